@@ -1,0 +1,194 @@
+#include "components/NumberText.h"
+
+#include "platform/DecimalSeparator.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+// Decimal digits and exponent of |value| rounded to `precision` significant digits: value = 0.d1d2... * 10^exp10
+// with d1 != 0 (or digits "0" for zero).
+struct DecimalDigits {
+    std::string digits;
+    int pointPosition = 0; // digits before the decimal point in fixed notation
+    bool negative = false;
+};
+
+DecimalDigits ToDigits(Real value, int precision)
+{
+    DecimalDigits result;
+    result.negative = std::signbit(value) && value != 0;
+    Real magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        result.digits = "0";
+        result.pointPosition = 1;
+        return result;
+    }
+    char buffer[128];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
+    std::string text(buffer, end);
+    auto ePos = text.find('e');
+    std::string mantissa = text.substr(0, ePos);
+    int exponent = std::atoi(text.c_str() + ePos + 1);
+    for (char c : mantissa)
+        if (c != '.')
+            result.digits += c;
+    result.pointPosition = exponent + 1;
+    return result;
+}
+
+std::string TrimTrailingZeros(std::string digits)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+} // namespace
+
+std::string FormatGeneral(Real value, int precision, char separator, int minExponentDigits)
+{
+    if (precision < 1)
+        precision = 1;
+    if (precision > 18)
+        precision = 18;
+    DecimalDigits d = ToDigits(value, precision);
+    std::string digits = TrimTrailingZeros(d.digits);
+    std::string out = d.negative ? "-" : "";
+    bool zero = digits == "0";
+    Real magnitude = std::fabs(value);
+    bool fixed = zero || (d.pointPosition <= precision && magnitude >= 0.00001L);
+    if (fixed) {
+        if (d.pointPosition <= 0) {
+            out += '0';
+            out += separator;
+            out.append(static_cast<std::size_t>(-d.pointPosition), '0');
+            out += digits;
+        } else if (static_cast<int>(digits.size()) <= d.pointPosition) {
+            out += digits;
+            out.append(static_cast<std::size_t>(d.pointPosition) - digits.size(), '0');
+        } else {
+            out += digits.substr(0, static_cast<std::size_t>(d.pointPosition));
+            out += separator;
+            out += digits.substr(static_cast<std::size_t>(d.pointPosition));
+        }
+        return out;
+    }
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += separator;
+        out += digits.substr(1);
+    }
+    int exponent = d.pointPosition - 1;
+    out += 'E';
+    if (exponent < 0)
+        out += '-';
+    std::string expDigits = std::to_string(std::abs(exponent));
+    if (static_cast<int>(expDigits.size()) < minExponentDigits)
+        expDigits.insert(0, static_cast<std::size_t>(minExponentDigits) - expDigits.size(), '0');
+    out += expDigits;
+    return out;
+}
+
+std::string FormatGeneral(Real value, int precision)
+{
+    return FormatGeneral(value, precision, DecimalSeparator());
+}
+
+std::string FormatExp23(Real value)
+{
+    DecimalDigits d = ToDigits(value, 15);
+    std::string out = d.negative ? "-" : " ";
+    out += d.digits[0];
+    out += '.';
+    std::string rest = d.digits.substr(1);
+    rest.resize(14, '0');
+    out += rest;
+    int exponent = d.digits == "0" ? 0 : d.pointPosition - 1;
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    std::string expDigits = std::to_string(std::abs(exponent));
+    if (expDigits.size() < 4)
+        expDigits.insert(0, 4 - expDigits.size(), '0');
+    out += expDigits;
+    return out;
+}
+
+std::string FormatFixed(Real value, int decimals, char separator)
+{
+    char buffer[256];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : FormatGeneral(value, 18, '.');
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+std::optional<Real> ParseReal(std::string_view text, char separator)
+{
+    std::string normalized;
+    normalized.reserve(text.size());
+    std::size_t i = 0;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            normalized += '-';
+        ++i;
+    }
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        normalized += text[i++];
+        ++mantissaDigits;
+    }
+    if (i < text.size() && text[i] == separator) {
+        normalized += '.';
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            normalized += text[i++];
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        normalized += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            normalized += text[i++];
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && isDigit(text[i])) {
+            normalized += text[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    Real value = 0;
+    const char* first = normalized.data();
+    const char* last = normalized.data() + normalized.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow to a denormal or zero is accepted as zero; overflow is refused.
+        std::size_t ePos = normalized.find('e');
+        bool negativeExponent = ePos != std::string::npos && ePos + 1 < normalized.size() && normalized[ePos + 1] == '-';
+        if (negativeExponent)
+            return Real(0);
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Real> ParseReal(std::string_view text)
+{
+    return ParseReal(text, DecimalSeparator());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Real.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Number text of the program. Written with std::to_chars and read with std::from_chars, so the
+// process locale never changes what a file or a cell holds.
+
+// General format: the shortest text with at most `precision` significant digits. Fixed notation when the
+// magnitude is at least 0.00001 and the integer part has at most `precision` digits, otherwise scientific
+// notation ("1.5E-7", "2E20": no plus sign, at least `minExponentDigits` exponent digits). Trailing zeros
+// and a bare decimal separator are removed.
+std::string FormatGeneral(Real value, int precision, char separator, int minExponentDigits = 0);
+
+// The general format with the user's current separator (DecimalSeparator()).
+std::string FormatGeneral(Real value, int precision);
+
+// The input file's long-real form: always 23 characters, a blank or '-', one digit, '.', 14 digits,
+// 'E', the exponent's sign and 4 exponent digits (" 1.50000000000000E+0000").
+std::string FormatExp23(Real value);
+
+// Fixed notation with `decimals` digits after the separator ("3.14"); a negative zero result is written
+// without its sign.
+std::string FormatFixed(Real value, int decimals, char separator = '.');
+
+// Strict parse of a decimal number: optional sign, digits with an optional `separator` and fraction,
+// optional exponent ("E" or "e", optional sign, digits). At least one digit before the exponent.
+// Refuses blanks, "inf", "nan", hexadecimal forms, thousands separators and out-of-range values.
+std::optional<Real> ParseReal(std::string_view text, char separator);
+
+// The same with the user's current separator.
+std::optional<Real> ParseReal(std::string_view text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// A fixed-size array indexed from 1 to N. Every access is checked: an index from a file or a user
+// that is out of range raises instead of reading or writing past the end.
+template <typename T, std::size_t N>
+class CheckedArray {
+public:
+    static constexpr std::size_t Capacity = N;
+
+    T& operator[](long long index) { return items_[offset(index)]; }
+    const T& operator[](long long index) const { return items_[offset(index)]; }
+
+    static constexpr bool InRange(long long index) { return index >= 1 && index <= static_cast<long long>(N); }
+    void Fill(const T& value) { items_.fill(value); }
+    bool operator==(const CheckedArray&) const = default;
+
+private:
+    static std::size_t offset(long long index)
+    {
+        if (!InRange(index))
+            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        return static_cast<std::size_t>(index - 1);
+    }
+    std::array<T, N> items_{};
+};

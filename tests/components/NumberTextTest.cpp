@@ -1,0 +1,98 @@
+#include "components/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct GeneralCase {
+    Real value;
+    int precision;
+    char separator;
+    int minExponent;
+    const char* expected;
+};
+
+TEST(NumberText, GeneralFormat)
+{
+    const GeneralCase cases[] = {
+        {0, 18, '.', 0, "0"},
+        {1.5L, 18, '.', 0, "1.5"},
+        {-1.5L, 18, ',', 0, "-1,5"},
+        {1.5e-7L, 18, '.', 0, "1.5E-7"},
+        {2e20L, 18, '.', 0, "2E20"},
+        {1e17L, 18, '.', 0, "100000000000000000"},
+        {1e18L, 18, '.', 0, "1E18"},
+        {1e19L, 18, '.', 0, "1E19"},
+        {0.00001L, 18, '.', 0, "0.00001"},
+        {0.000001L, 18, '.', 0, "1E-6"},
+        {1.0L / 3.0L, 8, '.', 0, "0.33333333"},
+        {1.0L / 3.0L, 15, '.', 0, "0.333333333333333"},
+        {1.0L / 3.0L, 18, '.', 0, "0.333333333333333333"},
+        {123456.0L, 4, '.', 2, "1.235E05"},
+        {1234.0L, 4, '.', 2, "1234"},
+        {0.5L, 4, ',', 2, "0,5"},
+        {2.0L / 3.0L, 8, ',', 0, "0,66666667"},
+        {100.0L, 8, '.', 0, "100"},
+        {-0.0025L, 15, '.', 0, "-0.0025"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, c.separator, c.minExponent), c.expected) << c.expected;
+}
+
+TEST(NumberText, Exp23Form)
+{
+    EXPECT_EQ(FormatExp23(1.5L), " 1.50000000000000E+0000");
+    EXPECT_EQ(FormatExp23(-0.0025L), "-2.50000000000000E-0003");
+    EXPECT_EQ(FormatExp23(0), " 0.00000000000000E+0000");
+    EXPECT_EQ(FormatExp23(123456789012345678.0L), " 1.23456789012346E+0017");
+    EXPECT_EQ(FormatExp23(1e-300L), " 1.00000000000000E-0300");
+    EXPECT_EQ(FormatExp23(9.999999999999999L).size(), 23u);
+    EXPECT_EQ(FormatExp23(9.999999999999999L), " 1.00000000000000E+0001");
+}
+
+TEST(NumberText, FixedFormat)
+{
+    EXPECT_EQ(FormatFixed(3.14159L, 2), "3.14");
+    EXPECT_EQ(FormatFixed(-0.001L, 2), "0.00");
+    EXPECT_EQ(FormatFixed(2.5L, 1, ','), "2,5");
+}
+
+TEST(NumberText, StrictParse)
+{
+    struct Case {
+        const char* text;
+        char separator;
+        bool ok;
+        Real value;
+    };
+    const Case cases[] = {
+        {"12", '.', true, 12}, {"-1.5", '.', true, -1.5L}, {"+3", '.', true, 3}, {".5", '.', true, 0.5L},
+        {"5.", '.', true, 5}, {"1e5", '.', true, 1e5L}, {"1E-05", '.', true, 1e-5L}, {"2,5", ',', true, 2.5L},
+        {"1e-99999", '.', true, 0},
+        {"", '.', false, 0}, {"+", '.', false, 0}, {".", '.', false, 0}, {"1e", '.', false, 0},
+        {"1,5", '.', false, 0}, {"2.5", ',', false, 0}, {" 1", '.', false, 0}, {"1 ", '.', false, 0},
+        {"inf", '.', false, 0}, {"nan", '.', false, 0}, {"0x10", '.', false, 0}, {"1e99999", '.', false, 0},
+        {"1.5x", '.', false, 0}, {"--1", '.', false, 0},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseReal(c.text, c.separator);
+        EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
+        if (parsed && c.ok)
+            EXPECT_EQ(*parsed, c.value) << c.text;
+    }
+}
+
+TEST(NumberText, RoundTripAtEighteenDigits)
+{
+    const Real values[] = {1.0L / 3.0L, 2.0L / 7.0L * 1e-12L, 6.02214076e23L, -9.80665L};
+    for (Real v : values) {
+        auto back = ParseReal(FormatGeneral(v, 18, '.'), '.');
+        ASSERT_TRUE(back.has_value());
+        EXPECT_LE(std::fabs(*back - v), std::fabs(v) * 1e-17L);
+    }
+}
+
+} // namespace
