@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The exception classes shared by the whole program. std::runtime_error plays the platform's base
+// exception; each class carries only its message.
+
+#define KALNO_EXCEPTION(Name, Base)                                         \
+    class Name : public Base {                                              \
+    public:                                                                 \
+        explicit Name(const std::string& message) : Base(message) {}        \
+    }
+
+// Root of the program's own exception classes, and the library-loading errors below it.
+KALNO_EXCEPTION(ETolvanException, std::runtime_error);
+KALNO_EXCEPTION(EDLLError, ETolvanException);
+KALNO_EXCEPTION(EDLLLoadLibError, EDLLError);
+KALNO_EXCEPTION(EDLLFindFuncErrror, EDLLError);
+
+// An entry (box or table cell) that cannot be evaluated or stored.
+KALNO_EXCEPTION(EAssignError, std::runtime_error);
+
+// Floating-point faults, raised explicitly where the hardware would only give infinity or NaN.
+KALNO_EXCEPTION(EMathError, std::runtime_error);
+KALNO_EXCEPTION(EZeroDivide, EMathError);   // "Floating point division by zero"
+KALNO_EXCEPTION(EInvalidOp, EMathError);    // "Invalid floating point operation"
+KALNO_EXCEPTION(EOverflow, EMathError);     // "Floating point overflow"
+KALNO_EXCEPTION(EDivByZero, std::runtime_error); // integer "Division by zero"
+
+// Reading and conversion errors of files and texts.
+KALNO_EXCEPTION(EInOutError, std::runtime_error);
+KALNO_EXCEPTION(EConvertError, std::runtime_error);
+// Index of a list or table outside its bounds.
+KALNO_EXCEPTION(EListError, std::runtime_error);
+// A failed check with no class of its own.
+KALNO_EXCEPTION(EAssertionFailed, std::runtime_error);
+
+#undef KALNO_EXCEPTION
