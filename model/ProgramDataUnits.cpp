@@ -1,0 +1,88 @@
+#include "model/ProgramData.h"
+
+namespace {
+
+template <typename Array>
+void Scale(Array& values, Real factor)
+{
+    for (long long i = 1; i <= static_cast<long long>(Array::Capacity); ++i)
+        values[i] *= factor;
+}
+
+void ConvertSection(SectionRec& s, const UnitSystemFactors& k)
+{
+    const Real stress = k.F / (k.L * k.L);
+    const Real moment = k.F * k.L;
+    const Real area = k.S * k.S;
+
+    s.SectPrestressForce *= k.F;
+    s.SectTopShearCapacity *= k.F;
+    s.SectBotShearCapacity *= k.F;
+    Scale(s.rd_InpNLEI_AxialThrust, k.F);
+
+    s.SectTopMomentCapacity *= moment;
+    s.SectBotMomentCapacity *= moment;
+    for (int p = 1; p <= MaxNLEIPointsPerThrust; ++p) {
+        Scale(s.Sect_InpNLEI_Moment[p], moment);
+        Scale(s.Sect_InpNLEI_EI[p], moment * k.L);
+        Scale(s.Sect_InpNLEI_Curvature[p], 1 / k.L);
+    }
+
+    for (Real* v : {&s.SectFpc, &s.SectConcTensStrength, &s.SectFyBar, &s.SectFyCasing, &s.SectFyCore,
+                    &s.SectConfFyBar, &s.SectRebarModulus, &s.SectPileCasingModulus, &s.ElasticSectionModulus,
+                    &s.SectEmodCore})
+        *v *= stress;
+    // The user curves of concrete and grout are stresses like the strengths above.
+    Scale(s.SectConcStress, stress);
+    Scale(s.SectGroutStress, stress);
+
+    for (Real* v : {&s.SectRectWidth, &s.SectWidthDiameter, &s.SectRectDepth, &s.SectChamfer,
+                    &s.SectCasingWallThick, &s.SectCoreWallThick, &s.SectCoreDiameter, &s.SectCoreVoidDiameter,
+                    &s.FlangeThickness, &s.WebThickness, &s.SectEWidthTop, &s.SectEWidthBot, &s.SectTopDim,
+                    &s.SectBotDim, &s.SectMaxAggSize, &s.SectBarDiam, &s.SectRebarOffset, &s.SectRebarCover,
+                    &s.SectConfBarDiam, &s.SectConfSpacing, &s.SectStrandCover})
+        *v *= k.S;
+    Scale(s.are_SectBarXc, k.S);
+    Scale(s.are_SectBarYc, k.S);
+    // Manual bars are written to the file in the section's own units, as their coordinates are.
+    Scale(s.are_SectBarDiam, k.S);
+    Scale(s.are_SectBarArea, area);
+
+    for (Real* v : {&s.SectEAreaTop, &s.SectEAreaBot, &s.SectBarArea, &s.SectConfBarArea})
+        *v *= area;
+    s.SectEInertiaTop *= area * area;
+    s.SectEInertiaBot *= area * area;
+    s.AISCZsect *= area * k.S;
+
+    s.SectLength *= k.LL;
+}
+
+} // namespace
+
+std::optional<UnitSystemFactors> TProgramData::ConvertScalarsAndSections(int id)
+{
+    id = ClampUnitSystem(id);
+    const auto factors = UnitSystemFactorsFor(fUnits, id);
+    fUnits = id;
+    if (!factors)
+        return std::nullopt;
+    const UnitSystemFactors& k = *factors;
+
+    for (Real* v : {&BucklingShearForce, &BucklingMaxCompressionLoad, &Pushover_Axial_Thrust, &MinimumValue,
+                    &MaximumValue})
+        *v *= k.F;
+    for (Real* v : {&ConvergenceTolerance, &MaximumDeflectionLimit, &Kmatrix_Max_Deflection,
+                    &Pushover_Max_Deflection, &Pushover_Min_Deflection})
+        *v *= k.L;
+    // Elevations and pile lengths are in feet or metres, not inches.
+    for (Real* v : {&XLN, &GroundSurfaceElevation, &TotalPileLength})
+        *v *= k.LL;
+    BucklingMoment *= k.F * k.L;
+    BucklingRotationalStiffness *= k.F * k.L;
+
+    for (int i = 1; i <= MaxSections; ++i)
+        ConvertSection(SectionData[i], k);
+    for (int i = 1; i <= MaxSections; ++i)
+        ConvertSection(EditSection[i], k);
+    return factors;
+}
