@@ -2,40 +2,456 @@
 
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "platform/DecimalSeparator.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <string_view>
+#include <vector>
 
-Real EvaluateExpression(const std::string& text)
+namespace {
+
+[[noreturn]] void RaiseAssign(const std::string& reason)
 {
-    return EvaluateOperand(text);
+    throw EAssignError("Entry could not be evaluated:\r" + reason);
 }
 
-Real EvaluateOperand(const std::string& text)
+[[noreturn]] void RaiseZeroDivide()
 {
-    if (auto value = ParseReal(text))
+    throw EZeroDivide("Floating point division by zero");
+}
+
+[[noreturn]] void RaiseInvalidOp()
+{
+    throw EInvalidOp("Invalid floating point operation");
+}
+
+[[noreturn]] void RaiseOverflow()
+{
+    throw EOverflow("Floating point overflow");
+}
+
+// The hardware gives NaN or infinity where the program must report an error.
+Real Checked(Real value)
+{
+    if (std::isnan(value))
+        RaiseInvalidOp();
+    if (std::isinf(value))
+        RaiseOverflow();
+    return value;
+}
+
+Real Divide(Real numerator, Real denominator)
+{
+    if (denominator == 0) {
+        if (numerator == 0 || std::isnan(numerator))
+            RaiseInvalidOp();
+        RaiseZeroDivide();
+    }
+    return Checked(numerator / denominator);
+}
+
+// Logarithms of zero are reported as a division by zero, of negative numbers as an invalid operation.
+Real CheckedLogArgument(Real x)
+{
+    if (x == 0)
+        RaiseZeroDivide();
+    if (x < 0)
+        RaiseInvalidOp();
+    return x;
+}
+
+Real CheckedUnitRange(Real x)
+{
+    if (x < -1 || x > 1)
+        RaiseInvalidOp();
+    return x;
+}
+
+// Conversion to a signed integer of `bits` bits after truncation; a value outside the range is an
+// invalid operation rather than undefined behaviour.
+std::int64_t TruncToInt(Real x, int bits)
+{
+    const Real limit = std::ldexp(Real(1), bits - 1);
+    Real truncated = std::trunc(x);
+    if (!(truncated >= -limit && truncated < limit))
+        RaiseInvalidOp();
+    return static_cast<std::int64_t>(truncated);
+}
+
+Real RoundHalfEven(Real x)
+{
+    Real lower = std::floor(x);
+    Real fraction = x - lower;
+    Real rounded = lower;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(lower, Real(2)) != 0))
+        rounded = lower + 1;
+    return static_cast<Real>(TruncToInt(rounded, 64));
+}
+
+Real IntPower(Real base, std::int64_t exponent)
+{
+    std::uint64_t n = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
+    Real result = 1;
+    Real factor = base;
+    while (n != 0) {
+        if (n & 1U)
+            result = Checked(result * factor);
+        n >>= 1U;
+        if (n != 0)
+            factor = Checked(factor * factor);
+    }
+    return exponent < 0 ? Divide(1, result) : result;
+}
+
+Real Power(Real base, Real exponent)
+{
+    if (exponent == 0)
+        return 1;
+    if (base == 0 && exponent > 0)
+        return 0;
+    if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647.0L)
+        return IntPower(base, static_cast<std::int64_t>(exponent));
+    if (base == 0)
+        RaiseZeroDivide();
+    if (base < 0)
+        RaiseInvalidOp();
+    return Checked(std::exp(Checked(exponent * std::log(base))));
+}
+
+struct Function {
+    std::string_view name;
+    Real (*apply)(Real);
+};
+
+// Tested as prefixes in this order: a longer name always precedes a shorter name that begins it.
+const std::array<Function, 25> Functions = {{
+    {"arctanh",
+     [](Real x) {
+         if (x == 1 || x == -1)
+             RaiseZeroDivide();
+         return std::atanh(CheckedUnitRange(x));
+     }},
+    {"arctan", [](Real x) { return std::atan(x); }},
+    {"cotan", [](Real x) { return Divide(1, std::tan(x)); }},
+    {"tanh", [](Real x) { return std::tanh(x); }},
+    {"tan", [](Real x) { return std::tan(x); }},
+    {"arccosh",
+     [](Real x) {
+         if (x < 1)
+             RaiseInvalidOp();
+         return std::acosh(x);
+     }},
+    {"arccos", [](Real x) { return std::acos(CheckedUnitRange(x)); }},
+    {"cosh", [](Real x) { return std::cosh(x); }},
+    {"cosec", Cosecant},
+    {"cos", [](Real x) { return std::cos(x); }},
+    {"sec", Secant},
+    {"arcsinh", [](Real x) { return std::asinh(x); }},
+    {"arcsin", [](Real x) { return std::asin(CheckedUnitRange(x)); }},
+    {"sinh", [](Real x) { return std::sinh(x); }},
+    {"sin", [](Real x) { return std::sin(x); }},
+    {"csc", Cosecant},
+    {"abs", [](Real x) { return std::fabs(x); }},
+    {"frac", [](Real x) { return x - std::trunc(x); }},
+    {"int", [](Real x) { return std::trunc(x); }},
+    {"ln", [](Real x) { return std::log(CheckedLogArgument(x)); }},
+    {"round", RoundHalfEven},
+    {"ceil", [](Real x) { return static_cast<Real>(TruncToInt(std::ceil(x), 32)); }},
+    {"floor", [](Real x) { return static_cast<Real>(TruncToInt(std::floor(x), 32)); }},
+    {"log", [](Real x) { return std::log10(CheckedLogArgument(x)); }},
+    {"sqrt",
+     [](Real x) {
+         if (x < 0)
+             RaiseInvalidOp();
+         return std::sqrt(x);
+     }},
+}};
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool IsOperatorChar(char c)
+{
+    return c == '%' || c == '&' || c == '*' || c == '+' || c == '/' || c == '=' || c == '^' || c == '|';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// True when the text is a chain of function names ("sin", "sinsin"), the prefix of an operand that
+// a parenthesised argument may follow.
+bool IsFunctionChain(std::string_view text)
+{
+    std::string lower = LowerCase(std::string(text));
+    std::string_view rest = lower;
+    while (!rest.empty()) {
+        bool matched = false;
+        for (const Function& f : Functions) {
+            if (rest.starts_with(f.name)) {
+                rest.remove_prefix(f.name.size());
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
+// Parentheses are evaluated and spliced back as text, so "2(3)" would read as 23 and "(2)(3)" as 23.
+// A parenthesis may only follow an operator, a minus, another "(" or a chain of function names, and a
+// ")" may only be followed by an operator, "!" or another ")".
+void RefuseJuxtaposition(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            std::size_t start = i;
+            while (start > 0 && !IsOperatorChar(text[start - 1]) && text[start - 1] != '-' &&
+                   text[start - 1] != '(' && text[start - 1] != ')')
+                --start;
+            if (start > 0 && text[start - 1] == ')')
+                RaiseAssign("invalid expression");
+            if (!IsFunctionChain(std::string_view(text).substr(start, i - start)))
+                RaiseAssign("invalid expression");
+        } else if (text[i] == ')' && i + 1 < text.size()) {
+            char next = text[i + 1];
+            if (IsDigit(next) || IsLetter(next) || next == '(' || next == '.' || next == '$' ||
+                next == DecimalSeparator())
+                RaiseAssign("invalid expression");
+        }
+    }
+}
+
+std::string ResultText(Real value)
+{
+    std::string text = FormatGeneral(Checked(value), 18, DecimalSeparator());
+    // Rounding to 18 digits can carry the largest values past the end of the range.
+    if (!ParseReal(text))
+        RaiseOverflow();
+    return text;
+}
+
+std::string IntegerText(std::int64_t value)
+{
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
+}
+
+// The operator characters after minus classification; a binary minus becomes this character.
+constexpr char Subtract = '-';
+
+struct FlatExpression {
+    std::vector<std::string> operands;
+    std::vector<char> operators;
+};
+
+FlatExpression Split(const std::string& text)
+{
+    FlatExpression flat;
+    std::string current;
+    std::size_t segmentStart = 0; // start of the text since the previous operator or classified minus
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsOperatorChar(c)) {
+            flat.operands.push_back(current);
+            flat.operators.push_back(c);
+            current.clear();
+            segmentStart = i + 1;
+            continue;
+        }
+        if (c == '-') {
+            bool unary = i == 0 || IsFunctionName(text.substr(segmentStart, i - segmentStart));
+            if (!unary) {
+                char before = text[i - 1];
+                unary = IsOperatorChar(before) || before == 'E' || before == 'e' || before == '-';
+            }
+            segmentStart = i + 1;
+            if (!unary) {
+                flat.operands.push_back(current);
+                flat.operators.push_back(Subtract);
+                current.clear();
+                continue;
+            }
+        }
+        current += c;
+    }
+    // A text left empty, or ending with an operator, has one operand too few.
+    if (current.empty())
+        RaiseAssign("invalid expression");
+    flat.operands.push_back(current);
+    return flat;
+}
+
+bool InPass(char op, int pass)
+{
+    switch (pass) {
+    case 1:
+        return op == '^';
+    case 2:
+        return op == '*' || op == '/' || op == '%' || op == '&';
+    case 3:
+        return op == '+' || op == Subtract || op == '|';
+    default:
+        return op == '=';
+    }
+}
+
+std::string Apply(char op, const std::string& leftText, const std::string& rightText)
+{
+    Real left = EvaluateOperand(leftText);
+    if (op == '|' && left != 0)
+        return "1";
+    Real right = EvaluateOperand(rightText);
+    switch (op) {
+    case '^':
+        return ResultText(Power(left, right));
+    case '*':
+        return ResultText(left * right);
+    case '/':
+        return ResultText(Divide(left, right));
+    case '%': {
+        std::int64_t a = TruncToInt(left, 64);
+        std::int64_t b = TruncToInt(right, 64);
+        if (b == 0)
+            throw EDivByZero("Division by zero");
+        return IntegerText(b == -1 ? 0 : a % b);
+    }
+    case '&':
+        return left != 0 && right != 0 ? "1" : "0";
+    case '+':
+        return ResultText(left + right);
+    case Subtract:
+        return ResultText(left - right);
+    case '|':
+        return right != 0 ? "1" : "0";
+    default:
+        return left == right ? "1" : "0";
+    }
+}
+
+} // namespace
+
+Real EvaluateExpression(const std::string& input)
+{
+    if (input.empty())
+        RaiseAssign("entry cannot be blank");
+    std::string text;
+    text.reserve(input.size());
+    for (char c : input)
+        if (c != ' ' && c != '\t')
+            text += c;
+    RefuseJuxtaposition(text);
+
+    for (std::size_t close = text.find(')'); close != std::string::npos; close = text.find(')')) {
+        std::size_t open = text.rfind('(', close);
+        if (open == std::string::npos)
+            RaiseAssign("() (parentheses) do not match");
+        Real inner = EvaluateExpression(text.substr(open + 1, close - open - 1));
+        text.replace(open, close - open + 1, ResultText(inner));
+    }
+
+    FlatExpression flat = Split(text);
+    for (int pass = 1; pass <= 4; ++pass) {
+        std::size_t i = 0;
+        while (i < flat.operators.size()) {
+            if (!InPass(flat.operators[i], pass)) {
+                ++i;
+                continue;
+            }
+            flat.operands[i] = Apply(flat.operators[i], flat.operands[i], flat.operands[i + 1]);
+            flat.operands.erase(flat.operands.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            flat.operators.erase(flat.operators.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return EvaluateOperand(flat.operands.front());
+}
+
+Real EvaluateOperand(const std::string& operand)
+{
+    std::string text = operand;
+    for (std::size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--"))
+        text.erase(pos, 2);
+    text = LowerCase(text);
+
+    if (text == "pi")
+        return std::numbers::pi_v<Real>;
+    if (text == "-pi")
+        return -std::numbers::pi_v<Real>;
+    if (text == "e")
+        return std::exp(Real(1));
+    if (text == "-e")
+        return -std::exp(Real(1));
+
+    for (const Function& f : Functions)
+        if (text.starts_with(f.name))
+            return Checked(f.apply(EvaluateOperand(text.substr(f.name.size()))));
+
+    if (!text.empty() && text.back() == '!')
+        return Factorial(EvaluateOperand(text.substr(0, text.size() - 1)));
+
+    if (!text.empty() && text.front() == '$') {
+        std::uint32_t value = 0;
+        const char* first = text.data() + 1;
+        const char* last = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(first, last, value, 16);
+        if (first == last || ec != std::errc() || ptr != last)
+            RaiseAssign("invalid use of $ (hex function)");
+        // Eight hexadecimal digits are the bit pattern of a signed 32-bit integer.
+        return static_cast<Real>(static_cast<std::int32_t>(value));
+    }
+
+    if (auto value = ParseReal(text, DecimalSeparator()))
         return *value;
-    throw EAssignError("Entry could not be evaluated:\rinvalid character(s) in expression");
+    RaiseAssign("invalid character(s) in expression");
 }
 
-bool IsFunctionName(const std::string&)
+bool IsFunctionName(const std::string& text)
 {
+    std::string lower = LowerCase(text);
+    if (lower == "!" || lower == "$")
+        return true;
+    for (const Function& f : Functions)
+        if (lower == f.name)
+            return true;
     return false;
 }
 
 Real Factorial(Real x)
 {
+    if (std::trunc(x) != x)
+        RaiseAssign("! (factoral) applicable to integers only");
+    // Every factor is at least 1, so the product grows until it overflows even where k - 1 == k.
     Real product = 1;
     for (Real k = std::fabs(x); k > 1; k -= 1)
-        product *= k;
-    return std::signbit(x) ? -product : product;
+        product = Checked(product * k);
+    return x < 0 ? -product : product;
 }
 
 Real Secant(Real x)
 {
-    return 1 / std::cos(x);
+    return Divide(1, std::cos(x));
 }
 
 Real Cosecant(Real x)
 {
-    return 1 / std::sin(x);
+    return Divide(1, std::sin(x));
 }

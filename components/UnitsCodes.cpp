@@ -1,5 +1,11 @@
 #include "components/UnitsCodes.h"
 
+#include "components/Exceptions.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 const std::array<Real, UnitKindCount> UnitFactors = {
     224.8089237L, 0.2248089237L, 0.1124044745L, 39.37007874L, 0.03937007874L,
     3.280839895L, 5.7101483L,    1.0L,          1.0L,         68.364249L,
@@ -11,17 +17,157 @@ const std::array<std::array<const char*, UnitKindCount>, 3> UnitNames = {{
     {"F", "F", "F", "L", "L", "L", "M", "T", "L", "F"},
 }};
 
-Real UnitsCodeFactor(const std::string&, UnitsCodeFamily)
+namespace {
+
+// A position past the end of the text reads as NUL, as the codes are short and read by position.
+char CharAt(const std::string& s, std::size_t index)
 {
-    return 1;
+    return index < s.size() ? s[index] : '\0';
 }
 
-Real UnitsConversionFactor(int, int, const std::string&, UnitsCodeFamily)
+int ExponentDigit(const std::string& code, const std::string& s, std::size_t index)
 {
-    return 1;
+    char c = CharAt(s, index);
+    if (c < '0' || c > '9')
+        throw EConvertError("Invalid units code \"" + code + "\": '" + std::string(c ? 1 : 0, c) +
+                            "' is not a valid integer value");
+    return c - '0';
 }
 
-std::string SubstituteUnitNames(const std::string& code, int, UnitsCodeFamily)
+Real IntPower(Real base, int exponent)
 {
-    return code;
+    Real result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+bool IsForceDigit(char c, UnitsCodeFamily family)
+{
+    if (family == UnitsCodeFamily::Chart)
+        return c >= '0' && c <= '2';
+    return c == '0' || c == '1' || c == '2' || c == '4' || c == '5' || c == '6';
+}
+
+bool IsLengthDigit(char c, UnitsCodeFamily family)
+{
+    return c >= '0' && c <= (family == UnitsCodeFamily::Chart ? '2' : '3');
+}
+
+int ForceKind(char digit)
+{
+    switch (digit) {
+    case '0':
+        return 0;
+    case '1':
+        return 1;
+    case '4':
+        return 6;
+    case '5':
+        return 7;
+    case '6':
+        return 9;
+    default:
+        return 2;
+    }
+}
+
+int LengthKind(char digit)
+{
+    switch (digit) {
+    case '0':
+        return 3;
+    case '1':
+        return 4;
+    case '3':
+        return 8;
+    default:
+        return 5;
+    }
+}
+
+void Erase(std::string& s, std::size_t count)
+{
+    s.erase(0, std::min(count, s.size()));
+}
+
+std::string ReplaceEvery(const std::string& text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t hit = text.find(from); hit != std::string::npos; hit = text.find(from, pos)) {
+        out.append(text, pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out.append(text, pos);
+    return out;
+}
+
+struct Token {
+    const char* text;
+    int kind;
+};
+
+} // namespace
+
+Real UnitsCodeFactor(const std::string& side, UnitsCodeFamily family)
+{
+    std::string s = side;
+    Real forceFactor = 1;
+    if (CharAt(s, 0) == 'F') {
+        if (!IsForceDigit(CharAt(s, 1), family))
+            s = "F0" + s.substr(1);
+        int kind = ForceKind(s[1]);
+        int exponent = 1;
+        if (CharAt(s, 2) == '^') {
+            exponent = ExponentDigit(side, s, 3);
+            Erase(s, 5);
+        } else {
+            Erase(s, 3);
+        }
+        forceFactor = IntPower(UnitFactors[static_cast<std::size_t>(kind)], exponent);
+    }
+    Real lengthFactor = 1;
+    if (CharAt(s, 0) == 'L') {
+        if (!IsLengthDigit(CharAt(s, 1), family))
+            s = "L0" + s.substr(1);
+        int kind = LengthKind(s[1]);
+        int exponent = s.size() >= 3 ? ExponentDigit(side, s, 3) : 1;
+        lengthFactor = IntPower(UnitFactors[static_cast<std::size_t>(kind)], exponent);
+    }
+    return forceFactor * lengthFactor;
+}
+
+Real UnitsConversionFactor(int fromSystem, int toSystem, const std::string& code, UnitsCodeFamily family)
+{
+    bool toSI = fromSystem == UnitSystemUSCS && toSystem == UnitSystemSI;
+    bool toUSCS = fromSystem == UnitSystemSI && toSystem == UnitSystemUSCS;
+    if (!toSI && !toUSCS)
+        return 1;
+    std::size_t slash = code.find('/');
+    Real numerator = UnitsCodeFactor(code.substr(0, slash), family);
+    Real denominator = slash == std::string::npos ? 1 : UnitsCodeFactor(code.substr(slash + 1), family);
+    return toUSCS ? numerator / denominator : denominator / numerator;
+}
+
+std::string SubstituteUnitNames(const std::string& code, int system, UnitsCodeFamily family)
+{
+    if (system < UnitSystemUSCS || system > UnitSystemNone)
+        throw EListError("Unit system " + std::to_string(system) + " is out of range");
+    // Longer tokens first, so "F2" is never read as "F" followed by "2".
+    static constexpr Token plainTokens[] = {{"F2", 2}, {"F1", 1}, {"F4", 6}, {"F5", 7}, {"F6", 9},
+                                            {"F", 0},  {"L3", 8}, {"L2", 5}, {"L1", 4}, {"L", 3}};
+    static constexpr Token chartTokens[] = {{"F2", 2}, {"F1", 1}, {"F", 0}, {"L2", 5}, {"L1", 4}, {"L", 3}};
+    const auto& names = UnitNames[static_cast<std::size_t>(system - 1)];
+    std::string text = code;
+    auto substitute = [&](const auto& tokens) {
+        for (const Token& t : tokens)
+            text = ReplaceEvery(text, t.text, names[static_cast<std::size_t>(t.kind)]);
+    };
+    if (family == UnitsCodeFamily::Chart)
+        substitute(chartTokens);
+    else
+        substitute(plainTokens);
+    return text;
 }
