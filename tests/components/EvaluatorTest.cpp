@@ -24,6 +24,17 @@ private:
     char saved_ = '.';
 };
 
+template <class Error>
+void ExpectMessage(const char* text, const std::string& message)
+{
+    try {
+        EvaluateExpression(text);
+        ADD_FAILURE() << "no error for '" << text << "'";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), message) << text;
+    }
+}
+
 struct ValueCase {
     const char* text;
     Real expected;
@@ -152,14 +163,8 @@ TEST_F(Evaluator, UnreadableEntriesGiveTheirReason)
         {"$", "invalid use of $ (hex function)"},
         {"$100000000", "invalid use of $ (hex function)"},
     };
-    for (const FailureCase& c : cases) {
-        try {
-            EvaluateExpression(c.text);
-            ADD_FAILURE() << "no error for '" << c.text << "'";
-        } catch (const EAssignError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Entry could not be evaluated:\r") + c.reason) << c.text;
-        }
-    }
+    for (const FailureCase& c : cases)
+        ExpectMessage<EAssignError>(c.text, std::string("Entry could not be evaluated:\r") + c.reason);
 }
 
 enum class Fault { ZeroDivide, InvalidOp, Overflow, IntegerDivide };
@@ -219,26 +224,10 @@ TEST_F(Evaluator, FloatingPointFaultsRaiseTheirOwnErrors)
             break;
         }
     }
-    try {
-        EvaluateExpression("1/0");
-    } catch (const EZeroDivide& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    try {
-        EvaluateExpression("0/0");
-    } catch (const EInvalidOp& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
-    try {
-        EvaluateExpression("1e4000*1e4000");
-    } catch (const EOverflow& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
-    try {
-        EvaluateExpression("7%0");
-    } catch (const EDivByZero& e) {
-        EXPECT_STREQ(e.what(), "Division by zero");
-    }
+    ExpectMessage<EZeroDivide>("1/0", "Floating point division by zero");
+    ExpectMessage<EInvalidOp>("0/0", "Invalid floating point operation");
+    ExpectMessage<EOverflow>("1e4000*1e4000", "Floating point overflow");
+    ExpectMessage<EDivByZero>("7%0", "Division by zero");
 }
 
 TEST_F(Evaluator, LargestFactorialAndIntegerRangesStillWork)
@@ -261,12 +250,7 @@ TEST_F(Evaluator, UsesTheUsersDecimalComma)
     EXPECT_EQ(EvaluateExpression("round(2,5)"), 2);
     EXPECT_EQ(EvaluateExpression("1,5e-1"), 0.15L);
     EXPECT_THROW(EvaluateExpression("(2),5"), EAssignError);
-    try {
-        EvaluateExpression("2.5");
-        ADD_FAILURE() << "a period was accepted under a decimal comma";
-    } catch (const EAssignError& e) {
-        EXPECT_STREQ(e.what(), "Entry could not be evaluated:\rinvalid character(s) in expression");
-    }
+    ExpectMessage<EAssignError>("2.5", "Entry could not be evaluated:\rinvalid character(s) in expression");
 }
 
 TEST(EvaluatorRoutines, NamesFactorialAndReciprocals)
