@@ -31,6 +31,8 @@ KALNO_EXCEPTION(EDivByZero, std::runtime_error); // integer "Division by zero"
 // Reading and conversion errors of files and texts.
 KALNO_EXCEPTION(EInOutError, std::runtime_error);
 KALNO_EXCEPTION(EConvertError, std::runtime_error);
+// An integer conversion whose value lies outside the target's range.
+KALNO_EXCEPTION(ERangeError, std::runtime_error);
 // Index of a list or table outside its bounds.
 KALNO_EXCEPTION(EListError, std::runtime_error);
 // A failed check with no class of its own.
