@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversion between the program's UTF-8 strings and the Windows-1252 bytes of its files.
+
+// Every byte maps to one character; the five bytes that Windows-1252 leaves undefined map to the C1
+// control characters of the same value, so any file converts and converts back unchanged.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
+std::string Utf8ToWindows1252(std::string_view text);

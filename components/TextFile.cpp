@@ -1,0 +1,76 @@
+#include "components/TextFile.h"
+
+#include "components/Exceptions.h"
+#include "components/TextEncoding.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+std::string ReadTextFile(const std::filesystem::path& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw EInOutError("Cannot open file \"" + fileName.string() + "\". No such file or directory");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw EInOutError("Cannot read file \"" + fileName.string() + "\"");
+    return Windows1252ToUtf8(bytes);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (end == std::string_view::npos) {
+            // Text after the last line end is a last line; nothing after it is no line.
+            if (start < text.size() || lines.empty())
+                lines.emplace_back(line);
+            break;
+        }
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName)
+{
+    return SplitTextLines(ReadTextFile(fileName));
+}
+
+void WriteTextFile(const std::filesystem::path& fileName, std::string_view text)
+{
+    std::filesystem::path temporary = fileName;
+    temporary += ".~tmp";
+    std::string bytes = Utf8ToWindows1252(text);
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            written = out.good();
+        }
+    }
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(temporary, fileName, error);
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        throw EInOutError("Cannot create file \"" + fileName.string() + "\"");
+    }
+}
+
+void TextFileWriter::WriteLine(std::string_view line)
+{
+    text_ += line;
+    text_ += "\r\n";
+}
+
+void TextFileWriter::Write(std::string_view text) { text_ += text; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file text reading and writing. Files hold Windows-1252 text; the program works in UTF-8.
+// Reading accepts CR LF and LF line ends; writing always ends lines with CR LF.
+
+// The file's text converted to UTF-8. A file that cannot be opened or read raises EInOutError.
+std::string ReadTextFile(const std::filesystem::path& fileName);
+
+// The lines of a text without their line ends. An empty text is one empty line, and a last line gives
+// the same lines with or without a line end after it.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// ReadTextFile split into lines.
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName);
+
+// Writes a UTF-8 text as the whole file in Windows-1252. The text goes to a temporary file beside the
+// target first, which replaces the target only when all of it was written: a failed write leaves the
+// old file as it was. A failure raises EInOutError.
+void WriteTextFile(const std::filesystem::path& fileName, std::string_view text);
+
+// Gathers the lines of a file, each ended with CR LF, and writes them in one go.
+class TextFileWriter {
+public:
+    void WriteLine(std::string_view line = {});
+    // Text without a line end, continued by the next Write or WriteLine.
+    void Write(std::string_view text);
+    const std::string& Text() const { return text_; }
+    void SaveTo(const std::filesystem::path& fileName) const { WriteTextFile(fileName, text_); }
+
+private:
+    std::string text_;
+};

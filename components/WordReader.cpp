@@ -1,0 +1,129 @@
+#include "components/WordReader.h"
+
+#include "components/Exceptions.h"
+#include "components/NumberText.h"
+#include "components/NumberUtils.h"
+#include "components/TextFile.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const incompleteFile = "This file either invalid or incomplete.";
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+} // namespace
+
+TWordContainer TWordReader::SplitWords(const std::string& line)
+{
+    TWordContainer container;
+    container.OrigString = line;
+    std::size_t begin = 0;
+    std::size_t end = line.size();
+    while (begin < end && IsBlankOrControl(line[begin]))
+        ++begin;
+    while (end > begin && IsBlankOrControl(line[end - 1]))
+        --end;
+    while (begin < end) {
+        std::size_t stop = begin;
+        while (stop < end && line[stop] != ' ' && line[stop] != '\t')
+            ++stop;
+        container.Words.push_back(line.substr(begin, stop - begin));
+        begin = stop;
+        while (begin < end && IsBlankOrControl(line[begin]))
+            ++begin;
+    }
+    return container;
+}
+
+TWordReader::TWordReader(const std::filesystem::path& fileName) : TWordReader(ReadTextFileLines(fileName)) {}
+
+TWordReader::TWordReader(const std::vector<std::string>& lines)
+{
+    fLines.reserve(lines.size());
+    for (const std::string& line : lines)
+        fLines.push_back(SplitWords(line));
+}
+
+int TWordReader::GetWordCount(int lineIndex) const
+{
+    if (lineIndex < 0 || lineIndex >= LineCount())
+        return 0;
+    return static_cast<int>(fLines[static_cast<std::size_t>(lineIndex)].Words.size());
+}
+
+void TWordReader::SeekWord()
+{
+    while (Line < LineCount() && Item >= CurrentLineWordCount()) {
+        ++Line;
+        Item = 0;
+    }
+    if (Line >= LineCount())
+        throw EInOutError(incompleteFile);
+}
+
+std::string TWordReader::ReadWord()
+{
+    SeekWord();
+    return fLines[static_cast<std::size_t>(Line)].Words[static_cast<std::size_t>(Item++)];
+}
+
+void TWordReader::ConversionError(const char* expected) const
+{
+    throw EInOutError("Error on Line " + std::to_string(Line + 1) + " Item " + std::to_string(Item) + "\r" +
+                      expected);
+}
+
+std::int32_t TWordReader::ReadInteger()
+{
+    std::string word = ReadWord();
+    auto value = ParseReal(word, '.');
+    if (!value || !IsIntegerValue(*value))
+        ConversionError("An integer was expected but not found.");
+    return static_cast<std::int32_t>(*value);
+}
+
+Real TWordReader::ReadFloat()
+{
+    std::string word = ReadWord();
+    auto value = ParseReal(word, '.');
+    if (!value)
+        ConversionError("A floating point number was expected but not found.");
+    return *value;
+}
+
+std::string TWordReader::ReadWords()
+{
+    std::string text;
+    while (true) {
+        SeekWord();
+        const std::string& word = fLines[static_cast<std::size_t>(Line)].Words[static_cast<std::size_t>(Item)];
+        if (ParseReal(word, '.'))
+            return text;
+        if (!text.empty())
+            text += ' ';
+        text += word;
+        ++Item;
+    }
+}
+
+std::string TWordReader::ReadLine()
+{
+    if (Eof())
+        throw EInOutError(incompleteFile);
+    std::string line = fLines[static_cast<std::size_t>(Line)].OrigString;
+    ++Line;
+    Item = 0;
+    return line;
+}
+
+int TWordReader::CountWordsLine()
+{
+    if (Eof())
+        throw EInOutError(incompleteFile);
+    int count = CurrentLineWordCount();
+    ++Line;
+    Item = 0;
+    return count;
+}

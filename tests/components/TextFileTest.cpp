@@ -1,0 +1,67 @@
+#include "components/Exceptions.h"
+#include "components/TextEncoding.h"
+#include "components/TextFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextEncoding, Windows1252AndUtf8)
+{
+    EXPECT_EQ(Windows1252ToUtf8("a\xB0" "b\x80\x96\xFF"), "a\u00B0b\u20AC\u2013\u00FF");
+    EXPECT_EQ(Utf8ToWindows1252("a\u00B0b\u20AC\u2013\u00FF"), "a\xB0" "b\x80\x96\xFF");
+    // No Windows-1252 byte, and malformed UTF-8: a question mark each.
+    EXPECT_EQ(Utf8ToWindows1252("\u4E2D|\xC3|\xE2\x82"), "?|?|??");
+    // Every byte survives the round trip, the undefined ones included.
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+}
+
+TEST(TextFile, LineSplitting)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"\n", {""}},
+        {"a\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\n\r\n\r\nb", {"a", "", "", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"x\ry\r\n", {"x\ry"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitTextLines(c.text), c.lines) << "text of " << c.text.size() << " bytes";
+}
+
+TEST(TextFile, WritesCrLfInWindows1252AndReadsBack)
+{
+    TempFolder folder;
+    TextFileWriter writer;
+    writer.WriteLine("Temperature 20 \u00B0C");
+    writer.Write("a");
+    writer.Write("b");
+    writer.WriteLine();
+    writer.WriteLine();
+    writer.SaveTo(folder / "out.txt");
+    EXPECT_EQ(folder.ReadBytes("out.txt"), "Temperature 20 \xB0" "C\r\nab\r\n\r\n");
+    EXPECT_EQ(ReadTextFileLines(folder / "out.txt"), (std::vector<std::string>{"Temperature 20 \u00B0C", "ab", ""}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.txt.~tmp"));
+}
+
+TEST(TextFile, FailedWriteKeepsTheOldFileAndMissingFileRaises)
+{
+    TempFolder folder;
+    folder.WriteBytes("keep.txt", "old\r\n");
+    EXPECT_THROW(WriteTextFile(folder / "missing-folder" / "x.txt", "text"), EInOutError);
+    // A folder standing where the temporary file would go makes the write fail before the target is touched.
+    std::filesystem::create_directory(folder / "keep.txt.~tmp");
+    EXPECT_THROW(WriteTextFile(folder / "keep.txt", "new"), EInOutError);
+    EXPECT_EQ(folder.ReadBytes("keep.txt"), "old\r\n");
+    EXPECT_THROW(ReadTextFile(folder / "none.txt"), EInOutError);
+}
