@@ -2,25 +2,12 @@
 #include "components/LibraryLoader.h"
 #include "platform/FakeDynamicLibraries.h"
 #include "platform/Services.h"
+#include "tests/support/ExceptionMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-namespace {
-
-template <typename E>
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
-
-} // namespace
 
 TEST(LibraryLoader, LoadsByAbsolutePathAndCallsAFunction)
 {

@@ -2,21 +2,14 @@
 #include "components/LineReader.h"
 #include "components/WordReader.h"
 #include "platform/DecimalSeparator.h"
+#include "tests/support/ExceptionMessage.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string InOutMessage(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& e) {
-        return e.what();
-    }
-    return "<no EInOutError>";
-}
+std::string InOutMessage(const std::function<void()>& action) { return MessageOf<EInOutError>(action); }
 
 const std::string incomplete = "This file either invalid or incomplete.";
 
