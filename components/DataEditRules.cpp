@@ -1,0 +1,236 @@
+#include "components/DataEditRules.h"
+
+#include "components/Evaluator.h"
+#include "components/Exceptions.h"
+#include "components/NumberText.h"
+#include "components/UnitsCodes.h"
+#include "platform/DecimalSeparator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr Real Int32Min = -2147483648.0L;
+constexpr Real Int32Max = 2147483647.0L;
+
+struct UnitToken {
+    const char* text;
+    int kind;
+};
+
+// The first token found in each list is the one the label shows.
+constexpr UnitToken ForceTokens[] = {{"F6", 9}, {"F5", 7}, {"F4", 6}, {"F2", 2}, {"F1", 1}, {"F", 0}};
+constexpr UnitToken LengthTokens[] = {{"L2", 5}, {"L1", 4}, {"L3", 8}, {"L", 3}};
+
+std::string ReplaceToken(const std::string& text, const std::string& token, const std::string& name)
+{
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t hit = text.find(token); hit != std::string::npos; hit = text.find(token, pos)) {
+        out.append(text, pos, hit - pos);
+        out += name;
+        pos = hit + token.size();
+    }
+    out.append(text, pos);
+    return out;
+}
+
+template <std::size_t N>
+std::string ReplaceFirstTokenFound(const std::string& text, const UnitToken (&tokens)[N], int system)
+{
+    for (const UnitToken& t : tokens)
+        if (text.find(t.text) != std::string::npos)
+            return ReplaceToken(text, t.text, UnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(t.kind)]);
+    return text;
+}
+
+std::int64_t RoundHalfEven(Real x)
+{
+    constexpr Real limit = 9223372036854775808.0L;
+    Real lower = std::floor(x);
+    Real rounded = lower;
+    Real difference = x - lower;
+    if (difference > 0.5L || (difference == 0.5L && std::fmod(lower, Real(2)) != 0))
+        rounded = lower + 1;
+    if (!(rounded >= -limit && rounded < limit))
+        throw EInvalidOp("Invalid floating point operation");
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace
+
+std::string FormatEntryNumber(bool hex, Real value)
+{
+    if (!hex)
+        return FormatGeneral(value, 18, DecimalSeparator());
+    // A negative value shows its 64-bit two's complement pattern.
+    auto bits = static_cast<std::uint64_t>(RoundHalfEven(value));
+    char buffer[20];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
+    std::string digits(buffer, end);
+    std::transform(digits.begin(), digits.end(), digits.begin(),
+                   [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return "$" + digits;
+}
+
+void CheckIntegerEntry(Real value)
+{
+    if (std::trunc(value) != value)
+        throw EIntError();
+}
+
+DataEditRules::DataEditRules() = default;
+
+void DataEditRules::SetText(const std::string& text)
+{
+    text_ = text;
+}
+
+void DataEditRules::ReplaceText(const std::string& text)
+{
+    text_ = text;
+    if (onTextChanged)
+        onTextChanged();
+}
+
+Real DataEditRules::Number() const
+{
+    return EvaluateExpression(text_);
+}
+
+void DataEditRules::SetNumber(Real value)
+{
+    if (!initializing_)
+        value = std::max(minVal_, std::min(value, maxVal_));
+    ReplaceText(FormatEntryNumber(hex_, value));
+}
+
+void DataEditRules::SetMinVal(Real value)
+{
+    if (initializing_) {
+        minVal_ = value;
+        return;
+    }
+    value = std::min(value, maxVal_);
+    if (integerOnly_)
+        value = std::clamp(value, Int32Min, Int32Max);
+    minVal_ = value;
+    if (value > Number())
+        SetNumber(value);
+}
+
+void DataEditRules::SetMaxVal(Real value)
+{
+    if (initializing_) {
+        maxVal_ = value;
+        return;
+    }
+    value = std::max(value, minVal_);
+    if (integerOnly_)
+        value = std::clamp(value, Int32Min, Int32Max);
+    maxVal_ = value;
+    if (Number() > value)
+        SetNumber(value);
+}
+
+void DataEditRules::SetIntegerOnly(bool integerOnly)
+{
+    integerOnly_ = integerOnly;
+    if (integerOnly && !initializing_) {
+        SetMaxVal(maxVal_);
+        SetMinVal(minVal_);
+    }
+}
+
+void DataEditRules::Configure(Real minVal, Real maxVal, bool integerOnly, Real number)
+{
+    BeginInit();
+    minVal_ = minVal;
+    maxVal_ = maxVal;
+    integerOnly_ = integerOnly;
+    SetNumber(number);
+    EndInit();
+}
+
+void DataEditRules::SetUnits(int units)
+{
+    units_ = std::clamp(units, UnitSystemUSCS, UnitSystemNone);
+    LabelChanged();
+}
+
+void DataEditRules::SetUnitsString(const std::string& unitsString)
+{
+    unitsString_ = unitsString;
+    LabelChanged();
+}
+
+void DataEditRules::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    LabelChanged();
+}
+
+void DataEditRules::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    LabelChanged();
+}
+
+void DataEditRules::LabelChanged()
+{
+    if (onLabelChanged)
+        onLabelChanged();
+}
+
+DataEditRules::Validation DataEditRules::Validate()
+{
+    ok_ = false;
+    try {
+        Real value = Number();
+        if (integerOnly_)
+            CheckIntegerEntry(value);
+        if (value < minVal_)
+            throw EMinError();
+        if (value > maxVal_)
+            throw EMaxError();
+        ReplaceText(FormatEntryNumber(hex_, value));
+        ok_ = true;
+        return {true, {}};
+    } catch (const EAssignError& e) {
+        return {false, integerOnly_ ? "Entry must be a valid integer." : e.what()};
+    } catch (const EIntError&) {
+        return {false, "Entry must be an integer."};
+    } catch (const EMinError&) {
+        SetNumber(minVal_);
+        return {false, "Entry must be greater than or equal to " + FormatEntryNumber(hex_, minVal_)};
+    } catch (const EMaxError&) {
+        SetNumber(maxVal_);
+        return {false, "Entry must be less than or equal to " + FormatEntryNumber(hex_, maxVal_)};
+    }
+}
+
+std::string DataEditRules::ExpandUnitsString() const
+{
+    if (units_ == UnitSystemNone)
+        return unitsString_;
+    std::string text = ReplaceFirstTokenFound(unitsString_, ForceTokens, units_);
+    return ReplaceFirstTokenFound(text, LengthTokens, units_);
+}
+
+std::string DataEditRules::LabelText() const
+{
+    if (unitsString_.empty())
+        return caption_;
+    return caption_ + " (" + ExpandUnitsString() + ")";
+}
+
+bool DataEditRules::ExtendsSelection(char key, int selectionLength, int textLength)
+{
+    static constexpr std::string_view operators = "+-/*^=%!";
+    return selectionLength == textLength && operators.find(key) != std::string_view::npos;
+}
