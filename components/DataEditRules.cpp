@@ -3,6 +3,8 @@
 #include "components/Evaluator.h"
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "components/NumberUtils.h"
+#include "components/StringUtils.h"
 #include "components/UnitsCodes.h"
 #include "platform/DecimalSeparator.h"
 
@@ -25,39 +27,13 @@ struct UnitToken {
 constexpr UnitToken ForceTokens[] = {{"F6", 9}, {"F5", 7}, {"F4", 6}, {"F2", 2}, {"F1", 1}, {"F", 0}};
 constexpr UnitToken LengthTokens[] = {{"L2", 5}, {"L1", 4}, {"L3", 8}, {"L", 3}};
 
-std::string ReplaceToken(const std::string& text, const std::string& token, const std::string& name)
-{
-    std::string out;
-    std::size_t pos = 0;
-    for (std::size_t hit = text.find(token); hit != std::string::npos; hit = text.find(token, pos)) {
-        out.append(text, pos, hit - pos);
-        out += name;
-        pos = hit + token.size();
-    }
-    out.append(text, pos);
-    return out;
-}
-
 template <std::size_t N>
 std::string ReplaceFirstTokenFound(const std::string& text, const UnitToken (&tokens)[N], int system)
 {
     for (const UnitToken& t : tokens)
         if (text.find(t.text) != std::string::npos)
-            return ReplaceToken(text, t.text, UnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(t.kind)]);
+            return ReplaceAll(text, t.text, UnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(t.kind)]);
     return text;
-}
-
-std::int64_t RoundHalfEven(Real x)
-{
-    constexpr Real limit = 9223372036854775808.0L;
-    Real lower = std::floor(x);
-    Real rounded = lower;
-    Real difference = x - lower;
-    if (difference > 0.5L || (difference == 0.5L && std::fmod(lower, Real(2)) != 0))
-        rounded = lower + 1;
-    if (!(rounded >= -limit && rounded < limit))
-        throw EInvalidOp("Invalid floating point operation");
-    return static_cast<std::int64_t>(rounded);
 }
 
 } // namespace
@@ -67,7 +43,7 @@ std::string FormatEntryNumber(bool hex, Real value)
     if (!hex)
         return FormatGeneral(value, 18, DecimalSeparator());
     // A negative value shows its 64-bit two's complement pattern.
-    auto bits = static_cast<std::uint64_t>(RoundHalfEven(value));
+    auto bits = static_cast<std::uint64_t>(FloatRound(value));
     char buffer[20];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     std::string digits(buffer, end);

@@ -2,6 +2,8 @@
 
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "components/NumberUtils.h"
+#include "components/StringUtils.h"
 #include "platform/DecimalSeparator.h"
 
 #include <array>
@@ -83,16 +85,6 @@ std::int64_t TruncToInt(Real x, int bits)
     return static_cast<std::int64_t>(truncated);
 }
 
-Real RoundHalfEven(Real x)
-{
-    Real lower = std::floor(x);
-    Real fraction = x - lower;
-    Real rounded = lower;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(lower, Real(2)) != 0))
-        rounded = lower + 1;
-    return static_cast<Real>(TruncToInt(rounded, 64));
-}
-
 Real IntPower(Real base, std::int64_t exponent)
 {
     std::uint64_t n = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
@@ -160,7 +152,7 @@ const std::array<Function, 25> Functions = {{
     {"frac", [](Real x) { return x - std::trunc(x); }},
     {"int", [](Real x) { return std::trunc(x); }},
     {"ln", [](Real x) { return std::log(CheckedLogArgument(x)); }},
-    {"round", RoundHalfEven},
+    {"round", [](Real x) { return static_cast<Real>(FloatRound(x)); }},
     {"ceil", [](Real x) { return static_cast<Real>(TruncToInt(std::ceil(x), 32)); }},
     {"floor", [](Real x) { return static_cast<Real>(TruncToInt(std::floor(x), 32)); }},
     {"log", [](Real x) { return std::log10(CheckedLogArgument(x)); }},
@@ -409,14 +401,9 @@ Real EvaluateOperand(const std::string& operand)
         return Factorial(EvaluateOperand(text.substr(0, text.size() - 1)));
 
     if (!text.empty() && text.front() == '$') {
-        std::uint32_t value = 0;
-        const char* first = text.data() + 1;
-        const char* last = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(first, last, value, 16);
-        if (first == last || ec != std::errc() || ptr != last)
+        if (!IsIntegerText(text))
             RaiseAssign("invalid use of $ (hex function)");
-        // Eight hexadecimal digits are the bit pattern of a signed 32-bit integer.
-        return static_cast<Real>(static_cast<std::int32_t>(value));
+        return static_cast<Real>(IntegerTextValue(text));
     }
 
     if (auto value = ParseReal(text, DecimalSeparator()))

@@ -1,6 +1,7 @@
 #include "components/UnitsCodes.h"
 
 #include "components/Exceptions.h"
+#include "components/StringUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -19,15 +20,10 @@ const std::array<std::array<const char*, UnitKindCount>, 3> UnitNames = {{
 
 namespace {
 
-// A position past the end of the text reads as NUL, as the codes are short and read by position.
-char CharAt(const std::string& s, std::size_t index)
+// Codes are read by 1-based position; a position past the end reads as NUL.
+int ExponentDigit(const std::string& code, const std::string& s, long long position)
 {
-    return index < s.size() ? s[index] : '\0';
-}
-
-int ExponentDigit(const std::string& code, const std::string& s, std::size_t index)
-{
-    char c = CharAt(s, index);
+    char c = CharAt(s, position);
     if (c < '0' || c > '9')
         throw EConvertError("Invalid units code \"" + code + "\": '" + std::string(c ? 1 : 0, c) +
                             "' is not a valid integer value");
@@ -91,19 +87,6 @@ void Erase(std::string& s, std::size_t count)
     s.erase(0, std::min(count, s.size()));
 }
 
-std::string ReplaceEvery(const std::string& text, std::string_view from, std::string_view to)
-{
-    std::string out;
-    std::size_t pos = 0;
-    for (std::size_t hit = text.find(from); hit != std::string::npos; hit = text.find(from, pos)) {
-        out.append(text, pos, hit - pos);
-        out += to;
-        pos = hit + from.size();
-    }
-    out.append(text, pos);
-    return out;
-}
-
 struct Token {
     const char* text;
     int kind;
@@ -115,13 +98,13 @@ Real UnitsCodeFactor(const std::string& side, UnitsCodeFamily family)
 {
     std::string s = side;
     Real forceFactor = 1;
-    if (CharAt(s, 0) == 'F') {
-        if (!IsForceDigit(CharAt(s, 1), family))
+    if (CharAt(s, 1) == 'F') {
+        if (!IsForceDigit(CharAt(s, 2), family))
             s = "F0" + s.substr(1);
         int kind = ForceKind(s[1]);
         int exponent = 1;
-        if (CharAt(s, 2) == '^') {
-            exponent = ExponentDigit(side, s, 3);
+        if (CharAt(s, 3) == '^') {
+            exponent = ExponentDigit(side, s, 4);
             Erase(s, 5);
         } else {
             Erase(s, 3);
@@ -129,11 +112,11 @@ Real UnitsCodeFactor(const std::string& side, UnitsCodeFamily family)
         forceFactor = IntPower(UnitFactors[static_cast<std::size_t>(kind)], exponent);
     }
     Real lengthFactor = 1;
-    if (CharAt(s, 0) == 'L') {
-        if (!IsLengthDigit(CharAt(s, 1), family))
+    if (CharAt(s, 1) == 'L') {
+        if (!IsLengthDigit(CharAt(s, 2), family))
             s = "L0" + s.substr(1);
         int kind = LengthKind(s[1]);
-        int exponent = s.size() >= 3 ? ExponentDigit(side, s, 3) : 1;
+        int exponent = s.size() >= 3 ? ExponentDigit(side, s, 4) : 1;
         lengthFactor = IntPower(UnitFactors[static_cast<std::size_t>(kind)], exponent);
     }
     return forceFactor * lengthFactor;
@@ -163,7 +146,7 @@ std::string SubstituteUnitNames(const std::string& code, int system, UnitsCodeFa
     std::string text = code;
     auto substitute = [&](const auto& tokens) {
         for (const Token& t : tokens)
-            text = ReplaceEvery(text, t.text, names[static_cast<std::size_t>(t.kind)]);
+            text = ReplaceAll(text, t.text, names[static_cast<std::size_t>(t.kind)]);
     };
     if (family == UnitsCodeFamily::Chart)
         substitute(chartTokens);

@@ -80,7 +80,7 @@ TEST_F(Evaluator, ValuesOfSampleExpressions)
         {"frac(-2.75)", -0.75L},
         {"$FF", 255},
         {"$ff+1", 256},
-        {"$FFFFFFFF", -1},
+        {"$7FFFFFFF", 2147483647},
         {"--5", 5},
         {"5--3", 8},
         {" 1 2 ", 12},
@@ -161,7 +161,8 @@ TEST_F(Evaluator, UnreadableEntriesGiveTheirReason)
         {"2.5!", "! (factoral) applicable to integers only"},
         {"$FG", "invalid use of $ (hex function)"},
         {"$", "invalid use of $ (hex function)"},
-        {"$100000000", "invalid use of $ (hex function)"},
+        {"$80000000", "invalid use of $ (hex function)"},
+        {"$-1", "invalid use of $ (hex function)"},
     };
     for (const FailureCase& c : cases)
         ExpectMessage<EAssignError>(c.text, std::string("Entry could not be evaluated:\r") + c.reason);
