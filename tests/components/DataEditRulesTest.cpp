@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"
+#include "tests/components/DataEditSeparatorScope.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,8 @@
 namespace {
 
 class DataEditRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-
 private:
-    char saved_ = '.';
+    UserSeparatorScope period_{'.'};
 };
 
 TEST_F(DataEditRulesTest, StartsAtZeroWithTheWideDefaultRange)

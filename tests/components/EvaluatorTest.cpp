@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"
+#include "tests/components/DataEditSeparatorScope.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,8 @@
 namespace {
 
 class Evaluator : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-
 private:
-    char saved_ = '.';
+    UserSeparatorScope period_{'.'};
 };
 
 template <class Error>
