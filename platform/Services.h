@@ -1,14 +1,32 @@
 #pragma once
 
+class ClockService;
 class DynamicLibraryService;
+class FileDialogService;
+class MessageService;
+class SettingsService;
+class ShellService;
 
 // The registry of operating-system services. The application installs the production implementations
-// at start-up; tests install their scripted ones (see ScopedServiceOverride). Services that need no
-// display default to their production implementation; the others must be installed before use.
+// at start-up; tests install scripted ones (TestServices). The dynamic-library loader and the clock
+// need no display and default to the system's; the others raise std::logic_error when used before one
+// is installed, so a test can never reach a real dialog by accident.
+//
+// Each setter installs a service and returns the one it replaces; nullptr uninstalls. The registry does
+// not own the services: whoever installs one keeps it alive while it is installed.
 class Services {
 public:
+    static MessageService& Messages();
+    static FileDialogService& FileDialogs();
+    static SettingsService& Settings();
+    static ShellService& Shell();
     static DynamicLibraryService& DynamicLibraries();
-    // Installs a service and returns the one it replaces; nullptr restores the default. The registry
-    // does not own the service: the installer keeps it alive while it is installed.
+    static ClockService& Clock();
+
+    static MessageService* SetMessages(MessageService* service);
+    static FileDialogService* SetFileDialogs(FileDialogService* service);
+    static SettingsService* SetSettings(SettingsService* service);
+    static ShellService* SetShell(ShellService* service);
     static DynamicLibraryService* SetDynamicLibraries(DynamicLibraryService* service);
+    static ClockService* SetClock(ClockService* service);
 };

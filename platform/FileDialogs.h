@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File dialogs: open, save as, choose a folder.
+
+struct FileFilter {
+    std::string description; // "Kalno 10 Data Files (*.kn10d)"
+    std::string patterns;    // "*.kn10d", or several joined by ';'
+    bool operator==(const FileFilter&) const = default;
+};
+
+struct FileDialogOptions {
+    std::string caption;
+    std::filesystem::path folder;
+    std::string fileName;
+    std::vector<FileFilter> filters;
+    int filterIndex = 1; // 1-based, as the filter list is shown
+    std::string defaultExtension; // without the dot; added to a name typed without one
+};
+
+struct FileDialogChoice {
+    std::filesystem::path fileName;
+    int filterIndex = 1; // the filter in force when the user chose
+    bool operator==(const FileDialogChoice&) const = default;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen file, or nothing when the user cancels.
+    virtual std::optional<FileDialogChoice> OpenFile(const FileDialogOptions& options) = 0;
+    // Asks before replacing an existing file.
+    virtual std::optional<FileDialogChoice> SaveFileAs(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,
+                                                              const std::filesystem::path& start) = 0;
+};
+
+// Filters from the "description|patterns|description|patterns" form.
+std::vector<FileFilter> ParseFileFilters(std::string_view text);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Settings of the user, as named values under keys ("SOFTWARE\Tolvan\Kalno\2018.10.04", "UserName").
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    virtual std::optional<std::string> ReadValue(const std::string& key, const std::string& name) = 0;
+    virtual void WriteValue(const std::string& key, const std::string& name, const std::string& value) = 0;
+    virtual void DeleteValue(const std::string& key, const std::string& name) = 0;
+
+    bool ValueExists(const std::string& key, const std::string& name) { return ReadValue(key, name).has_value(); }
+    std::string ReadString(const std::string& key, const std::string& name, const std::string& fallback = {});
+    // A missing value, or one that is no whole number, gives the fallback.
+    int ReadInteger(const std::string& key, const std::string& name, int fallback = 0);
+    // "1"/"true" and "0"/"false"; anything else gives the fallback.
+    bool ReadBool(const std::string& key, const std::string& name, bool fallback = false);
+    void WriteString(const std::string& key, const std::string& name, const std::string& value)
+    {
+        WriteValue(key, name, value);
+    }
+    void WriteInteger(const std::string& key, const std::string& name, int value);
+    void WriteBool(const std::string& key, const std::string& name, bool value);
+};
+
+// Settings held in memory, for tests.
+class MemorySettings : public SettingsService {
+public:
+    std::optional<std::string> ReadValue(const std::string& key, const std::string& name) override;
+    void WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
+    void DeleteValue(const std::string& key, const std::string& name) override;
+    const std::map<std::pair<std::string, std::string>, std::string>& Values() const { return values_; }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> values_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+// File dialogs shown with QFileDialog, modal to the parent window.
+class QtFileDialogs : public FileDialogService {
+public:
+    explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<FileDialogChoice> OpenFile(const FileDialogOptions& options) override;
+    std::optional<FileDialogChoice> SaveFileAs(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,
+                                                      const std::filesystem::path& start) override;
+
+    // The filters in QFileDialog's form: "Description (*.a *.b)".
+    static QStringList NameFilters(const std::vector<FileFilter>& filters);
+
+private:
+    std::optional<FileDialogChoice> Run(const FileDialogOptions& options, bool save);
+    QPointer<QWidget> parent_;
+};

@@ -1,0 +1,98 @@
+#include "platform/ui/ProductionServices.h"
+#include "platform/Services.h"
+#include "tests/support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+TEST(QtMessages, BoxShowsTextWithLineBreaksAndTheFixedButtons)
+{
+    auto box = QtMessages::BuildBox(MessageKind::Warning, "First\r\rSecond", MessageButtons::YesNoCancel, "", nullptr);
+    EXPECT_EQ(box->text(), "First\n\nSecond");
+    EXPECT_EQ(box->windowTitle(), "Warning");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    auto ok = QtMessages::BuildBox(MessageKind::Error, "x", MessageButtons::Ok, "INPUT DATA ERROR", nullptr);
+    EXPECT_EQ(ok->windowTitle(), "INPUT DATA ERROR");
+    EXPECT_EQ(ok->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::No, MessageButtons::YesNo), MessageAnswer::No);
+    EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::NoButton, MessageButtons::YesNoCancel), MessageAnswer::Cancel);
+    EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::Yes, MessageButtons::OkCancel), MessageAnswer::Cancel);
+}
+
+TEST(QtMessages, ShowReturnsTheButtonPressed)
+{
+    QtMessages messages;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(messages.Confirm("Save changes?", MessageButtons::YesNoCancel), MessageAnswer::No);
+}
+
+TEST(QtFileDialogs, NameFiltersCarryTheirPatterns)
+{
+    QStringList names = QtFileDialogs::NameFilters(
+        {{"Kalno 10 Data Files (*.kn10d)", "*.kn10d"}, {"Old files", "*.kn9d;*.kn8d"}});
+    EXPECT_EQ(names, (QStringList{"Kalno 10 Data Files (*.kn10d)", "Old files (*.kn9d *.kn8d)"}));
+}
+
+TEST(QtSettings, ValuesSurviveAReopen)
+{
+    TempFolder folder;
+    QString file = QString::fromStdString((folder / "settings.ini").string());
+    const std::string key = "SOFTWARE\\Tolvan\\Kalno\\2018.10.04";
+    {
+        QtSettings settings(file);
+        settings.WriteString(key, "UserName", "A. Engineer");
+        settings.WriteInteger(key, "Units", 2);
+        settings.WriteBool(key, "Update", false);
+        settings.WriteString(key, "Gone", "x");
+        settings.DeleteValue(key, "Gone");
+        settings.Sync();
+    }
+    QtSettings reopened(file);
+    EXPECT_EQ(reopened.ReadString(key, "UserName"), "A. Engineer");
+    EXPECT_EQ(reopened.ReadInteger(key, "Units"), 2);
+    EXPECT_FALSE(reopened.ReadBool(key, "Update", true));
+    EXPECT_FALSE(reopened.ValueExists(key, "Gone"));
+    EXPECT_FALSE(reopened.ValueExists("SOFTWARE\\Other", "UserName"));
+}
+
+TEST(QtShell, ProgramGetsTheFileNameAsOneArgument)
+{
+    TempFolder folder;
+    std::filesystem::path out = folder / "argument.txt";
+    std::string tricky = "my pile; touch " + (folder / "injected").string() + " $(x).kn10o";
+    QtShell shell;
+    ASSERT_TRUE(shell.StartProgram("/bin/sh", {"-c", "printf %s \"$1\" > \"$0\"", out.string(), tricky}));
+    QElapsedTimer timer;
+    timer.start();
+    while (!std::filesystem::exists(out) && timer.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(folder.ReadBytes("argument.txt"), tricky);
+    EXPECT_FALSE(std::filesystem::exists(folder / "injected"));
+    EXPECT_FALSE(shell.StartProgram(folder / "no-such-program", {}));
+    EXPECT_FALSE(shell.OpenAddress("file:///etc/passwd"));
+}
+
+TEST(ProductionServices, InstallsAndRemovesTheQtServices)
+{
+    {
+        ProductionServices services("KalnoTest", "KalnoTest");
+        EXPECT_EQ(&Services::Messages(), &services.messages);
+        EXPECT_EQ(&Services::Settings(), &services.settings);
+        EXPECT_EQ(&Services::Shell(), &services.shell);
+        EXPECT_EQ(&Services::FileDialogs(), &services.fileDialogs);
+    }
+    EXPECT_THROW(Services::Messages(), std::logic_error);
+}
