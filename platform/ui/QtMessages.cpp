@@ -2,68 +2,52 @@
 
 #include <QPushButton>
 
+namespace {
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;
+};
+
+// Indexed by MessageKind and by MessageButtons.
+const QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Warning, QMessageBox::Information,
+                                   QMessageBox::Question};
+const ButtonSet buttonSets[] = {
+    {QMessageBox::Ok, QMessageBox::Ok},
+    {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+    {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+    {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
+};
+
+} // namespace
+
 std::unique_ptr<QMessageBox> QtMessages::BuildBox(MessageKind kind, const std::string& text, MessageButtons buttons,
                                                   const std::string& caption, QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    switch (kind) {
-    case MessageKind::Error:
-        box->setIcon(QMessageBox::Critical);
-        break;
-    case MessageKind::Warning:
-        box->setIcon(QMessageBox::Warning);
-        break;
-    case MessageKind::Information:
-        box->setIcon(QMessageBox::Information);
-        break;
-    case MessageKind::Confirmation:
-        box->setIcon(QMessageBox::Question);
-        break;
-    }
+    box->setIcon(icons[static_cast<int>(kind)]);
     box->setWindowTitle(QString::fromStdString(caption.empty() ? DefaultMessageCaption(kind) : caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(MessageDisplayText(text)));
-    switch (buttons) {
-    case MessageButtons::Ok:
-        box->setStandardButtons(QMessageBox::Ok);
-        box->setEscapeButton(QMessageBox::Ok);
-        break;
-    case MessageButtons::YesNo:
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setEscapeButton(QMessageBox::No);
-        break;
-    case MessageButtons::YesNoCancel:
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box->setEscapeButton(QMessageBox::Cancel);
-        break;
-    case MessageButtons::OkCancel:
-        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box->setEscapeButton(QMessageBox::Cancel);
-        break;
-    }
+    const ButtonSet& set = buttonSets[static_cast<int>(buttons)];
+    box->setStandardButtons(set.buttons);
+    box->setEscapeButton(set.escape);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
 
 MessageAnswer QtMessages::AnswerOf(QMessageBox::StandardButton button, MessageButtons buttons)
 {
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Ok, MessageAnswer::Ok},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+        {QMessageBox::Yes, MessageAnswer::Yes},
+        {QMessageBox::No, MessageAnswer::No},
+    };
     MessageAnswer answer = EscapeAnswer(buttons);
-    switch (button) {
-    case QMessageBox::Ok:
-        answer = MessageAnswer::Ok;
-        break;
-    case QMessageBox::Cancel:
-        answer = MessageAnswer::Cancel;
-        break;
-    case QMessageBox::Yes:
-        answer = MessageAnswer::Yes;
-        break;
-    case QMessageBox::No:
-        answer = MessageAnswer::No;
-        break;
-    default:
-        break;
-    }
+    for (const auto& [standard, mapped] : answers)
+        if (standard == button)
+            answer = mapped;
     return ButtonsOffer(buttons, answer) ? answer : EscapeAnswer(buttons);
 }
 
