@@ -1,0 +1,47 @@
+#include "components/TableEditorRules.h"
+
+#include <algorithm>
+
+namespace {
+
+int VisibleRowLimit(bool chartShown)
+{
+    return chartShown ? 5 : 10;
+}
+
+} // namespace
+
+std::string RowNumberText(int row, int rowGroup)
+{
+    return std::to_string(row / std::max(rowGroup, 1) + 1);
+}
+
+RowButtonStates RowButtons(int minRows, int maxRows, int rowCount)
+{
+    RowButtonStates states;
+    states.visible = minRows != maxRows;
+    states.addEnabled = rowCount != maxRows;
+    states.deleteEnabled = rowCount > minRows;
+    return states;
+}
+
+EditorCell NextEnterCell(EditorCell current, int columnCount, int rowCount)
+{
+    if (current.row + 1 < rowCount)
+        return {current.column, current.row + 1};
+    if (current.column + 1 < columnCount)
+        return {current.column + 1, 0};
+    return {0, 0};
+}
+
+int InitialRowsVisible(int rowCount, bool chartShown)
+{
+    return std::max(0, std::min(rowCount, VisibleRowLimit(chartShown)));
+}
+
+int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown)
+{
+    if (rowsVisible != rowCount)
+        return rowsVisible;
+    return std::min(rowsVisible + std::max(rowGroup, 1), VisibleRowLimit(chartShown));
+}

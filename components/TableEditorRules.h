@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Rules of the table editor window that need no display: row numbers, the row buttons' states, the walk
+// of the Enter key and the number of rows shown.
+
+// Text of the row-number cell of data row `row` (0-based): rows are counted by row groups.
+std::string RowNumberText(int row, int rowGroup);
+
+struct RowButtonStates {
+    bool visible = false;    // Add, Insert and Delete are shown only when the row count can change
+    bool addEnabled = false; // Add and Insert: below MaxRows (0 = no limit)
+    bool deleteEnabled = false;
+};
+RowButtonStates RowButtons(int minRows, int maxRows, int rowCount);
+
+// A data cell of the editor: column among the visible columns, row among the data rows (both 0-based).
+struct EditorCell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const EditorCell&) const = default;
+};
+
+// Enter walks down the rows, then to the top of the next column, and from the last cell back to the
+// first column.
+EditorCell NextEnterCell(EditorCell current, int columnCount, int rowCount);
+
+// Rows shown without scrolling when the window opens: at most 10, or 5 above a chart.
+int InitialRowsVisible(int rowCount, bool chartShown);
+
+// Rows shown after Add or Insert: one more row group while all rows were shown, up to the same limit.
+int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown);
