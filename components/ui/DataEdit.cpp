@@ -1,0 +1,113 @@
+#include "components/ui/DataEdit.h"
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+// Set while a box answers a refusal: the message box and the return of the focus move the focus
+// between widgets, and no other box may start its own check meanwhile.
+bool answeringRefusal = false;
+
+} // namespace
+
+TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setText(QString::fromStdString(rules_.Text()));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { rules_.SetText(text.toStdString()); });
+    rules_.onTextChanged = [this] {
+        QString text = QString::fromStdString(rules_.Text());
+        if (this->text() != text)
+            setText(text);
+    };
+    rules_.onLabelChanged = [this] { UpdateEditLabel(); };
+}
+
+void TDataEdit::SetEditLabel(QLabel* label)
+{
+    label_ = label;
+    if (label_)
+        label_->setBuddy(this);
+    UpdateEditLabel();
+}
+
+void TDataEdit::UpdateEditLabel()
+{
+    if (!label_)
+        return;
+    label_->setEnabled(isEnabled());
+    label_->setText(QString::fromStdString(rules_.LabelText()));
+}
+
+bool TDataEdit::CloseQuery()
+{
+    DoExit();
+    return rules_.OK();
+}
+
+void TDataEdit::Evaluate()
+{
+    DoExit();
+}
+
+void TDataEdit::DoExit()
+{
+    emit exited();
+    DataEditRules::Validation result;
+    try {
+        result = rules_.Validate();
+    } catch (const std::exception& e) {
+        // Floating-point errors of the evaluator go to the general error box; OK stays false.
+        Services::Messages().Error(e.what());
+        return;
+    }
+    if (result.ok)
+        return;
+    answeringRefusal = true;
+    Services::Messages().Information(result.message);
+    if (isVisible() && window())
+        setFocus(Qt::OtherFocusReason);
+    answeringRefusal = false;
+}
+
+void TDataEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching to another window or opening a menu does not leave the box.
+    if (answeringRefusal || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        button && button->property(SkipsEntryCheckProperty).toBool())
+        return;
+    DoExit();
+}
+
+void TDataEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Swallowed, so a dialog's default button does not fire on the Enter that checks the box.
+        DoExit();
+        selectAll();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed[0].unicode() < 128 &&
+        DataEditRules::ExtendsSelection(static_cast<char>(typed[0].unicode()), static_cast<int>(selectedText().size()),
+                                        static_cast<int>(text().size())))
+        end(false);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TDataEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        rules_.SetEnabled(isEnabled());
+}

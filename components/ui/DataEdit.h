@@ -1,0 +1,69 @@
+#pragma once
+
+#include "components/DataEditRules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+
+// The numeric entry box of the data dialogs: a line edit that accepts a number or an expression,
+// checks it when the box is left or Enter is pressed, shows a refusal in an information box and
+// keeps the focus. The rules live in DataEditRules; this class maps the widget's events onto them.
+class TDataEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // A button carrying this property set to true (a dialog's Cancel) may take the focus from a box
+    // without the box checking its text first.
+    static constexpr const char* SkipsEntryCheckProperty = "skipsEntryCheck";
+
+    explicit TDataEdit(QWidget* parent = nullptr);
+
+    Real Number() const { return rules_.Number(); }
+    void SetNumber(Real value) { rules_.SetNumber(value); }
+    Real MinVal() const { return rules_.MinVal(); }
+    void SetMinVal(Real value) { rules_.SetMinVal(value); }
+    Real MaxVal() const { return rules_.MaxVal(); }
+    void SetMaxVal(Real value) { rules_.SetMaxVal(value); }
+    bool IntegerOnly() const { return rules_.IntegerOnly(); }
+    void SetIntegerOnly(bool value) { rules_.SetIntegerOnly(value); }
+    bool Hex() const { return rules_.Hex(); }
+    void SetHex(bool value) { rules_.SetHex(value); }
+    int Units() const { return rules_.Units(); }
+    void SetUnits(int units) { rules_.SetUnits(units); }
+    const std::string& UnitsString() const { return rules_.UnitsString(); }
+    void SetUnitsString(const std::string& units) { rules_.SetUnitsString(units); }
+    const std::string& Caption() const { return rules_.Caption(); }
+    void SetCaption(const std::string& caption) { rules_.SetCaption(caption); }
+    void Configure(Real minVal, Real maxVal, bool integerOnly, Real number)
+    {
+        rules_.Configure(minVal, maxVal, integerOnly, number);
+    }
+
+    QLabel* EditLabel() const { return label_; }
+    // Binds the label: its accelerator focuses this box, its text and enabled state follow the box.
+    void SetEditLabel(QLabel* label);
+
+    // Runs the check and answers whether the entry was accepted.
+    bool CloseQuery();
+    void Evaluate();
+    bool OK() const { return rules_.OK(); }
+
+    const DataEditRules& Rules() const { return rules_; }
+
+signals:
+    // The box is being left (or checked); sent before the check, so handlers see the typed text.
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void DoExit();
+    void UpdateEditLabel();
+
+    DataEditRules rules_;
+    QPointer<QLabel> label_;
+};
