@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/Real.h"
+
+#include <string>
+#include <vector>
+
+// What the result plots read of the input: the data model's settings and a read-only copy of the
+// input tables they draw (soil layers, load test, soil movements, distributed loads, p-y modifiers).
+// The application fills it from the data model and the input tables before it reads results, so the
+// builders never reach a window or a table widget.
+struct ResultInputs {
+    struct XY {
+        Real x = 0;
+        Real y = 0;
+    };
+    // Rows of a two-column table: column 0 as x, column 1 as y (depth first in depth tables).
+    using Table = std::vector<XY>;
+
+    struct SoilLayerRow {
+        int Code = 1;     // p-y model, 1 to 18
+        Real Top = 0;     // depth of the layer top below the pile head
+        Real Bottom = 0;  // depth of its bottom
+        Table UpperPy;    // user-input p-y curve (code 17), top of the layer: rows (y, p)
+        Table LowerPy;    // bottom of the layer
+    };
+
+    struct LoadTestRow {
+        Real Deflection = 0;    // measured pile-head deflection
+        Real Shear = 0;         // pile-head shear
+        Table MomentVsDepth;    // rows (depth, moment)
+        Table DeflectionVsDepth; // rows (depth, deflection)
+    };
+
+    struct LrfdLoadType {
+        bool UseDistributedLoad = false; // column "Use Distributed Load?" is 2
+        Table DistributedLoad;           // rows (depth, intensity)
+    };
+
+    struct PyModifierRow {
+        Real Depth = 0;
+        Real PMultiplier = 0;
+        Real YMultiplier = 0;
+    };
+
+    int Units = 1;      // unit system of the data: 1 US, 2 SI, 3 none
+    int EngrUnits = 1;  // the same system as the file readers copy it
+    bool b_CaptionValid = false;
+    bool b_InputLoadTestData = false;
+    bool b_DisplayInputLoadTestData = false;
+    bool b_ComputeUsingOneSoilMovement = false;
+    bool b_ComputeUsingMultipleSoilMovements = false;
+    bool b_ComputeUsingOneDistributedLoad = false;
+    bool b_ComputeUsingMultipleDistributedLoads = false;
+    bool b_UseLRFD = false;
+    bool b_UsePYMod = false;
+    Real TotalPileLength = 0;        // feet or metres; not above 0 when not given
+    std::vector<Real> SectionLengths; // SectLength of the sections in use
+
+    std::vector<SoilLayerRow> SoilLayers;
+    std::vector<LoadTestRow> LoadTests;
+    Table SoilMovement;                    // rows (depth, movement)
+    std::vector<Table> SoilMovementProfiles; // one per load case, in load-case order
+    Table DistributedLoad;                 // rows (depth, intensity)
+    std::vector<Table> DistributedLoadProfiles;
+    std::vector<LrfdLoadType> LrfdLoadTypes;
+    std::vector<PyModifierRow> PyModifiers;
+};

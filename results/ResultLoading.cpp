@@ -1,0 +1,73 @@
+#include "results/ResultLoading.h"
+
+#include "platform/DecimalSeparator.h"
+#include "results/GraphTitleFile.h"
+#include "results/PlotFileReader.h"
+#include "results/ResultPlotBuilders.h"
+#include "results/ResultPlotFilling.h"
+
+namespace {
+
+// Without a valid graph-title file the default names of a former input must not name the new lines.
+void ClearDefaultNames(ResultPlots& p)
+{
+    for (TGraphPlot* plot : {&p.pltPY, &p.pltDef, &p.pltMom, &p.pltShear, &p.pltSoil, &p.plt_Load_Deflection, &p.pltLM,
+                             &p.plt_Moment_Deflection, &p.plt_Ytop_vs_L, &p.pltMomEI, &p.pltMomCurv, &p.pltInter,
+                             &p.plt_K22vsShear, &p.plt_K23vsShear, &p.plt_K32vsMoment, &p.pltK33vsMoment})
+        plot->DefLineNames.clear();
+}
+
+// The names of the graph-title file are those the user saw, edited ones included. The fill names
+// most lines itself, which would hide them; where the file's names match the new lines one for one,
+// they are the lines' names again.
+void RestoreSavedNames(ResultPlots& plots)
+{
+    for (TGraphPlot* plot : GraphTitlePlots(plots)) {
+        if (plot->DefLineNames.empty() || static_cast<int>(plot->DefLineNames.size()) != plot->LineCount())
+            continue;
+        for (int i = 0; i < plot->LineCount(); ++i)
+            plot->Lines(i).SetLineName(plot->DefLineNames[static_cast<std::size_t>(i)]);
+    }
+}
+
+} // namespace
+
+void InitPlotData(ResultPlots& plots)
+{
+    plots.InitPlotData();
+}
+
+bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, ResultStore& store,
+                  const ResultInputs& inputs, const ErrorBox& showError)
+{
+    PlotReadStatus status;
+    {
+        PeriodDecimalSeparatorScope periodSeparator;
+        plots.InitPlotData();
+        GeneratePlotUserInputpyCurves(plots, inputs);
+        status = ReadPlotFile(plotFile, store);
+    }
+    if (status.Outcome == PlotReadOutcome::NoData)
+        return true;
+    if (status.Ok()) {
+        FillResultPlots(plots, store, status.Header, inputs);
+        for (TGraphPlot* plot : plots.All())
+            plot->SetUnits(status.Header.Units);
+    } else if (report && showError) {
+        showError(status.Message);
+    }
+    if (inputs.b_CaptionValid)
+        RestoreSavedNames(plots);
+    else
+        ClearDefaultNames(plots);
+    return status.Ok();
+}
+
+bool ReadCapData(const std::string& titleFile, bool report, ResultPlots& plots, const ErrorBox& showError)
+{
+    if (ReadGraphTitleFile(titleFile, plots) == GraphTitleReadOutcome::Read)
+        return true;
+    if (report && showError)
+        showError("An error occurred when reading the graphics title (.kn10t) file");
+    return false;
+}
