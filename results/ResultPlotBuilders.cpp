@@ -69,13 +69,13 @@ void FillAllSectionsPlot(const ResultStore& store, int count, TGraphPlot& plot, 
         }
 }
 
-// Points of a depth table (rows depth, value) as (value * scale, depth).
-void SetDepthTablePoints(TLine& line, const ResultInputs::Table& table, Real scale = 1)
+// Points of a depth table (rows depth, value) as (value / divisor, depth).
+void SetDepthTablePoints(TLine& line, const ResultInputs::Table& table, Real divisor = 1)
 {
     line.SetCount(static_cast<int>(table.size()));
     for (int j = 0; j < line.Count(); ++j) {
         const auto& row = table[static_cast<std::size_t>(j)];
-        line.Data(j) = {row.y * scale, row.x};
+        line.Data(j) = {row.y / divisor, row.x};
     }
 }
 
@@ -225,7 +225,7 @@ namespace {
 
 // One "Measured in Load Test" line per load test whose profile has more than one row.
 template <typename ProfileOf>
-void AddLoadTestProfiles(TGraphPlot& plot, const ResultInputs& inputs, ProfileOf profileOf, Real scale)
+void AddLoadTestProfiles(TGraphPlot& plot, const ResultInputs& inputs, ProfileOf profileOf, Real divisor)
 {
     if (!inputs.b_InputLoadTestData || !inputs.b_DisplayInputLoadTestData)
         return;
@@ -236,7 +236,7 @@ void AddLoadTestProfiles(TGraphPlot& plot, const ResultInputs& inputs, ProfileOf
         TLine& line = plot.AddLine();
         plot.ShowLegend = true;
         line.SetLineName("Measured in Load Test");
-        SetDepthTablePoints(line, profile, scale);
+        SetDepthTablePoints(line, profile, divisor);
     }
     LimitLines(plot, plot.LineCount());
 }
@@ -254,7 +254,7 @@ void GeneratePlotMomentsAndTests(ResultPlots& plots, const ResultInputs& inputs)
 {
     AddLoadTestProfiles(
         plots.pltMom, inputs, [](const ResultInputs::LoadTestRow& test) -> const auto& { return test.MomentVsDepth; },
-        inputs.EngrUnits == 1 ? 0.001L : 1);
+        inputs.EngrUnits == 1 ? 1000 : 1);
 }
 
 void GeneratePlotLoadDeflectionTopAndTests(ResultPlots& plots, const ResultInputs& inputs)
@@ -268,10 +268,10 @@ void GeneratePlotLoadDeflectionTopAndTests(ResultPlots& plots, const ResultInput
     TLine& measured = plot.Lines(1);
     measured.SetLineName("Measured in Load Test");
     measured.SetCount(static_cast<int>(inputs.LoadTests.size()));
-    Real scale = inputs.EngrUnits == 1 ? 0.001L : 1;
+    Real divisor = inputs.EngrUnits == 1 ? 1000 : 1;
     for (int j = 0; j < measured.Count(); ++j) {
         const auto& test = inputs.LoadTests[static_cast<std::size_t>(j)];
-        measured.Data(j) = {test.Deflection, test.Shear * scale};
+        measured.Data(j) = {test.Deflection, test.Shear / divisor};
     }
 }
 
@@ -291,11 +291,11 @@ void GeneratePlotsSoilMovement(ResultPlots& plots, const ResultStore& store, con
             line.Data(i) = {nodes[static_cast<std::size_t>(i)].Deflection, nodes[static_cast<std::size_t>(i)].Depth};
         line.SetLineName("Load Case " + std::to_string(n + 1));
     }
-    Real movementScale = inputs.Units == 1 ? 1 : 0.001L;
+    Real movementDivisor = inputs.Units == 1 ? 1 : 1000;
     if (inputs.b_ComputeUsingOneSoilMovement) {
         TLine& line = plot.AddLine();
         line.SetLineName("Soil Movement, All Cases");
-        SetDepthTablePoints(line, inputs.SoilMovement, movementScale);
+        SetDepthTablePoints(line, inputs.SoilMovement, movementDivisor);
     }
     if (inputs.b_ComputeUsingMultipleSoilMovements)
         for (int n : store.ResultCaseIndex) {
@@ -306,7 +306,7 @@ void GeneratePlotsSoilMovement(ResultPlots& plots, const ResultStore& store, con
                 continue;
             TLine& line = plot.AddLine();
             line.SetLineName("Soil Movement, Case " + std::to_string(n + 1));
-            SetDepthTablePoints(line, profile, movementScale);
+            SetDepthTablePoints(line, profile, movementDivisor);
         }
     LimitLines(plot, plot.LineCount());
 }

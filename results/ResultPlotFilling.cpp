@@ -162,11 +162,11 @@ private:
         // cases without response).
         if (inputs_.b_ComputeUsingOneSoilMovement && results > 0) {
             TLine& line = p_.y_Curv_M_ComboPlot.AddLine();
-            const Real scale = inputs_.Units == 1 ? 1 : 0.001L;
+            const Real divisor = inputs_.Units == 1 ? 1 : 1000;
             line.SetCount(static_cast<int>(inputs_.SoilMovement.size()));
             for (int j = 0; j < line.Count(); ++j) {
                 const auto& row = inputs_.SoilMovement[static_cast<std::size_t>(j)];
-                line.Data(j) = {row.y * scale, row.x};
+                line.Data(j) = {row.y / divisor, row.x};
             }
         }
         if (results >= 1) {
