@@ -28,7 +28,7 @@ enum class GraphTitleReadOutcome {
 };
 
 // Reads the records into UserCaption, UserCaptionOnTop (kept for pltPY) and DefLineNames of the
-// plots. Every plot is left without lines first. A plot whose record is missing keeps what it had;
+// plots. Every plot is left without lines first. The text is UTF-8; the file is Windows-1252. A plot whose record is missing keeps what it had;
 // after a failure the plots read before it keep their new titles.
 GraphTitleReadOutcome ReadGraphTitleText(std::string_view text, ResultPlots& plots);
 GraphTitleReadOutcome ReadGraphTitleFile(const std::string& path, ResultPlots& plots);

@@ -1,15 +1,16 @@
 #include "results/PlotFileReader.h"
 
+#include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "components/TextFile.h"
+#include "components/WordReader.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
-using Words = std::vector<std::string_view>;
+using Words = std::vector<std::string>;
 
 // The places where the file may end too early, each with the part of the results it leaves missing.
 enum class Place { McLevel, PyCount, PyCurve, PyPoint, CaseCount, Node, YtopCount, Summary, Stiffness, Pushover, Buckling };
@@ -134,14 +135,9 @@ class PlotLines {
 public:
     explicit PlotLines(std::string_view text)
     {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            lines_.push_back(Split(text.substr(start, end - start)));
-            start = end + 1;
-        }
+        if (!text.empty())
+            for (const std::string& line : SplitTextLines(text))
+                lines_.push_back(TWordReader::SplitWords(line).Words);
         // Blank lines at the very end hold nothing; blank lines inside the file are records without words.
         while (!lines_.empty() && lines_.back().empty())
             lines_.pop_back();
@@ -159,23 +155,6 @@ public:
     }
 
 private:
-    static Words Split(std::string_view line)
-    {
-        Words words;
-        std::size_t i = 0;
-        auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; };
-        while (i < line.size()) {
-            while (i < line.size() && isSeparator(line[i]))
-                ++i;
-            std::size_t start = i;
-            while (i < line.size() && !isSeparator(line[i]))
-                ++i;
-            if (i > start)
-                words.push_back(line.substr(start, i - start));
-        }
-        return words;
-    }
-
     std::vector<Words> lines_;
     std::size_t next_ = 0;
 };
@@ -363,11 +342,10 @@ PlotReadStatus ReadPlotFileText(std::string_view text, ResultStore& store)
 
 PlotReadStatus ReadPlotFile(const std::string& path, ResultStore& store)
 {
-    std::ifstream file(path, std::ios::binary);
     std::string text;
-    if (file)
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad()) {
+    try {
+        text = ReadTextFile(path);
+    } catch (const EInOutError&) {
         store.Clear();
         PlotReadStatus status;
         status.Outcome = PlotReadOutcome::IoError;

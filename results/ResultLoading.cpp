@@ -1,6 +1,8 @@
 #include "results/ResultLoading.h"
 
 #include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include "results/GraphTitleFile.h"
 #include "results/PlotFileReader.h"
 #include "results/ResultPlotBuilders.h"
@@ -38,7 +40,7 @@ void InitPlotData(ResultPlots& plots)
 }
 
 bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, ResultStore& store,
-                  const ResultInputs& inputs, const ErrorBox& showError)
+                  const ResultInputs& inputs)
 {
     PlotReadStatus status;
     {
@@ -53,8 +55,8 @@ bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, 
         FillResultPlots(plots, store, status.Header, inputs);
         for (TGraphPlot* plot : plots.All())
             plot->SetUnits(status.Header.Units);
-    } else if (report && showError) {
-        showError(status.Message);
+    } else if (report) {
+        Services::Messages().Error(status.Message);
     }
     if (inputs.b_CaptionValid)
         RestoreSavedNames(plots);
@@ -63,11 +65,11 @@ bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, 
     return status.Ok();
 }
 
-bool ReadCapData(const std::string& titleFile, bool report, ResultPlots& plots, const ErrorBox& showError)
+bool ReadCapData(const std::string& titleFile, bool report, ResultPlots& plots)
 {
     if (ReadGraphTitleFile(titleFile, plots) == GraphTitleReadOutcome::Read)
         return true;
-    if (report && showError)
-        showError("An error occurred when reading the graphics title (.kn10t) file");
+    if (report)
+        Services::Messages().Error("An error occurred when reading the graphics title (.kn10t) file");
     return false;
 }

@@ -1,6 +1,8 @@
 #include "results/ResultLoading.h"
 
+#include "components/TextFile.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
 #include "results/GraphTitleFile.h"
 
 #include "ResultFixtures.h"
@@ -29,13 +31,14 @@ protected:
 
     bool Read(const std::string& path, bool report)
     {
-        return ReadPlotData(path, report, plots, store, inputs, [this](const std::string& m) { messages.push_back(m); });
+        return ReadPlotData(path, report, plots, store, inputs);
     }
+    std::vector<std::string> Messages() const { return services.messages.Texts(); }
 
     ResultPlots plots;
     ResultStore store;
     ResultInputs inputs = GoldenInputs();
-    std::vector<std::string> messages;
+    TestServices services;
     std::vector<std::filesystem::path> written_;
 };
 
@@ -43,7 +46,7 @@ TEST_F(ResultLoading, GoldenFileFillsEveryResultPlot)
 {
     SetDecimalSeparator(',');
     ASSERT_TRUE(Read(GoldenPlotPath(), true));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(DecimalSeparator(), ',');
     SetDecimalSeparator('.');
 
@@ -184,28 +187,29 @@ TEST_F(ResultLoading, FailuresAnswerFalseAndShowTheirMessageOnlyWhenAsked)
     };
     for (const std::string& text : cases) {
         std::string path = WriteFile("defective.kn10p", text);
-        messages.clear();
+        services.messages.Clear();
         EXPECT_FALSE(Read(path, false));
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(Messages().empty());
         // The plots hold no results, only the user-input p-y curves.
         for (TGraphPlot* plot : plots.All())
             EXPECT_EQ(plot->LineCount(), plot == &plots.plt_User_py_Curves ? 2 : 0) << plot->Name;
         EXPECT_FALSE(store.StiffVsForceAvailable);
         EXPECT_FALSE(Read(path, true));
-        ASSERT_EQ(messages.size(), 1u);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
         EXPECT_EQ(DecimalSeparator(), '.');
     }
-    messages.clear();
+    services.messages.Clear();
     EXPECT_FALSE(Read(std::string(KALNO_FIXTURES) + "/missing.kn10p", true));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("An error occurred when reading the graphics output file.", 0), 0u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("An error occurred when reading the graphics output file.", 0), 0u);
 }
 
 TEST_F(ResultLoading, EmptyFileAndKindTwo)
 {
     plots.pltDef.SetLineCount(2);
     EXPECT_TRUE(Read(WriteFile("empty.kn10p", ""), true));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(plots.pltDef.LineCount(), 0);
     EXPECT_EQ(plots.plt_User_py_Curves.LineCount(), 2);
 
@@ -228,15 +232,18 @@ TEST_F(ResultLoading, GraphTitlesComeBackOnTheirPlots)
 {
     ASSERT_TRUE(Read(GoldenPlotPath(), false));
     plots.pltDef.Lines(1).SetLineName("Design load");
-    plots.pltDef.UserCaption = "My deflections";
+    plots.pltDef.UserCaption = "My deflections at 20 °C";
     plots.pltLM.Lines(0).SetLineName("Envelope");
-    const std::string titles = WriteFile("golden.kn10t", GraphTitleFileText(plots));
+    // The data model's save writes the text as a Windows-1252 file.
+    const std::string titles = WriteFile("golden.kn10t", "");
+    WriteTextFile(titles, GraphTitleFileText(plots));
+    EXPECT_NE(ReadTextFile(titles).find("20 °C"), std::string::npos);
 
     ResultPlots reopened;
     ASSERT_TRUE(ReadCapData(titles, true, reopened));
     inputs.b_CaptionValid = true;
     ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, reopened, store, inputs));
-    EXPECT_EQ(reopened.pltDef.UserCaption, "My deflections");
+    EXPECT_EQ(reopened.pltDef.UserCaption, "My deflections at 20 °C");
     EXPECT_EQ(reopened.pltDef.Lines(0).LineName(), "Load Case 1");
     EXPECT_EQ(reopened.pltDef.Lines(1).LineName(), "Design load");
     EXPECT_EQ(reopened.pltLM.Lines(0).LineName(), "Envelope");
@@ -252,11 +259,11 @@ TEST_F(ResultLoading, GraphTitlesComeBackOnTheirPlots)
 TEST_F(ResultLoading, ReadCapDataReportsOnlyWhenAsked)
 {
     const std::string bad = WriteFile("bad.kn10t", "Title\r\nx\r\n");
-    EXPECT_FALSE(ReadCapData(bad, false, plots, [this](const std::string& m) { messages.push_back(m); }));
-    EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(ReadCapData(bad, true, plots, [this](const std::string& m) { messages.push_back(m); }));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "An error occurred when reading the graphics title (.kn10t) file");
+    EXPECT_FALSE(ReadCapData(bad, false, plots));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(ReadCapData(bad, true, plots));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "An error occurred when reading the graphics title (.kn10t) file");
 }
 
 } // namespace
