@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-std::string ReadTextFile(const std::filesystem::path& fileName)
+std::string ReadWholeFile(const std::filesystem::path& fileName)
 {
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
@@ -15,8 +15,10 @@ std::string ReadTextFile(const std::filesystem::path& fileName)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         throw EInOutError("Cannot read file \"" + fileName.string() + "\"");
-    return Windows1252ToUtf8(bytes);
+    return bytes;
 }
+
+std::string ReadTextFile(const std::filesystem::path& fileName) { return Windows1252ToUtf8(ReadWholeFile(fileName)); }
 
 std::vector<std::string> SplitTextLines(std::string_view text)
 {
@@ -44,11 +46,10 @@ std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName
     return SplitTextLines(ReadTextFile(fileName));
 }
 
-void WriteTextFile(const std::filesystem::path& fileName, std::string_view text)
+void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes)
 {
     std::filesystem::path temporary = fileName;
     temporary += ".~tmp";
-    std::string bytes = Utf8ToWindows1252(text);
     bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -65,6 +66,11 @@ void WriteTextFile(const std::filesystem::path& fileName, std::string_view text)
         std::filesystem::remove(temporary, error);
         throw EInOutError("Cannot create file \"" + fileName.string() + "\"");
     }
+}
+
+void WriteTextFile(const std::filesystem::path& fileName, std::string_view text)
+{
+    WriteWholeFile(fileName, Utf8ToWindows1252(text));
 }
 
 void TextFileWriter::WriteLine(std::string_view line)

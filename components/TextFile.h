@@ -8,6 +8,14 @@
 // Whole-file text reading and writing. Files hold Windows-1252 text; the program works in UTF-8.
 // Reading accepts CR LF and LF line ends; writing always ends lines with CR LF.
 
+// The bytes of a whole file. A file that cannot be opened or read raises EInOutError.
+std::string ReadWholeFile(const std::filesystem::path& fileName);
+
+// Writes the bytes as the whole file. They go to a temporary file beside the target first, which
+// replaces the target only when all of it was written: a failed write leaves the old file as it was.
+// A failure raises EInOutError.
+void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes);
+
 // The file's text converted to UTF-8. A file that cannot be opened or read raises EInOutError.
 std::string ReadTextFile(const std::filesystem::path& fileName);
 
@@ -18,9 +26,7 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // ReadTextFile split into lines.
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName);
 
-// Writes a UTF-8 text as the whole file in Windows-1252. The text goes to a temporary file beside the
-// target first, which replaces the target only when all of it was written: a failed write leaves the
-// old file as it was. A failure raises EInOutError.
+// Writes a UTF-8 text as the whole file in Windows-1252, as WriteWholeFile does.
 void WriteTextFile(const std::filesystem::path& fileName, std::string_view text);
 
 // Gathers the lines of a file, each ended with CR LF, and writes them in one go.
