@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/GridTable.h"
+#include "components/GridTableView.h"
+
+#include <string>
+#include <vector>
+
+// An editor window stand-in that records what its table tells it.
+class RecordingView : public TableView {
+public:
+    explicit RecordingView(TGridTable& table, bool modal = false) : table_(&table), modal_(modal)
+    {
+        table.AttachView(this);
+    }
+    ~RecordingView() override
+    {
+        if (table_)
+            table_->DetachView(this);
+    }
+
+    void MajorChange() override { events.push_back("major"); }
+    void ShowCell(int column, int row) override
+    {
+        events.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void SetTitle(const std::string& title) override { events.push_back("title " + title); }
+    void BringToFront() override { events.push_back("front"); }
+    void Close() override
+    {
+        events.push_back("close");
+        table_ = nullptr;
+    }
+    void TableDestroyed() override
+    {
+        events.push_back("destroyed");
+        table_ = nullptr;
+    }
+    bool IsModal() const override { return modal_; }
+    int Width() const override { return 300; }
+    int Height() const override { return 200; }
+
+    std::vector<std::string> events;
+
+private:
+    TGridTable* table_;
+    bool modal_;
+};
