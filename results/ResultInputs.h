@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TProgramData;
+
 // What the result plots read of the input: the data model's settings and a read-only copy of the
 // input tables they draw (soil layers, load test, soil movements, distributed loads, p-y modifiers).
 // The application fills it from the data model and the input tables before it reads results, so the
@@ -66,3 +68,7 @@ struct ResultInputs {
     std::vector<LrfdLoadType> LrfdLoadTypes;
     std::vector<PyModifierRow> PyModifiers;
 };
+
+// The data model's part of the result inputs (settings, flags, section lengths); the tables are
+// filled by whoever holds the input tables.
+ResultInputs ResultSettingsFrom(const TProgramData& data);
