@@ -1,6 +1,8 @@
 #include "platform/ui/ProductionServices.h"
 
+#include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
+#include "platform/ui/LocaleSeparator.h"
 
 ProductionServices::ProductionServices(const QString& organization, const QString& application)
     : settings(organization, application)
@@ -9,6 +11,7 @@ ProductionServices::ProductionServices(const QString& organization, const QStrin
     Services::SetFileDialogs(&fileDialogs);
     Services::SetSettings(&settings);
     Services::SetShell(&shell);
+    SetDecimalSeparator(LocaleDecimalSeparator(QLocale()));
 }
 
 ProductionServices::~ProductionServices()

@@ -6,7 +6,8 @@
 #include "platform/ui/QtShell.h"
 
 // The production services, installed for the lifetime of the object (the application creates one in
-// main). The dynamic-library loader and the clock are the system's defaults already.
+// main), and the user's decimal separator taken from the locale. The dynamic-library loader and the
+// clock are the system's defaults already.
 class ProductionServices {
 public:
     ProductionServices(const QString& organization, const QString& application);

@@ -1,3 +1,5 @@
+#include "platform/DecimalSeparator.h"
+#include "platform/ui/LocaleSeparator.h"
 #include "platform/ui/ProductionServices.h"
 #include "platform/Services.h"
 #include "tests/support/TempFolder.h"
@@ -95,4 +97,13 @@ TEST(ProductionServices, InstallsAndRemovesTheQtServices)
         EXPECT_EQ(&Services::FileDialogs(), &services.fileDialogs);
     }
     EXPECT_THROW(Services::Messages(), std::logic_error);
+}
+
+TEST(LocaleSeparator, SingleCharacterOrPeriod)
+{
+    EXPECT_EQ(LocaleDecimalSeparator(QLocale(QLocale::German, QLocale::Germany)), ',');
+    EXPECT_EQ(LocaleDecimalSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+    EXPECT_EQ(LocaleDecimalSeparator(QLocale::c()), '.');
+    // Arabic uses a separator outside ASCII.
+    EXPECT_EQ(LocaleDecimalSeparator(QLocale(QLocale::Arabic, QLocale::Egypt)), '.');
 }
