@@ -1,0 +1,51 @@
+#pragma once
+
+#include "section/ElasticShapes.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// Section types (the section's i_SectionType) and the items of the section-type radio group. Type 14,
+// the micropile, has no item: it only comes from input files.
+inline constexpr int NumSectionTypes = 19;
+inline constexpr int NumSectionGroupItems = 18;
+inline constexpr int MicropileSectionType = 14;
+
+// The radio group's captions, by item.
+extern const std::array<const char*, NumSectionGroupItems> SectionGroupItems;
+// Type code and radio item; a value outside 0..18 gives 0. Item 18 stands for type 14.
+int SectionTypeToRadioIndex(int sectionType);
+int RadioIndexToSectionType(int radioIndex);
+
+// The items of the rebar pattern group.
+enum RebarPatternItem : int { CircleBarPattern = 0, RectangleBarPattern = 1, ManualBarPattern = 2 };
+
+// What the page rules of a section type depend on besides the type.
+struct SectionPageContext {
+    int sectionType = 0;
+    // The shown section, 1 being the top one.
+    int sectionNumber = 1;
+    bool autoPositionBarsInCircle = true;
+    int rebarPattern = CircleBarPattern;
+    // Item of the core group of type 3: pipe, H strong, H weak, rolled strong, rolled weak.
+    int coreItem = 0;
+    int elasticShapeCode = 0;
+    bool useLrfd = false;
+    // The user chose the type; showing a section of that type sets up the same pages without warnings.
+    bool chosenByUser = false;
+};
+
+struct SectionPageRules : EditorRules {
+    // A message box to show, when the type is chosen by the user.
+    std::optional<std::string> warning;
+    // Choosing a type other than the plain elastic one clears the data's elastic-sections-only mark.
+    bool clearElasticSectionsOnly = false;
+};
+
+// The pages, captions, hints, description and enabled fields of the editor for a section type: the state
+// after choosing the type, which is also the state in which a section of that type is shown.
+SectionPageRules SectionTypePageRules(const SectionPageContext& context);
+
+// The description of a section type shown beside its dimensions; empty for type 14.
+std::string SectionTypeDescription(int sectionType);
