@@ -34,7 +34,7 @@ def number_text(value):
 
 
 def pipe_properties(od, nominal_wall):
-    tdes = round(0.93 * nominal_wall, 3)
+    tdes = 0.93 * nominal_wall
     inner = od - 2 * tdes
     area = math.pi / 4 * (od ** 2 - inner ** 2)
     inertia = math.pi / 64 * (od ** 4 - inner ** 4)

@@ -94,7 +94,7 @@ TEST_F(ShippedShapes, MatchesItsSource)
             EXPECT_EQ(shape.Number("tf"), us.flangeThickness);
         } else {
             EXPECT_EQ(shape.Number("OD"), us.width);
-            ExpectWithin(0.93L * shape.Number("tnom"), us.webThickness, 0.002L, "design wall");
+            ExpectWithin(0.93L * shape.Number("tnom"), us.webThickness, 1e-6L, "design wall");
         }
         const Real mm = 25.4L;
         ExpectWithin(us.area * mm * mm, si.area, 1e-5L, "SI area");
