@@ -1,5 +1,7 @@
 #include "section/ElasticShapes.h"
 
+#include "section/CodeItemMap.h"
+
 #include <numbers>
 
 const std::array<const char*, NumElasticShapes> ShapeComboItems = {
@@ -18,7 +20,7 @@ const std::array<std::pair<const char*, const char*>, 6> CopyTopToBottomBoxes = 
 namespace {
 
 // List item of each shape code.
-constexpr std::array<int, NumElasticShapes> ComboIndexOfShape = {0, 2, 3, 4, 5, 6, 9, 7, 8, 1};
+constexpr CodeItemMap<NumElasticShapes> ComboItems = {{0, 2, 3, 4, 5, 6, 9, 7, 8, 1}};
 
 struct ShapeTexts {
     const char* elastic;         // section type 11
@@ -123,17 +125,12 @@ void ApplySectionType(ControlState& c, int shapeCode, int sectionType)
 
 int ShapeCodeToComboIndex(int shapeCode)
 {
-    if (shapeCode < 0 || shapeCode >= NumElasticShapes)
-        return 0;
-    return ComboIndexOfShape[static_cast<std::size_t>(shapeCode)];
+    return ComboItems.ItemOf(shapeCode);
 }
 
 int ComboIndexToShapeCode(int comboIndex)
 {
-    for (int code = 0; code < NumElasticShapes; ++code)
-        if (ComboIndexOfShape[static_cast<std::size_t>(code)] == comboIndex)
-            return code;
-    return 0;
+    return ComboItems.CodeOf(comboIndex);
 }
 
 void ApplyElasticShapeLabels(EditorRules& rules, int shapeCode, int sectionType)

@@ -1,5 +1,7 @@
 #include "section/SectionTypePages.h"
 
+#include "section/CodeItemMap.h"
+
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,7 @@ const std::array<const char*, NumSectionGroupItems> SectionGroupItems = {
 namespace {
 
 // Radio item of each type code.
-constexpr std::array<int, NumSectionTypes> RadioIndexOfType = {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10};
+constexpr CodeItemMap<NumSectionTypes> RadioItems = {{2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10}};
 
 const std::pair<int, const char*> Descriptions[] = {
     {0, "This shape is used to define the properties of a rectangular shape that may or may not be square. This shape is composed of normal (i.e. non-prestressed concrete). Reinforcing steel bars may be arranged in either a rectangular or circular pattern."},
@@ -512,17 +514,12 @@ void ApplyCaptions(ControlState& c, int type)
 
 int SectionTypeToRadioIndex(int sectionType)
 {
-    if (sectionType < 0 || sectionType >= NumSectionTypes)
-        return 0;
-    return RadioIndexOfType[static_cast<std::size_t>(sectionType)];
+    return RadioItems.ItemOf(sectionType);
 }
 
 int RadioIndexToSectionType(int radioIndex)
 {
-    for (int type = 0; type < NumSectionTypes; ++type)
-        if (RadioIndexOfType[static_cast<std::size_t>(type)] == radioIndex)
-            return type;
-    return 0;
+    return RadioItems.CodeOf(radioIndex);
 }
 
 std::string SectionTypeDescription(int sectionType)
