@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -199,6 +198,58 @@ TEST(PlotFileReader, DefectiveFilesFail)
         EXPECT_FALSE(status.Ok()) << c.name;
         EXPECT_NE(status.Message.find(c.messagePart), std::string::npos) << c.name << ": " << status.Message;
         EXPECT_EQ(status.Message.find("1234"), std::string::npos) << c.name;
+    }
+}
+
+std::string Repeat(const std::string& line, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+TEST(PlotFileReader, CountsUpToTheCapacities)
+{
+    const std::string emptyTail = "0 0\n0 0\n0\n"; // no load cases, no pushover, no buckling
+    struct Case {
+        const char* name;
+        int capacity;
+        std::function<std::string(int)> file;
+    };
+    // Each file has one count at `n` and every other block empty.
+    const Case cases[] = {
+        {"sections", ResultStore::MaxSections, [](int n) { return "2 1 0\n" + std::to_string(n) + "\n" + Repeat("0\n", n); }},
+        {"thrust levels", ResultStore::MaxThrustLevels,
+         [](int n) { return "2 1 0\n1\n" + std::to_string(n) + "\n" + Repeat("0 1 1\n", n); }},
+        {"curve points", ResultStore::MaxCurvePoints,
+         [](int n) { return "2 1 0\n1\n1\n" + std::to_string(n) + " 1 0\n" + Repeat("1 2 3\n", n); }},
+        {"p-y curves", ResultStore::MaxPyCurves,
+         [&](int n) { return "1 1 0\n" + std::to_string(n) + "\n" + Repeat("1 0 1\n", n) + emptyTail; }},
+        {"p-y points", ResultStore::MaxPyPoints,
+         [&](int n) { return "1 1 0\n1\n1 " + std::to_string(n) + " 1\n" + Repeat("1 2\n", n) + emptyTail; }},
+        {"load cases", ResultStore::MaxLoadCases,
+         [](int n) { return "1 1 0\n0\n" + std::to_string(n) + " 0\n" + Repeat("1 0\n", n) + "0 0\n0\n"; }},
+        {"nodes", ResultStore::MaxNodes,
+         [](int n) {
+             return "1 1 0\n0\n1 " + std::to_string(n) + "\n1 1\n" + Repeat("1 2 3 4 5\n", n) +
+                    "0\n1 2 3 4 5\n0 0\n0\n";
+         }},
+        {"top deflection rows", ResultStore::MaxYtopRows,
+         [](int n) {
+             return "1 1 0\n0\n1 0\n1 1\n" + std::to_string(n) + "\n" + Repeat("1 1\n", n) + "1 2 3 4 5\n0 0\n0\n";
+         }},
+        {"stiffness rows", ResultStore::MaxStiffnessRows,
+         [](int n) { return "1 1 1\n0\n0 0\n" + std::to_string(n) + "\n" + Repeat("1 2 3 4 5 6 7 8\n", n) + "0 0\n0\n"; }},
+        {"pushover rows", ResultStore::MaxPushoverRows,
+         [](int n) { return "1 1 0\n0\n0 0\n" + std::to_string(n) + " 0 0\n" + Repeat("0 0 1 2 3\n", n) + "0\n"; }},
+        {"buckling rows", ResultStore::MaxBucklingRows,
+         [](int n) { return "1 1 0\n0\n0 0\n0 0\n" + std::to_string(n) + " 1 1 1\n" + Repeat("1 2\n", n); }},
+    };
+    for (const Case& c : cases) {
+        ResultStore store;
+        EXPECT_EQ(ReadPlotFileText(c.file(c.capacity), store).Outcome, PlotReadOutcome::Read) << c.name;
+        EXPECT_EQ(ReadPlotFileText(c.file(c.capacity + 1), store).Outcome, PlotReadOutcome::FormatError) << c.name;
     }
 }
 
