@@ -17,7 +17,8 @@
 std::vector<TGraphPlot*> GraphTitlePlots(ResultPlots& plots);
 
 // The whole file for the plots as they are now: each record holds the plot's UserCaption, its line
-// count and the LineName of each main line. Lines end with CR LF.
+// count and the LineName of each main line. The text is UTF-8 with CR LF line ends; the data model's
+// save writes it with WriteTextFile, which gives the file its Windows-1252 bytes.
 std::string GraphTitleFileText(ResultPlots& plots);
 
 enum class GraphTitleReadOutcome {
