@@ -1,0 +1,139 @@
+#include "engine/AnalysisData.h"
+
+namespace kalno::engine {
+
+const Profile* AnalysisData::DistributedFor(std::size_t index) const
+{
+    if (distributedUse == ProfileUse::One && !distributed.empty())
+        return &distributed.front();
+    if (distributedUse == ProfileUse::All && index < distributed.size())
+        return &distributed[index];
+    return nullptr;
+}
+
+const Profile* AnalysisData::MovementFor(std::size_t index) const
+{
+    if (movementUse == ProfileUse::One && !movements.empty())
+        return &movements.front();
+    if (movementUse == ProfileUse::All && index < movements.size())
+        return &movements[index];
+    return nullptr;
+}
+
+Real ProfileValue(const Profile& profile, Real x)
+{
+    if (profile.size() < 2 || x < profile.front().depth || x > profile.back().depth)
+        return profile.size() == 1 && x == profile.front().depth ? profile.front().value : 0;
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        const ProfilePoint& a = profile[i - 1];
+        const ProfilePoint& b = profile[i];
+        if (x <= b.depth) {
+            Real span = b.depth - a.depth;
+            return span > 0 ? a.value + (b.value - a.value) * (x - a.depth) / span : b.value;
+        }
+    }
+    return profile.back().value;
+}
+
+SectionSi ElasticSection(const SectionInput& section, const UnitScale& scale, Real top)
+{
+    SectionSi s;
+    s.top = top;
+    s.bottom = top + section.length * scale.pileLength;
+    Real e = section.modulus * scale.modulus;
+    bool topOnly = section.shape == 4 || section.shape == 5 || section.shape == 7 || section.shape == 8;
+    Real iTop = section.inertiaTop * scale.inertia;
+    Real iBottom = topOnly ? iTop : section.inertiaBottom * scale.inertia;
+    s.eiTop = e * iTop;
+    s.eiBottom = e * iBottom;
+    // The face that meets the soil: the flange width about the strong axis, the depth about the weak axis;
+    // an embedded pole bears on its drilled hole.
+    Real bTop = section.widthTop;
+    Real bBottom = section.widthBottom;
+    if (section.shape == 5 || (section.shape == 8 && section.shapeFamily != 12))
+        bTop = section.depthTop;
+    if (topOnly)
+        bBottom = bTop;
+    if (section.shape == 6 && section.drilledDiameter > 0)
+        bTop = bBottom = section.drilledDiameter;
+    s.widthTop = bTop * scale.dimension;
+    s.widthBottom = bBottom * scale.dimension;
+    return s;
+}
+
+AnalysisData BuildAnalysis(const EngineInput& input)
+{
+    AnalysisData d;
+    d.units = input.units;
+    d.scale = UnitScale::ForUnits(input.units);
+    const UnitScale& u = d.scale;
+
+    Real top = 0;
+    for (const SectionInput& s : input.sections) {
+        d.sections.push_back(ElasticSection(s, u, top));
+        top = d.sections.back().bottom;
+    }
+    d.length = top;
+
+    std::vector<SoilLayerSi> layers;
+    for (const SoilLayerInput& l : input.layers) {
+        SoilLayerSi s;
+        s.model = l.model;
+        s.top = l.top * u.pileLength;
+        s.bottom = l.bottom * u.pileLength;
+        auto convert = [&](const SoilProperties& p) {
+            SoilProperties q = p;
+            q.unitWeight = p.unitWeight * u.unitWeight;
+            q.cohesion = p.cohesion * u.cohesion;
+            q.subgradeK = p.subgradeK * u.subgrade;
+            for (PyPoint& pt : q.curve) {
+                pt.y *= u.length;
+                pt.p *= u.lineLoad;
+            }
+            return q;
+        };
+        s.atTop = convert(l.atTop);
+        s.atBottom = convert(l.atBottom);
+        layers.push_back(std::move(s));
+    }
+    d.soil = SoilProfile(std::move(layers), input.cyclic, input.cycles, input.layeringCorrection,
+                         input.layeringCorrectionSameType);
+
+    for (const LoadCaseInput& c : input.loads) {
+        LoadCaseSi s;
+        s.condition = c.condition;
+        bool deflectionGiven = c.condition == 4 || c.condition == 5;
+        s.value1 = c.value1 * (deflectionGiven ? u.length : u.force);
+        s.value2 = c.value2 * (c.condition == 2 || c.condition == 5 ? 1 : u.moment);
+        s.axial = c.axial * u.force;
+        s.topDeflectionVsLength = c.topDeflectionVsLength;
+        d.loads.push_back(s);
+    }
+    auto convertProfile = [&](const std::vector<DepthValue>& p, Real valueFactor) {
+        Profile out;
+        for (const DepthValue& v : p)
+            out.push_back({v.depth * u.pileLength, v.value * valueFactor});
+        return out;
+    };
+    d.distributedUse = input.distributedLoads;
+    for (const auto& p : input.distributedProfiles)
+        d.distributed.push_back(convertProfile(p, u.lineLoad));
+    d.movementUse = input.soilMovements;
+    for (const auto& p : input.soilMovementProfiles)
+        d.movements.push_back(convertProfile(p, u.movement));
+    d.useModifiers = input.usePyModifiers;
+    for (const ModifierPoint& m : input.pyModifiers)
+        d.modifiers.push_back({m.depth * u.pileLength, m.pMultiplier, m.yMultiplier});
+    d.useTipSpring = input.useTipShear;
+    for (const TipShearPoint& t : input.tipShear)
+        d.tipSpring.push_back({t.displacement * u.length, t.shear * u.force});
+    for (Real x : input.outputDepths)
+        d.outputDepths.push_back(x * u.pileLength);
+    d.increments = input.increments;
+    d.iterationLimit = input.iterationLimit;
+    d.tolerance = input.tolerance * u.length;
+    d.deflectionLimit = input.deflectionLimit * u.length;
+    return d;
+}
+
+} // namespace kalno::engine

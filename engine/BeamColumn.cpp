@@ -1,0 +1,319 @@
+#include "engine/BeamColumn.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+// Deflections below this fraction of the width have no secant modulus of their own on curves with an
+// infinite initial slope; the modulus of this deflection stands for them.
+constexpr Real TinyDeflectionRatio = 1e-14L;
+// The first iteration uses the secant modulus at one hundredth of the width, within the working range of
+// every curve.
+constexpr Real StartDeflectionRatio = 0.01L;
+constexpr int RelaxAfter = 20;
+constexpr Real PivotLimit = 1e-12L;
+
+} // namespace
+
+void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width)
+{
+    const SectionSi* chosen = &data.sections.back();
+    for (const SectionSi& s : data.sections) {
+        if (x < s.bottom) {
+            chosen = &s;
+            break;
+        }
+    }
+    Real span = chosen->bottom - chosen->top;
+    Real t = span > 0 ? std::clamp((x - chosen->top) / span, Real(0), Real(1)) : 0;
+    ei = chosen->eiTop + (chosen->eiBottom - chosen->eiTop) * t;
+    width = chosen->widthTop + (chosen->widthBottom - chosen->widthTop) * t;
+}
+
+void PileModel::ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym)
+{
+    pm = 1;
+    ym = 1;
+    const auto& table = data.modifiers;
+    if (!data.useModifiers || table.empty())
+        return;
+    if (x <= table.front().depth) {
+        pm = table.front().pm;
+        ym = table.front().ym;
+        return;
+    }
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (x <= table[i].depth) {
+            Real span = table[i].depth - table[i - 1].depth;
+            Real t = span > 0 ? (x - table[i - 1].depth) / span : 1;
+            pm = table[i - 1].pm + (table[i].pm - table[i - 1].pm) * t;
+            ym = table[i - 1].ym + (table[i].ym - table[i - 1].ym) * t;
+            return;
+        }
+    }
+    pm = table.back().pm;
+    ym = table.back().ym;
+}
+
+PileModel::PileModel(const AnalysisData& data, Real length)
+    : data_(&data), n_(data.increments), length_(length), h_(length / data.increments)
+{
+    nodes_.resize(static_cast<std::size_t>(n_) + 1);
+    for (int i = 0; i <= n_; ++i) {
+        PileNode& node = nodes_[static_cast<std::size_t>(i)];
+        node.x = i == n_ ? length : i * h_;
+        SectionAt(data, node.x, node.ei, node.width);
+        ModifiersAt(data, node.x, node.pm, node.ym);
+        node.curve = data.soil.CurveAt(node.x, node.width);
+    }
+}
+
+BeamColumnSolver::BeamColumnSolver(int maxIncrements)
+    : system_(static_cast<std::size_t>(maxIncrements) + 5, 4, 4)
+{
+    std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
+    es_.resize(nodes);
+    w_.resize(nodes);
+    ys_.resize(nodes);
+    y_.resize(nodes + 4);
+    yPrevious_.resize(nodes + 4);
+    yEvaluated_.resize(nodes);
+}
+
+Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
+{
+    const auto& curve = data.tipSpring;
+    if (!data.useTipSpring || curve.size() < 2)
+        return 0;
+    y = std::fabs(y);
+    // At the start (and for tiny movement) the spring has the slope of its first segment.
+    if (y <= curve[1].displacement)
+        return curve[1].shear / curve[1].displacement;
+    for (std::size_t i = 2; i < curve.size(); ++i) {
+        if (y <= curve[i].displacement) {
+            Real t = (y - curve[i - 1].displacement) / (curve[i].displacement - curve[i - 1].displacement);
+            return (curve[i - 1].shear + (curve[i].shear - curve[i - 1].shear) * t) / y;
+        }
+    }
+    return curve.back().shear / y;
+}
+
+void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness)
+{
+    // Unknowns y(-2) .. y(n+2) are columns 0 .. n+4; rows 0 and 1 hold the head conditions, rows 2 .. n+2 the
+    // node equations and rows n+3, n+4 the tip conditions, which keeps every row within four of the diagonal.
+    system_.Clear();
+    const int n = pile.increments();
+    const Real h = pile.step();
+    const Real h2 = h * h;
+    const Real h3 = h2 * h;
+    const Real h4 = h2 * h2;
+    const Real q = load.axial;
+    const auto& nodes = pile.nodes();
+    auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
+    auto ei = [&](int i) { return nodes[static_cast<std::size_t>(std::clamp(i, 0, n))].ei; };
+
+    for (int i = 0; i <= n; ++i) {
+        std::size_t row = col(i);
+        Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
+        Real k = es_[static_cast<std::size_t>(i)] * h4;
+        // d²/dx² (EI y'') with M(i) = R(i) (y(i-1) − 2y(i) + y(i+1))/h², plus Q y'' and the soil spring.
+        system_.Add(row, col(i - 2), rm);
+        system_.Add(row, col(i - 1), -2 * rm - 2 * r + q * h2);
+        system_.Add(row, col(i), rm + 4 * r + rp - 2 * q * h2 + k);
+        system_.Add(row, col(i + 1), -2 * r - 2 * rp + q * h2);
+        system_.Add(row, col(i + 2), rp);
+        system_.Rhs(row) = w_[static_cast<std::size_t>(i)] * h4 + k * ys_[static_cast<std::size_t>(i)];
+    }
+
+    // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.
+    const Real r0 = ei(0);
+    auto moment = [&](std::size_t row, Real value) { // R y'' = M
+        system_.Add(row, col(-1), r0);
+        system_.Add(row, col(0), -2 * r0);
+        system_.Add(row, col(1), r0);
+        system_.Rhs(row) = value * h2;
+    };
+    auto shear = [&](std::size_t row, Real value) { // R y''' + Q y' = V
+        system_.Add(row, col(-2), -r0);
+        system_.Add(row, col(-1), 2 * r0 - q * h2);
+        system_.Add(row, col(1), -2 * r0 + q * h2);
+        system_.Add(row, col(2), r0);
+        system_.Rhs(row) = 2 * h3 * value;
+    };
+    auto slope = [&](std::size_t row, Real value) { // y' = S
+        system_.Add(row, col(-1), -r0);
+        system_.Add(row, col(1), r0);
+        system_.Rhs(row) = 2 * h * value * r0;
+    };
+    auto deflection = [&](std::size_t row, Real value) {
+        system_.Add(row, col(0), r0);
+        system_.Rhs(row) = value * r0;
+    };
+    switch (load.condition) {
+    case 1:
+        moment(0, load.value2);
+        shear(1, load.value1);
+        break;
+    case 2:
+        slope(0, load.value2);
+        shear(1, load.value1);
+        break;
+    case 3:
+        // M = kθ S: the restraint turns the head back against its slope.
+        system_.Add(0, col(-1), r0 + load.value2 * h / 2);
+        system_.Add(0, col(0), -2 * r0);
+        system_.Add(0, col(1), r0 - load.value2 * h / 2);
+        shear(1, load.value1);
+        break;
+    case 4:
+        deflection(0, load.value1);
+        moment(1, load.value2);
+        break;
+    default:
+        deflection(0, load.value1);
+        slope(1, load.value2);
+        break;
+    }
+
+    // Tip: no moment, and a shear equal to the resistance of the tip spring, V = kt y(n).
+    const Real rn = ei(n);
+    std::size_t rowM = col(n) + 1, rowV = col(n) + 2;
+    system_.Add(rowM, col(n - 1), rn);
+    system_.Add(rowM, col(n), -2 * rn);
+    system_.Add(rowM, col(n + 1), rn);
+    system_.Add(rowV, col(n - 2), -rn);
+    system_.Add(rowV, col(n - 1), 2 * rn - q * h2);
+    system_.Add(rowV, col(n), -2 * h3 * tipStiffness);
+    system_.Add(rowV, col(n + 1), -2 * rn + q * h2);
+    system_.Add(rowV, col(n + 2), rn);
+}
+
+CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                                   const Profile* movement)
+{
+    const AnalysisData& data = pile.data();
+    const int n = pile.increments();
+    const auto& nodes = pile.nodes();
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    CaseResult result;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const PileNode& node = nodes[i];
+        w_[i] = distributed ? ProfileValue(*distributed, node.x) : 0;
+        ys_[i] = movement ? ProfileValue(*movement, node.x) : 0;
+        Real floor = TinyDeflectionRatio * node.width;
+        es_[i] = node.curve.HasSoil()
+                     ? node.pm * node.curve.Secant(StartDeflectionRatio * node.width / node.ym, floor / node.ym)
+                     : 0;
+    }
+    Real tipStiffness = TipSecant(data, 0);
+    std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
+
+    bool converged = false;
+    int iteration = 0;
+    while (iteration < data.iterationLimit) {
+        ++iteration;
+        Assemble(pile, load, tipStiffness);
+        if (!system_.Solve(PivotLimit)) {
+            result.failure = CaseFailure::Singular;
+            result.iterations = iteration;
+            return result;
+        }
+        const auto& solution = system_.Solution();
+        Real change = 0;
+        for (std::size_t j = 0; j < count + 4; ++j) {
+            if (!std::isfinite(solution[j])) {
+                result.failure = CaseFailure::NonFinite;
+                result.iterations = iteration;
+                return result;
+            }
+            y_[j] = solution[j];
+            if (j >= 2 && j < count + 2)
+                change = std::max(change, std::fabs(y_[j] - yPrevious_[j]));
+        }
+        result.lastChange = change;
+        if (iteration > 1 && change < data.tolerance) {
+            converged = true;
+            break;
+        }
+        // A head deflection a thousand times the limit will not come back: stop early.
+        if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
+            break;
+        for (std::size_t i = 0; i < count; ++i) {
+            Real current = y_[i + 2] - ys_[i];
+            // Softening curves can make the secant iteration oscillate; past a number of iterations each new
+            // deflection only goes halfway.
+            yEvaluated_[i] = iteration > RelaxAfter ? 0.5L * (current + yEvaluated_[i]) : current;
+            const PileNode& node = nodes[i];
+            if (node.curve.HasSoil()) {
+                Real floor = TinyDeflectionRatio * node.width;
+                Real relative = std::fabs(yEvaluated_[i]) / node.ym;
+                es_[i] = node.pm * node.curve.Secant(relative, floor / node.ym);
+            }
+        }
+        tipStiffness = TipSecant(data, y_[count + 1]);
+        std::swap(y_, yPrevious_);
+    }
+    result.iterations = iteration;
+    if (!converged) {
+        result.failure = std::fabs(y_[2]) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                   : CaseFailure::NotConverged;
+        return result;
+    }
+
+    // Results at the nodes, by the same differences as the equations.
+    const Real h = pile.step();
+    const Real q = load.axial;
+    auto Y = [&](int i) { return y_[static_cast<std::size_t>(i + 2)]; };
+    auto R = [&](int i) { return nodes[static_cast<std::size_t>(std::clamp(i, 0, n))].ei; };
+    auto M = [&](int i) { return R(i) * (Y(i - 1) - 2 * Y(i) + Y(i + 1)) / (h * h); };
+    for (auto* v : {&result.x, &result.y, &result.slope, &result.moment, &result.shear, &result.reaction,
+                    &result.ei, &result.modulus, &result.load, &result.movement, &result.curvature, &result.pm,
+                    &result.ym, &result.tipShear})
+        v->assign(count, 0);
+    for (int i = 0; i <= n; ++i) {
+        std::size_t k = static_cast<std::size_t>(i);
+        const PileNode& node = nodes[k];
+        Real s = (Y(i + 1) - Y(i - 1)) / (2 * h);
+        Real m = M(i);
+        result.x[k] = node.x;
+        result.y[k] = Y(i);
+        result.slope[k] = s;
+        result.moment[k] = m;
+        result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
+        result.modulus[k] = es_[k];
+        result.reaction[k] = -es_[k] * (Y(i) - ys_[k]);
+        result.ei[k] = node.ei;
+        result.load[k] = w_[k];
+        result.movement[k] = ys_[k];
+        result.curvature[k] = node.ei > 0 ? m / node.ei : 0;
+        result.pm[k] = node.pm;
+        result.ym[k] = node.ym;
+        if (node.curve.kind() == PyCurve::Kind::SoftClay &&
+            std::fabs(Y(i) - ys_[k]) < TinyDeflectionRatio * node.width)
+            result.tinyDeflectionInSoftClay = true;
+    }
+    result.tipForce = tipStiffness * Y(n);
+    result.tipShear[static_cast<std::size_t>(n)] = result.tipForce;
+    result.headShear = result.shear[0];
+    result.headMoment = result.moment[0];
+    result.headDeflection = result.y[0];
+    result.headSlope = result.slope[0];
+    for (std::size_t k = 0; k < count; ++k) {
+        if (std::fabs(result.moment[k]) > std::fabs(result.maxMoment)) {
+            result.maxMoment = result.moment[k];
+            result.maxMomentDepth = result.x[k];
+        }
+        if (std::fabs(result.shear[k]) > std::fabs(result.maxShear))
+            result.maxShear = result.shear[k];
+    }
+    if (std::fabs(result.headDeflection) > data.deflectionLimit)
+        result.failure = CaseFailure::ExcessiveDeflection;
+    return result;
+}
+
+} // namespace kalno::engine

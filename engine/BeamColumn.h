@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/AnalysisData.h"
+#include "engine/BandedSolver.h"
+#include "engine/PyCurve.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// One node of the discretised pile: depth below the head, bending stiffness, width and the soil beside it.
+struct PileNode {
+    Real x = 0;
+    Real ei = 0;
+    Real width = 0;
+    Real pm = 1;
+    Real ym = 1;
+    PyCurve curve;
+};
+
+// The pile of one length cut into n equal increments (nodes 0..n). A node on a section boundary takes the
+// section below it; the tip takes the last section.
+class PileModel {
+public:
+    PileModel(const AnalysisData& data, Real length);
+
+    int increments() const { return n_; }
+    Real step() const { return h_; }
+    Real length() const { return length_; }
+    const std::vector<PileNode>& nodes() const { return nodes_; }
+    const AnalysisData& data() const { return *data_; }
+
+    // Stiffness and width of the pile at depth x.
+    static void SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width);
+    // p- and y-multipliers at depth x: linear between the table's depths, constant beyond its ends.
+    static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
+
+private:
+    const AnalysisData* data_;
+    int n_;
+    Real length_;
+    Real h_;
+    std::vector<PileNode> nodes_;
+};
+
+enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite };
+
+// The response of the pile to one load case, in SI, at nodes 0..n.
+struct CaseResult {
+    CaseFailure failure = CaseFailure::None;
+    int iterations = 0;
+    Real lastChange = 0;
+    bool tinyDeflectionInSoftClay = false;
+
+    std::vector<Real> x, y, slope, moment, shear, reaction, ei, modulus, load, movement, curvature, pm, ym,
+        tipShear;
+
+    Real headShear = 0;
+    Real headMoment = 0;
+    Real headDeflection = 0;
+    Real headSlope = 0;
+    Real maxMoment = 0;     // signed value of largest magnitude
+    Real maxMomentDepth = 0;
+    Real maxShear = 0;
+    Real tipForce = 0;      // shear carried by the tip spring
+
+    bool ok() const { return failure == CaseFailure::None; }
+};
+
+// Finite-difference solution of EI y'''' + Q y'' + Es (y − ys) − w = 0 (Matlock & Reese 1960; Reese & Van Impe
+// 2001), with two imaginary nodes beyond each end, and secant iteration on the soil modulus Es = p(y)/y.
+class BeamColumnSolver {
+public:
+    explicit BeamColumnSolver(int maxIncrements);
+
+    CaseResult Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                     const Profile* movement);
+
+private:
+    void Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness);
+    Real TipSecant(const AnalysisData& data, Real y) const;
+
+    BandedSolver system_;
+    std::vector<Real> es_, w_, ys_, y_, yPrevious_, yEvaluated_;
+};
+
+} // namespace kalno::engine

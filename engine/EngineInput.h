@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/Real.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kalno::engine {
+
+// What one run of the engine reads: the problem as the input file states it, in the file's own units
+// (the unit system of `units`). The engine converts to SI base units when it builds the analysis, so every
+// value here keeps the unit that the input file's comments name.
+
+enum class ProfileUse { None, One, All };
+
+struct SectionInput {
+    int type = 11;              // structural type code
+    int shape = 2;              // elastic shape code 1..9
+    Real length = 0;            // ft / m
+    Real modulus = 0;           // psi / kPa
+    Real widthTop = 0;          // in / mm (width, diameter or equivalent diameter)
+    Real widthBottom = 0;
+    Real depthTop = 0;          // depth of rectangles and H shapes, wall of pipes (in / mm)
+    Real depthBottom = 0;
+    Real flangeThickness = 0;
+    Real webThickness = 0;
+    Real areaTop = 0;           // sq in / sq mm
+    Real areaBottom = 0;
+    Real inertiaTop = 0;        // in^4 / mm^4
+    Real inertiaBottom = 0;
+    Real drilledDiameter = 0;   // embedded pole: diameter of the drilled hole (in / mm)
+    int shapeFamily = 0;        // rolled shapes: family index, 12 = pipe
+    std::string shapeName;
+};
+
+struct PyPoint {
+    Real y = 0; // in / m
+    Real p = 0; // lb/in / kN/m
+};
+
+// Properties of a soil layer at its top or its bottom. Which fields a model uses is fixed by its code.
+struct SoilProperties {
+    Real unitWeight = 0;    // effective unit weight, pcf / kN/m3
+    Real cohesion = 0;      // psf / kPa
+    Real eps50 = 0;         // 0 = default from the cohesion
+    Real jFactor = 0;       // API soft clay
+    Real frictionAngle = 0; // deg
+    Real subgradeK = 0;     // pci / kN/m3; 0 = default for sand
+    std::vector<PyPoint> curve; // user-input p-y curve
+};
+
+struct SoilLayerInput {
+    int model = 1;   // p-y model code 1..17
+    Real top = 0;    // depth below the pile head, ft / m
+    Real bottom = 0;
+    SoilProperties atTop;
+    SoilProperties atBottom;
+};
+
+struct LoadCaseInput {
+    int condition = 1;  // 1 V,M  2 V,S  3 V,kθ  4 yt,M  5 yt,S
+    Real value1 = 0;    // shear (lb / kN) or deflection (in / m)
+    Real value2 = 0;    // moment (in-lb / kN-m), slope (rad) or rotational stiffness (in-lb/rad / kN-m/rad)
+    Real axial = 0;     // lb / kN, compression positive
+    bool topDeflectionVsLength = false;
+};
+
+struct DepthValue {
+    Real depth = 0; // ft / m
+    Real value = 0; // distributed load lb/in / kN/m, or soil movement in / mm
+};
+
+struct ModifierPoint {
+    Real depth = 0; // ft / m
+    Real pMultiplier = 1;
+    Real yMultiplier = 1;
+};
+
+struct TipShearPoint {
+    Real displacement = 0; // in / m
+    Real shear = 0;        // lb / kN
+};
+
+struct EngineInput {
+    std::array<std::string, 5> titles;
+    int units = 0; // 1 USCS, 2 SI; anything else is refused
+
+    int analysisType = 3; // 3 lateral, 2 section EI only
+    bool useLrfd = false;
+    bool computeStiffnessMatrix = false;
+    bool computePushover = false;
+    bool computeBuckling = false;
+
+    bool cyclic = false;
+    int cycles = 1;
+    bool layeringCorrection = true;
+    bool layeringCorrectionSameType = true;
+    bool usePyModifiers = false;
+    bool useTipShear = false;
+    ProfileUse distributedLoads = ProfileUse::None;
+    ProfileUse soilMovements = ProfileUse::None;
+
+    int increments = 100;
+    int iterationLimit = 500;
+    Real tolerance = 1e-5L;      // in / m
+    Real deflectionLimit = 100;  // in / m
+    bool printPyCurves = false;
+    bool printSummaryOnly = false;
+    int linePrintingIncrement = 1;
+
+    Real batter = 0;      // deg
+    Real groundSlope = 0; // deg
+
+    std::vector<SectionInput> sections;
+    std::vector<SoilLayerInput> layers;
+    std::vector<LoadCaseInput> loads;
+    std::vector<std::vector<DepthValue>> distributedProfiles; // ONE: one profile; ALL: one per case
+    std::vector<std::vector<DepthValue>> soilMovementProfiles;
+    std::vector<ModifierPoint> pyModifiers;
+    std::vector<TipShearPoint> tipShear;
+    std::vector<Real> outputDepths; // ft / m below the pile head
+};
+
+} // namespace kalno::engine

@@ -1,0 +1,176 @@
+#include "engine/PyCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalno::engine {
+
+PyCurve PyCurve::SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition)
+{
+    PyCurve c;
+    c.kind_ = Kind::SoftClay;
+    c.pu_ = pu;
+    c.y50_ = y50;
+    c.cyclic_ = cyclic;
+    c.a_ = depthOverTransition;
+    return c;
+}
+
+PyCurve PyCurve::StiffClay(Real pu, Real y50, bool cyclic, int cycles)
+{
+    PyCurve c;
+    c.kind_ = Kind::StiffClay;
+    c.pu_ = pu;
+    c.y50_ = cyclic && cycles > 1 ? y50 * (1 + 0.6L * std::log10(static_cast<Real>(cycles))) : y50;
+    c.cyclic_ = cyclic;
+    return c;
+}
+
+PyCurve PyCurve::ApiSand(Real pu, Real factorA, Real initialModulus)
+{
+    PyCurve c;
+    c.kind_ = Kind::ApiSand;
+    c.pu_ = pu;
+    c.a_ = factorA;
+    c.k_ = initialModulus;
+    return c;
+}
+
+PyCurve PyCurve::Linear(Real modulus)
+{
+    PyCurve c;
+    c.kind_ = Kind::Linear;
+    c.k_ = modulus;
+    return c;
+}
+
+PyCurve PyCurve::UserPoints(const std::vector<PyPoint>* top, const std::vector<PyPoint>* bottom, Real t)
+{
+    PyCurve c;
+    c.kind_ = Kind::UserPoints;
+    c.top_ = top;
+    c.bottom_ = bottom;
+    c.t_ = t;
+    return c;
+}
+
+Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
+{
+    if (curve.empty())
+        return 0;
+    if (y <= curve.front().y)
+        return curve.front().y > 0 ? curve.front().p * y / curve.front().y : curve.front().p;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (y <= curve[i].y) {
+            const PyPoint& a = curve[i - 1];
+            const PyPoint& b = curve[i];
+            Real span = b.y - a.y;
+            return span > 0 ? a.p + (b.p - a.p) * (y - a.y) / span : b.p;
+        }
+    }
+    return curve.back().p;
+}
+
+Real PyCurve::P(Real y) const
+{
+    y = std::fabs(y);
+    switch (kind_) {
+    case Kind::None:
+        return 0;
+    case Kind::SoftClay: {
+        if (pu_ <= 0 || y50_ <= 0)
+            return 0;
+        Real ratio = y / y50_;
+        if (!cyclic_)
+            return ratio >= 8 ? pu_ : 0.5L * pu_ * std::cbrt(ratio);
+        if (ratio <= 3)
+            return 0.5L * pu_ * std::cbrt(ratio);
+        Real plateau = 0.72L * pu_;
+        if (a_ >= 1)
+            return plateau;
+        Real residual = plateau * a_;
+        if (ratio >= 15)
+            return residual;
+        return plateau + (residual - plateau) * (ratio - 3) / 12;
+    }
+    case Kind::StiffClay: {
+        if (pu_ <= 0 || y50_ <= 0)
+            return 0;
+        Real ratio = y / y50_;
+        return ratio >= 16 ? pu_ : 0.5L * pu_ * std::sqrt(std::sqrt(ratio));
+    }
+    case Kind::ApiSand: {
+        Real apu = a_ * pu_;
+        if (apu <= 0)
+            return 0;
+        return apu * std::tanh(k_ * y / apu);
+    }
+    case Kind::Linear:
+        return k_ * y;
+    case Kind::UserPoints:
+        return (1 - t_) * InterpolateCurve(*top_, y) + t_ * InterpolateCurve(*bottom_, y);
+    }
+    return 0;
+}
+
+Real PyCurve::Secant(Real y, Real yFloor) const
+{
+    y = std::max(std::fabs(y), yFloor);
+    switch (kind_) {
+    case Kind::None:
+        return 0;
+    case Kind::Linear:
+        return k_;
+    case Kind::ApiSand: {
+        // tanh(u)/u tends to 1: the exact limit keeps the modulus finite and smooth for tiny deflections.
+        Real apu = a_ * pu_;
+        if (apu <= 0)
+            return 0;
+        Real u = k_ * y / apu;
+        return u < 1e-8L ? k_ : apu * std::tanh(u) / y;
+    }
+    default:
+        return y > 0 ? P(y) / y : 0;
+    }
+}
+
+Real PyCurve::Ultimate() const
+{
+    switch (kind_) {
+    case Kind::SoftClay:
+    case Kind::StiffClay:
+        return pu_;
+    case Kind::ApiSand:
+        return a_ * pu_;
+    case Kind::UserPoints: {
+        Real top = top_->empty() ? 0 : top_->back().p;
+        Real bottom = bottom_->empty() ? 0 : bottom_->back().p;
+        return (1 - t_) * top + t_ * bottom;
+    }
+    default:
+        return 0;
+    }
+}
+
+Real PyCurve::FullyMobilised(Real fallback) const
+{
+    switch (kind_) {
+    case Kind::SoftClay:
+        return (cyclic_ ? 15 : 8) * y50_;
+    case Kind::StiffClay:
+        return 16 * y50_;
+    case Kind::ApiSand:
+        // tanh(3) = 0.995: the curve is within half a percent of A pu there.
+        return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;
+    case Kind::UserPoints: {
+        Real top = top_->empty() ? 0 : top_->back().y;
+        Real bottom = bottom_->empty() ? 0 : bottom_->back().y;
+        Real end = std::max(top, bottom);
+        return end > 0 ? end : fallback;
+    }
+    default:
+        return fallback;
+    }
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/EngineInput.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// One p-y curve at one depth, in SI (y in m, p in N/m). p(y) is the magnitude of the soil resistance for a
+// deflection magnitude y relative to the soil; every curve is symmetric. A curve is a small value: the
+// analysis builds one per node before it iterates and never allocates while it iterates.
+class PyCurve {
+public:
+    enum class Kind { None, SoftClay, StiffClay, ApiSand, Linear, UserPoints };
+
+    // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
+    // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
+    // 0.72 pu x/xr at 15 y50 (the loss of resistance near the surface where a gap opens).
+    static PyCurve SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition);
+    // Welch & Reese (1972) stiff clay without free water: p = 0.5 pu (y/y50)^(1/4) up to 16 y50. Cyclic loading
+    // stretches the deflection of each resistance by y50 C log10 N, C = 9.6 (p/pu)^4, which is the static curve
+    // with y50 replaced by y50 (1 + 0.6 log10 N).
+    static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles);
+    // API RP 2A sand (O'Neill & Murchison 1983): p = A pu tanh(k x y / (A pu)).
+    static PyCurve ApiSand(Real pu, Real factorA, Real initialModulus);
+    // p = E y: the elastic subgrade (E = k b).
+    static PyCurve Linear(Real modulus);
+    // User curves: p = (1 - t) p_top(y) + t p_bot(y), each piecewise linear and constant beyond its last point.
+    // The curves are held by reference and must outlive this one.
+    static PyCurve UserPoints(const std::vector<PyPoint>* top, const std::vector<PyPoint>* bottom, Real t);
+
+    Kind kind() const { return kind_; }
+    bool HasSoil() const { return kind_ != Kind::None; }
+    Real P(Real y) const;
+    // Secant modulus p(y)/y; at y below `yFloor` the secant of yFloor is used, since curves with an infinite
+    // initial slope have no modulus at zero.
+    Real Secant(Real y, Real yFloor) const;
+    // Ultimate resistance; for a linear curve there is none and the result is 0.
+    Real Ultimate() const;
+    bool HasUltimate() const { return kind_ != Kind::Linear && kind_ != Kind::None; }
+    // Deflection at which the curve reaches its ultimate resistance (or `fallback` where it has none).
+    Real FullyMobilised(Real fallback) const;
+    Real y50() const { return y50_; }
+
+private:
+    Kind kind_ = Kind::None;
+    Real pu_ = 0;
+    Real y50_ = 0;
+    Real a_ = 0;   // API sand: A; soft clay cyclic: x/xr
+    Real k_ = 0;   // API sand: k x; linear: modulus
+    bool cyclic_ = false;
+    Real t_ = 0;
+    const std::vector<PyPoint>* top_ = nullptr;
+    const std::vector<PyPoint>* bottom_ = nullptr;
+};
+
+// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point.
+Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
+
+} // namespace kalno::engine

@@ -1,0 +1,329 @@
+#include "engine/SoilProfile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace kalno::engine {
+
+bool PyModel::IsComputed(int code)
+{
+    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater || code == ApiSand ||
+           code == ElasticSubgrade || code == UserCurves;
+}
+
+bool PyModel::IsClay(int code)
+{
+    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater;
+}
+
+namespace {
+
+constexpr Real Pi = std::numbers::pi_v<Real>;
+constexpr Real Degree = Pi / 180;
+
+Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
+
+// Soil families for the layering correction between layers "of the same type".
+int Family(int model)
+{
+    if (PyModel::IsClay(model))
+        return 1;
+    if (model == PyModel::ApiSand)
+        return 2;
+    return 3 + model;
+}
+
+bool HasUltimateResistance(int model) { return model != PyModel::ElasticSubgrade; }
+
+// Simpson's rule with an even number of panels: the integrands are smooth within a layer except where the
+// clay resistance reaches its 9cb cap, where the error stays second order.
+template <typename F>
+Real Integrate(F f, Real a, Real b, int panels)
+{
+    if (b <= a)
+        return 0;
+    Real h = (b - a) / panels;
+    Real sum = f(a) + f(b);
+    for (int i = 1; i < panels; ++i)
+        sum += f(a + i * h) * (i % 2 ? 4 : 2);
+    return sum * h / 3;
+}
+
+} // namespace
+
+SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, bool cyclic, int cycles, bool layeringCorrection,
+                         bool correctionInSameType)
+    : layers_(std::move(layers)),
+      cyclic_(cyclic),
+      cycles_(cycles),
+      correction_(layeringCorrection),
+      correctionSameType_(correctionInSameType),
+      cache_(layers_.size())
+{
+}
+
+int SoilProfile::LayerAt(Real x) const
+{
+    for (int i = static_cast<int>(layers_.size()) - 1; i >= 0; --i) {
+        const SoilLayerSi& l = layers_[static_cast<std::size_t>(i)];
+        if (x >= l.top && x <= l.bottom)
+            return i;
+    }
+    return -1;
+}
+
+Real SoilProfile::Overburden(Real x) const
+{
+    Real sigma = 0;
+    for (const SoilLayerSi& l : layers_) {
+        if (x <= l.top)
+            break;
+        Real end = std::min(x, l.bottom);
+        Real thickness = l.bottom - l.top;
+        Real gEnd = thickness > 0 ? Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, (end - l.top) / thickness)
+                                  : l.atTop.unitWeight;
+        sigma += 0.5L * (l.atTop.unitWeight + gEnd) * (end - l.top);
+    }
+    return sigma;
+}
+
+SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
+{
+    const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+    Real thickness = l.bottom - l.top;
+    Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
+    SoilProperties p;
+    p.unitWeight = Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, t);
+    p.cohesion = Lerp(l.atTop.cohesion, l.atBottom.cohesion, t);
+    p.eps50 = Lerp(l.atTop.eps50, l.atBottom.eps50, t);
+    p.jFactor = Lerp(l.atTop.jFactor, l.atBottom.jFactor, t);
+    p.frictionAngle = Lerp(l.atTop.frictionAngle, l.atBottom.frictionAngle, t);
+    // A default k (0) at one end stays a default: interpolating it with a given value would halve the
+    // given stiffness for no physical reason.
+    if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
+        p.subgradeK = Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t);
+    else
+        p.subgradeK = l.model == PyModel::ElasticSubgrade ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
+    return p;
+}
+
+SandCoefficients SoilProfile::SandCoefficientsFor(Real frictionAngleDeg)
+{
+    // Reese, Cox & Koop (1974): the wedge failure near the surface gives pu = (C1 x + C2 b) γ' x and the flow
+    // failure at depth pu = C3 b γ' x, with K0 = 0.4, α = φ/2, β = 45° + φ/2 and Ka = tan²(45° − φ/2).
+    // These closed forms are what the API charts of C1, C2 and C3 plot.
+    Real phi = frictionAngleDeg * Degree;
+    Real alpha = phi / 2;
+    Real beta = Pi / 4 + phi / 2;
+    Real k0 = 0.4L;
+    Real ka = std::pow(std::tan(Pi / 4 - phi / 2), 2);
+    Real tanPhi = std::tan(phi);
+    Real tanBeta = std::tan(beta);
+    Real tanAlpha = std::tan(alpha);
+    Real tanBetaMinusPhi = std::tan(beta - phi);
+    SandCoefficients c;
+    c.c1 = k0 * tanPhi * std::sin(beta) / (tanBetaMinusPhi * std::cos(alpha)) +
+           tanBeta * tanBeta * tanAlpha / tanBetaMinusPhi + k0 * tanBeta * (tanPhi * std::sin(beta) - tanAlpha);
+    c.c2 = tanBeta / tanBetaMinusPhi - ka;
+    c.c3 = ka * (std::pow(tanBeta, 8) - 1) + k0 * tanPhi * std::pow(tanBeta, 4);
+    return c;
+}
+
+Real SoilProfile::DefaultEps50(int model, Real cohesionPa)
+{
+    Real kPa = cohesionPa / 1000;
+    if (model == PyModel::StiffClayWithoutWater) {
+        if (kPa < 100)
+            return 0.007L;
+        if (kPa < 200)
+            return 0.005L;
+        return 0.004L;
+    }
+    if (kPa < 25)
+        return 0.02L;
+    if (kPa < 50)
+        return 0.01L;
+    return 0.005L;
+}
+
+Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart)
+{
+    // The API chart of k against friction angle, digitised at whole degrees (lb/in3), for sand below and
+    // above the water table.
+    static constexpr std::array<Real, 13> angle{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    static constexpr std::array<Real, 13> submerged{5, 10, 20, 29, 40, 50, 61, 74, 88, 104, 120, 138, 157};
+    static constexpr std::array<Real, 13> aboveWater{7, 15, 28, 42, 57, 75, 95, 118, 143, 172, 205, 245, 285};
+    const Real pci = 4.4482216152605L / (0.0254L * 0.0254L * 0.0254L);
+    const auto& table = unitWeight < SubmergedUnitWeightLimit ? submerged : aboveWater;
+    outsideChart = frictionAngleDeg < angle.front() || frictionAngleDeg > angle.back();
+    Real phi = std::clamp(frictionAngleDeg, angle.front(), angle.back());
+    std::size_t i = 0;
+    while (i + 2 < angle.size() && phi > angle[i + 1])
+        ++i;
+    Real t = (phi - angle[i]) / (angle[i + 1] - angle[i]);
+    return Lerp(table[i], table[i + 1], t) * pci;
+}
+
+Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Real width) const
+{
+    switch (model) {
+    case PyModel::SoftClay:
+    case PyModel::ApiSoftClay:
+    case PyModel::StiffClayWithoutWater: {
+        // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
+        Real c = props.cohesion;
+        Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
+        if (c <= 0)
+            return 0;
+        return std::min((3 + at.overburden / c + j * at.depth / width) * c * width, 9 * c * width);
+    }
+    case PyModel::ApiSand: {
+        SandCoefficients k = SandCoefficientsFor(props.frictionAngle);
+        return std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, k.c3 * width * at.overburden);
+    }
+    default:
+        return 0;
+    }
+}
+
+PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t,
+                                int layer) const
+{
+    switch (model) {
+    case PyModel::SoftClay:
+    case PyModel::ApiSoftClay:
+    case PyModel::StiffClayWithoutWater: {
+        Real pu = Ultimate(model, props, at, width);
+        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(model, props.cohesion);
+        Real y50 = 2.5L * eps50 * width;
+        if (model == PyModel::StiffClayWithoutWater)
+            return PyCurve::StiffClay(pu, y50, cyclic_, cycles_);
+        // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
+        // weight above the point.
+        Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
+        Real meanWeight = at.depth > 0 ? at.overburden / at.depth : props.unitWeight;
+        Real denominator = meanWeight * width + j * props.cohesion;
+        Real xr = denominator > 0 ? 6 * props.cohesion * width / denominator : 0;
+        Real ratio = xr > 0 ? at.depth / xr : 1;
+        return PyCurve::SoftClay(pu, y50, cyclic_, ratio);
+    }
+    case PyModel::ApiSand: {
+        Real pu = Ultimate(model, props, at, width);
+        // A = max(0.9, 3 − 0.8 x/b) for static loading; 0.9 for cyclic loading.
+        Real a = cyclic_ ? 0.9L : std::max(Real(0.9), 3 - 0.8L * at.depth / width);
+        bool outside = false;
+        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
+        return PyCurve::ApiSand(pu, a, k * at.depth);
+    }
+    case PyModel::ElasticSubgrade:
+        // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
+        return PyCurve::Linear(props.subgradeK * width);
+    case PyModel::UserCurves: {
+        const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+        return PyCurve::UserPoints(&l.atTop.curve, &l.atBottom.curve, t);
+    }
+    default:
+        return {};
+    }
+}
+
+bool SoilProfile::CorrectionApplies(int layer) const
+{
+    if (!correction_ || layer <= 0)
+        return false;
+    int model = layers_[static_cast<std::size_t>(layer)].model;
+    if (!PyModel::IsClay(model) && model != PyModel::ApiSand)
+        return false;
+    bool otherFamilyAbove = false;
+    for (int j = 0; j < layer; ++j) {
+        int above = layers_[static_cast<std::size_t>(j)].model;
+        // Without an ultimate resistance above (elastic subgrade) there is nothing to equate.
+        if (!HasUltimateResistance(above))
+            return false;
+        otherFamilyAbove = otherFamilyAbove || Family(above) != Family(model);
+    }
+    return correctionSameType_ || otherFamilyAbove;
+}
+
+Real SoilProfile::ActualResistanceAbove(int layer, Real width) const
+{
+    Real total = 0;
+    for (int j = 0; j < layer; ++j) {
+        const SoilLayerSi& l = layers_[static_cast<std::size_t>(j)];
+        auto pu = [&](Real x) {
+            SoilProperties props = PropertiesAt(j, x);
+            Point at{x - GroundSurface(), Overburden(x)};
+            if (CorrectionApplies(j)) {
+                Real heq = EquivalentTopDepth(j, width);
+                Real top = l.top - GroundSurface();
+                at.depth = heq + (at.depth - top);
+                at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
+            }
+            if (l.model == PyModel::UserCurves)
+                return BuildCurve(l.model, props, at, width, (x - l.top) / (l.bottom - l.top), j).Ultimate();
+            return Ultimate(l.model, props, at, width);
+        };
+        total += Integrate(pu, l.top, l.bottom, 40);
+    }
+    return total;
+}
+
+Real SoilProfile::EquivalentTopDepth(int layer, Real width) const
+{
+    const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+    Real actual = l.top - GroundSurface();
+    if (!CorrectionApplies(layer))
+        return actual;
+    CachedDepth& cached = cache_[static_cast<std::size_t>(layer)];
+    if (cached.width == width)
+        return cached.depth;
+
+    // Georgiadis (1983): the layer's soil, extended up to the surface with the properties of the layer's top,
+    // would reach the same total ultimate resistance as the layers above at the equivalent depth h:
+    // ∫0..h pu_layer dz = ∫0..H pu_above dz.
+    Real target = ActualResistanceAbove(layer, width);
+    auto fictitious = [&](Real h) {
+        auto pu = [&](Real z) { return Ultimate(l.model, l.atTop, Point{z, l.atTop.unitWeight * z}, width); };
+        return Integrate(pu, 0, h, 40);
+    };
+    Real high = std::max(actual, width);
+    int guard = 0;
+    while (fictitious(high) < target && guard++ < 60)
+        high *= 2;
+    Real low = 0;
+    for (int i = 0; i < 60; ++i) {
+        Real mid = 0.5L * (low + high);
+        if (fictitious(mid) < target)
+            low = mid;
+        else
+            high = mid;
+    }
+    cached.width = width;
+    cached.depth = 0.5L * (low + high);
+    return cached.depth;
+}
+
+PyCurve SoilProfile::CurveAt(Real x, Real width) const
+{
+    int layer = LayerAt(x);
+    if (layer < 0 || width <= 0)
+        return {};
+    const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+    SoilProperties props = PropertiesAt(layer, x);
+    Real thickness = l.bottom - l.top;
+    Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
+    Point at{x - GroundSurface(), Overburden(x)};
+    if (CorrectionApplies(layer)) {
+        // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
+        // overburden of the fictitious column above it.
+        Real heq = EquivalentTopDepth(layer, width);
+        Real top = l.top - GroundSurface();
+        at.depth = heq + (at.depth - top);
+        at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
+    }
+    return BuildCurve(l.model, props, at, width, t, layer);
+}
+
+} // namespace kalno::engine

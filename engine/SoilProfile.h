@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/EngineInput.h"
+#include "engine/PyCurve.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// p-y model codes of the soil layer table that this engine computes.
+namespace PyModel {
+constexpr int SoftClay = 1;
+constexpr int ApiSoftClay = 2;
+constexpr int StiffClayWithoutWater = 4;
+constexpr int ApiSand = 7;
+constexpr int ElasticSubgrade = 16;
+constexpr int UserCurves = 17;
+bool IsComputed(int code);
+bool IsClay(int code);
+} // namespace PyModel
+
+// A soil layer in SI: depths in m below the pile head, unit weight N/m3, cohesion Pa, k N/m3, user curves m, N/m.
+struct SoilLayerSi {
+    int model = 1;
+    Real top = 0;
+    Real bottom = 0;
+    SoilProperties atTop;
+    SoilProperties atBottom;
+};
+
+// Coefficients of the ultimate resistance of sand, pu = min((C1 x + C2 b) σ'v, C3 b σ'v).
+struct SandCoefficients {
+    Real c1 = 0;
+    Real c2 = 0;
+    Real c3 = 0;
+};
+
+// The soil beside the pile: layers from the ground surface (the first layer's top) down, with the overburden
+// stress and the p-y curve at any depth. No soil acts above the ground surface or in gaps between layers.
+class SoilProfile {
+public:
+    SoilProfile() = default;
+    SoilProfile(std::vector<SoilLayerSi> layers, bool cyclic, int cycles, bool layeringCorrection,
+                bool correctionInSameType);
+
+    const std::vector<SoilLayerSi>& layers() const { return layers_; }
+    Real GroundSurface() const { return layers_.empty() ? 0 : layers_.front().top; }
+    // The layer that holds depth x (the lower one on a boundary), or -1.
+    int LayerAt(Real x) const;
+    // σ'v = ∫ γ' dz from the ground surface, across layers (linear γ' within a layer, none in gaps).
+    Real Overburden(Real x) const;
+    // The p-y curve at depth x (below the pile head) for a pile of width b.
+    PyCurve CurveAt(Real x, Real width) const;
+    // Whether the equivalent-depth correction acts on layer i.
+    bool CorrectionApplies(int layer) const;
+    // Equivalent depth below the ground of the top of layer i for width b (Georgiadis 1983), or the
+    // layer's actual depth where no correction applies.
+    Real EquivalentTopDepth(int layer, Real width) const;
+
+    static SandCoefficients SandCoefficientsFor(Real frictionAngleDeg);
+    // ε50 when the input gives 0: soft clay by c below 25, 25-50, above 50 kPa; stiff clay by 50-100,
+    // 100-200, above 200 kPa.
+    static Real DefaultEps50(int model, Real cohesionPa);
+    // k of the API chart for sand by friction angle; submerged below an effective unit weight of 12.6 kN/m3
+    // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped).
+    static Real DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart);
+    static constexpr Real SubmergedUnitWeightLimit = 12600; // N/m3 (80 pcf)
+
+private:
+    struct Point {
+        Real depth;      // depth below the ground used by the criterion
+        Real overburden; // σ'v used by the criterion
+    };
+    SoilProperties PropertiesAt(int layer, Real x) const;
+    PyCurve BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t, int layer) const;
+    Real Ultimate(int model, const SoilProperties& props, Point at, Real width) const;
+    Real ActualResistanceAbove(int layer, Real width) const;
+
+    std::vector<SoilLayerSi> layers_;
+    bool cyclic_ = false;
+    int cycles_ = 1;
+    bool correction_ = true;
+    bool correctionSameType_ = true;
+    // The equivalent depth depends only on the layer and the width, which is nearly always the same for
+    // every node: one remembered value per layer saves the integration at each node.
+    struct CachedDepth {
+        Real width = -1;
+        Real depth = 0;
+    };
+    mutable std::vector<CachedDepth> cache_;
+};
+
+} // namespace kalno::engine

@@ -1,0 +1,153 @@
+#include "EngineTestSupport.h"
+
+#include "engine/AnalysisData.h"
+#include "engine/BeamColumn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kalno::engine;
+using namespace kalno::engine::testing;
+
+namespace {
+
+// A long pile on a constant Winkler foundation: b = 0.6 m, EI = 2e5 kN m2 (E 2e8 kPa, I 1e9 mm4),
+// k = 20000 kN/m3, so Epy = 12000 kN/m2 and λ = (Epy/4EI)^¼ = 0.278 /m; L = 30 m gives λL = 8.3.
+constexpr Real Width = 600;
+constexpr Real Modulus = 2e8L;
+constexpr Real Inertia = 1e9L;
+constexpr Real K = 20000;
+constexpr Real Length = 30;
+
+Real Epy() { return K * 1000 * Width / 1000; }
+Real EI() { return Modulus * 1000 * Inertia * 1e-12L; }
+Real Lambda() { return std::pow(Epy() / (4 * EI()), Real(0.25)); }
+
+AnalysisData WinklerPile(int increments)
+{
+    EngineInput in = ElasticPileInput(Length, Width, Modulus, Inertia, increments);
+    in.layers.push_back(Layer(16, 0, Length, Subgrade(K), Subgrade(K)));
+    return BuildAnalysis(in);
+}
+
+CaseResult SolveCase(const AnalysisData& data, LoadCaseSi load)
+{
+    PileModel pile(data, data.length);
+    BeamColumnSolver solver(data.increments);
+    return solver.Solve(pile, load, nullptr, nullptr);
+}
+
+struct HeadCase {
+    const char* name;
+    int condition;
+    Real value1; // N or m
+    Real value2;
+    Real y0;     // expected, from Hetényi's semi-infinite beam
+    Real slope0;
+    Real moment0;
+};
+
+std::vector<HeadCase> HetenyiCases()
+{
+    const Real v = 100e3, m = 50e3;
+    const Real l = Lambda(), e = Epy();
+    // Free head: y0 = 2Vλ/Epy + 2Mλ²/Epy, θ0 = −(2Vλ²/Epy + 4Mλ³/Epy) (head slope is negative for a positive load).
+    Real yFree = 2 * v * l / e + 2 * m * l * l / e;
+    Real sFree = -(2 * v * l * l / e + 4 * m * l * l * l / e);
+    // Fixed head: y0 = Vλ/Epy, M0 = −V/2λ.
+    Real yFixed = v * l / e;
+    Real mFixed = -v / (2 * l);
+    return {
+        {"free head, V and M", 1, v, m, yFree, sFree, m},
+        {"fixed head, V and S = 0", 2, v, 0, yFixed, 0, mFixed},
+        {"rotational restraint 0 is a free head", 3, v, 0, 2 * v * l / e, -2 * v * l * l / e, 0},
+        {"rotational restraint 1e15 is a fixed head", 3, v, 1e15L, yFixed, 0, mFixed},
+        {"deflection and moment", 4, yFree, m, yFree, sFree, m},
+        {"deflection and zero slope", 5, yFixed, 0, yFixed, 0, mFixed},
+    };
+}
+
+Real RelativeError(Real value, Real expected, Real scale) { return std::fabs(value - expected) / scale; }
+
+} // namespace
+
+TEST(BeamColumn, HeadConditionsMatchBeamOnElasticFoundation)
+{
+    AnalysisData data = WinklerPile(200);
+    for (const HeadCase& c : HetenyiCases()) {
+        SCOPED_TRACE(c.name);
+        CaseResult r = SolveCase(data, {c.condition, c.value1, c.value2, 0, false});
+        ASSERT_TRUE(r.ok());
+        EXPECT_LT(RelativeError(r.headDeflection, c.y0, std::fabs(c.y0)), 0.005L);
+        Real slopeScale = std::fabs(c.slope0) > 0 ? std::fabs(c.slope0) : std::fabs(c.y0 * Lambda());
+        EXPECT_LT(RelativeError(r.headSlope, c.slope0, slopeScale), 0.005L);
+        Real momentScale = std::fabs(c.moment0) > 0 ? std::fabs(c.moment0) : 100e3 / Lambda();
+        EXPECT_LT(RelativeError(r.headMoment, c.moment0, momentScale), 0.005L);
+        // The head shear is what condition 4 and 5 compute; for the others it is the applied shear.
+        if (c.condition <= 3) {
+            EXPECT_NEAR(r.headShear, c.value1, 1e-6L * c.value1);
+        }
+        Equilibrium eq = Residuals(r, 0);
+        EXPECT_LT(std::fabs(eq.force), 0.002L * 100e3);
+        EXPECT_LT(std::fabs(eq.moment), 0.002L * 100e3 * Length);
+        EXPECT_NEAR(r.moment.back(), 0, 1e-6L * 100e3);
+    }
+}
+
+TEST(BeamColumn, ErrorFallsFourfoldWhenTheStepHalves)
+{
+    const HeadCase free = HetenyiCases()[0];
+    Real errors[2];
+    int steps[2] = {100, 200};
+    for (int k = 0; k < 2; ++k) {
+        CaseResult r = SolveCase(WinklerPile(steps[k]), {1, free.value1, free.value2, 0, false});
+        ASSERT_TRUE(r.ok());
+        errors[k] = std::fabs(r.headDeflection - free.y0);
+    }
+    Real ratio = errors[0] / errors[1];
+    EXPECT_GT(ratio, 3.5L);
+    EXPECT_LT(ratio, 4.5L);
+}
+
+TEST(BeamColumn, AxialLoadAmplifiesDeflection)
+{
+    // Hetényi's beam-column on a Winkler foundation: EI y'''' + Q y'' + Epy y = 0 has the decaying solution
+    // y = e^{-αx}(A cos βx + B sin βx) with α² = λ² − Q/4EI and β² = λ² + Q/4EI while Q < 2√(Epy EI).
+    // A free head under shear V (M(0) = 0, EI y'''(0) + Q y'(0) = V) fixes A = y0, which grows without bound as
+    // Q approaches √(Epy EI), the buckling load of a long free-headed pile.
+    AnalysisData data = WinklerPile(400);
+    const Real v = 100e3;
+    const Real pcr = std::sqrt(Epy() * EI());
+    Real previous = 0;
+    for (Real fraction : {0.0L, 0.3L, 0.6L, 0.9L}) {
+        SCOPED_TRACE(static_cast<double>(fraction));
+        Real q = fraction * pcr;
+        CaseResult r = SolveCase(data, {1, v, 0, q, false});
+        ASSERT_TRUE(r.ok());
+        Real lam2 = Lambda() * Lambda();
+        Real s = q / (4 * EI());
+        Real alpha = std::sqrt(lam2 - s), beta = std::sqrt(lam2 + s);
+        // y''(0) = A(α² − β²) − 2αβ B = 0; y'(0) = −αA + βB; y'''(0) = A(−α³ + 3αβ²) + B(3α²β − β³).
+        Real bOverA = (alpha * alpha - beta * beta) / (2 * alpha * beta);
+        Real d1 = -alpha + beta * bOverA;
+        Real d3 = (-alpha * alpha * alpha + 3 * alpha * beta * beta) +
+                  bOverA * (3 * alpha * alpha * beta - beta * beta * beta);
+        Real y0 = v / (EI() * d3 + q * d1);
+        EXPECT_LT(RelativeError(r.headDeflection, y0, y0), 0.005L);
+        EXPECT_GT(r.headDeflection, previous);
+        previous = r.headDeflection;
+        Equilibrium eq = Residuals(r, q);
+        EXPECT_LT(std::fabs(eq.force), 0.002L * v);
+        EXPECT_LT(std::fabs(eq.moment), 0.003L * v * Length);
+    }
+}
+
+TEST(BeamColumn, PileWithoutRestraintIsSingular)
+{
+    EngineInput in = ElasticPileInput(10, Width, Modulus, Inertia, 50);
+    in.layers.push_back(Layer(16, 20, 30, Subgrade(K), Subgrade(K)));
+    AnalysisData data = BuildAnalysis(in);
+    CaseResult r = SolveCase(data, {1, 1000, 0, 0, false});
+    EXPECT_EQ(r.failure, CaseFailure::Singular);
+}

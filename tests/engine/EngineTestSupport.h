@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/AnalysisData.h"
+#include "engine/BeamColumn.h"
+#include "engine/EngineInput.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kalno::engine::testing {
+
+// A uniform elastic pile in SI input units (kN, kPa, mm, m) with one soil layer from the head to the tip.
+inline EngineInput ElasticPileInput(Real length, Real widthMm, Real modulusKPa, Real inertiaMm4, int increments)
+{
+    EngineInput in;
+    in.units = 2;
+    in.increments = increments;
+    in.iterationLimit = 1000;
+    in.tolerance = 1e-12L;
+    in.deflectionLimit = 10;
+    SectionInput s;
+    s.type = 11;
+    s.shape = 2;
+    s.length = length;
+    s.modulus = modulusKPa;
+    s.widthTop = s.widthBottom = widthMm;
+    s.areaTop = s.areaBottom = 1e5L;
+    s.inertiaTop = s.inertiaBottom = inertiaMm4;
+    in.sections.push_back(s);
+    return in;
+}
+
+inline SoilLayerInput Layer(int model, Real top, Real bottom, SoilProperties atTop, SoilProperties atBottom)
+{
+    SoilLayerInput l;
+    l.model = model;
+    l.top = top;
+    l.bottom = bottom;
+    l.atTop = std::move(atTop);
+    l.atBottom = std::move(atBottom);
+    return l;
+}
+
+inline SoilProperties Subgrade(Real kKnPerM3)
+{
+    SoilProperties p;
+    p.unitWeight = 10;
+    p.subgradeK = kKnPerM3;
+    return p;
+}
+
+// Trapezoidal integral of values over the node depths.
+inline Real Trapezoid(const std::vector<Real>& x, const std::vector<Real>& f)
+{
+    Real sum = 0;
+    for (std::size_t i = 1; i < x.size(); ++i)
+        sum += 0.5L * (f[i] + f[i - 1]) * (x[i] - x[i - 1]);
+    return sum;
+}
+
+// Force and moment equilibrium of a solved case: the head shear against the soil, the distributed load and
+// the tip; the moments about the tip, with the axial load acting through the offset of the head.
+struct Equilibrium {
+    Real force;
+    Real moment;
+};
+inline Equilibrium Residuals(const CaseResult& r, Real axial)
+{
+    std::vector<Real> q(r.x.size()), qArm(r.x.size());
+    Real length = r.x.back();
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        q[i] = r.reaction[i] + r.load[i];
+        qArm[i] = q[i] * (length - r.x[i]);
+    }
+    Real force = r.headShear + Trapezoid(r.x, q) - r.tipForce;
+    Real moment = r.headMoment + r.headShear * length + Trapezoid(r.x, qArm) - axial * (r.y.back() - r.y.front());
+    return {force, moment};
+}
+
+} // namespace kalno::engine::testing
