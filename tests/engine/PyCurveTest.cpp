@@ -1,0 +1,218 @@
+#include "EngineTestSupport.h"
+
+#include "engine/AnalysisData.h"
+#include "engine/BeamColumn.h"
+#include "engine/SoilProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kalno::engine;
+using namespace kalno::engine::testing;
+
+namespace {
+
+// Conversion constants typed independently of the engine's table, so that a slip there shows here.
+constexpr Real KPaPerPsf = 0.04788026L;
+constexpr Real KnM3PerPcf = 0.15708746L;
+constexpr Real KnM3PerPci = 271.447137L;
+constexpr Real MPerFt = 0.3048L;
+constexpr Real MmPerIn = 25.4L;
+constexpr Real KnMPerLbIn = 0.17512685L;
+
+// One soil layer 0..10 m beside a pile 0.6 m wide, described in SI, written in either unit system.
+struct SoilCase {
+    int model;
+    SoilProperties props; // SI input units: kN/m3, kPa, kN/m3, m and kN/m for curves
+    bool cyclic = false;
+    int cycles = 1;
+};
+
+EngineInput InputFor(const SoilCase& c, int units)
+{
+    EngineInput in = ElasticPileInput(10, 600, 2e8L, 1e9L, 100);
+    in.cyclic = c.cyclic;
+    in.cycles = c.cycles;
+    SoilProperties p = c.props;
+    Real depthFactor = 1;
+    if (units == 1) {
+        in.units = 1;
+        depthFactor = 1 / MPerFt;
+        in.sections[0].length = 10 / MPerFt;
+        in.sections[0].widthTop = in.sections[0].widthBottom = 600 / MmPerIn;
+        p.unitWeight /= KnM3PerPcf;
+        p.cohesion /= KPaPerPsf;
+        p.subgradeK /= KnM3PerPci;
+        for (PyPoint& pt : p.curve) {
+            pt.y *= 1000 / MmPerIn;
+            pt.p /= KnMPerLbIn;
+        }
+    }
+    in.layers.push_back(Layer(c.model, 0, 10 * depthFactor, p, p));
+    return in;
+}
+
+// p (kN/m) of the curve at depth x (m) for deflections y (m), from an input in the given unit system.
+std::vector<Real> PointsAt(const SoilCase& c, int units, Real x, const std::vector<Real>& ys)
+{
+    AnalysisData data = BuildAnalysis(InputFor(c, units));
+    Real ei = 0, width = 0;
+    PileModel::SectionAt(data, x, ei, width);
+    PyCurve curve = data.soil.CurveAt(x, width);
+    std::vector<Real> out;
+    for (Real y : ys)
+        out.push_back(curve.P(y) / 1000);
+    return out;
+}
+
+SoilProperties Clay(Real gamma, Real c, Real eps50 = 0, Real j = 0)
+{
+    SoilProperties p;
+    p.unitWeight = gamma;
+    p.cohesion = c;
+    p.eps50 = eps50;
+    p.jFactor = j;
+    return p;
+}
+
+SoilProperties Sand(Real gamma, Real phi, Real k = 0)
+{
+    SoilProperties p;
+    p.unitWeight = gamma;
+    p.frictionAngle = phi;
+    p.subgradeK = k;
+    return p;
+}
+
+struct HandCase {
+    const char* name;
+    SoilCase soil;
+    Real depth;
+    std::vector<Real> y;
+    std::vector<Real> p; // by hand, kN/m
+};
+
+std::vector<HandCase> HandCases()
+{
+    // Soft clay, c = 20 kPa, γ' = 8 kN/m3, x = 3 m, b = 0.6 m: ε50 defaults to 0.02, y50 = 2.5 ε50 b = 0.03 m;
+    // pu = min((3 + 24/20 + 0.5·3/0.6)·20·0.6, 9·20·0.6) = 80.4 kN/m; p = 40.2 (y/y50)^(1/3).
+    // Cyclic: xr = 6cb/(γ'b + Jc) = 4.8649 m, x/xr = 0.61667; at 8 y50 p = 57.888 − 22.190·5/12 = 48.642,
+    // from 15 y50 on 0.72 pu x/xr = 35.698.
+    // Stiff clay, c = 120 kPa, γ' = 9, x = 2 m: ε50 = 0.005, y50 = 0.0075 m, pu = (3 + 0.15 + 1.6667)·72 = 346.8;
+    // p = 173.4 (y/y50)^(1/4); cyclic with N = 100 stretches y50 by 1 + 0.6·2 = 2.2.
+    // API sand, φ = 35°, γ' = 10 (submerged k = 74 pci = 20087 kN/m3), x = 2 m: C1 = 2.9704, C2 = 3.4192,
+    // C3 = 53.79; pu = min((5.9409 + 2.0515)·20, 53.79·0.6·20) = 159.85; A = 0.9; p = 143.86 tanh(40174 y/143.86).
+    // API soft clay with J = 0.25 at x = 3 m: pu = (3 + 1.2 + 1.25)·12 = 65.4, ε50 = 0.01 given: y50 = 0.015.
+    // Elastic subgrade k = 20000 kN/m3: p = k b y = 12000 y.
+    // User curves top (0,0) (0.01,10) (0.05,30), bottom doubled, at a quarter of the layer: 1.25 × top.
+    SoilProperties user = Clay(9, 0);
+    user.curve = {{0, 0}, {0.01L, 10}, {0.05L, 30}};
+    return {
+        {"soft clay static", {1, Clay(8, 20)}, 3, {0.015L, 0.03L, 0.24L, 0.48L}, {31.9067L, 40.2L, 80.4L, 80.4L}},
+        {"soft clay cyclic", {1, Clay(8, 20), true, 100}, 3, {0.015L, 0.03L, 0.24L, 0.48L},
+         {31.9067L, 40.2L, 48.642L, 35.698L}},
+        {"API soft clay J", {2, Clay(8, 20, 0.01L, 0.25L)}, 3, {0.0075L, 0.015L, 0.12L, 0.24L},
+         {25.954L, 32.7L, 65.4L, 65.4L}},
+        {"stiff clay static", {4, Clay(9, 120)}, 2, {0.00375L, 0.0075L, 0.06L, 0.12L},
+         {145.811L, 173.4L, 291.623L, 346.8L}},
+        {"stiff clay cyclic", {4, Clay(9, 120), true, 100}, 2, {0.0075L, 0.06L}, {142.378L, 239.451L}},
+        {"API sand", {7, Sand(10, 35)}, 2, {0.001L, 0.005L, 0.02L, 0.1L}, {39.1615L, 127.253L, 143.859L, 143.863L}},
+        {"elastic subgrade", {16, Subgrade(20000)}, 4, {0.001L, 0.05L}, {12.0L, 600.0L}},
+    };
+}
+
+} // namespace
+
+TEST(PyCurves, HandComputedPointsInBothUnitSystems)
+{
+    for (const HandCase& c : HandCases()) {
+        for (int units : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + (units == 1 ? " USCS" : " SI"));
+            Real depth = c.depth;
+            std::vector<Real> p = PointsAt(c.soil, units, depth, c.y);
+            for (std::size_t i = 0; i < p.size(); ++i)
+                EXPECT_NEAR(p[i], c.p[i], 2e-4L * c.p[i]) << "y = " << static_cast<double>(c.y[i]);
+        }
+    }
+}
+
+TEST(PyCurves, UserCurvesInterpolateBetweenTopAndBottom)
+{
+    SoilProperties top = Clay(9, 0), bottom = Clay(9, 0);
+    top.curve = {{0, 0}, {0.01L, 10}, {0.05L, 30}};
+    bottom.curve = {{0, 0}, {0.01L, 20}, {0.05L, 60}};
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units);
+        SoilCase c{17, top};
+        EngineInput in = InputFor(c, units);
+        SoilCase lower{17, bottom};
+        in.layers[0].atBottom = InputFor(lower, units).layers[0].atBottom;
+        AnalysisData data = BuildAnalysis(in);
+        PyCurve curve = data.soil.CurveAt(2.5L, 0.6L);
+        // t = 0.25: p = 0.75 p_top + 0.25 p_bot; constant beyond the last point.
+        EXPECT_NEAR(curve.P(0.005L) / 1000, 6.25L, 1e-4L);
+        EXPECT_NEAR(curve.P(0.03L) / 1000, 25.0L, 1e-4L);
+        EXPECT_NEAR(curve.P(0.2L) / 1000, 37.5L, 1e-4L);
+    }
+}
+
+TEST(PyCurves, SandCoefficientsMatchClosedForms)
+{
+    // The wedge and flow coefficients at 30° (Reese, Cox & Koop 1974): C1 = 1.912, C2 = 2.667, C3 = 28.75.
+    SandCoefficients c = SoilProfile::SandCoefficientsFor(30);
+    EXPECT_NEAR(c.c1, 1.9117L, 1e-3L);
+    EXPECT_NEAR(c.c2, 2.6667L, 1e-3L);
+    EXPECT_NEAR(c.c3, 28.745L, 1e-2L);
+    bool outside = false;
+    Real above = SoilProfile::DefaultSandK(35, 18000, outside);
+    EXPECT_FALSE(outside);
+    EXPECT_NEAR(above / 1000, 118 * KnM3PerPci, 0.1L);
+    SoilProfile::DefaultSandK(45, 9000, outside);
+    EXPECT_TRUE(outside);
+}
+
+TEST(PyCurves, LayeringCorrectionUsesTheEquivalentDepth)
+{
+    // Sand (φ 35°, γ' 10) from 0 to 2 m over soft clay (c 20 kPa, γ' 8). The sand's ultimate resistance
+    // integrates to 120.24 kN over its 2 m; the clay as if from the surface, pu = 36 + 14.8 z kN/m, reaches that at
+    // 36h + 7.4h² = 120.24, h = 2.2756 m. At 3 m the clay's curve is that of z = 3.2756 m with σ' = 8 z:
+    // pu = (3 + 1.3102 + 2.7297)·12 = 84.479 kN/m. Without the correction: (3 + 28/20 + 2.5)·12 = 82.8 kN/m.
+    for (bool corrected : {true, false}) {
+        EngineInput in = ElasticPileInput(10, 600, 2e8L, 1e9L, 100);
+        in.layeringCorrection = corrected;
+        in.layers.push_back(Layer(7, 0, 2, Sand(10, 35), Sand(10, 35)));
+        in.layers.push_back(Layer(1, 2, 10, Clay(8, 20), Clay(8, 20)));
+        AnalysisData data = BuildAnalysis(in);
+        EXPECT_NEAR(data.soil.EquivalentTopDepth(1, 0.6L), corrected ? 2.2756L : 2.0L, 1e-3L);
+        PyCurve curve = data.soil.CurveAt(3, 0.6L);
+        EXPECT_NEAR(curve.Ultimate() / 1000, corrected ? 84.479L : 82.8L, 0.01L);
+    }
+}
+
+TEST(PyCurves, MatlockReeseCoefficientsForLinearlyGrowingModulus)
+{
+    // Es = nh x built from user curves (p = 0 at the head, p = nh L y at the tip) against the non-dimensional
+    // solution of Matlock & Reese (1960) for a long pile: free head y0 = 2.435 V T³/EI + 1.623 M T²/EI,
+    // fixed head y0 = 0.93 V T³/EI, with T = (EI/nh)^(1/5).
+    const Real length = 30, nh = 5000; // kN/m3
+    EngineInput in = ElasticPileInput(length, 600, 2e8L, 1e9L, 300);
+    SoilProperties top, bottom;
+    top.unitWeight = bottom.unitWeight = 9;
+    top.curve = {{0, 0}, {1, 0}};
+    bottom.curve = {{0, 0}, {1, nh * length}};
+    in.layers.push_back(Layer(17, 0, length, top, bottom));
+    AnalysisData data = BuildAnalysis(in);
+    const Real ei = 2e5L * 1000, t = std::pow(ei / (nh * 1000), Real(0.2));
+    const Real v = 50e3, m = 40e3;
+    PileModel pile(data, data.length);
+    BeamColumnSolver solver(data.increments);
+    CaseResult freeHead = solver.Solve(pile, {1, v, m, 0, false}, nullptr, nullptr);
+    CaseResult fixedHead = solver.Solve(pile, {2, v, 0, 0, false}, nullptr, nullptr);
+    ASSERT_TRUE(freeHead.ok());
+    ASSERT_TRUE(fixedHead.ok());
+    Real yFree = 2.435L * v * t * t * t / ei + 1.623L * m * t * t / ei;
+    Real yFixed = 0.93L * v * t * t * t / ei;
+    EXPECT_NEAR(freeHead.headDeflection, yFree, 0.01L * yFree);
+    EXPECT_NEAR(fixedHead.headDeflection, yFixed, 0.01L * yFixed);
+}
