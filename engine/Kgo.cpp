@@ -1,8 +1,27 @@
+#include "engine/EngineRun.h"
+#include "engine/NamesFile.h"
+#include "engine/Validation.h"
+
 #include <cstdint>
 
-// Entry point of the computation engine. The analysis itself is added with the engine's solver;
-// until then every call reports that no analysis was made.
+namespace {
+constexpr int32_t InterfaceVersion = 10004;
+}
+
+// Entry point of the computation engine. The program has made the input file's folder current and written
+// the file list there. The decimal separator code is not needed: every file the engine reads or writes uses
+// '.'. No exception may cross into the calling program.
 extern "C" __attribute__((visibility("default"))) int32_t KGO(int32_t version, int32_t separatorCode)
 {
-    return -1;
+    (void)separatorCode;
+    if (version != InterfaceVersion)
+        return kalno::engine::ReturnCode::VersionMismatch;
+    try {
+        kalno::engine::RunFiles files;
+        if (int code = kalno::engine::ReadNamesFile("NAMES.DAT", files))
+            return code;
+        return kalno::engine::Run(files);
+    } catch (...) {
+        return kalno::engine::ReturnCode::InternalError;
+    }
 }

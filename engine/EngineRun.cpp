@@ -1,0 +1,170 @@
+#include "engine/EngineRun.h"
+
+#include "components/Exceptions.h"
+#include "engine/AnalysisData.h"
+#include "engine/LateralAnalysis.h"
+#include "engine/OutputText.h"
+#include "engine/PlotFileWriter.h"
+#include "engine/Validation.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace kalno::engine {
+
+namespace {
+
+// Run notes: one line per event of the run.
+class RunNotes {
+public:
+    void Add(const std::string& line) { text_.Line(line); }
+    const std::string& str() const { return text_.str(); }
+
+private:
+    OutputText text_;
+};
+
+std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u, int units)
+{
+    std::string text = "Load case " + std::to_string(index + 1) + ": " + std::to_string(r.iterations) +
+                       " iterations, last change of deflection " + OutputText::Number(r.lastChange / u.length, 4) +
+                       (units == 1 ? " in" : " m");
+    switch (r.failure) {
+    case CaseFailure::None: return text + ", solved.";
+    case CaseFailure::NotConverged: return text + ", no convergence within the iteration limit: no solution.";
+    case CaseFailure::ExcessiveDeflection: return text + ", the head deflection exceeds the limit: no solution.";
+    case CaseFailure::Singular: return text + ", singular system of equations.";
+    case CaseFailure::NonFinite: return text + ", a computed value is not a number.";
+    }
+    return text;
+}
+
+// Writes the report and the run notes; their own failures take over the code.
+int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code)
+{
+    context.returnCode = code;
+    notes.Add("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ").");
+    std::string report;
+    try {
+        report = ToWindows1252(BuildReport(context));
+    } catch (const EMathError&) {
+        code = ReturnCode::NotANumber;
+        OutputText fallback;
+        fallback.Line("A computed value is not a number; the results cannot be reported.");
+        fallback.Line("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ")");
+        report = fallback.str();
+    }
+    if (!WriteFileAtomically(files.report, report))
+        return ReturnCode::ReportFileName;
+    if (!WriteFileAtomically(files.notes, ToWindows1252(notes.str())))
+        return ReturnCode::RunNotesFileName;
+    return code;
+}
+
+} // namespace
+
+int ReadEngineInput(const std::string& path, EngineInput& input, std::string& message)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        message = "The input file cannot be opened: " + path;
+        return ReturnCode::InputFileName;
+    }
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    if (blank) {
+        message = "The input file is empty. No analysis can be performed.";
+        return ReturnCode::InputFileEmpty;
+    }
+    // The engine reads input files only through the program's own input reader, so that the program and the
+    // engine can never disagree about what a file says. This build of the engine does not contain that reader
+    // yet: it refuses the file rather than guess at its contents.
+    (void)input;
+    message = "This build of the engine cannot read input files yet: the program's input reader is not part of "
+              "it. No analysis was made.";
+    return ReturnCode::InputLineUnrecognised;
+}
+
+int Run(const RunFiles& files)
+{
+    EngineInput input;
+    std::string message;
+    int code = ReadEngineInput(files.input, input, message);
+    if (code != 0) {
+        ReportContext context;
+        context.files = &files;
+        context.messages.push_back(message);
+        RunNotes notes;
+        notes.Add(message);
+        return Finish(files, context, notes, code);
+    }
+    return RunWithInput(files, input);
+}
+
+int RunWithInput(const RunFiles& files, const EngineInput& input)
+{
+    ReportContext context;
+    context.files = &files;
+    context.input = &input;
+    RunNotes notes;
+    notes.Add("Input read: " + files.input);
+
+    ValidationResult validation = ValidateInput(input);
+    context.validation = &validation;
+    if (int first = validation.FirstError()) {
+        for (const InputIssue& e : validation.errors)
+            notes.Add("Input check, code " + std::to_string(e.code) + ": " + e.text);
+        return Finish(files, context, notes, first);
+    }
+
+    AnalysisData data = BuildAnalysis(input);
+    LateralResults results = RunLateralAnalysis(data);
+    context.analysis = &data;
+    context.results = &results;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < results.cases.size(); ++i) {
+        notes.Add(CaseNote(i, results.cases[i].result, data.scale, data.units));
+        failed += results.cases[i].result.ok() ? 0 : 1;
+    }
+    if (results.singular) {
+        context.messages.push_back("The numerical solution failed due to a small pivot: nothing restrains the pile.");
+        return Finish(files, context, notes, ReturnCode::SmallPivot);
+    }
+    if (results.nonFinite) {
+        context.messages.push_back("A computed value is not a number; the analysis stopped.");
+        return Finish(files, context, notes, ReturnCode::NotANumber);
+    }
+    if (results.tinyDeflectionInSoftClay)
+        context.runtimeWarnings.push_back(
+            {ReturnCode::TinySoftClayDeflection,
+             "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
+             "the soil modulus was used there."});
+
+    int code = ReturnCode::Success;
+    std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
+    if (failed == results.cases.size())
+        code = ReturnCode::AllCasesFailed;
+    else if (failed > 0)
+        code = ReturnCode::SomeCasesFailed;
+    else if (warnings > 1)
+        code = ReturnCode::MultipleWarnings;
+    else if (warnings == 1)
+        code = validation.warnings.empty() ? context.runtimeWarnings.front().code : validation.warnings.front().code;
+
+    std::string plot;
+    try {
+        plot = BuildPlotFile(data, results);
+    } catch (const EMathError&) {
+        context.messages.push_back("A computed value is not a number; no plot file was written.");
+        return Finish(files, context, notes, ReturnCode::NotANumber);
+    }
+    if (!WriteFileAtomically(files.plot, plot)) {
+        context.messages.push_back("The plot file cannot be written: " + files.plot);
+        return Finish(files, context, notes, ReturnCode::PlotFileName);
+    }
+    notes.Add("Plot file written: " + files.plot);
+    return Finish(files, context, notes, code);
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,62 @@
+#include "engine/LateralAnalysis.h"
+
+#include <cmath>
+
+namespace kalno::engine {
+
+PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth)
+{
+    PyOutputCurve out;
+    out.depth = depth;
+    Real ei = 0, width = 0, pm = 1, ym = 1;
+    PileModel::SectionAt(data, depth, ei, width);
+    PileModel::ModifiersAt(data, depth, pm, ym);
+    PyCurve curve = data.soil.CurveAt(depth, width);
+    out.points.push_back({0, 0});
+    // Geometric steps over three decades up to full mobilisation (or 3b without a plateau) show the steep
+    // start of the curve and its plateau alike.
+    Real end = ym * curve.FullyMobilised(3 * width);
+    const int steps = PyCurvePoints - 1;
+    for (int j = 1; j <= steps; ++j) {
+        Real y = end * std::pow(Real(1000), Real(j - steps) / (steps - 1));
+        out.points.push_back({y, pm * curve.P(y / ym)});
+    }
+    return out;
+}
+
+LateralResults RunLateralAnalysis(const AnalysisData& data)
+{
+    LateralResults results;
+    PileModel pile(data, data.length);
+    BeamColumnSolver solver(data.increments);
+    for (std::size_t c = 0; c < data.loads.size(); ++c) {
+        const LoadCaseSi& load = data.loads[c];
+        CaseOutcome outcome;
+        outcome.result = solver.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c));
+        results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;
+        results.nonFinite = results.nonFinite || outcome.result.failure == CaseFailure::NonFinite;
+        results.singular = results.singular || outcome.result.failure == CaseFailure::Singular;
+        if (outcome.result.ok() && load.topDeflectionVsLength) {
+            // From the full length down in twentieths, until the first length that has no solution.
+            for (int k = 1; k <= TopDeflectionLengths; ++k) {
+                Real length = data.length * (1 - Real(k - 1) / TopDeflectionLengths);
+                const CaseResult* r = &outcome.result;
+                CaseResult shorter;
+                if (k > 1) {
+                    PileModel cut(data, length);
+                    shorter = solver.Solve(cut, load, data.DistributedFor(c), data.MovementFor(c));
+                    if (!shorter.ok())
+                        break;
+                    r = &shorter;
+                }
+                outcome.topDeflectionRows.push_back({length, r->headDeflection, r->maxMoment, r->maxShear});
+            }
+        }
+        results.cases.push_back(std::move(outcome));
+    }
+    for (Real depth : data.outputDepths)
+        results.curves.push_back(SamplePyCurve(data, depth));
+    return results;
+}
+
+} // namespace kalno::engine

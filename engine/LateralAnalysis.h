@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/AnalysisData.h"
+#include "engine/BeamColumn.h"
+#include "engine/EngineInput.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// A p-y curve as the analysis used it at one output depth (SI), multipliers applied; starts at (0, 0).
+struct PyOutputCurve {
+    Real depth = 0;
+    std::vector<PyPoint> points;
+};
+
+// One row of head deflection against pile length: the same load case on the pile cut shorter at the tip.
+struct TopDeflectionRow {
+    Real length = 0;
+    Real headDeflection = 0;
+    Real maxMoment = 0;
+    Real maxShear = 0;
+};
+
+struct CaseOutcome {
+    CaseResult result;
+    std::vector<TopDeflectionRow> topDeflectionRows;
+};
+
+struct LateralResults {
+    std::vector<CaseOutcome> cases;
+    std::vector<PyOutputCurve> curves;
+    bool tinyDeflectionInSoftClay = false;
+    bool nonFinite = false;
+    bool singular = false;
+};
+
+constexpr int PyCurvePoints = 18;
+constexpr int TopDeflectionLengths = 20;
+
+// Solves every load case on the full pile, the rows of head deflection against length where a case asks for
+// them, and the p-y curves at the output depths.
+LateralResults RunLateralAnalysis(const AnalysisData& data);
+
+PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth);
+
+} // namespace kalno::engine

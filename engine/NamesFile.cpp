@@ -1,0 +1,59 @@
+#include "engine/NamesFile.h"
+
+#include "engine/Validation.h"
+
+#include <fstream>
+#include <vector>
+
+namespace kalno::engine {
+
+namespace {
+
+std::string WithoutExtension(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path;
+    return path.substr(0, dot);
+}
+
+} // namespace
+
+int ReadNamesFile(const std::string& path, RunFiles& files)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return ReturnCode::NamesFileCorrupt;
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < 6 && std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    if (file.bad() || lines.size() < 4)
+        return ReturnCode::NamesFileCorrupt;
+    if (lines[0].empty())
+        return ReturnCode::InputFileName;
+    if (lines.size() < 5)
+        return ReturnCode::UserNameMissing;
+    if (lines.size() < 6)
+        return ReturnCode::CompanyMissing;
+    const std::string stem = WithoutExtension(lines[0]);
+    const char* extensions[] = {".kn10o", ".kn10p", ".kn10r"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& name = lines[static_cast<std::size_t>(i) + 1];
+        if (name != stem + extensions[i] || name == lines[0])
+            return ReturnCode::FileNamesInconsistent;
+    }
+    files.input = lines[0];
+    files.report = lines[1];
+    files.plot = lines[2];
+    files.notes = lines[3];
+    files.userName = lines[4];
+    files.company = lines[5];
+    return 0;
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ReportWriter.h"
+
+#include <string>
+
+namespace kalno::engine {
+
+// Reads the engine's file list: input, report, plot file, run notes, user name, company, one per line.
+// The three output names must be the input's own name with the extensions ".kn10o", ".kn10p" and ".kn10r",
+// so that a stale or planted list cannot aim the engine at other files. Returns 0 or the runtime-error code.
+int ReadNamesFile(const std::string& path, RunFiles& files);
+
+} // namespace kalno::engine

@@ -1,0 +1,304 @@
+#include "engine/ReportWriter.h"
+
+#include "engine/OutputText.h"
+#include "engine/SoilProfile.h"
+
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+struct Labels {
+    const char* depth;     // report depths, ft / m
+    const char* length;    // deflection, in / m
+    const char* moment;
+    const char* force;
+    const char* lineLoad;
+    const char* ei;
+    const char* modulus;   // Es
+    const char* stress;
+    const char* cohesion;
+    const char* weight;
+    const char* subgrade;
+    const char* dimension;
+    const char* movement;
+    Real depthFactor;      // SI metres per report depth unit
+};
+
+Labels LabelsFor(int units)
+{
+    if (units == 1)
+        return {"ft", "in", "in-lb", "lb", "lb/in", "lb-in2", "lb/in2", "psi", "psf", "pcf", "pci", "in", "in",
+                0.3048L};
+    return {"m", "m", "kN-m", "kN", "kN/m", "kN-m2", "kN/m2", "kPa", "kPa", "kN/m3", "kN/m3", "mm", "mm", 1};
+}
+
+std::string N(Real v) { return OutputText::Number(v, 6); }
+std::string F(Real v, int width = 13) { return OutputText::Field(v, width, 5); }
+std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
+
+const char* ConditionText(int condition)
+{
+    switch (condition) {
+    case 1: return "shear and moment";
+    case 2: return "shear and slope";
+    case 3: return "shear and rotational stiffness";
+    case 4: return "deflection and moment";
+    case 5: return "deflection and slope";
+    default: return "unknown";
+    }
+}
+
+std::string SecondValueUnit(int condition, const Labels& l)
+{
+    if (condition == 2 || condition == 5)
+        return "rad";
+    if (condition == 3)
+        return std::string(l.moment) + "/rad";
+    return l.moment;
+}
+
+const char* FailureText(CaseFailure f)
+{
+    switch (f) {
+    case CaseFailure::NotConverged: return "no convergence within the iteration limit";
+    case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
+    case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
+    case CaseFailure::NonFinite: return "a computed value is not a number";
+    default: return "solved";
+    }
+}
+
+void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
+{
+    out.Line("INPUT DATA").Line("----------");
+    for (const std::string& t : in.titles)
+        if (!t.empty())
+            out.Line("  " + t);
+    out.Line(std::string("  Units: ") + (in.units == 1 ? "USCS" : in.units == 2 ? "SI" : "unrecognised"));
+    out.Line(std::string("  Loading: ") + (in.cyclic ? "cyclic, " + std::to_string(in.cycles) + " cycles" : "static"));
+    out.Line("  Pile increments: " + std::to_string(in.increments) + ", iteration limit: " +
+             std::to_string(in.iterationLimit) + ", convergence tolerance: " + N(in.tolerance) + " " + l.length +
+             ", deflection limit: " + N(in.deflectionLimit) + " " + l.length);
+    out.Line(std::string("  Layering correction: ") + (in.layeringCorrection ? "yes" : "no") +
+             (in.layeringCorrection ? (in.layeringCorrectionSameType ? ", also between layers of the same type"
+                                                                     : ", only between layers of different types")
+                                    : ""));
+    out.Line();
+    out.Line("  Pile sections (from the head down):");
+    out.Line("    No.  Type  Shape" + T(std::string("Length ") + l.depth, 14) + T(std::string("E ") + l.stress, 14) +
+             T(std::string("b top ") + l.dimension, 14) + T(std::string("b bot ") + l.dimension, 14) +
+             T(std::string("I top ") + l.dimension + "4", 14) + T(std::string("I bot ") + l.dimension + "4", 14));
+    for (std::size_t i = 0; i < in.sections.size(); ++i) {
+        const SectionInput& s = in.sections[i];
+        out.Line(T(std::to_string(i + 1), 7) + T(std::to_string(s.type), 6) + T(std::to_string(s.shape), 7) +
+                 F(s.length, 14) + F(s.modulus, 14) + F(s.widthTop, 14) + F(s.widthBottom, 14) +
+                 F(s.inertiaTop, 14) + F(s.inertiaBottom, 14));
+    }
+    out.Line();
+    out.Line("  Soil layers (depths below the pile head; the first layer's top is the ground surface):");
+    for (std::size_t i = 0; i < in.layers.size(); ++i) {
+        const SoilLayerInput& s = in.layers[i];
+        out.Line("    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) + " to " +
+                 N(s.bottom) + " " + l.depth);
+        for (int end = 0; end < 2; ++end) {
+            const SoilProperties& p = end == 0 ? s.atTop : s.atBottom;
+            std::string line = std::string(end == 0 ? "      top:    " : "      bottom: ") + "gamma' " +
+                               N(p.unitWeight) + " " + l.weight;
+            if (PyModel::IsClay(s.model)) {
+                line += ", c " + N(p.cohesion) + " " + l.cohesion + ", eps50 ";
+                line += p.eps50 > 0 ? N(p.eps50) : "default";
+                if (s.model == PyModel::ApiSoftClay)
+                    line += ", J " + N(p.jFactor);
+                else
+                    line += ", J 0.5";
+            } else if (s.model == PyModel::ApiSand) {
+                line += ", phi " + N(p.frictionAngle) + " deg, k ";
+                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade : "default (API chart)";
+            } else if (s.model == PyModel::ElasticSubgrade) {
+                line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
+            } else if (s.model == PyModel::UserCurves) {
+                line += ", " + std::to_string(p.curve.size()) + " p-y points";
+            }
+            out.Line(line);
+        }
+    }
+    out.Line();
+    out.Line("  Load cases:");
+    for (std::size_t i = 0; i < in.loads.size(); ++i) {
+        const LoadCaseInput& c = in.loads[i];
+        bool deflection = c.condition == 4 || c.condition == 5;
+        out.Line("    Case " + std::to_string(i + 1) + ": " + ConditionText(c.condition) + ", " +
+                 N(c.value1) + " " + (deflection ? l.length : l.force) + ", " + N(c.value2) + " " +
+                 SecondValueUnit(c.condition, l) + ", axial load " + N(c.axial) + " " + l.force +
+                 (c.topDeflectionVsLength ? ", top deflection against pile length" : ""));
+    }
+    auto echoProfiles = [&](const char* title, ProfileUse use, const std::vector<std::vector<DepthValue>>& profiles,
+                            const char* unit) {
+        if (use == ProfileUse::None)
+            return;
+        out.Line(std::string("  ") + title + (use == ProfileUse::One ? " (one for all cases):" : " (one per case):"));
+        for (std::size_t i = 0; i < profiles.size(); ++i) {
+            std::string line = "    " + std::to_string(i + 1) + ":";
+            for (const DepthValue& v : profiles[i])
+                line += " (" + N(v.depth) + " " + l.depth + ", " + N(v.value) + " " + unit + ")";
+            out.Line(line);
+        }
+    };
+    echoProfiles("Distributed lateral loads", in.distributedLoads, in.distributedProfiles, l.lineLoad);
+    echoProfiles("Soil movements", in.soilMovements, in.soilMovementProfiles, l.movement);
+    if (in.usePyModifiers) {
+        out.Line("  p-y multipliers (depth, pm, ym):");
+        for (const ModifierPoint& m : in.pyModifiers)
+            out.Line("    " + N(m.depth) + " " + l.depth + ", " + N(m.pMultiplier) + ", " + N(m.yMultiplier));
+    }
+    if (in.useTipShear) {
+        out.Line("  Tip shear resistance (displacement, shear):");
+        for (const TipShearPoint& t : in.tipShear)
+            out.Line("    " + N(t.displacement) + " " + l.length + ", " + N(t.shear) + " " + l.force);
+    }
+    out.Line();
+}
+
+void SignConvention(OutputText& out)
+{
+    out.Line("SIGN CONVENTION");
+    out.Line("  Deflection y is positive in the direction of a positive pile-head shear. Shear and moment are");
+    out.Line("  positive when each alone gives a positive pile-head deflection. The axial load is positive in");
+    out.Line("  compression. The soil reaction p acts against the deflection relative to the soil movement.");
+    out.Line();
+}
+
+void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
+               std::size_t index, const Labels& l)
+{
+    const UnitScale& u = data.scale;
+    const CaseResult& r = outcome.result;
+    out.Line("LOAD CASE " + std::to_string(index + 1));
+    out.Line(std::string("  ") + FailureText(r.failure) + " after " + std::to_string(r.iterations) +
+             " iterations (last change of deflection " + N(r.lastChange / u.length) + " " + l.length + ")");
+    if (!r.ok()) {
+        out.Line();
+        return;
+    }
+    out.Line("  Pile-head deflection " + N(r.headDeflection / u.length) + " " + l.length + ", slope " +
+             N(r.headSlope) + " rad, shear " + N(r.headShear / u.force) + " " + l.force + ", moment " +
+             N(r.headMoment / u.moment) + " " + l.moment);
+    out.Line("  Maximum moment " + N(r.maxMoment / u.moment) + " " + l.moment + " at " +
+             N(r.maxMomentDepth / l.depthFactor) + " " + l.depth + ", maximum shear " + N(r.maxShear / u.force) +
+             " " + l.force);
+    if (r.tipForce != 0)
+        out.Line("  Shear carried by the tip " + N(r.tipForce / u.force) + " " + l.force);
+    if (!in.printSummaryOnly) {
+        out.Line(T(std::string("x ") + l.depth) + T(std::string("y ") + l.length) + T("slope rad") +
+                 T(std::string("M ") + l.moment) + T(std::string("V ") + l.force) + T(std::string("p ") + l.lineLoad) +
+                 T(std::string("Es ") + l.modulus) + T(std::string("EI ") + l.ei));
+        std::size_t step = static_cast<std::size_t>(std::max(1, in.linePrintingIncrement));
+        for (std::size_t i = 0; i < r.x.size(); i += step)
+            out.Line(F(r.x[i] / l.depthFactor) + F(r.y[i] / u.length) + F(r.slope[i]) + F(r.moment[i] / u.moment) +
+                     F(r.shear[i] / u.force) + F(r.reaction[i] / u.lineLoad) +
+                     F(r.modulus[i] / (u.lineLoad / u.length)) + F(r.ei[i] / u.stiffnessEI));
+    }
+    if (!outcome.topDeflectionRows.empty()) {
+        out.Line("  Pile-head deflection against pile length:");
+        out.Line(T(std::string("length ") + l.depth) + T(std::string("y top ") + l.length) +
+                 T(std::string("M max ") + l.moment) + T(std::string("V max ") + l.force));
+        for (const TopDeflectionRow& row : outcome.topDeflectionRows)
+            out.Line(F(row.length / l.depthFactor) + F(row.headDeflection / u.length) + F(row.maxMoment / u.moment) +
+                     F(row.maxShear / u.force));
+    }
+    out.Line();
+}
+
+} // namespace
+
+std::string DescribeReturnCode(int code)
+{
+    if (code == 0)
+        return "success";
+    if (code == ReturnCode::NotSupported)
+        return "the input asks for an analysis that this engine version does not compute";
+    if (code <= -300 && code >= -4000)
+        return "success with a warning";
+    if (code >= 100 && code <= 199)
+        return "input error";
+    if (code >= 200 && code <= 299)
+        return "runtime error";
+    if (code == ReturnCode::VersionMismatch)
+        return "interface version mismatch";
+    return "unrecognised";
+}
+
+std::string BuildReport(const ReportContext& c)
+{
+    OutputText out;
+    out.Line("Kalno 10 computation engine: lateral analysis of a single pile");
+    out.Line("==============================================================");
+    if (c.files) {
+        out.Line("User: " + c.files->userName);
+        out.Line("Company: " + c.files->company);
+        out.Line("Input file: " + c.files->input);
+    }
+    out.Line();
+    const int units = c.input && c.input->units == 1 ? 1 : 2;
+    Labels l = LabelsFor(units);
+    if (c.input)
+        EchoInput(out, *c.input, l);
+    for (const std::string& m : c.messages)
+        out.Line(m);
+    if (c.validation && !c.validation->errors.empty()) {
+        out.Line("INPUT ERRORS (no analysis was made)");
+        for (const InputIssue& e : c.validation->errors)
+            out.Line("  Code " + std::to_string(e.code) + ": " + e.text);
+        out.Line();
+    }
+    if (c.analysis && c.results && c.input) {
+        SignConvention(out);
+        const UnitScale& u = c.analysis->scale;
+        for (std::size_t i = 0; i < c.results->cases.size(); ++i)
+            CaseTable(out, *c.analysis, *c.input, c.results->cases[i], i, l);
+        if (!c.results->curves.empty()) {
+            out.Line("P-Y CURVES AT THE OUTPUT DEPTHS");
+            for (const PyOutputCurve& curve : c.results->curves) {
+                out.Line("  Depth " + N(curve.depth / l.depthFactor) + " " + l.depth + ":" +
+                         T(std::string("y ") + l.length) + T(std::string("p ") + l.lineLoad));
+                for (const PyPoint& p : curve.points)
+                    out.Line(T("", 14) + F(p.y / u.length) + F(p.p / u.lineLoad));
+            }
+            out.Line();
+        }
+        out.Line("SUMMARY OF LOAD CASES");
+        out.Line(T("case", 6) + T("condition", 11) + T(std::string("V head ") + l.force, 15) +
+                 T(std::string("y head ") + l.length, 15) + T("slope rad", 15) +
+                 T(std::string("M max ") + l.moment, 15) + T(std::string("V max ") + l.force, 15));
+        for (std::size_t i = 0; i < c.results->cases.size(); ++i) {
+            const CaseResult& r = c.results->cases[i].result;
+            std::string line = T(std::to_string(i + 1), 6) + T(std::to_string(c.analysis->loads[i].condition), 11);
+            if (r.ok())
+                line += F(r.headShear / u.force, 15) + F(r.headDeflection / u.length, 15) + F(r.headSlope, 15) +
+                        F(r.maxMoment / u.moment, 15) + F(r.maxShear / u.force, 15);
+            else
+                line += "   no solution: " + std::string(FailureText(r.failure));
+            out.Line(line);
+        }
+        out.Line();
+    }
+    std::vector<InputIssue> warnings;
+    if (c.validation)
+        warnings = c.validation->warnings;
+    warnings.insert(warnings.end(), c.runtimeWarnings.begin(), c.runtimeWarnings.end());
+    if (!warnings.empty()) {
+        out.Line("WARNINGS");
+        for (const InputIssue& w : warnings)
+            out.Line("  Warning " + std::to_string(w.code) + ": " + w.text);
+        out.Line();
+    }
+    if (c.validation)
+        for (const std::string& note : c.validation->notes)
+            out.Line("Note: " + note);
+    out.Line("Return code " + std::to_string(c.returnCode) + " (" + DescribeReturnCode(c.returnCode) + ")");
+    return out.str();
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/AnalysisData.h"
+#include "engine/EngineInput.h"
+#include "engine/LateralAnalysis.h"
+#include "engine/Validation.h"
+
+#include <string>
+#include <vector>
+
+namespace kalno::engine {
+
+struct RunFiles {
+    std::string input;
+    std::string report;
+    std::string plot;
+    std::string notes;
+    std::string userName;
+    std::string company;
+};
+
+// Everything the report of one run shows. Input, analysis and results are absent when the run ended before
+// them.
+struct ReportContext {
+    const RunFiles* files = nullptr;
+    const EngineInput* input = nullptr;
+    const ValidationResult* validation = nullptr;
+    const AnalysisData* analysis = nullptr;
+    const LateralResults* results = nullptr;
+    std::vector<std::string> messages; // reasons the run ended early, and other notes
+    std::vector<InputIssue> runtimeWarnings;
+    int returnCode = 0;
+};
+
+// The output report: the input echoed with its units and the defaults applied, the sign convention, the
+// response of every load case and the summaries, then warnings and the final code. UTF-8 text; the caller
+// converts it for the file.
+std::string BuildReport(const ReportContext& context);
+
+// Meaning of a return code, by its band.
+std::string DescribeReturnCode(int code);
+
+} // namespace kalno::engine

@@ -1,0 +1,285 @@
+#include "engine/Validation.h"
+
+#include "components/NumberText.h"
+#include "engine/AnalysisData.h"
+#include "engine/SoilProfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+std::string Num(Real v) { return FormatGeneral(v, 8, '.'); }
+std::string Int(long long v) { return std::to_string(v); }
+
+bool TopValuesOnly(int shape) { return shape == 4 || shape == 5 || shape == 7 || shape == 8; }
+
+const char* SectionTypeName(int type)
+{
+    switch (type) {
+    case 0: return "rectangular concrete";
+    case 1: return "drilled shaft";
+    case 2: return "cased drilled shaft";
+    case 3: return "cased drilled shaft with core";
+    case 4: return "steel pipe";
+    case 5: case 6: case 7: case 8: case 9: case 10: return "prestressed concrete";
+    case 12: return "elastic-plastic";
+    case 13: return "input nonlinear bending";
+    case 15: case 16: return "steel H";
+    case 17: case 18: return "rolled steel shape";
+    default: return "elastic";
+    }
+}
+
+} // namespace
+
+const char* PyModelName(int code)
+{
+    static const char* const names[] = {"Soft Clay (Matlock)",
+                                        "API Soft Clay with User-def. J",
+                                        "Stiff Clay with Free Water (Reese)",
+                                        "Stiff Clay w/o Free Water (Reese)",
+                                        "Mod. Stiff Clay w/o Free Water",
+                                        "Sand (Reese)",
+                                        "API Sand (O'Neill)",
+                                        "Liquefied Sand (Rollins)",
+                                        "Liquefied Sand Hybrid Model",
+                                        "Weak Rock (Reese)",
+                                        "Strong Rock (Vuggy Limestone)",
+                                        "Piedmont Residual",
+                                        "Massive Rock",
+                                        "Loess",
+                                        "Silt (cemented c-phi)",
+                                        "Elastic Subgrade",
+                                        "User Input p-y Curves"};
+    return code >= 1 && code <= 17 ? names[code - 1] : "unknown soil model";
+}
+
+Real GreatestWidth(const EngineInput& input)
+{
+    Real width = 0;
+    for (const SectionInput& s : input.sections)
+        width = std::max({width, s.widthTop, TopValuesOnly(s.shape) ? s.widthTop : s.widthBottom});
+    return width;
+}
+
+ValidationResult ValidateInput(const EngineInput& in)
+{
+    ValidationResult r;
+    auto error = [&](int code, std::string text) { r.errors.push_back({code, std::move(text)}); };
+    auto warning = [&](int code, std::string text) {
+        for (const InputIssue& w : r.warnings)
+            if (w.code == code)
+                return;
+        r.warnings.push_back({code, std::move(text)});
+    };
+    auto unsupported = [&](const std::string& what) {
+        error(ReturnCode::NotSupported, what + " is not computed by this version of the engine.");
+    };
+
+    const bool uscs = in.units == 1;
+    if (in.units != 1 && in.units != 2)
+        error(176, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
+    if (in.analysisType == 2)
+        unsupported("The section-only analysis (ComputeEIOnly YES: moment-curvature and interaction diagrams)");
+    if (in.useLrfd)
+        unsupported("The LRFD analysis (factored load combinations)");
+    if (in.cyclic && (in.cycles < 2 || in.cycles > 5000))
+        error(128, "Cyclic loading needs 2 to 5000 cycles; the input gives " + Int(in.cycles) + ".");
+    if (in.computeStiffnessMatrix)
+        unsupported("The pile-head stiffness matrix");
+    if (in.computePushover)
+        unsupported("The pushover analysis");
+    if (in.computeBuckling)
+        unsupported("The pile buckling analysis");
+    if (in.increments < 40)
+        error(155, "The number of pile increments is " + Int(in.increments) + "; at least 40 are needed.");
+    else if (in.increments > 500)
+        error(156, "The number of pile increments is " + Int(in.increments) + "; at most 500 are allowed.");
+    if (in.iterationLimit < 30 || in.iterationLimit > 1000)
+        error(181, "The iteration limit is " + Int(in.iterationLimit) + "; it must lie between 30 and 1000.");
+    if (uscs) {
+        if (in.tolerance < 1e-10L)
+            error(165, "The convergence tolerance " + Num(in.tolerance) + " in is below 1E-10 in.");
+        else if (in.tolerance > 0.001L)
+            error(166, "The convergence tolerance " + Num(in.tolerance) + " in is above 0.001 in.");
+    } else if (in.units == 2) {
+        if (in.tolerance < 2.54e-12L)
+            error(167, "The convergence tolerance " + Num(in.tolerance) + " m is below 2.54E-12 m.");
+        else if (in.tolerance > 2.54e-5L)
+            error(168, "The convergence tolerance " + Num(in.tolerance) + " m is above 2.54E-5 m.");
+    }
+    // The deflection limit is a length (in / m) and the widths are section dimensions (in / mm).
+    Real widthInLimitUnits = GreatestWidth(in) * (uscs ? 1 : 0.001L);
+    if (in.deflectionLimit <= 0)
+        error(175, "The deflection limit must be greater than zero.");
+    else if (in.deflectionLimit < 0.1L * widthInLimitUnits)
+        error(169, "The deflection limit " + Num(in.deflectionLimit) + " is below 10 percent of the pile width.");
+
+    // Sections.
+    const int sections = static_cast<int>(in.sections.size());
+    if (sections > 20)
+        error(135, "The pile has " + Int(sections) + " sections; at most 20 are allowed.");
+    else if (sections < 1)
+        error(136, "The pile has no section.");
+    Real totalLength = 0;
+    for (int i = 0; i < sections && i < 20; ++i) {
+        const SectionInput& s = in.sections[static_cast<std::size_t>(i)];
+        std::string name = "Section " + Int(i + 1);
+        totalLength += s.length;
+        if (s.type < 0 || s.type > 18 || s.type == 14) {
+            error(143, name + ": the section type " + Int(s.type) + " is not recognised.");
+            continue;
+        }
+        if (s.length <= 0)
+            error(157, name + ": the section length must be greater than zero.");
+        if (s.type != 11) {
+            unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
+                        ")");
+            continue;
+        }
+        if (s.shape < 1 || s.shape > 9) {
+            error(143, name + ": the elastic section shape " + Int(s.shape) + " is not recognised.");
+            continue;
+        }
+        bool bottom = !TopValuesOnly(s.shape);
+        bool zeroWidth = s.widthTop <= 0 || (bottom && s.widthBottom <= 0);
+        if (s.shape == 5 || (s.shape == 8 && s.shapeFamily != 12))
+            zeroWidth = s.depthTop <= 0;
+        if (s.modulus <= 0 || zeroWidth || s.areaTop <= 0 || (bottom && s.areaBottom <= 0) || s.inertiaTop <= 0 ||
+            (bottom && s.inertiaBottom <= 0))
+            error(127, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
+    }
+    if (sections >= 1 && totalLength <= 0)
+        error(157, "The total pile length is zero.");
+
+    // Soil layers.
+    if (in.batter != 0)
+        unsupported("A battered pile (batter " + Num(in.batter) + " deg)");
+    if (in.groundSlope != 0)
+        unsupported("A sloping ground surface (slope " + Num(in.groundSlope) + " deg)");
+    if (in.layers.empty())
+        error(107, "No soil layer is given.");
+    const Real pileLength = totalLength;
+    const Real gammaLow = uscs ? 20 : 3.15L, gammaHigh = uscs ? 140 : 22;
+    for (std::size_t i = 0; i < in.layers.size(); ++i) {
+        const SoilLayerInput& l = in.layers[i];
+        std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
+        if (l.model < 1 || l.model > 17) {
+            error(ReturnCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
+            continue;
+        }
+        if (!PyModel::IsComputed(l.model))
+            unsupported(name + ": the p-y model \"" + PyModelName(l.model) + "\"");
+        if (l.top == l.bottom)
+            error(160, name + ": its top and bottom are at the same depth.");
+        else if (l.top > l.bottom)
+            error(147, name + ": its top lies below its bottom.");
+        if (i == 0 && l.bottom <= 0)
+            error(161, name + ": the bottom of the first layer must lie below the pile head.");
+        if (i > 0 && l.top < in.layers[i - 1].bottom)
+            error(147, name + ": it overlaps the layer above.");
+        for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
+            if (PyModel::IsClay(l.model) && p->cohesion <= 0) {
+                int code = l.model == PyModel::SoftClay ? 112 : l.model == PyModel::ApiSoftClay ? 171 : 113;
+                error(code, name + ": the cohesion must be greater than zero.");
+                break;
+            }
+            if (l.model == PyModel::ApiSand && p->frictionAngle <= 0) {
+                error(101, name + ": the friction angle of the sand must be greater than zero.");
+                break;
+            }
+        }
+        for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
+            if (p->unitWeight < gammaLow || p->unitWeight > gammaHigh)
+                warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +
+                                                " lies outside the usual range " + Num(gammaLow) + " to " +
+                                                Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
+            if (l.model == PyModel::ApiSand && p->subgradeK <= 0 && p->frictionAngle > 0) {
+                bool outside = false;
+                SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
+                if (outside)
+                    warning(ReturnCode::SandKOutsideChart,
+                            name + ": the default k is taken at the end of the chart for the friction angle " +
+                                Num(p->frictionAngle) + " deg, which lies outside 28 to 40 deg.");
+            }
+        }
+    }
+    if (!in.layers.empty() && pileLength > 0 && in.layers.back().bottom < pileLength)
+        error(118, "The bottom of the last soil layer lies above the pile tip.");
+
+    // Loads.
+    if (in.loads.empty())
+        error(ReturnCode::InputLineUnrecognised, "No load case is given.");
+    if (in.loads.size() > 100)
+        error(ReturnCode::InputLineUnrecognised, "More than 100 load cases are given.");
+    for (std::size_t i = 0; i < in.loads.size(); ++i)
+        if (in.loads[i].condition < 1 || in.loads[i].condition > 5)
+            error(ReturnCode::InputLineUnrecognised, "Load case " + Int(static_cast<long long>(i) + 1) +
+                                                         ": the pile-head condition " + Int(in.loads[i].condition) +
+                                                         " is unknown.");
+    auto profileCount = [&](ProfileUse use) -> std::size_t {
+        return use == ProfileUse::One ? 1 : use == ProfileUse::All ? in.loads.size() : 0;
+    };
+    if (in.distributedLoads != ProfileUse::None && in.distributedProfiles.size() < profileCount(in.distributedLoads))
+        error(ReturnCode::InputLineUnrecognised, "The distributed lateral load profiles are incomplete.");
+    if (in.soilMovements != ProfileUse::None) {
+        if (in.soilMovementProfiles.size() < profileCount(in.soilMovements))
+            error(153, "A soil movement profile is missing.");
+        for (std::size_t i = 0; i < in.soilMovementProfiles.size(); ++i) {
+            std::size_t n = in.soilMovementProfiles[i].size();
+            if (n < 2 || n > 50)
+                error(153, "Soil movement profile " + Int(static_cast<long long>(i) + 1) + " has " +
+                               Int(static_cast<long long>(n)) + " points; 2 to 50 are needed.");
+        }
+    }
+    const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
+    if (in.usePyModifiers) {
+        bool userCurves = std::any_of(in.layers.begin(), in.layers.end(),
+                                      [](const SoilLayerInput& l) { return l.model == PyModel::UserCurves; });
+        if (userCurves)
+            error(106, "p-y multipliers cannot be used with user-input p-y curves.");
+        if (!in.pyModifiers.empty() && in.pyModifiers.front().depth > ground)
+            error(121, "The first depth of the p-y multipliers lies below the ground surface.");
+    }
+    if (in.useTipShear) {
+        const auto& t = in.tipShear;
+        bool bad = t.size() < 2 || t.front().displacement != 0 || t.front().shear != 0;
+        for (std::size_t i = 1; i < t.size() && !bad; ++i)
+            bad = t[i].displacement <= t[i - 1].displacement || t[i].shear < t[i - 1].shear;
+        if (bad)
+            error(150, "The tip shear curve must start at zero and increase from point to point.");
+    }
+    if (in.printPyCurves) {
+        for (Real x : in.outputDepths) {
+            if (x < ground)
+                error(129, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
+            else if (x > pileLength)
+                error(130, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
+        }
+        if (in.outputDepths.size() > 50)
+            error(ReturnCode::InputLineUnrecognised, "More than 50 p-y curve output depths are given.");
+    }
+
+    // Every layer along the pile must hold a node, or its curve would never be used.
+    if (r.errors.empty() && in.increments > 0 && pileLength > 0) {
+        Real h = pileLength / in.increments;
+        for (std::size_t i = 0; i < in.layers.size(); ++i) {
+            const SoilLayerInput& l = in.layers[i];
+            if (l.top >= pileLength)
+                continue;
+            Real first = std::ceil(l.top / h - 1e-9L) * h;
+            if (first > std::min(l.bottom, pileLength) + 1e-9L * h) {
+                long long needed = static_cast<long long>(std::ceil(pileLength / (l.bottom - l.top)));
+                error(ReturnCode::LayerWithoutNode,
+                      "Soil layer " + Int(static_cast<long long>(i) + 1) +
+                          " is too thin to hold a node; at least " + Int(needed) + " pile increments are needed.");
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace kalno::engine
