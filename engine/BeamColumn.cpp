@@ -207,7 +207,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         ys_[i] = movement ? ProfileValue(*movement, node.x) : 0;
         Real floor = TinyDeflectionRatio * node.width;
         es_[i] = node.curve.HasSoil()
-                     ? node.pm * node.curve.Secant(StartDeflectionRatio * node.width / node.ym, floor / node.ym)
+                     ? node.pm / node.ym * node.curve.Secant(StartDeflectionRatio * node.width / node.ym, floor / node.ym)
                      : 0;
     }
     Real tipStiffness = TipSecant(data, 0);
@@ -252,7 +252,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             if (node.curve.HasSoil()) {
                 Real floor = TinyDeflectionRatio * node.width;
                 Real relative = std::fabs(yEvaluated_[i]) / node.ym;
-                es_[i] = node.pm * node.curve.Secant(relative, floor / node.ym);
+                // pm p(y/ym) over y is pm/ym times the secant of the curve at y/ym.
+                es_[i] = node.pm / node.ym * node.curve.Secant(relative, floor / node.ym);
             }
         }
         tipStiffness = TipSecant(data, y_[count + 1]);
@@ -275,6 +276,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                     &result.ei, &result.modulus, &result.load, &result.movement, &result.curvature, &result.pm,
                     &result.ym, &result.tipShear})
         v->assign(count, 0);
+    bool softClayNodes = false;
+    Real largestSoftClayRatio = 0;
     for (int i = 0; i <= n; ++i) {
         std::size_t k = static_cast<std::size_t>(i);
         const PileNode& node = nodes[k];
@@ -293,10 +296,14 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.curvature[k] = node.ei > 0 ? m / node.ei : 0;
         result.pm[k] = node.pm;
         result.ym[k] = node.ym;
-        if (node.curve.kind() == PyCurve::Kind::SoftClay &&
-            std::fabs(Y(i) - ys_[k]) < TinyDeflectionRatio * node.width)
-            result.tinyDeflectionInSoftClay = true;
+        if (node.curve.kind() == PyCurve::Kind::SoftClay) {
+            softClayNodes = true;
+            largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys_[k]) / node.width);
+        }
     }
+    // Deep nodes on curves with an infinite initial slope always end below the limiting deflection; only a
+    // pile that barely moves anywhere in the soft clay is worth the warning.
+    result.tinyDeflectionInSoftClay = softClayNodes && largestSoftClayRatio < TinyDeflectionRatio;
     result.tipForce = tipStiffness * Y(n);
     result.tipShear[static_cast<std::size_t>(n)] = result.tipForce;
     result.headShear = result.shear[0];

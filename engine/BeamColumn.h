@@ -51,7 +51,7 @@ struct CaseResult {
     CaseFailure failure = CaseFailure::None;
     int iterations = 0;
     Real lastChange = 0;
-    bool tinyDeflectionInSoftClay = false;
+    bool tinyDeflectionInSoftClay = false; // the deflection in soft clay stays below the limiting value everywhere
 
     std::vector<Real> x, y, slope, moment, shear, reaction, ei, modulus, load, movement, curvature, pm, ym,
         tipShear;
