@@ -1,0 +1,395 @@
+#include "EngineTestSupport.h"
+
+#include "engine/EngineRun.h"
+#include "engine/NamesFile.h"
+#include "engine/Validation.h"
+#include "results/PlotFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace kalno::engine;
+using namespace kalno::engine::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        path_ = fs::temp_directory_path() / ("kalno-engine-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+    RunFiles Files(const std::string& stem = "pile") const
+    {
+        RunFiles f;
+        f.input = (path_ / (stem + ".kn10d")).string();
+        f.report = (path_ / (stem + ".kn10o")).string();
+        f.plot = (path_ / (stem + ".kn10p")).string();
+        f.notes = (path_ / (stem + ".kn10r")).string();
+        f.userName = "Jörg Engineer";
+        f.company = "Soil & Co";
+        return f;
+    }
+
+private:
+    fs::path path_;
+    static inline int counter_ = 0;
+};
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::vector<std::string>> Lines(const std::string& text)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::stringstream all(text);
+    std::string line;
+    while (std::getline(all, line)) {
+        EXPECT_FALSE(line.empty() || line.back() != '\r') << "every line ends with CR LF";
+        std::stringstream words(line);
+        std::vector<std::string> w;
+        std::string word;
+        while (words >> word)
+            w.push_back(word);
+        lines.push_back(w);
+    }
+    return lines;
+}
+
+SoilProperties SoftClay()
+{
+    SoilProperties p;
+    p.unitWeight = 8;
+    p.cohesion = 25;
+    return p;
+}
+
+// A 15 m pile in soft clay, in SI: two load cases, p-y output at two depths, one Top-y-vs-L case.
+EngineInput Example()
+{
+    EngineInput in = ElasticPileInput(15, 600, 2e8L, 1e9L, 60);
+    in.tolerance = 1e-7L;
+    in.layers.push_back(Layer(1, 0, 15, SoftClay(), SoftClay()));
+    in.loads = {{1, 60, 30, 200, true}, {2, 80, 0, 0, false}};
+    in.printPyCurves = true;
+    in.outputDepths = {1, 3};
+    return in;
+}
+
+// The same pile in USCS units.
+EngineInput ExampleUscs()
+{
+    EngineInput in = Example();
+    in.units = 1;
+    in.tolerance = 1e-5L;
+    in.deflectionLimit = 100;
+    SectionInput& s = in.sections[0];
+    s.length = 15 / 0.3048L;
+    s.modulus = 2e8L / 6.894757293168L;
+    s.widthTop = s.widthBottom = 600 / 25.4L;
+    s.areaTop = s.areaBottom = 1e5L / (25.4L * 25.4L);
+    s.inertiaTop = s.inertiaBottom = 1e9L / std::pow(25.4L, 4);
+    SoilLayerInput& l = in.layers[0];
+    l.bottom = 15 / 0.3048L;
+    for (SoilProperties* p : {&l.atTop, &l.atBottom}) {
+        p->unitWeight = 8 / 0.157087464L;
+        p->cohesion = 25 / 0.0478802589L;
+    }
+    const Real lb = 4.4482216152605e-3L; // kN
+    in.loads = {{1, 60 / lb, 30 / (lb * 0.0254L), 200 / lb, true}, {2, 80 / lb, 0, 0, false}};
+    in.outputDepths = {1 / 0.3048L, 3 / 0.3048L};
+    return in;
+}
+
+} // namespace
+
+TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
+{
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    ASSERT_EQ(RunWithInput(files, Example()), 0);
+    ASSERT_FALSE(fs::exists(files.plot + ".tmp"));
+    std::string text = Slurp(files.plot);
+    auto lines = Lines(text);
+
+    // Header, p-y block (2 curves of 18 points), response block, summary, pushover "0 0", buckling "0".
+    std::size_t at = 0;
+    EXPECT_EQ(lines[at++], (std::vector<std::string>{"1", "2", "0"}));
+    EXPECT_EQ(lines[at++], (std::vector<std::string>{"2"}));
+    for (const char* depth : {"1", "3"}) {
+        EXPECT_EQ(lines[at++], (std::vector<std::string>{depth, "18", "0"}));
+        EXPECT_EQ(lines[at], (std::vector<std::string>{"0", "0"}));
+        for (int p = 0; p < 18; ++p)
+            EXPECT_EQ(lines[at++].size(), 2u);
+    }
+    EXPECT_EQ(lines[at++], (std::vector<std::string>{"2", "61"}));
+    for (const char* number : {"1", "2"}) {
+        EXPECT_EQ(lines[at++], (std::vector<std::string>{number, "1"}));
+        for (int n = 0; n < 61; ++n)
+            EXPECT_EQ(lines[at++].size(), 15u);
+        // Top deflection against length from the full length down, until the first length without solution.
+        std::size_t rows = std::stoul(lines[at++].at(0));
+        if (std::string(number) == "1") {
+            EXPECT_GT(rows, 10u);
+            EXPECT_LE(rows, 20u);
+            EXPECT_EQ(lines[at].at(0), "15");
+        } else {
+            EXPECT_EQ(rows, 0u);
+        }
+        at += rows;
+    }
+    EXPECT_EQ(lines[at++].size(), 5u);
+    EXPECT_EQ(lines[at++].size(), 5u);
+    EXPECT_EQ(lines[at++], (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(lines[at++], (std::vector<std::string>{"0"}));
+    EXPECT_EQ(at, lines.size());
+
+    // The program's reader takes the whole file, EI from every node line.
+    ResultStore store;
+    PlotReadStatus status = ReadPlotFile(files.plot, store);
+    ASSERT_EQ(status.Outcome, PlotReadOutcome::Read) << status.Line << " " << status.Message;
+    EXPECT_EQ(status.Header.Units, 2);
+    ASSERT_EQ(store.LoadCases.size(), 2u);
+    ASSERT_EQ(store.LoadSummaries.size(), 2u);
+    EXPECT_EQ(store.NumNodes, 61);
+    ASSERT_EQ(store.Py.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(store.Py[1].Depth), 3.0, 1e-12);
+    for (const auto& c : store.LoadCases) {
+        ASSERT_TRUE(c.HasResponse);
+        EXPECT_NEAR(static_cast<double>(c.Nodes.back().Depth), 15.0, 1e-9);
+        for (const auto& node : c.Nodes)
+            EXPECT_NEAR(static_cast<double>(node.EI), 2e5, 1e-3);
+    }
+    EXPECT_TRUE(store.LoadCases[0].YtopVsLPresent);
+    EXPECT_GT(store.LoadSummaries[0].TopDeflection, 0);
+}
+
+TEST(EngineRun, UscsAndSiGiveTheSameResponse)
+{
+    TempFolder folder;
+    RunFiles si = folder.Files("si"), us = folder.Files("us");
+    ASSERT_EQ(RunWithInput(si, Example()), 0);
+    ASSERT_EQ(RunWithInput(us, ExampleUscs()), 0);
+    ResultStore a, b;
+    ASSERT_TRUE(ReadPlotFile(si.plot, a).Ok());
+    ASSERT_TRUE(ReadPlotFile(us.plot, b).Ok());
+    // The reader turns US node depths into feet, moments into in-kips and shears into kips.
+    for (std::size_t c = 0; c < 2; ++c) {
+        const auto& x = a.LoadCases[c].Nodes;
+        const auto& y = b.LoadCases[c].Nodes;
+        double mScale = 0, vScale = 0;
+        for (const auto& node : x) {
+            mScale = std::max(mScale, std::fabs(static_cast<double>(node.Moment)));
+            vScale = std::max(vScale, std::fabs(static_cast<double>(node.Shear)));
+        }
+        for (std::size_t i = 0; i < x.size(); i += 6) {
+            EXPECT_NEAR(static_cast<double>(y[i].Depth * 0.3048L), static_cast<double>(x[i].Depth), 1e-9);
+            EXPECT_NEAR(static_cast<double>(y[i].Deflection * 0.0254L), static_cast<double>(x[i].Deflection),
+                        1e-4 * std::fabs(static_cast<double>(x[0].Deflection)));
+            EXPECT_NEAR(static_cast<double>(y[i].Moment * 4.4482216152605L * 0.0254L),
+                        static_cast<double>(x[i].Moment), 1e-3 * mScale);
+            EXPECT_NEAR(static_cast<double>(y[i].Shear * 4.4482216152605L), static_cast<double>(x[i].Shear),
+                        1e-3 * vScale);
+        }
+    }
+}
+
+TEST(EngineRun, InputFaultsGiveTheirCodes)
+{
+    struct Fault {
+        const char* name;
+        std::function<void(EngineInput&)> change;
+        int code;
+    };
+    const std::vector<Fault> faults = {
+        {"no units", [](EngineInput& in) { in.units = 0; }, 176},
+        {"cyclic with one cycle", [](EngineInput& in) { in.cyclic = true; in.cycles = 1; }, 128},
+        {"too few increments", [](EngineInput& in) { in.increments = 39; }, 155},
+        {"too many increments", [](EngineInput& in) { in.increments = 501; }, 156},
+        {"iteration limit", [](EngineInput& in) { in.iterationLimit = 29; }, 181},
+        {"tolerance too fine", [](EngineInput& in) { in.tolerance = 1e-12L; }, 167},
+        {"tolerance too coarse", [](EngineInput& in) { in.tolerance = 1e-4L; }, 168},
+        {"deflection limit zero", [](EngineInput& in) { in.deflectionLimit = 0; }, 175},
+        {"deflection limit small", [](EngineInput& in) { in.deflectionLimit = 0.05L; }, 169},
+        {"zero moment of inertia", [](EngineInput& in) { in.sections[0].inertiaBottom = 0; }, 127},
+        {"micropile", [](EngineInput& in) { in.sections[0].type = 14; }, 143},
+        {"drilled shaft", [](EngineInput& in) { in.sections[0].type = 1; }, 300},
+        {"no layers", [](EngineInput& in) { in.layers.clear(); }, 107},
+        {"layer upside down", [](EngineInput& in) { in.layers[0].top = 20; }, 147},
+        {"layer of no thickness", [](EngineInput& in) { in.layers[0].bottom = 0; }, 160},
+        {"soil ends above the tip", [](EngineInput& in) { in.layers[0].bottom = 10; }, 118},
+        {"soft clay without cohesion", [](EngineInput& in) { in.layers[0].atBottom.cohesion = 0; }, 112},
+        {"reese sand", [](EngineInput& in) { in.layers[0].model = 6; }, 300},
+        {"thin layer",
+         [](EngineInput& in) {
+             in.layers[0].bottom = 5;
+             in.layers.push_back(Layer(1, 5.1L, 5.2L, SoftClay(), SoftClay()));
+             in.layers.push_back(Layer(1, 5.2L, 15, SoftClay(), SoftClay()));
+         },
+         229},
+        {"multipliers with user curves",
+         [](EngineInput& in) {
+             in.layers[0].model = 17;
+             in.usePyModifiers = true;
+         },
+         106},
+        {"output depth below the tip", [](EngineInput& in) { in.outputDepths = {20}; }, 130},
+        {"tip shear not from zero",
+         [](EngineInput& in) {
+             in.useTipShear = true;
+             in.tipShear = {{0.1L, 1}, {0.2L, 2}};
+         },
+         150},
+        {"soil movement of one point",
+         [](EngineInput& in) {
+             in.soilMovements = ProfileUse::One;
+             in.soilMovementProfiles = {{{0, 1}}};
+         },
+         153},
+        {"pushover asked", [](EngineInput& in) { in.computePushover = true; }, 300},
+        {"battered pile", [](EngineInput& in) { in.batter = 5; }, 300},
+        {"first error in file order wins", [](EngineInput& in) { in.increments = 10; in.layers.clear(); }, 155},
+        {"every case fails",
+         [](EngineInput& in) {
+             in.loads = {{1, 1e6L, 0, 0, false}};
+             in.deflectionLimit = 1;
+         },
+         -501},
+        {"one case fails",
+         [](EngineInput& in) {
+             in.loads.push_back({1, 1e6L, 0, 0, false});
+             in.deflectionLimit = 1;
+         },
+         -500},
+        {"unit weight out of range", [](EngineInput& in) { in.layers[0].atTop.unitWeight = 2; }, -352},
+        {"two distinct warnings",
+         [](EngineInput& in) {
+             in.layers[0].atTop.unitWeight = 2;
+             in.layers.push_back(Layer(7, 15, 20, {}, {}));
+             in.layers.back().atTop.unitWeight = in.layers.back().atBottom.unitWeight = 10;
+             in.layers.back().atTop.frictionAngle = in.layers.back().atBottom.frictionAngle = 45;
+         },
+         -300},
+        {"unloaded pile in soft clay", [](EngineInput& in) { in.loads = {{1, 0, 0, 0, false}}; }, -318},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        TempFolder folder;
+        RunFiles files = folder.Files();
+        EngineInput in = Example();
+        f.change(in);
+        EXPECT_EQ(RunWithInput(files, in), f.code);
+        // The report and the run notes are written whatever happened; the plot file only for codes up to 0.
+        std::string report = Slurp(files.report);
+        EXPECT_NE(report.find("Return code " + std::to_string(f.code)), std::string::npos);
+        EXPECT_TRUE(fs::exists(files.notes));
+        EXPECT_EQ(fs::exists(files.plot), f.code <= 0);
+        if (f.code > 0 && f.code != 229)
+            EXPECT_NE(report.find("Code " + std::to_string(f.code) + ":"), std::string::npos);
+    }
+}
+
+TEST(EngineRun, FailedCaseStillPlotsTheOthers)
+{
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    EngineInput in = Example();
+    in.deflectionLimit = 1;
+    in.loads = {{1, 60, 0, 0, false}, {1, 1e6L, 0, 0, false}, {1, 70, 0, 0, false}};
+    ASSERT_EQ(RunWithInput(files, in), -500);
+    ResultStore store;
+    ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
+    ASSERT_EQ(store.LoadCases.size(), 3u);
+    EXPECT_TRUE(store.LoadCases[0].HasResponse);
+    EXPECT_FALSE(store.LoadCases[1].HasResponse);
+    EXPECT_TRUE(store.LoadCases[2].HasResponse);
+    EXPECT_EQ(store.LoadSummaries.size(), 2u);
+    EXPECT_NE(Slurp(files.notes).find("Load case 2"), std::string::npos);
+}
+
+TEST(EngineRun, NamesFileChecks)
+{
+    TempFolder folder;
+    RunFiles expected = folder.Files();
+    auto write = [&](const std::vector<std::string>& lines) {
+        std::ofstream f(folder.path() / "NAMES.DAT", std::ios::binary);
+        for (const std::string& l : lines)
+            f << l << "\r\n";
+    };
+    const std::string path = (folder.path() / "NAMES.DAT").string();
+    RunFiles files;
+    EXPECT_EQ(ReadNamesFile(path, files), 202); // missing
+    write({expected.input, expected.report, expected.plot, expected.notes, "me", ""});
+    ASSERT_EQ(ReadNamesFile(path, files), 0);
+    EXPECT_EQ(files.plot, expected.plot);
+    EXPECT_EQ(files.company, "");
+    write({expected.input, expected.report, expected.plot});
+    EXPECT_EQ(ReadNamesFile(path, files), 202);
+    write({"", expected.report, expected.plot, expected.notes, "", ""});
+    EXPECT_EQ(ReadNamesFile(path, files), 203);
+    write({expected.input, expected.report, expected.plot, expected.notes});
+    EXPECT_EQ(ReadNamesFile(path, files), 207);
+    write({expected.input, expected.report, expected.plot, expected.notes, "me"});
+    EXPECT_EQ(ReadNamesFile(path, files), 208);
+    // Output names that are not the input's own name with the three extensions are refused.
+    write({expected.input, "/etc/passwd", expected.plot, expected.notes, "", ""});
+    EXPECT_EQ(ReadNamesFile(path, files), 217);
+    write({expected.input, expected.report, (folder.path() / "other.kn10p").string(), expected.notes, "", ""});
+    EXPECT_EQ(ReadNamesFile(path, files), 217);
+    const std::string self = (folder.path() / "x.kn10o").string();
+    write({self, self, (folder.path() / "x.kn10p").string(), (folder.path() / "x.kn10r").string(), "", ""});
+    EXPECT_EQ(ReadNamesFile(path, files), 217);
+}
+
+TEST(EngineRun, EntryPointOfTheSharedLibrary)
+{
+    const std::string library = std::string(KALNO_BIN_DIR) + "/libKalno10CE.so";
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+    using Kgo = int32_t (*)(int32_t, int32_t);
+    auto kgo = reinterpret_cast<Kgo>(::dlsym(handle, "KGO"));
+    ASSERT_NE(kgo, nullptr);
+    EXPECT_EQ(::dlsym(handle, "_ZN5kalno6engine3RunERKNS0_8RunFilesE"), nullptr) << "only KGO is exported";
+
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    fs::path previous = fs::current_path();
+    fs::current_path(folder.path());
+    EXPECT_EQ(kgo(10003, 1), 99);
+    EXPECT_EQ(kgo(10004, 1), 202);
+    {
+        std::ofstream input(files.input, std::ios::binary);
+        input << "TITLE\r\n";
+        std::ofstream names("NAMES.DAT", std::ios::binary);
+        names << files.input << "\r\n" << files.report << "\r\n" << files.plot << "\r\n" << files.notes << "\r\n"
+              << files.userName << "\r\n" << files.company << "\r\n";
+    }
+    // Until the engine carries the program's input reader it refuses every input file with an input error
+    // and says why in the report; it never writes a plot file for it.
+    EXPECT_EQ(kgo(10004, 2), 199);
+    EXPECT_NE(Slurp(files.report).find("cannot read input files yet"), std::string::npos);
+    EXPECT_NE(Slurp(files.report).find("J\xF6rg"), std::string::npos) << "the report is Windows-1252";
+    EXPECT_FALSE(fs::exists(files.plot));
+    fs::current_path(previous);
+    ::dlclose(handle);
+}
