@@ -254,13 +254,7 @@ Real SoilProfile::ActualResistanceAbove(int layer, Real width) const
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(j)];
         auto pu = [&](Real x) {
             SoilProperties props = PropertiesAt(j, x);
-            Point at{x - GroundSurface(), Overburden(x)};
-            if (CorrectionApplies(j)) {
-                Real heq = EquivalentTopDepth(j, width);
-                Real top = l.top - GroundSurface();
-                at.depth = heq + (at.depth - top);
-                at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
-            }
+            Point at = CriterionPoint(j, x, width);
             if (l.model == PyModel::UserCurves)
                 return BuildCurve(l.model, props, at, width, (x - l.top) / (l.bottom - l.top), j).Ultimate();
             return Ultimate(l.model, props, at, width);
@@ -305,6 +299,20 @@ Real SoilProfile::EquivalentTopDepth(int layer, Real width) const
     return cached.depth;
 }
 
+SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) const
+{
+    Point at{x - GroundSurface(), Overburden(x)};
+    if (CorrectionApplies(layer)) {
+        // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
+        // overburden of the fictitious column above it.
+        const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+        Real heq = EquivalentTopDepth(layer, width);
+        at.depth = heq + (at.depth - (l.top - GroundSurface()));
+        at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
+    }
+    return at;
+}
+
 PyCurve SoilProfile::CurveAt(Real x, Real width) const
 {
     int layer = LayerAt(x);
@@ -314,16 +322,7 @@ PyCurve SoilProfile::CurveAt(Real x, Real width) const
     SoilProperties props = PropertiesAt(layer, x);
     Real thickness = l.bottom - l.top;
     Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
-    Point at{x - GroundSurface(), Overburden(x)};
-    if (CorrectionApplies(layer)) {
-        // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
-        // overburden of the fictitious column above it.
-        Real heq = EquivalentTopDepth(layer, width);
-        Real top = l.top - GroundSurface();
-        at.depth = heq + (at.depth - top);
-        at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
-    }
-    return BuildCurve(l.model, props, at, width, t, layer);
+    return BuildCurve(l.model, props, CriterionPoint(layer, x, width), width, t, layer);
 }
 
 } // namespace kalno::engine

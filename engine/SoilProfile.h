@@ -73,6 +73,8 @@ private:
         Real overburden; // σ'v used by the criterion
     };
     SoilProperties PropertiesAt(int layer, Real x) const;
+    // Depth and overburden at which the criterion of layer i is evaluated for depth x.
+    Point CriterionPoint(int layer, Real x, Real width) const;
     PyCurve BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t, int layer) const;
     Real Ultimate(int model, const SoilProperties& props, Point at, Real width) const;
     Real ActualResistanceAbove(int layer, Real width) const;

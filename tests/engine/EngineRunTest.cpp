@@ -304,8 +304,9 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         EXPECT_NE(report.find("Return code " + std::to_string(f.code)), std::string::npos);
         EXPECT_TRUE(fs::exists(files.notes));
         EXPECT_EQ(fs::exists(files.plot), f.code <= 0);
-        if (f.code > 0 && f.code != 229)
+        if (f.code > 0) {
             EXPECT_NE(report.find("Code " + std::to_string(f.code) + ":"), std::string::npos);
+        }
     }
 }
 

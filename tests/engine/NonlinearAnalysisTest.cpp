@@ -195,9 +195,11 @@ TEST(NonlinearAnalysis, TopDeflectionAgainstPileLength)
     EXPECT_TRUE(results.cases.at(1).topDeflectionRows.empty());
     EXPECT_NEAR(rows.front().length, 30, 1e-12L);
     EXPECT_NEAR(rows.back().length, 1.5L, 1e-12L);
-    for (const TopDeflectionRow& row : rows)
-        if (row.length >= 15)
+    for (const TopDeflectionRow& row : rows) {
+        if (row.length >= 15) {
             EXPECT_NEAR(row.headDeflection, rows.front().headDeflection, 0.01L * rows.front().headDeflection);
+        }
+    }
     EXPECT_NEAR(rows.back().headDeflection, 4 * v / (epy * 1.5L), 0.02L * 4 * v / (epy * 1.5L));
 }
 
