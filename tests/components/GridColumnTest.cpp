@@ -198,14 +198,6 @@ protected:
             table.SetFloatValue(0, static_cast<int>(r), rows[r].first);
         }
     }
-    std::vector<std::pair<Real, Real>> Rows() const
-    {
-        std::vector<std::pair<Real, Real>> rows;
-        for (int r = 0; r < table.RowCount(); ++r)
-            rows.emplace_back(table.GetFloatValue(0, r), table.GetFloatValue(1, r));
-        return rows;
-    }
-    using Rows_ = std::vector<std::pair<Real, Real>>;
     GridTableContext context;
     TGridTable table{context, GridFamily::Chart};
 };
@@ -213,23 +205,23 @@ protected:
 TEST_F(LayerTable, InsertSetAndDeleteKeepLayersJoined)
 {
     SetRows({{0, 10}, {10, 20}});
-    ASSERT_EQ(Rows(), (Rows_{{0, 10}, {10, 20}}));
+    ASSERT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 10}, {10, 20}}));
 
     table.InsertRowGroup(1);
-    EXPECT_EQ(Rows(), (Rows_{{0, 10}, {10, 10}, {10, 20}}));
+    EXPECT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 10}, {10, 10}, {10, 20}}));
 
     table.SetFloatValue(0, 2, 15); // a layer top moves the bottom of the layer above
-    EXPECT_EQ(Rows(), (Rows_{{0, 10}, {10, 15}, {15, 20}}));
+    EXPECT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 10}, {10, 15}, {15, 20}}));
 
     table.SetFloatValue(1, 0, 12); // a layer bottom moves the top of the layer below
-    EXPECT_EQ(Rows(), (Rows_{{0, 12}, {12, 15}, {15, 20}}));
+    EXPECT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 12}, {12, 15}, {15, 20}}));
     table.SetFloatValue(1, 0, 10);
 
     table.DeleteRowGroup(1);
-    EXPECT_EQ(Rows(), (Rows_{{0, 10}, {10, 20}}));
+    EXPECT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 10}, {10, 20}}));
 
     table.AddRowGroup();
-    EXPECT_EQ(Rows(), (Rows_{{0, 10}, {10, 20}, {0, 0}}));
+    EXPECT_EQ(FirstTwoColumns(table), (FloatPairs{{0, 10}, {10, 20}, {0, 0}}));
 }
 
 TEST_F(LayerTable, LinkedCellChangesFirst)

@@ -335,6 +335,28 @@ TEST(GridTableView, ShowOpensThroughTheContextAndHideCloses)
     EXPECT_TRUE(opener.opened[1].second);
 }
 
+TEST(GridTableView, HideClosesNestedWindowsAndUpdateReopens)
+{
+    GridTableContext context;
+    RecordingOpener opener;
+    context.SetViewOpener(&opener);
+    TGridTable source(context, GridFamily::Plain);
+    source.Add<TIntColumn>();
+    TGridTable holder(context, GridFamily::Plain);
+    holder.Add<TTableColumn>().Templates().SetElements(0, &source);
+    holder.SetRowCount(2);
+    holder.Show();
+    holder.Column<TTableColumn>(0).ButtonClick(1);
+    TGridTable* nested = holder.GetDataValue(0, 1);
+    ASSERT_TRUE(nested->FormVisible());
+    holder.Update();
+    EXPECT_TRUE(holder.FormVisible());
+    EXPECT_FALSE(nested->FormVisible());
+    EXPECT_EQ(opener.opened.size(), 3u);
+    holder.Hide();
+    EXPECT_FALSE(holder.FormVisible());
+}
+
 TEST(GridTableView, NestedTablesOpenModallyOnlyInModalPlainHolders)
 {
     for (GridFamily family : {GridFamily::Plain, GridFamily::Chart}) {

@@ -4,7 +4,19 @@
 #include "components/GridTableView.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+using FloatPairs = std::vector<std::pair<Real, Real>>;
+
+// The values of float columns 0 and 1, row by row.
+inline FloatPairs FirstTwoColumns(const TGridTable& table)
+{
+    FloatPairs rows;
+    for (int r = 0; r < table.RowCount(); ++r)
+        rows.emplace_back(table.GetFloatValue(0, r), table.GetFloatValue(1, r));
+    return rows;
+}
 
 // An editor window stand-in that records what its table tells it.
 class RecordingView : public TableView {
