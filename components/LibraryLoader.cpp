@@ -21,4 +21,9 @@ void* GetProcAddressChecked(LibraryHandle library, const std::string& functionNa
     return address;
 }
 
-ScopedLibrary::~ScopedLibrary() { Services::DynamicLibraries().Free(handle_); }
+ScopedLibrary::ScopedLibrary(const std::filesystem::path& fileName)
+    : service_(&Services::DynamicLibraries()), handle_(LoadLibraryChecked(fileName))
+{
+}
+
+ScopedLibrary::~ScopedLibrary() { service_->Free(handle_); }

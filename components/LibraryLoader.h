@@ -15,10 +15,11 @@ LibraryHandle LoadLibraryChecked(const std::filesystem::path& fileName);
 // "Failure to find function <name> in library".
 void* GetProcAddressChecked(LibraryHandle library, const std::string& functionName);
 
-// Frees a loaded library when it goes out of scope, whatever way the scope is left.
+// Frees a loaded library when it goes out of scope, whatever way the scope is left, through the service
+// that loaded it.
 class ScopedLibrary {
 public:
-    explicit ScopedLibrary(const std::filesystem::path& fileName) : handle_(LoadLibraryChecked(fileName)) {}
+    explicit ScopedLibrary(const std::filesystem::path& fileName);
     ~ScopedLibrary();
     ScopedLibrary(const ScopedLibrary&) = delete;
     ScopedLibrary& operator=(const ScopedLibrary&) = delete;
@@ -27,5 +28,6 @@ public:
     void* Function(const std::string& name) const { return GetProcAddressChecked(handle_, name); }
 
 private:
+    DynamicLibraryService* service_;
     LibraryHandle handle_;
 };
