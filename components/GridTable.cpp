@@ -253,6 +253,21 @@ void TGridTable::AssignValues(const TGridTable& source)
     MajorChange();
 }
 
+bool TGridTable::CommitCellText(int column, int row, const std::string& text)
+{
+    if (text == GetStringValue(column, row))
+        return false;
+    SetStringValue(column, row, text);
+    changed_ = true;
+    return true;
+}
+
+int TGridTable::InitialRowsVisible() const
+{
+    const bool chartShown = family_ == GridFamily::Chart && chart_.visibleChart && !chart_.rowsOption;
+    return std::min(rowCount_, chartShown ? 5 : 10);
+}
+
 bool TGridTable::Changed() const
 {
     return changed_ || std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c->GetChanged(); });

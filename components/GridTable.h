@@ -99,6 +99,19 @@ public:
     // The values of another table built from the same definition: row count, cells and nested tables.
     void AssignValues(const TGridTable& source);
 
+    // Text typed into a cell in the editor. Text that reads as the cell already does is no edit: nothing is
+    // stored and the changed state stays as it was (stored values keep their full precision). Other text is
+    // stored through the column, and once accepted sets the changed state. Returns whether it was stored.
+    bool CommitCellText(int column, int row, const std::string& text);
+
+    // Row rules of the editor: its row buttons show only when the row limits differ; a row may be added
+    // (or inserted) below MaxRows (0: always) and deleted above MinRows. The editor first shows at most 10
+    // rows, or 5 above a chart.
+    bool RowButtonsVisible() const { return minRows_ != maxRows_; }
+    bool CanAddRow() const { return rowCount_ != maxRows_; }
+    bool CanDeleteRow() const { return rowCount_ > minRows_; }
+    int InitialRowsVisible() const;
+
     // Changed state: set by edits in the editor window, never by values written by code.
     bool Changed() const;
     void SetChanged(bool value);

@@ -162,6 +162,55 @@ TEST_F(SoilTables, TitlesCarryTheNestingPath)
     EXPECT_EQ(layers.WindowTitle(), "Soil Layers ");
 }
 
+TEST(GridTableEditing, MovingThroughCellsChangesNothing)
+{
+    GridTableContext context;
+    TGridTable table(context, GridFamily::Plain);
+    table.Add<TFloatColumn>();
+    table.SetRowCount(1);
+    const Real third = 1.0L / 3;
+    table.SetFloatValue(0, 0, third);
+    const std::string shown = table.GetStringValue(0, 0);
+    EXPECT_FALSE(table.CommitCellText(0, 0, shown));
+    EXPECT_EQ(table.GetFloatValue(0, 0), third); // not cut to the 8 digits shown
+    EXPECT_FALSE(table.Changed());
+
+    EXPECT_THROW(table.CommitCellText(0, 0, "abc"), EAssignError);
+    EXPECT_FALSE(table.Changed());
+    EXPECT_TRUE(table.CommitCellText(0, 0, "2/4"));
+    EXPECT_EQ(table.GetFloatValue(0, 0), 0.5L);
+    EXPECT_TRUE(table.Changed());
+}
+
+TEST(GridTableEditing, RowRulesOfTheEditor)
+{
+    GridTableContext context;
+    TGridTable table(context, GridFamily::Chart);
+    table.Add<TFloatColumn>();
+    table.Add<TFloatColumn>();
+    table.SetMinRows(2);
+    table.SetMaxRows(2);
+    table.SetRowCount(2);
+    EXPECT_FALSE(table.RowButtonsVisible());
+    table.SetMaxRows(12);
+    EXPECT_TRUE(table.RowButtonsVisible());
+    EXPECT_TRUE(table.CanAddRow());
+    EXPECT_FALSE(table.CanDeleteRow());
+    table.SetRowCount(12);
+    EXPECT_FALSE(table.CanAddRow());
+    EXPECT_TRUE(table.CanDeleteRow());
+    EXPECT_EQ(table.InitialRowsVisible(), 10);
+    ChartOptions chart;
+    chart.visibleChart = true;
+    table.SetChart(chart);
+    EXPECT_EQ(table.InitialRowsVisible(), 5);
+    table.SetRowCount(3);
+    EXPECT_EQ(table.InitialRowsVisible(), 3);
+    table.SetMaxRows(0);
+    table.SetRowCount(500);
+    EXPECT_TRUE(table.CanAddRow());
+}
+
 TEST(GridTableIdentifiers, WritingAnIdentifierSwapsWithItsHolder)
 {
     GridTableContext context;
