@@ -41,6 +41,25 @@ inline SoilLayerInput Layer(int model, Real top, Real bottom, SoilProperties atT
     return l;
 }
 
+inline SoilProperties Clay(Real gamma, Real c, Real eps50 = 0, Real j = 0)
+{
+    SoilProperties p;
+    p.unitWeight = gamma;
+    p.cohesion = c;
+    p.eps50 = eps50;
+    p.jFactor = j;
+    return p;
+}
+
+inline SoilProperties Sand(Real gamma, Real phi, Real k = 0)
+{
+    SoilProperties p;
+    p.unitWeight = gamma;
+    p.frictionAngle = phi;
+    p.subgradeK = k;
+    return p;
+}
+
 inline SoilProperties Subgrade(Real kKnPerM3)
 {
     SoilProperties p;

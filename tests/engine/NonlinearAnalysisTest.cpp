@@ -14,22 +14,6 @@ using namespace kalno::engine::testing;
 
 namespace {
 
-SoilProperties Clay(Real gamma, Real c)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.cohesion = c;
-    return p;
-}
-
-SoilProperties Sand(Real gamma, Real phi)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.frictionAngle = phi;
-    return p;
-}
-
 // A 0.6 m pile, EI 2e5 kN m2, 20 m long, 100 increments, in SI input units.
 EngineInput BasePile()
 {

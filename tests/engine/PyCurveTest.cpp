@@ -66,25 +66,6 @@ std::vector<Real> PointsAt(const SoilCase& c, int units, Real x, const std::vect
     return out;
 }
 
-SoilProperties Clay(Real gamma, Real c, Real eps50 = 0, Real j = 0)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.cohesion = c;
-    p.eps50 = eps50;
-    p.jFactor = j;
-    return p;
-}
-
-SoilProperties Sand(Real gamma, Real phi, Real k = 0)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.frictionAngle = phi;
-    p.subgradeK = k;
-    return p;
-}
-
 struct HandCase {
     const char* name;
     SoilCase soil;

@@ -1,3 +1,4 @@
+#include "../EngineTestSupport.h"
 #include "engine/AnalysisData.h"
 #include "engine/EngineInput.h"
 #include "engine/LateralAnalysis.h"
@@ -5,24 +6,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace kalno::engine;
+using namespace kalno::engine::testing;
 
 namespace {
-
-SoilProperties Clay(Real gamma, Real c)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.cohesion = c;
-    return p;
-}
-
-SoilProperties Sand(Real gamma, Real phi)
-{
-    SoilProperties p;
-    p.unitWeight = gamma;
-    p.frictionAngle = phi;
-    return p;
-}
 
 // A 0.9 m drilled pile 25 m long, elastic, in soft clay over stiff clay over sand, loaded at the head.
 EngineInput Problem(int increments, int cases)
