@@ -93,7 +93,7 @@ int FillRowsFromLines(TGridTable& table, const std::vector<std::string>& lines, 
     }
     if (filled == 0)
         return 0;
-    while (table.RowCount() > filled)
+    while (table.RowCount() - table.RowGroup() >= filled)
         table.DeleteRowGroup(table.RowCount() - 1);
     while (table.RowCount() < table.MinRows())
         table.AddRowGroup();

@@ -610,9 +610,16 @@ void TGridTableList::Insert(int index, int tableIndex)
     elements_.insert(elements_.begin() + index, TIntWrapper{false, tableIndex});
 }
 
+int TGridTableList::PositionOf(const TGridTable* table) const
+{
+    if (!table || table->Family() != owner_->Family())
+        return -1;
+    return owner_->Context().GridTableIndexOf(table);
+}
+
 void TGridTableList::Insert(int index, const TGridTable* table)
 {
-    Insert(index, owner_->Context().GridTableIndexOf(table));
+    Insert(index, PositionOf(table));
 }
 
 void TGridTableList::InsertByIdent(int index, int identifier)
@@ -656,7 +663,7 @@ TGridTable* TGridTableList::GetElements(int index) const
 
 void TGridTableList::SetElements(int index, const TGridTable* table)
 {
-    SetTableIndex(index, owner_->Context().GridTableIndexOf(table));
+    SetTableIndex(index, PositionOf(table));
 }
 
 // ---- TTableColumn ----

@@ -296,6 +296,8 @@ private:
         int value;
     };
     void CheckIndex(int index) const;
+    // Position of a table of the owner's family in its list; -1 for null or a table of the other family.
+    int PositionOf(const TGridTable* table) const;
 
     const TGridTable* owner_;
     std::vector<TIntWrapper> elements_;

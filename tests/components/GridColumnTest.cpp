@@ -281,6 +281,27 @@ TEST(GridFloatColumn, UnitSwitchConvertsValuesButNotDefault)
     EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 0)), 2, 1e-15);
 }
 
+TEST(GridFloatColumn, EachFamilyReadsUnitsCodesItsOwnWay)
+{
+    GridTableContext context;
+    for (GridFamily family : {GridFamily::Plain, GridFamily::Chart}) {
+        TGridTable table(context, family);
+        auto& mass = table.Add<TFloatColumn>();
+        mass.SetHeading({"m"});
+        mass.SetUnitsString("F4");
+        table.SetRowCount(1);
+        table.SetFloatValue(0, 0, 1);
+        table.SetUnits(2);
+        if (family == GridFamily::Plain) {
+            EXPECT_EQ(mass.GetDisplayHeadings(0), "m (Mg)  ");
+            EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 0)), 1 / 5.7101483, 1e-12);
+        } else {
+            EXPECT_EQ(mass.GetDisplayHeadings(0), "m (kN4)  ");
+            EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 0)), 1 / 224.8089237, 1e-12);
+        }
+    }
+}
+
 TEST(GridColumnGroups, SameGroupWritesTheWholeRowGroup)
 {
     GridTableContext context;

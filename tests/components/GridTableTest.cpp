@@ -326,6 +326,9 @@ TEST(GridTableTemplates, TemplateSlotsFollowTheChoices)
     types.DelEnumStr(0);
     EXPECT_EQ(nested.Templates().Count(), 2);
     types.AddEnumStr("d");
+    TGridTable chart(context, GridFamily::Chart);
+    nested.Templates().SetElements(1, &chart); // a table of the other family is no template
+    EXPECT_EQ(nested.Templates().GetTableIndex(1), -1);
     EXPECT_EQ(table.GetColumn(0).GetEnumStr(2), "d");
     EXPECT_EQ(table.GetColumn(0).GetEnumStr(3), "");
     EXPECT_EQ(nested.Templates().Count(), 3);
