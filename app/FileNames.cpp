@@ -1,0 +1,60 @@
+#include "app/FileNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr std::array filters{
+    OpenFilter{"Kalno 2018-10 (*.kn10d)", "*.kn10d"}, OpenFilter{"Kalno 2016-9 (*.kn9d)", "*.kn9d"},
+    OpenFilter{"Kalno 2015-8 (*.kn8d)", "*.kn8d"},    OpenFilter{"Kalno 2013-7 (*.kn7d)", "*.kn7d"},
+    OpenFilter{"Kalno 2012-6 (*.kn6d)", "*.kn6d"},    OpenFilter{"Kalno Plus 5 (*.knd)", "*.knd"},
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
+
+std::string FileNameForCaption(const std::string& fileName)
+{
+    return std::filesystem::path(fileName).filename().string();
+}
+
+std::string MainCaption(const std::string& fileName)
+{
+    return std::string(CaptionPrefix) + FileNameForCaption(fileName);
+}
+
+std::string DefaultNewFileName(int units)
+{
+    return units == 1 ? "New Kalno (USCS units).kn10d" : "New Kalno (SI units).kn10d";
+}
+
+std::string CommandLineFileName(const std::string& argument)
+{
+    return argument.find('.') == std::string::npos ? argument + ".kn10d" : argument;
+}
+
+std::string ChangeFileExt(const std::string& fileName, std::string_view extension)
+{
+    std::filesystem::path path(fileName);
+    path.replace_extension(extension);
+    return path.string();
+}
+
+std::span<const OpenFilter> OpenFilters() { return filters; }
+
+int FileNameToFormatIndex(const std::string& fileName)
+{
+    const std::string ext = Lower(std::filesystem::path(fileName).extension().string());
+    for (std::size_t i = 0; i + 1 < filters.size(); ++i)
+        if (ext == filters[i].pattern.substr(1))
+            return static_cast<int>(i) + 1;
+    return 6;
+}
