@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t MaxEntryDigits = 18;
 
-std::string OperatorText(char op) { return std::string(1, op == '/' ? '/' : op); }
+std::string OperatorText(char op) { return std::string(1, op); }
 
 } // namespace
 

@@ -58,3 +58,27 @@ int FileNameToFormatIndex(const std::string& fileName)
             return static_cast<int>(i) + 1;
     return 6;
 }
+
+namespace {
+
+constexpr std::array<TKalnoVersion, FormatIndexCount> versionsByIndex{
+    TKalnoVersion::KNvKalno10, TKalnoVersion::KNvKalno9, TKalnoVersion::knvKalno8, TKalnoVersion::KNvKalno7,
+    TKalnoVersion::KNvKalno6,  TKalnoVersion::KNvKalno5, TKalnoVersion::KNvKalno4, TKalnoVersion::KNvPredecessor,
+};
+
+} // namespace
+
+TKalnoVersion IntToVersion(int index)
+{
+    if (index < 1 || index > FormatIndexCount)
+        return TKalnoVersion::KNvKalno10;
+    return versionsByIndex[static_cast<std::size_t>(index - 1)];
+}
+
+int VersionToInt(TKalnoVersion version)
+{
+    auto it = std::find(versionsByIndex.begin(), versionsByIndex.end(), version);
+    return it == versionsByIndex.end() ? 1 : static_cast<int>(it - versionsByIndex.begin()) + 1;
+}
+
+TKalnoVersion FileNameToVersion(const std::string& fileName) { return IntToVersion(FileNameToFormatIndex(fileName)); }

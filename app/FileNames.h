@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ProgramData.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,3 +39,9 @@ inline constexpr int FormatIndexCount = 8;  // indexes 7 and 8 have no filter
 // The filter index of a file name by its extension; letter case is ignored, so "PILE.KN10D" is a current
 // file. Any other extension, also none, gives 6.
 int FileNameToFormatIndex(const std::string& fileName);
+
+// Format versions by filter index and back: an index outside 1..8 gives the current version; a version
+// without an index gives 1.
+TKalnoVersion IntToVersion(int index);
+int VersionToInt(TKalnoVersion version);
+TKalnoVersion FileNameToVersion(const std::string& fileName);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/CommandState.h"
+#include "model/ProgramData.h"
+
+#include <memory>
+#include <string>
+
+// The current problem as the main window sees it: the data object with its input tables. The data model
+// supplies the production implementation; the window holds exactly one current document.
+class DataDocument {
+public:
+    virtual ~DataDocument() = default;
+
+    virtual TProgramData& Data() = 0;
+    virtual const TProgramData& Data() const = 0;
+
+    // Whether any input table was edited since the data was created, read or saved.
+    virtual bool TablesChanged() const = 0;
+    virtual void ClearTablesChanged() = 0;
+    // The table facts the command states need (rows of the soil layer, soil movement and load
+    // combination tables).
+    virtual void FillTableState(AppState& state) const = 0;
+
+    // Converts the data and its tables to a unit system (1 USCS, 2 SI; clamped to the valid range).
+    virtual void SetUnits(int units) = 0;
+    // Show text files in the program's own viewer rather than in the external editor.
+    virtual bool UseInternalViewer() const = 0;
+
+    // Writes the input file Data().FileName and makes its format the current one. Raises when the file
+    // cannot be written; an existing file is then left as it was.
+    virtual void Save() = 0;
+};
+
+class DataDocumentFactory {
+public:
+    virtual ~DataDocumentFactory() = default;
+    // New data with its defaults, named `fileName`, with no changes.
+    virtual std::unique_ptr<DataDocument> CreateNew(const std::string& fileName) = 0;
+    // Reads an input file of the given format. Raises with a message for the user when the file cannot be
+    // read; shows nothing itself.
+    virtual std::unique_ptr<DataDocument> Read(const std::string& fileName, TKalnoVersion version) = 0;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/AppServices.h"
+#include "app/CommandState.h"
+#include "app/DataDocument.h"
+#include "app/MainWindowHooks.h"
+#include "app/SettingsStore.h"
+#include "app/UserSettings.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The main window's life and its file and text commands, without the window: start-up, the open road,
+// New, Open, Save, Save As, the recent files, the save question, closing, the unit system of new data,
+// viewing text files and the Help commands that go through the shell. The window calls these handlers and
+// then shows the caption, the recent files and the command states that the controller gives.
+class MainController {
+public:
+    struct Services {
+        MessageService& messages;
+        FileDialogService& fileDialogs;
+        ShellService& shell;
+        SettingsStore& settings;
+        DataDocumentFactory& documents;
+        MainWindowHooks& window;
+    };
+
+    // `programFolder` holds the manuals.
+    MainController(Services services, std::string programFolder);
+
+    // Show event: reads the settings, asks for the user's names when none are stored, opens the file named
+    // by the first argument (".kn10d" added when it has no "." at all) or creates new data, and asks the
+    // update question when the user wants it.
+    void Start(const std::vector<std::string>& arguments);
+    // Activation: gives data without a unit system the user's default one with its tolerances; does
+    // nothing once the data has its units.
+    void EnsureUnitsApplied();
+
+    void FileNewClick();
+    bool FileOpenClick();
+    bool FileMRUClick(int slot);
+    bool FileSaveClick();
+    bool FileSaveAsClick();
+    // A drop of files on the window opens the first of them.
+    bool OpenDroppedFiles(const std::vector<std::string>& fileNames);
+    // False when the command that asks must stop.
+    bool QuerySaveChanges();
+    // Close query, then close: the settings are written when the close is allowed.
+    bool CloseQuery();
+    void Close();
+
+    bool DataChanged() const;
+    void SetDataChanged(bool changed);
+
+    void ViewInputFile();
+    void ViewOutputFile();
+    void ViewRunNotes();
+    void ShowReportInViewer();
+    void OpenUsersManual();
+    void OpenTechnicalManual();
+    void DownloadUpdate();
+
+    std::string Caption() const;
+    std::string UnitsStatusText() const;
+    std::string LoadingStatusText() const;
+    AppState State() const;
+
+    DataDocument& Document() { return *document_; }
+    const DataDocument& Document() const { return *document_; }
+    const UserSettings& Settings() const { return settings_; }
+    UserSettings& Settings() { return settings_; }
+    const std::string& DefaultNewFileName() const { return defaultNewFileName_; }
+    bool ShowOutput() const { return showOutput_; }
+    bool CustomBarsFileRead() const { return customBarsFileRead_; }
+    void SetCustomBarsFileRead() { customBarsFileRead_ = true; }
+    bool UpdateRequested() const { return updateRequested_; }
+
+private:
+    bool OpenRoad(const std::string& fileName, TKalnoVersion version);
+    TProgramData& Data() { return document_->Data(); }
+    const TProgramData& Data() const { return document_->Data(); }
+    void ReplaceDocument(std::unique_ptr<DataDocument> document);
+    bool HasOwnFile() const;
+    bool SaveUnder(const std::string& fileName);
+    void ViewText(const std::string& fileName, const std::string& missingMessage, const std::string& editorFailure);
+    void OpenManual(const std::string& name);
+    void Error(const std::string& text);
+
+    Services s_;
+    std::string programFolder_;
+    std::unique_ptr<DataDocument> document_;
+    UserSettings settings_;
+    std::string defaultNewFileName_;
+    bool fChanged_ = false;
+    bool showOutput_ = false;
+    bool customBarsFileRead_ = false;
+    bool updateRequested_ = false;
+};
+
+// The update-check page at `address` (a host or an https address); nothing for an empty address or one
+// that is not https.
+std::optional<std::string> UpdateCheckUrl(const std::string& address);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/CommandState.h"
+
+#include <string>
+
+class DataDocument;
+
+// What the main window's commands ask of the windows: the child windows, the result plots, the start-up
+// dialogs and the text viewer. The main window implements it; tests of the commands use a recorder.
+class MainWindowHooks {
+public:
+    virtual ~MainWindowHooks() = default;
+
+    // Closes the side view and presentation windows before the data file changes.
+    virtual void CheckWindows() = 0;
+    // Closes every result window.
+    virtual void HideAll() = 0;
+    // Lets the active child window commit its pending edits.
+    virtual void DeactivateActiveMDIChild() = 0;
+
+    // Reads the graph-title file and the plot file of an input file; true when read without error.
+    virtual bool ReadCapData(const std::string& titleFile) = 0;
+    virtual bool ReadPlotData(const std::string& plotFile) = 0;
+    // The result facts the command states need.
+    virtual void FillResultState(AppState& state) const = 0;
+
+    // Every new data object: the custom bar sizes are copied into its bar tables again.
+    virtual void DataObjectCreated(DataDocument& document) = 0;
+
+    // Asks for the user's name and organization; both come back non-empty.
+    virtual void AskUserInformation(std::string& name, std::string& company) = 0;
+    // The start-up update question; `showAgain` is the state of "Do not show this message again." on entry
+    // and is updated on return. Answers whether the user wants the check.
+    virtual bool AskUpdateQuestion(bool& showAgain) = 0;
+
+    // Shows a text file in the internal viewer, modally; a missing file shows `missingMessage` instead and
+    // keeps the viewer's earlier text.
+    virtual void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) = 0;
+};

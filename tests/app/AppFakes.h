@@ -1,0 +1,183 @@
+#pragma once
+
+// Scripted services and a small document for tests of the main window's commands.
+
+#include "app/AppServices.h"
+#include "app/DataDocument.h"
+#include "app/MainWindowHooks.h"
+#include "components/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+// Each expected message gets the next scripted answer; a message beyond the script fails the test.
+class ScriptedMessages : public MessageService {
+public:
+    struct Shown {
+        MessageKind kind;
+        std::string text;
+        MessageButtons buttons;
+    };
+    MessageAnswer Show(MessageKind kind, const std::string& text, MessageButtons buttons) override
+    {
+        shown.push_back({kind, text, buttons});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected message: " << text;
+            return MessageAnswer::Cancel;
+        }
+        MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<MessageAnswer> answers;
+    std::vector<Shown> shown;
+};
+
+class ScriptedFileDialogs : public FileDialogService {
+public:
+    std::optional<OpenFileAnswer> OpenFile(const OpenFileRequest& request) override
+    {
+        openRequests.push_back(request);
+        auto a = openAnswer;
+        openAnswer.reset();
+        return a;
+    }
+    std::optional<std::string> SaveFile(const SaveFileRequest& request) override
+    {
+        saveRequests.push_back(request);
+        auto a = saveAnswer;
+        saveAnswer.reset();
+        return a;
+    }
+    std::optional<OpenFileAnswer> openAnswer;
+    std::optional<std::string> saveAnswer;
+    std::vector<OpenFileRequest> openRequests;
+    std::vector<SaveFileRequest> saveRequests;
+};
+
+class RecordingShell : public ShellService {
+public:
+    bool OpenDocument(const std::string& fileName) override
+    {
+        documents.push_back(fileName);
+        return succeed;
+    }
+    bool OpenUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        return succeed;
+    }
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) override
+    {
+        programs.push_back(program);
+        programArguments.push_back(arguments);
+        return succeed;
+    }
+    bool succeed = true;
+    std::vector<std::string> documents, urls, programs;
+    std::vector<std::vector<std::string>> programArguments;
+};
+
+// A document whose file holds its title line and analysis type; "unreadable" in a file makes the read fail.
+class FakeDocument : public DataDocument {
+public:
+    explicit FakeDocument(std::string fileName) { data.FileName = std::move(fileName); }
+    TProgramData& Data() override { return data; }
+    const TProgramData& Data() const override { return data; }
+    bool TablesChanged() const override { return tablesChanged; }
+    void ClearTablesChanged() override { tablesChanged = false; }
+    void FillTableState(AppState& state) const override { state.soilLayerHasUserCurves = userCurves; }
+    void SetUnits(int units) override { data.ConvertScalarsAndSections(units); }
+    bool UseInternalViewer() const override { return internalViewer; }
+    void Save() override
+    {
+        if (failSave)
+            throw EInOutError("Cannot create file " + data.FileName);
+        std::ofstream out(data.FileName, std::ios::binary);
+        out << "KALNOP10\r\n" << data.Title1 << "\r\n" << data.i_AnalysisType << "\r\n";
+        ++saves;
+    }
+
+    TProgramData data;
+    bool tablesChanged = false;
+    bool userCurves = false;
+    bool internalViewer = false;
+    bool failSave = false;
+    int saves = 0;
+};
+
+class FakeDocuments : public DataDocumentFactory {
+public:
+    std::unique_ptr<DataDocument> CreateNew(const std::string& fileName) override
+    {
+        auto doc = std::make_unique<FakeDocument>(fileName);
+        last = doc.get();
+        return doc;
+    }
+    std::unique_ptr<DataDocument> Read(const std::string& fileName, TKalnoVersion version) override
+    {
+        reads.push_back({fileName, version});
+        std::ifstream in(fileName, std::ios::binary);
+        if (!in)
+            throw EInOutError("Cannot open file " + fileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("unreadable") != std::string::npos)
+            throw EInOutError("INPUT DATA ERROR in " + fileName);
+        auto doc = std::make_unique<FakeDocument>(fileName);
+        doc->data.FileVersion = version;
+        doc->data.UnitsApplied = true;
+        last = doc.get();
+        return doc;
+    }
+    struct ReadCall {
+        std::string fileName;
+        TKalnoVersion version;
+    };
+    std::vector<ReadCall> reads;
+    FakeDocument* last = nullptr;
+};
+
+class RecordingWindow : public MainWindowHooks {
+public:
+    void CheckWindows() override { calls.push_back("CheckWindows"); }
+    void HideAll() override { calls.push_back("HideAll"); }
+    void DeactivateActiveMDIChild() override { calls.push_back("Deactivate"); }
+    bool ReadCapData(const std::string& f) override
+    {
+        calls.push_back("ReadCapData " + f);
+        return true;
+    }
+    bool ReadPlotData(const std::string& f) override
+    {
+        calls.push_back("ReadPlotData " + f);
+        return plotReadsOk;
+    }
+    void FillResultState(AppState& state) const override { state.plotsWithLines = plotsWithLines; }
+    void DataObjectCreated(DataDocument&) override { calls.push_back("DataObjectCreated"); }
+    void AskUserInformation(std::string& name, std::string& company) override
+    {
+        ++userQuestions;
+        name = "Ann Example";
+        company = "Example Office";
+    }
+    bool AskUpdateQuestion(bool& showQuery) override
+    {
+        ++updateQuestions;
+        showQuery = !doNotShowAgain;
+        return wantUpdate;
+    }
+    void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override
+    {
+        viewer.push_back(fileName + " | " + missingMessage);
+    }
+
+    std::vector<std::string> calls, viewer;
+    std::set<std::string> plotsWithLines;
+    bool plotReadsOk = true;
+    int userQuestions = 0, updateQuestions = 0;
+    bool doNotShowAgain = false, wantUpdate = false;
+};
