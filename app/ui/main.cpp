@@ -1,23 +1,54 @@
-#include <QApplication>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
-
+#include "app/ModelDocument.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/ui/ProductionServices.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+// No exception crosses the event loop: one that reaches it is shown in the general error box.
+class KalnoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(activeWindow(), "Error", QString::fromStdString(e.what()));
+        } catch (...) {
+            QMessageBox::critical(activeWindow(), "Error", "An unexpected error occurred.");
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    KalnoApplication app(argc, argv);
     QApplication::setApplicationName("Kalno 2018");
+    const QString separator = QLocale::system().decimalPoint();
+    SetDecimalSeparator(separator.size() == 1 ? separator[0].toLatin1() : '.');
+
     ProductionServices services("Tolvan", "Kalno");
-    QMainWindow window;
-    services.SetParentWindow(&window);
-    QString file = argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).fileName() : QString("New Kalno (USCS units).kn10d");
-    window.setWindowTitle("Kalno 2018.10.04 - " + file);
-    window.setCentralWidget(new QLabel(window.tr("Kalno"), &window));
-    window.resize(900, 600);
-    window.statusBar()->showMessage("USCS Units");
-    window.show();
-    return app.exec();
+    ModelDocumentFactory documents;
+    ExecModalRunner modal;
+    MainForm form({documents, modal}, QCoreApplication::applicationDirPath().toStdString());
+    services.SetParentWindow(&form);
+    form.show();
+
+    std::vector<std::string> arguments;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i)
+        arguments.push_back(args[i].toStdString());
+    form.FormShow(arguments);
+    const int result = app.exec();
+    services.settings.Sync();
+    return result;
 }

@@ -1,0 +1,482 @@
+#include "app/ui/MainForm.h"
+
+#include "app/CommandTable.h"
+#include "app/FileNames.h"
+#include "app/ui/CalculatorDialog.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/NewUserDialog.h"
+#include "app/ui/TextViewerDialog.h"
+#include "app/ui/UpdateQueryDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A picture for a toolbar button: the first letters of the words of its text on a coloured tile.
+QIcon ButtonIcon(const ToolButtonInfo& info, int size)
+{
+    QString letters;
+    for (const QString& word : Q(info.text).split(' ', Qt::SkipEmptyParts))
+        if (letters.size() < 2 && word[0].isLetter() && word != "View" && word != "Edit" && word != "of")
+            letters += word[0];
+    const bool viewer = Q(info.text).startsWith("View") || Q(info.text).startsWith("Open presentation");
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(viewer ? QColor(40, 110, 170) : QColor(60, 140, 80));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), 4, 4);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size / 2);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letters.toUpper());
+    return QIcon(pixmap);
+}
+
+// A captioned button breaks its caption over two lines, as the wide buttons of the toolbar show it.
+QString LargeCaption(std::string_view text)
+{
+    QString caption = Q(text);
+    const qsizetype space = caption.indexOf(' ');
+    if (space > 0)
+        caption[space] = '\n';
+    return caption;
+}
+
+} // namespace
+
+MainForm::MainForm(Services services, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      controller_({services.messages, services.fileDialogs, services.shell, services.settings, services.documents,
+                   *this},
+                  std::move(programFolder))
+{
+    setObjectName("MainForm");
+    setWindowTitle(Q(ApplicationTitle));
+    setAcceptDrops(true);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("MdiArea");
+    mdi_->setAcceptDrops(false);
+    setCentralWidget(mdi_);
+
+    textViewer_ = new TextViewerDialog(services.messages, this);
+    calculator_ = new CalculatorDialog(services.messages, this);
+    newUser_ = new NewUserDialog(this);
+    updateQuery_ = new UpdateQueryDialog(this);
+
+    RegisterOwnCommands();
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+    resize(1200, 760);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::RegisterOwnCommands()
+{
+    handlers_ = {
+        {"FileNew", [this] { FileNewClick(); }},
+        {"FileOpen", [this] { FileOpenClick(); }},
+        {"FileSave", [this] { FileSaveClick(); }},
+        {"FileSaveAs", [this] { FileSaveAsClick(); }},
+        {"FileExit", [this] { FileExitClick(); }},
+        {"Comp_View_Input_File", [this] { Comp_View_Input_FileClick(); }},
+        {"CompOutput", [this] { CompOutputClick(); }},
+        {"ViewRunMessageFile", [this] { ViewRunMessageFileClick(); }},
+        {"TextViewer1", [this] { TextViewer1Click(); }},
+        {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
+        {"WindowCascade", [this] { mdi_->cascadeSubWindows(); }},
+        {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
+        {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
+        {"DownloadUpdate1", [this] { controller_.DownloadUpdate(); }},
+    };
+}
+
+void MainForm::BuildMenus()
+{
+    std::map<std::string, QMenu*> submenus;
+    for (const MenuInfo& m : MainMenus()) {
+        QMenu* menu = menuBar()->addMenu(Q(m.caption));
+        menu->setObjectName(Q(m.name));
+        menus_[std::string(m.name)] = menu;
+        for (const MenuItemInfo& item : MenuItems()) {
+            if (item.menu != m.menu)
+                continue;
+            if (item.name == "FileExit") {
+                // The recent files stand between their two separators, before Exit.
+                menu->addSeparator()->setObjectName("FileMRUBegin");
+                for (int slot = 0; slot < RecentFileSlots; ++slot) {
+                    QAction* recent = menu->addAction(QString());
+                    recent->setObjectName(QString("FileMRU%1").arg(slot));
+                    recent->setVisible(false);
+                    connect(recent, &QAction::triggered, this, [this, slot] { FileMRUClick(slot); });
+                    recentActions_.push_back(recent);
+                }
+                recentBreak_ = menu->addSeparator();
+                recentBreak_->setObjectName("FileMRUBreak");
+                recentBreak_->setVisible(false);
+            }
+            QMenu* target = menu;
+            if (!item.submenu.empty()) {
+                QMenu*& sub = submenus[std::string(item.submenu)];
+                if (!sub)
+                    sub = menu->addMenu(Q(item.submenu));
+                target = sub;
+            } else if (item.separatorBefore) {
+                menu->addSeparator();
+            }
+            QAction* action = target->addAction(Q(item.caption));
+            action->setObjectName(Q(item.name));
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(Q(item.shortcut)));
+            if (item.helpTopic != 0)
+                action->setProperty("helpTopic", item.helpTopic);
+            const std::string name(item.name);
+            connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
+            actions_[name] = action;
+        }
+        if (m.menu == MainMenu::Window) {
+            menu->addSeparator()->setObjectName("N1");
+            for (int i = 0; i < WindowMenuSlots; ++i) {
+                QAction* slotAction = menu->addAction(QString());
+                slotAction->setVisible(false);
+                connect(slotAction, &QAction::triggered, this, [this, slotAction] {
+                    WindowClick(slotAction->property("windowIndex").toInt());
+                });
+                windowSlots_.push_back(slotAction);
+            }
+        }
+    }
+    connect(menus_["FileMenu"], &QMenu::aboutToShow, this, &MainForm::FileMenuClick);
+    connect(menus_["DataMenu"], &QMenu::aboutToShow, this, &MainForm::DataMenuClick);
+    connect(menus_["ArrangeMenu"], &QMenu::aboutToShow, this, &MainForm::ArrangeMenuClick);
+    for (const char* name : {"ComputationMenu", "HelpMenu"})
+        connect(menus_[name], &QMenu::aboutToShow, this, [this] {
+            DeactivateActiveMDIChild();
+            UpdateSpeedButtons();
+        });
+    connect(menus_["GraphicsMenu"], &QMenu::aboutToShow, this, &MainForm::UpdateSpeedButtons);
+}
+
+void MainForm::BuildToolbar()
+{
+    for (int row = 1; row <= 2; ++row) {
+        if (row == 2)
+            addToolBarBreak();
+        auto* bar = new QToolBar(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2", this);
+        bar->setObjectName(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2");
+        bar->setMovable(false);
+        bar->setIconSize(QSize(20, 20));
+        addToolBar(Qt::TopToolBarArea, bar);
+        for (const ToolButtonInfo& info : ToolButtons()) {
+            if (info.row != row)
+                continue;
+            auto* button = new QToolButton(bar);
+            button->setObjectName(Q(info.name));
+            button->setAutoRaise(true);
+            if (info.large) {
+                button->setText(LargeCaption(info.text));
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                button->setMinimumWidth(64);
+            } else {
+                button->setIcon(ButtonIcon(info, 20));
+                button->setToolTip(Q(info.text));
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
+            const std::string command(info.command);
+            connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
+            QAction* holder = bar->addWidget(button);
+            holder->setVisible(info.visible);
+            buttons_[std::string(info.name)] = button;
+        }
+    }
+}
+
+void MainForm::BuildStatusBar()
+{
+    const std::pair<const char*, int> panels[] = {
+        {"Ready for Input", 500}, {"USCS Units", 125}, {"Conventional Analysis Mode", 225}, {"Static Loading", 50}};
+    for (auto [text, width] : panels) {
+        auto* label = new QLabel(text, this);
+        label->setMinimumWidth(width);
+        label->setFont(QFont("Arial"));
+        statusBar()->addPermanentWidget(label);
+        statusPanels_.push_back(label);
+    }
+}
+
+void MainForm::FormShow(const std::vector<std::string>& arguments)
+{
+    Guarded([&] { controller_.Start(arguments); });
+    started_ = true;
+    FormActivate();
+}
+
+void MainForm::FormActivate()
+{
+    if (!started_)
+        return;
+    Guarded([this] { controller_.EnsureUnitsApplied(); });
+    Refresh();
+}
+
+void MainForm::Refresh()
+{
+    if (!started_)
+        return;
+    setWindowTitle(Q(controller_.Caption()));
+    const RecentFiles& recent = controller_.Settings().recentFiles;
+    for (int slot = 0; slot < RecentFiles::Count(); ++slot) {
+        const std::string& caption = recent.Slot(slot).caption;
+        recentActions_[static_cast<std::size_t>(slot)]->setText(Q(caption));
+        recentActions_[static_cast<std::size_t>(slot)]->setVisible(!caption.empty());
+    }
+    recentBreak_->setVisible(!recent.Slot(0).caption.empty());
+    statusPanels_[1]->setText(Q(controller_.UnitsStatusText()));
+    statusPanels_[3]->setText(Q(controller_.LoadingStatusText()));
+    UpdateSpeedButtons();
+}
+
+void MainForm::UpdateSpeedButtons()
+{
+    if (!started_)
+        return;
+    const auto on = ComputeEnabledStates(controller_.State());
+    auto enabled = [&](const std::string& name, const std::string& command) {
+        if (!IsRouted(command))
+            return false;
+        auto it = on.find(name);
+        return it == on.end() || it->second;
+    };
+    for (auto& [name, action] : actions_)
+        action->setEnabled(enabled(name, name));
+    for (auto& [name, button] : buttons_)
+        button->setEnabled(enabled(name, std::string(FindToolButton(name)->command)));
+    QAction* lrfd = actions_.at("SaveLRFDCombos1");
+    lrfd->setVisible(lrfd->isEnabled());
+}
+
+void MainForm::RegisterCommand(const std::string& name, std::function<void()> handler)
+{
+    handlers_[name] = std::move(handler);
+    UpdateSpeedButtons();
+}
+
+void MainForm::RunCommand(const std::string& name)
+{
+    auto it = handlers_.find(name);
+    if (it == handlers_.end())
+        return;
+    Guarded(it->second);
+    Refresh();
+}
+
+void MainForm::Guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        services_.messages.Show(MessageKind::Error, e.what(), MessageButtons::Ok);
+    }
+}
+
+void MainForm::FileNewClick()
+{
+    Guarded([this] { controller_.FileNewClick(); });
+    FormActivate();
+}
+
+void MainForm::FileOpenClick()
+{
+    Guarded([this] { controller_.FileOpenClick(); });
+    FormActivate();
+}
+
+void MainForm::FileMRUClick(int slot)
+{
+    Guarded([this, slot] { controller_.FileMRUClick(slot); });
+    FormActivate();
+}
+
+void MainForm::FileSaveClick()
+{
+    Guarded([this] { controller_.FileSaveClick(); });
+    Refresh();
+}
+
+void MainForm::FileSaveAsClick()
+{
+    Guarded([this] { controller_.FileSaveAsClick(); });
+    Refresh();
+}
+
+void MainForm::FileExitClick() { close(); }
+
+bool MainForm::OpenDroppedFiles(const QStringList& fileNames)
+{
+    std::vector<std::string> names;
+    for (const QString& f : fileNames)
+        names.push_back(f.toStdString());
+    bool opened = false;
+    Guarded([&] { opened = controller_.OpenDroppedFiles(names); });
+    FormActivate();
+    return opened;
+}
+
+void MainForm::FileMenuClick()
+{
+    DeactivateActiveMDIChild();
+    Refresh();
+}
+
+void MainForm::DataMenuClick()
+{
+    DeactivateActiveMDIChild();
+    UpdateSpeedButtons();
+}
+
+void MainForm::ArrangeMenuClick()
+{
+    DeactivateActiveMDIChild();
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    for (int i = 0; i < WindowMenuSlots; ++i) {
+        QAction* slot = windowSlots_[static_cast<std::size_t>(i)];
+        if (i < children.size()) {
+            slot->setText(children[i]->windowTitle());
+            slot->setProperty("windowIndex", i);
+            slot->setVisible(true);
+        } else {
+            slot->setVisible(false);
+        }
+    }
+}
+
+void MainForm::WindowClick(int index)
+{
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    if (index < 0 || index >= children.size())
+        return;
+    children[index]->showNormal();
+    mdi_->setActiveSubWindow(children[index]);
+}
+
+void MainForm::Comp_View_Input_FileClick() { Guarded([this] { controller_.ViewInputFile(); }); }
+void MainForm::CompOutputClick() { Guarded([this] { controller_.ViewOutputFile(); }); }
+void MainForm::ViewRunMessageFileClick() { Guarded([this] { controller_.ViewRunNotes(); }); }
+void MainForm::TextViewer1Click() { Guarded([this] { controller_.ShowReportInViewer(); }); }
+
+void MainForm::ToolsMenuSimpleCalculator1Click()
+{
+    calculator_->show();
+    calculator_->raise();
+}
+
+QAction* MainForm::Action(const std::string& name) const
+{
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QToolButton* MainForm::Button(const std::string& name) const
+{
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* MainForm::RecentFileAction(int slot) const { return recentActions_.at(static_cast<std::size_t>(slot)); }
+QLabel* MainForm::StatusPanel(int index) const { return statusPanels_.at(static_cast<std::size_t>(index)); }
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    bool allowed = false;
+    Guarded([&] { allowed = controller_.CloseQuery(); });
+    if (!allowed) {
+        event->ignore();
+        Refresh();
+        return;
+    }
+    Guarded([this] { controller_.Close(); });
+    calculator_->close();
+    event->accept();
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    if (files.isEmpty())
+        return;
+    if (OpenDroppedFiles(files))
+        event->acceptProposedAction();
+}
+
+void MainForm::CheckWindows() {}
+
+void MainForm::HideAll()
+{
+    mdi_->closeAllSubWindows();
+}
+
+void MainForm::DeactivateActiveMDIChild() {}
+
+bool MainForm::ReadCapData(const std::string&) { return false; }
+bool MainForm::ReadPlotData(const std::string&) { return false; }
+void MainForm::FillResultState(AppState&) const {}
+void MainForm::DataObjectCreated(DataDocument&) {}
+
+void MainForm::AskUserInformation(std::string& name, std::string& company)
+{
+    services_.modal.Run(*newUser_);
+    name = newUser_->UserName().toStdString();
+    company = newUser_->UserCompany().toStdString();
+}
+
+bool MainForm::AskUpdateQuestion(bool& showQuery)
+{
+    updateQuery_->FormShow(showQuery);
+    services_.modal.Run(*updateQuery_);
+    showQuery = updateQuery_->ShowUpdateQuery();
+    return updateQuery_->UpdateRequested();
+}
+
+void MainForm::ShowTextViewer(const std::string& fileName, const std::string& missingMessage)
+{
+    textViewer_->ShowFile(Q(fileName), Q(missingMessage));
+    services_.modal.Run(*textViewer_);
+}

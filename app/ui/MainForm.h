@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/MainController.h"
+#include "app/MainWindowHooks.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CalculatorDialog;
+class ModalRunner;
+class NewUserDialog;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolButton;
+class TextViewerDialog;
+class UpdateQueryDialog;
+
+// The main window: a frame of child windows with the menus, the two toolbar rows and the status bar. Its
+// handlers are ordinary member functions; the file and text commands live in MainController, and every
+// handler ends by bringing the caption, the recent files, the status bar and the command states up to date.
+class MainForm : public QMainWindow, private MainWindowHooks {
+    Q_OBJECT
+public:
+    struct Services {
+        MessageService& messages;
+        FileDialogService& fileDialogs;
+        ShellService& shell;
+        SettingsStore& settings;
+        DataDocumentFactory& documents;
+        ModalRunner& modal;
+    };
+
+    MainForm(Services services, std::string programFolder, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // Show event and first activation: settings, user dialog, the command-line file, the update question.
+    void FormShow(const std::vector<std::string>& arguments);
+    // Activation: the unit system of new data and the status bar. Safe to run any number of times.
+    void FormActivate();
+
+    // Routes a command (a menu item's object name) to its handler; a command without one stays disabled.
+    void RegisterCommand(const std::string& name, std::function<void()> handler);
+    bool IsRouted(const std::string& name) const { return handlers_.count(name) > 0; }
+    // Runs a command as its menu item or toolbar button does.
+    void RunCommand(const std::string& name);
+
+    void FileNewClick();
+    void FileOpenClick();
+    void FileMRUClick(int slot);
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void FileExitClick();
+    void FileMenuClick();
+    void DataMenuClick();
+    void ArrangeMenuClick();
+    void WindowClick(int index);
+    void Comp_View_Input_FileClick();
+    void CompOutputClick();
+    void ViewRunMessageFileClick();
+    void TextViewer1Click();
+    void ToolsMenuSimpleCalculator1Click();
+    bool OpenDroppedFiles(const QStringList& fileNames);
+
+    // Recomputes every enabled state from the program's state.
+    void UpdateSpeedButtons();
+
+    MainController& Controller() { return controller_; }
+    QMdiArea* MdiArea() const { return mdi_; }
+    QAction* Action(const std::string& name) const;
+    QToolButton* Button(const std::string& name) const;
+    QAction* RecentFileAction(int slot) const;
+    QLabel* StatusPanel(int index) const;
+    TextViewerDialog& TextViewer() { return *textViewer_; }
+    CalculatorDialog& Calculator() { return *calculator_; }
+    NewUserDialog& NewUser() { return *newUser_; }
+    UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void RegisterOwnCommands();
+    void Refresh();
+    void Guarded(const std::function<void()>& action);
+
+    // MainWindowHooks
+    void CheckWindows() override;
+    void HideAll() override;
+    void DeactivateActiveMDIChild() override;
+    bool ReadCapData(const std::string& titleFile) override;
+    bool ReadPlotData(const std::string& plotFile) override;
+    void FillResultState(AppState& state) const override;
+    void DataObjectCreated(DataDocument& document) override;
+    void AskUserInformation(std::string& name, std::string& company) override;
+    bool AskUpdateQuestion(bool& showQuery) override;
+    void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override;
+
+    Services services_;
+    MainController controller_;
+    QMdiArea* mdi_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QToolButton*> buttons_;
+    std::map<std::string, QMenu*> menus_;
+    std::vector<QAction*> recentActions_;
+    QAction* recentBreak_ = nullptr;
+    std::vector<QAction*> windowSlots_;
+    std::vector<QLabel*> statusPanels_;
+    std::map<std::string, std::function<void()>> handlers_;
+    TextViewerDialog* textViewer_;
+    CalculatorDialog* calculator_;
+    NewUserDialog* newUser_;
+    UpdateQueryDialog* updateQuery_;
+    bool started_ = false;
+};

@@ -1,0 +1,391 @@
+#include "app/ui/CalculatorDialog.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/NewUserDialog.h"
+#include "app/ui/QtServices.h"
+#include "app/ui/TextViewerDialog.h"
+#include "app/ui/UpdateQueryDialog.h"
+#include "platform/DecimalSeparator.h"
+
+#include "../app/AppFakes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+namespace {
+
+// Each modal dialog gets the next scripted function, which sets its controls and ends it.
+class ScriptedModal : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        if (script.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+            return QDialog::Rejected;
+        }
+        auto step = std::move(script.front());
+        script.pop_front();
+        shown.push_back(dialog.objectName().toStdString());
+        return step(dialog);
+    }
+    std::deque<std::function<int(QDialog&)>> script;
+    std::vector<std::string> shown;
+};
+
+int FillUser(QDialog& dialog)
+{
+    dialog.findChild<QLineEdit*>("edtName")->setText("Ann Example");
+    dialog.findChild<QLineEdit*>("edtCompany")->setText("Example Office");
+    dialog.findChild<QPushButton*>("btnOK")->click();
+    return dialog.result();
+}
+
+class MainFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        ini = temp.filePath("settings.ini");
+        settings = std::make_unique<QtSettingsStore>(ini);
+        settings->WriteString("Name", "Ann");
+        settings->WriteString("Company", "Office");
+    }
+    std::unique_ptr<MainForm> Form(std::vector<std::string> args = {})
+    {
+        auto form = std::make_unique<MainForm>(
+            MainForm::Services{messages, dialogs, shell, *settings, documents, modal}, temp.path().toStdString());
+        form->FormShow(args);
+        return form;
+    }
+    std::string File(const std::string& name, const std::string& text = "KALNOP10\r\n")
+    {
+        const std::string path = temp.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    FakeDocument& Doc(MainForm& form) { return static_cast<FakeDocument&>(form.Controller().Document()); }
+    void Restart()
+    {
+        settings->Sync();
+        settings = std::make_unique<QtSettingsStore>(ini);
+    }
+
+    QTemporaryDir temp;
+    QString ini;
+    std::unique_ptr<QtSettingsStore> settings;
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    RecordingShell shell;
+    FakeDocuments documents;
+    ScriptedModal modal;
+};
+
+TEST_F(MainFormFixture, FirstStartAsksForTheUserWithOKEnabledOnlyForBothNames)
+{
+    QSettings(ini, QSettings::IniFormat).clear();
+    settings = std::make_unique<QtSettingsStore>(ini);
+    modal.script.push_back([](QDialog& dialog) {
+        auto* ok = dialog.findChild<QPushButton*>("btnOK");
+        EXPECT_FALSE(ok->isEnabled());
+        dialog.findChild<QLineEdit*>("edtName")->setText("Ann Example");
+        EXPECT_FALSE(ok->isEnabled());
+        dialog.findChild<QLineEdit*>("edtCompany")->setText("X");
+        EXPECT_TRUE(ok->isEnabled());
+        dialog.findChild<QLineEdit*>("edtName")->clear();
+        EXPECT_FALSE(ok->isEnabled());
+        dialog.reject();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        return FillUser(dialog);
+    });
+    auto form = Form();
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"frmNewUser"}));
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    EXPECT_EQ(form->Controller().Settings().userName, "Ann Example");
+    EXPECT_FALSE(form->RecentFileAction(0)->isVisible());
+    EXPECT_EQ(form->StatusPanel(0)->text(), "Ready for Input");
+    EXPECT_EQ(form->StatusPanel(1)->text(), "USCS Units");
+    EXPECT_EQ(form->StatusPanel(3)->text(), "Static Loading");
+}
+
+TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
+{
+    auto form = Form();
+    for (const MenuItemInfo& item : MenuItems()) {
+        QAction* action = form->Action(std::string(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text().toStdString(), item.caption);
+    }
+    EXPECT_EQ(form->Action("FileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(form->Action("DataSoilLayer")->property("helpTopic").toInt(), 8);
+    QStringList menus;
+    for (QAction* m : form->menuBar()->actions())
+        menus << m->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Data", "&Computation", "&Graphics", "Tool&s", "&Window", "&Help"}));
+
+    int buttons = 0;
+    for (const ToolButtonInfo& info : ToolButtons()) {
+        QToolButton* b = form->Button(std::string(info.name));
+        ASSERT_NE(b, nullptr) << info.name;
+        EXPECT_EQ(b->toolTip().toStdString(), info.large ? "" : info.text);
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 54);
+
+    // Routed commands follow their rule; commands whose windows are not built stay disabled.
+    EXPECT_TRUE(form->Action("FileNew")->isEnabled());
+    EXPECT_TRUE(form->Button("FileSaveAsSpeedButton")->isEnabled());
+    EXPECT_TRUE(form->Action("ToolsMenuSimpleCalculator1")->isEnabled());
+    EXPECT_TRUE(form->Action("TextViewer1")->isEnabled());
+    EXPECT_FALSE(form->Action("DataTitle")->isEnabled());
+    EXPECT_FALSE(form->Action("CompOutput")->isEnabled());
+    EXPECT_FALSE(form->Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_FALSE(form->Action("SaveLRFDCombos1")->isVisible());
+
+    form->RegisterCommand("DataTitle", [] {});
+    EXPECT_TRUE(form->Action("DataTitle")->isEnabled());
+    EXPECT_TRUE(form->Button("ProjectInfoSpeedButton")->isEnabled());
+
+    form->resize(1300, 700);
+    const QPixmap picture = form->grab();
+    EXPECT_FALSE(picture.isNull());
+    if (const QByteArray path = qgetenv("KALNO_SCREENSHOT"); !path.isEmpty())
+        picture.save(QString::fromLocal8Bit(path));
+}
+
+TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
+{
+    auto form = Form();
+    const std::string a = File("a.kn10d"), b = File("b.kn10d");
+
+    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    form->Action("FileOpen")->trigger();
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
+    EXPECT_TRUE(form->RecentFileAction(0)->isVisible());
+    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_TRUE(form->Action("Comp_View_Input_File")->isEnabled());
+
+    // An edit in a table, then New: Cancel keeps everything.
+    Doc(*form).tablesChanged = true;
+    messages.answers = {MessageAnswer::Cancel};
+    form->Action("FileNew")->trigger();
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
+    EXPECT_TRUE(form->Controller().DataChanged());
+
+    // No: the edits are dropped.
+    messages.answers = {MessageAnswer::No};
+    dialogs.openAnswer = OpenFileAnswer{b, 1};
+    form->Button("FileOpenSpeedButton")->click();
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - b.kn10d");
+
+    // Yes: the edits are saved first.
+    Doc(*form).tablesChanged = true;
+    Doc(*form).data.Title1 = "edited b";
+    messages.answers = {MessageAnswer::Yes};
+    form->Action("FileNew")->trigger();
+    {
+        std::ifstream in(b);
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(second, "edited b\r");
+    }
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    EXPECT_FALSE(form->Controller().DataChanged());
+
+    // Save As of new data, then the recent list reopens a file.
+    dialogs.saveAnswer = temp.filePath("c.kn10d").toStdString();
+    form->Button("FileSaveAsSpeedButton")->click();
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - c.kn10d");
+    EXPECT_EQ(form->RecentFileAction(0)->text(), temp.filePath("c.kn10d"));
+    EXPECT_EQ(form->RecentFileAction(2)->text().toStdString(), a);
+    form->RecentFileAction(2)->trigger();
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
+    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_TRUE(messages.answers.empty());
+
+    // The recent list and the user's settings survive a restart.
+    form->close();
+    Restart();
+    auto next = Form();
+    EXPECT_TRUE(modal.shown.empty());
+    EXPECT_EQ(next->Controller().Settings().userName, "Ann");
+    EXPECT_EQ(next->RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_EQ(next->RecentFileAction(1)->text(), temp.filePath("c.kn10d"));
+    EXPECT_EQ(next->RecentFileAction(2)->text().toStdString(), b);
+}
+
+TEST_F(MainFormFixture, YesInTheSaveQuestionWritesTheFile)
+{
+    auto form = Form();
+    const std::string a = File("a.kn10d", "old");
+    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    form->FileOpenClick();
+    Doc(*form).tablesChanged = true;
+    Doc(*form).data.Title1 = "edited";
+    messages.answers = {MessageAnswer::Yes};
+    form->FileNewClick();
+    std::ifstream in(a);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(second, "edited\r");
+}
+
+TEST_F(MainFormFixture, AnUnreadableFileShowsOneMessageAndChangesNothing)
+{
+    auto form = Form();
+    const std::string a = File("a.kn10d");
+    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    form->FileOpenClick();
+    const QString title = form->windowTitle();
+
+    dialogs.openAnswer = OpenFileAnswer{File("bad.kn10d", "unreadable"), 1};
+    messages.answers = {MessageAnswer::Ok};
+    form->FileOpenClick();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
+}
+
+TEST_F(MainFormFixture, CommandLineFileAndDrop)
+{
+    const std::string pile = File("pile.kn10d");
+    auto form = Form({temp.filePath("pile").toStdString()});
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - pile.kn10d");
+    form->show();
+
+    const std::string other = File("other.kn10d"), third = File("third.kn10d");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(other)), QUrl::fromLocalFile(QString::fromStdString(third))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(form.get())->event(&drop);
+    EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - other.kn10d");
+    EXPECT_EQ(documents.reads.size(), 2u);
+}
+
+TEST_F(MainFormFixture, CloseCanBeCancelledAndWritesSettings)
+{
+    auto form = Form();
+    form->show();
+    Doc(*form).tablesChanged = true;
+    messages.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(form->close());
+    Restart();
+    EXPECT_EQ(settings->ReadString("EngrUnits"), "1");
+    EXPECT_EQ(settings->ReadString("MRUitem7"), "");
+    EXPECT_EQ(settings->ReadBool("ShowUpdateQuery"), false);
+}
+
+TEST_F(MainFormFixture, UpdateQuestionDoNotShowAgainIsKept)
+{
+    settings->WriteBool("ShowUpdateQuery", true);
+    modal.script.push_back([](QDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>("DoNotShowQueryDlgAgainCheckBox");
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        dialog.findChild<QPushButton*>("NoButton")->click();
+        return dialog.result();
+    });
+    auto form = Form();
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"UpdateProgramQueryForm"}));
+    EXPECT_TRUE(shell.urls.empty());
+    form->close();
+    Restart();
+    EXPECT_EQ(settings->ReadBool("ShowUpdateQuery"), false);
+}
+
+TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
+{
+    auto form = Form();
+    const std::string input = File("shown.kn10d", "line one\r\nline two\r\n");
+    Doc(*form).data.FileName = input;
+    Doc(*form).internalViewer = true;
+    modal.script.push_back([](QDialog& d) { return QDialog::Accepted; });
+    form->Comp_View_Input_FileClick();
+    TextViewerDialog& viewer = form->TextViewer();
+    EXPECT_EQ(viewer.Text(), "line one\nline two");
+    EXPECT_EQ(viewer.windowTitle(), "shown.kn10d");
+
+    messages.answers = {MessageAnswer::Ok};
+    modal.script.push_back([](QDialog& d) { return QDialog::Accepted; });
+    form->TextViewer1Click();
+    EXPECT_EQ(messages.shown.back().text, "No output file exists for viewing.");
+    EXPECT_EQ(viewer.Text(), "line one\nline two");
+    EXPECT_EQ(viewer.windowTitle(), "shown.kn10d");
+
+    auto* sizes = viewer.findChild<QComboBox*>("ComboBox1");
+    auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+    EXPECT_EQ(sizes->currentText(), "10");
+    sizes->setCurrentIndex(0);
+    EXPECT_EQ(memo->font().pointSize(), 8);
+    sizes->setCurrentIndex(sizes->count() - 1);
+    EXPECT_EQ(memo->font().pointSize(), 24);
+}
+
+TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)
+{
+    SetDecimalSeparator('.');
+    auto form = Form();
+    form->Action("ToolsMenuSimpleCalculator1")->trigger();
+    CalculatorDialog& calc = form->Calculator();
+    EXPECT_TRUE(calc.isVisible());
+    EXPECT_EQ(calc.windowTitle(), "Simple Calculator");
+    EXPECT_EQ(calc.findChild<QLabel*>("Label1")->text(), "Num. Decimals = 3");
+    for (const char* key : {"Key_2", "Key_/", "Key_3", "Key_="})
+        calc.findChild<QPushButton*>(key)->click();
+    auto* display = calc.findChild<QLineEdit*>("Display");
+    EXPECT_EQ(display->text(), "0.667");
+    calc.findChild<QSpinBox*>("UpDown1")->setValue(0);
+    EXPECT_EQ(display->text(), "1");
+    EXPECT_EQ(calc.findChild<QLabel*>("Label1")->text(), "Num. Decimals = 0");
+
+    messages.answers = {MessageAnswer::Ok};
+    for (const char* key : {"Key_/", "Key_0", "Key_="})
+        calc.findChild<QPushButton*>(key)->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Floating point division by zero");
+    EXPECT_EQ(display->text(), "0");
+    calc.close();
+}
+
+TEST_F(MainFormFixture, WindowMenuListsChildWindows)
+{
+    auto form = Form();
+    for (int i = 0; i < 51; ++i)
+        form->MdiArea()->addSubWindow(new QWidget)->setWindowTitle(QString("child %1").arg(i));
+    form->ArrangeMenuClick();
+    QMenu* menu = form->findChild<QMenu*>("ArrangeMenu");
+    int visible = 0;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->text().startsWith("child"))
+            ++visible;
+    EXPECT_EQ(visible, 50);
+    form->WindowClick(3);
+    EXPECT_EQ(form->MdiArea()->activeSubWindow()->windowTitle(), "child 3");
+}
+
+} // namespace
