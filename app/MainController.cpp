@@ -1,6 +1,11 @@
 #include "app/MainController.h"
 
 #include "app/FileNames.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
 
 #include <cctype>
 #include <filesystem>
@@ -72,16 +77,16 @@ std::optional<std::string> UpdateCheckUrl(const std::string& address)
     return base + "checkupdates/check/check.php?" + PercentEncoded(UpdateQueryText);
 }
 
-MainController::MainController(Services services, std::string programFolder)
-    : s_(services), programFolder_(std::move(programFolder))
+MainController::MainController(DataDocumentFactory& documents, MainWindowHooks& window, std::string programFolder)
+    : documents_(documents), window_(window), programFolder_(std::move(programFolder))
 {
 }
 
 void MainController::Start(const std::vector<std::string>& arguments)
 {
-    settings_ = LoadUserSettings(s_.settings);
+    settings_ = LoadUserSettings(Services::Settings());
     if (!settings_.userKnown) {
-        s_.window.AskUserInformation(settings_.userName, settings_.userCompany);
+        window_.AskUserInformation(settings_.userName, settings_.userCompany);
         settings_.userKnown = true;
     }
     defaultNewFileName_ = ::DefaultNewFileName(settings_.engrUnits);
@@ -93,11 +98,11 @@ void MainController::Start(const std::vector<std::string>& arguments)
             opened = OpenRoad(name, FileNameToVersion(name));
     }
     if (!opened)
-        ReplaceDocument(s_.documents.CreateNew(defaultNewFileName_));
+        ReplaceDocument(documents_.CreateNew(defaultNewFileName_));
 
     if (settings_.showUpdateQuery) {
         bool showQuery = settings_.showUpdateQuery;
-        updateRequested_ = s_.window.AskUpdateQuestion(showQuery);
+        updateRequested_ = window_.AskUpdateQuestion(showQuery);
         settings_.showUpdateQuery = showQuery;
     }
     if (updateRequested_)
@@ -124,12 +129,12 @@ void MainController::EnsureUnitsApplied()
 
 void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
 {
-    s_.window.HideAll();
+    window_.HideAll();
     document_ = std::move(document);
     fChanged_ = false;
     document_->ClearTablesChanged();
     showOutput_ = false;
-    s_.window.DataObjectCreated(*document_);
+    window_.DataObjectCreated(*document_);
 }
 
 bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version)
@@ -137,7 +142,7 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     const std::string name = NameForOpening(fileName);
     std::unique_ptr<DataDocument> read;
     try {
-        read = s_.documents.Read(name, version);
+        read = documents_.Read(name, version);
     } catch (const std::exception& e) {
         Error(e.what());
         return false;
@@ -154,32 +159,35 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
         settings_.recentFiles.Add(data.FileName, VersionToInt(version));
 
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
-    data.b_CaptionValid = FileExists(titles) && s_.window.ReadCapData(titles);
+    data.b_CaptionValid = FileExists(titles) && window_.ReadCapData(titles);
     const std::string plot = ChangeFileExt(data.FileName, ".kn10p");
-    showOutput_ = FileExists(plot) && s_.window.ReadPlotData(plot);
+    showOutput_ = FileExists(plot) && window_.ReadPlotData(plot);
     return true;
 }
 
 void MainController::FileNewClick()
 {
-    s_.window.CheckWindows();
+    window_.CheckWindows();
     if (!QuerySaveChanges())
         return;
-    ReplaceDocument(s_.documents.CreateNew(defaultNewFileName_));
+    ReplaceDocument(documents_.CreateNew(defaultNewFileName_));
 }
 
 bool MainController::FileOpenClick()
 {
-    s_.window.CheckWindows();
+    window_.CheckWindows();
     if (!QuerySaveChanges())
         return false;
-    OpenFileRequest request{"Open Kalno Data File", {}, "*.kn10d"};
+    FileDialogOptions options;
+    options.caption = "Open Kalno Data File";
+    options.fileName = "*.kn10d";
+    options.defaultExtension = "kn10d";
     for (const OpenFilter& filter : OpenFilters())
-        request.filters.emplace_back(filter.text);
-    auto answer = s_.fileDialogs.OpenFile(request);
+        options.filters.push_back({std::string(filter.text), std::string(filter.pattern)});
+    auto answer = Services::FileDialogs().OpenFile(options);
     if (!answer)
         return false;
-    return OpenRoad(answer->fileName, IntToVersion(answer->filterIndex));
+    return OpenRoad(answer->fileName.string(), IntToVersion(answer->filterIndex));
 }
 
 bool MainController::FileMRUClick(int slot)
@@ -189,7 +197,7 @@ bool MainController::FileMRUClick(int slot)
     const RecentFiles::Entry entry = settings_.recentFiles.Slot(slot);
     if (entry.caption.empty())
         return false;
-    s_.window.CheckWindows();
+    window_.CheckWindows();
     if (!QuerySaveChanges())
         return false;
     // The stored tag is the format the file was opened with; a file opened through an explicit filter is
@@ -203,7 +211,7 @@ bool MainController::OpenDroppedFiles(const std::vector<std::string>& fileNames)
 {
     if (fileNames.empty())
         return false;
-    s_.window.CheckWindows();
+    window_.CheckWindows();
     if (!QuerySaveChanges())
         return false;
     return OpenRoad(fileNames.front(), FileNameToVersion(fileNames.front()));
@@ -244,44 +252,45 @@ bool MainController::FileSaveClick()
     const std::string question = "Saving " + data.FileName +
                                  " in Kalno Version 10 data file format.\r\rPress OK to save in Kalno Version 10 "
                                  "data file format.";
-    if (s_.messages.Show(MessageKind::Confirmation, question, MessageButtons::OkCancel) != MessageAnswer::Ok)
+    if (Services::Messages().Confirm(question, MessageButtons::OkCancel) != MessageAnswer::Ok)
         return FileSaveAsClick();
 
     const std::string newName = ChangeFileExt(data.FileName, ".kn10d");
     std::error_code error;
     if (FileExists(newName) && !fs::equivalent(newName, data.FileName, error)) {
         const std::string replace = "The file " + newName + " already exists.\r\rDo you want to replace it?";
-        if (s_.messages.Show(MessageKind::Confirmation, replace, MessageButtons::YesNo) != MessageAnswer::Yes)
+        if (Services::Messages().Confirm(replace, MessageButtons::YesNo) != MessageAnswer::Yes)
             return FileSaveAsClick();
     }
     if (!SaveUnder(newName))
         return false;
     settings_.recentFiles.Add(newName, VersionToInt(CurrentFileVersion));
-    s_.messages.Show(MessageKind::Information, "The input data file was saved.", MessageButtons::Ok);
+    Services::Messages().Information("The input data file was saved.");
     return true;
 }
 
 bool MainController::FileSaveAsClick()
 {
     const TProgramData& data = Data();
-    SaveFileRequest request;
-    request.title = "Save " + FileNameForCaption(data.FileName) + " As";
-    request.filter = "Kalno 2018-10 (*.kn10d)";
+    FileDialogOptions options;
+    options.caption = "Save " + FileNameForCaption(data.FileName) + " As";
+    options.filters = {{"Kalno 2018-10", "*.kn10d"}};
     std::error_code error;
-    request.initialFolder = fs::current_path(error).string();
-    request.initialName = fs::path(data.FileName).stem().string();
-    request.defaultSuffix = "kn10d";
-    auto name = s_.fileDialogs.SaveFile(request);
-    if (!name || name->empty())
+    options.folder = fs::current_path(error);
+    options.fileName = fs::path(data.FileName).stem().string();
+    options.defaultExtension = "kn10d";
+    auto choice = Services::FileDialogs().SaveFileAs(options);
+    if (!choice || choice->fileName.empty())
         return false;
+    const auto name = std::make_optional(choice->fileName.string());
 
-    s_.window.CheckWindows();
+    window_.CheckWindows();
     if (!SaveUnder(*name))
         return false;
     if (*name != defaultNewFileName_)
         settings_.recentFiles.Add(*name, VersionToInt(CurrentFileVersion));
     // Results shown so far belong to the old name.
-    s_.window.HideAll();
+    window_.HideAll();
     showOutput_ = false;
     return true;
 }
@@ -291,7 +300,7 @@ bool MainController::QuerySaveChanges()
     customBarsFileRead_ = true;
     if (!DataChanged())
         return true;
-    switch (s_.messages.Show(MessageKind::Confirmation, SaveQuestion, MessageButtons::YesNoCancel)) {
+    switch (Services::Messages().Confirm(SaveQuestion, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return FileSaveClick() && HasOwnFile();
     case MessageAnswer::No:
@@ -303,11 +312,11 @@ bool MainController::QuerySaveChanges()
 
 bool MainController::CloseQuery()
 {
-    s_.window.DeactivateActiveMDIChild();
+    window_.DeactivateActiveMDIChild();
     return QuerySaveChanges();
 }
 
-void MainController::Close() { SaveUserSettings(s_.settings, settings_, Data().Units()); }
+void MainController::Close() { SaveUserSettings(Services::Settings(), settings_, Data().Units()); }
 
 bool MainController::DataChanged() const { return fChanged_ || document_->TablesChanged(); }
 
@@ -325,8 +334,9 @@ void MainController::ViewText(const std::string& fileName, const std::string& mi
         Error(missingMessage);
         return;
     }
-    const bool started = settings_.wordProcessor.empty() ? s_.shell.OpenDocument(fileName)
-                                                         : s_.shell.StartDetached(settings_.wordProcessor, {fileName});
+    ShellService& shell = Services::Shell();
+    const bool started = settings_.wordProcessor.empty() ? shell.OpenDocument(fileName)
+                                                         : shell.StartProgram(settings_.wordProcessor, {fileName});
     if (!started)
         Error(editorFailure);
 }
@@ -335,7 +345,7 @@ void MainController::ViewInputFile()
 {
     constexpr const char* missing = "No input file exists for viewing.";
     if (document_->UseInternalViewer())
-        s_.window.ShowTextViewer(Data().FileName, missing);
+        window_.ShowTextViewer(Data().FileName, missing);
     else
         ViewText(Data().FileName, missing, EditorFailureInput);
 }
@@ -345,7 +355,7 @@ void MainController::ViewOutputFile()
     constexpr const char* missing = "No output file exists for viewing.";
     const std::string report = ChangeFileExt(Data().FileName, ".kn10o");
     if (document_->UseInternalViewer())
-        s_.window.ShowTextViewer(report, missing);
+        window_.ShowTextViewer(report, missing);
     else
         ViewText(report, missing, EditorFailureOutput);
 }
@@ -358,7 +368,7 @@ void MainController::ViewRunNotes()
 
 void MainController::ShowReportInViewer()
 {
-    s_.window.ShowTextViewer(ChangeFileExt(Data().FileName, ".kn10o"), "No output file exists for viewing.");
+    window_.ShowTextViewer(ChangeFileExt(Data().FileName, ".kn10o"), "No output file exists for viewing.");
 }
 
 void MainController::OpenManual(const std::string& name)
@@ -368,7 +378,7 @@ void MainController::OpenManual(const std::string& name)
         Error("The file " + path + " does not exist.");
         return;
     }
-    s_.shell.OpenDocument(path);
+    Services::Shell().OpenDocument(path);
 }
 
 void MainController::OpenUsersManual() { OpenManual("Kalno 2018 User Manual.pdf"); }
@@ -377,13 +387,12 @@ void MainController::OpenTechnicalManual() { OpenManual("Kalno2018Technical.pdf"
 void MainController::DownloadUpdate()
 {
     if (auto url = UpdateCheckUrl(settings_.updateCheckAddress)) {
-        s_.shell.OpenUrl(*url);
+        Services::Shell().OpenAddress(*url);
         return;
     }
     const bool empty = settings_.updateCheckAddress.find_first_not_of(" \t") == std::string::npos;
-    s_.messages.Show(MessageKind::Information,
-                     empty ? "No address is set for the update check." : "The update check needs an https address.",
-                     MessageButtons::Ok);
+    Services::Messages().Information(empty ? "No address is set for the update check."
+                                           : "The update check needs an https address.");
 }
 
 std::string MainController::Caption() const { return MainCaption(Data().FileName); }
@@ -420,7 +429,7 @@ AppState MainController::State() const
     st.computePileBucklingAnalysis = d.b_ComputePileBucklingAnalysis;
     st.inputLoadTestData = d.b_InputLoadTestData;
     document_->FillTableState(st);
-    s_.window.FillResultState(st);
+    window_.FillResultState(st);
     st.showOutput = showOutput_;
     st.inputFileExists = FileExists(d.FileName);
     st.plotFileExists = FileExists(ChangeFileExt(d.FileName, ".kn10p"));
@@ -431,5 +440,5 @@ AppState MainController::State() const
 
 void MainController::Error(const std::string& text)
 {
-    s_.messages.Show(MessageKind::Error, text, MessageButtons::Ok);
+    Services::Messages().Error(text);
 }

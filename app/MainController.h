@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/AppServices.h"
 #include "app/CommandState.h"
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
-#include "app/SettingsStore.h"
 #include "app/UserSettings.h"
 
 #include <memory>
@@ -15,20 +13,12 @@
 // The main window's life and its file and text commands, without the window: start-up, the open road,
 // New, Open, Save, Save As, the recent files, the save question, closing, the unit system of new data,
 // viewing text files and the Help commands that go through the shell. The window calls these handlers and
-// then shows the caption, the recent files and the command states that the controller gives.
+// then shows the caption, the recent files and the command states that the controller gives. Boxes,
+// dialogs, settings and the shell are the installed platform services.
 class MainController {
 public:
-    struct Services {
-        MessageService& messages;
-        FileDialogService& fileDialogs;
-        ShellService& shell;
-        SettingsStore& settings;
-        DataDocumentFactory& documents;
-        MainWindowHooks& window;
-    };
-
     // `programFolder` holds the manuals.
-    MainController(Services services, std::string programFolder);
+    MainController(DataDocumentFactory& documents, MainWindowHooks& window, std::string programFolder);
 
     // Show event: reads the settings, asks for the user's names when none are stored, opens the file named
     // by the first argument (".kn10d" added when it has no "." at all) or creates new data, and asks the
@@ -88,7 +78,8 @@ private:
     void OpenManual(const std::string& name);
     void Error(const std::string& text);
 
-    Services s_;
+    DataDocumentFactory& documents_;
+    MainWindowHooks& window_;
     std::string programFolder_;
     std::unique_ptr<DataDocument> document_;
     UserSettings settings_;

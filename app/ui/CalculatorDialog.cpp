@@ -1,6 +1,7 @@
 #include "app/ui/CalculatorDialog.h"
 
-#include "app/AppServices.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ constexpr KeyButton keys[] = {
 
 } // namespace
 
-CalculatorWidget::CalculatorWidget(MessageService& messages, QWidget* parent) : QWidget(parent), messages_(messages)
+CalculatorWidget::CalculatorWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
@@ -79,7 +80,7 @@ void CalculatorWidget::Press(CalculatorEngine::Key key)
     try {
         engine_.Press(key);
     } catch (const std::exception& e) {
-        messages_.Show(MessageKind::Error, e.what(), MessageButtons::Ok);
+        Services::Messages().Error(e.what());
     }
     Refresh();
 }
@@ -129,13 +130,13 @@ void CalculatorWidget::Refresh()
     }
 }
 
-CalculatorDialog::CalculatorDialog(MessageService& messages, QWidget* parent) : QDialog(parent)
+CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlgCalculator");
     setWindowTitle("Simple Calculator");
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    calculator_ = new CalculatorWidget(messages, this);
+    calculator_ = new CalculatorWidget(this);
     calculator_->setObjectName("OvcCalculator1");
     layout->addWidget(calculator_);
     auto* row = new QHBoxLayout;

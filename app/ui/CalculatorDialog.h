@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QWidget>
 
-class MessageService;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +14,7 @@ class QSpinBox;
 class CalculatorWidget : public QWidget {
     Q_OBJECT
 public:
-    CalculatorWidget(MessageService& messages, QWidget* parent = nullptr);
+    explicit CalculatorWidget(QWidget* parent = nullptr);
 
     void Press(CalculatorEngine::Key key);
     void SetDecimals(int decimals);
@@ -28,7 +27,6 @@ protected:
 private:
     void Refresh();
 
-    MessageService& messages_;
     CalculatorEngine engine_;
     QLineEdit* display_;
     QPlainTextEdit* tape_;
@@ -38,7 +36,7 @@ private:
 class CalculatorDialog : public QDialog {
     Q_OBJECT
 public:
-    CalculatorDialog(MessageService& messages, QWidget* parent = nullptr);
+    explicit CalculatorDialog(QWidget* parent = nullptr);
 
     void FormActivate();
     void UpDown1Click(int position);

@@ -7,6 +7,8 @@
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,12 +66,10 @@ QString LargeCaption(std::string_view text)
 
 } // namespace
 
-MainForm::MainForm(Services services, std::string programFolder, QWidget* parent)
+MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     : QMainWindow(parent),
-      services_(services),
-      controller_({services.messages, services.fileDialogs, services.shell, services.settings, services.documents,
-                   *this},
-                  std::move(programFolder))
+      context_(context),
+      controller_(context.documents, *this, std::move(programFolder))
 {
     setObjectName("MainForm");
     setWindowTitle(Q(ApplicationTitle));
@@ -79,8 +79,8 @@ MainForm::MainForm(Services services, std::string programFolder, QWidget* parent
     mdi_->setAcceptDrops(false);
     setCentralWidget(mdi_);
 
-    textViewer_ = new TextViewerDialog(services.messages, this);
-    calculator_ = new CalculatorDialog(services.messages, this);
+    textViewer_ = new TextViewerDialog(this);
+    calculator_ = new CalculatorDialog(this);
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
 
@@ -297,7 +297,7 @@ void MainForm::Guarded(const std::function<void()>& action)
     try {
         action();
     } catch (const std::exception& e) {
-        services_.messages.Show(MessageKind::Error, e.what(), MessageButtons::Ok);
+        Services::Messages().Error(e.what());
     }
 }
 
@@ -462,7 +462,7 @@ void MainForm::DataObjectCreated(DataDocument&) {}
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)
 {
-    services_.modal.Run(*newUser_);
+    context_.modal.Run(*newUser_);
     name = newUser_->UserName().toStdString();
     company = newUser_->UserCompany().toStdString();
 }
@@ -470,7 +470,7 @@ void MainForm::AskUserInformation(std::string& name, std::string& company)
 bool MainForm::AskUpdateQuestion(bool& showQuery)
 {
     updateQuery_->FormShow(showQuery);
-    services_.modal.Run(*updateQuery_);
+    context_.modal.Run(*updateQuery_);
     showQuery = updateQuery_->ShowUpdateQuery();
     return updateQuery_->UpdateRequested();
 }
@@ -478,5 +478,5 @@ bool MainForm::AskUpdateQuestion(bool& showQuery)
 void MainForm::ShowTextViewer(const std::string& fileName, const std::string& missingMessage)
 {
     textViewer_->ShowFile(Q(fileName), Q(missingMessage));
-    services_.modal.Run(*textViewer_);
+    context_.modal.Run(*textViewer_);
 }

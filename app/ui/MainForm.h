@@ -27,16 +27,14 @@ class UpdateQueryDialog;
 class MainForm : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
 public:
-    struct Services {
-        MessageService& messages;
-        FileDialogService& fileDialogs;
-        ShellService& shell;
-        SettingsStore& settings;
+    // Boxes, file dialogs, settings and the shell are the installed platform services; modal windows of
+    // the program run through `modal`.
+    struct Context {
         DataDocumentFactory& documents;
         ModalRunner& modal;
     };
 
-    MainForm(Services services, std::string programFolder, QWidget* parent = nullptr);
+    MainForm(Context context, std::string programFolder, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // Show event and first activation: settings, user dialog, the command-line file, the update question.
@@ -107,7 +105,7 @@ private:
     bool AskUpdateQuestion(bool& showQuery) override;
     void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override;
 
-    Services services_;
+    Context context_;
     MainController controller_;
     QMdiArea* mdi_ = nullptr;
     std::map<std::string, QAction*> actions_;

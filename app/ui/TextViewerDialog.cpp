@@ -1,6 +1,7 @@
 #include "app/ui/TextViewerDialog.h"
 
-#include "app/AppServices.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include "components/TextFile.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TextViewerDialog::TextViewerDialog(MessageService& messages, QWidget* parent) : QDialog(parent), messages_(messages)
+TextViewerDialog::TextViewerDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TextViewerDlgForm");
     setWindowTitle("LRFD Summary Report");
@@ -50,13 +51,13 @@ bool TextViewerDialog::ShowFile(const QString& fileName, const QString& missingM
 {
     const QFileInfo info(fileName);
     if (!info.isFile()) {
-        messages_.Show(MessageKind::Error, missingMessage.toStdString(), MessageButtons::Ok);
+        Services::Messages().Error(missingMessage.toStdString());
         return false;
     }
     try {
         LoadTextFileIntoViewer(fileName);
     } catch (const std::exception& e) {
-        messages_.Show(MessageKind::Error, e.what(), MessageButtons::Ok);
+        Services::Messages().Error(e.what());
         return false;
     }
     setWindowTitle(info.fileName());

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class MessageService;
 class QComboBox;
 class QPlainTextEdit;
 
@@ -10,7 +9,7 @@ class QPlainTextEdit;
 class TextViewerDialog : public QDialog {
     Q_OBJECT
 public:
-    TextViewerDialog(MessageService& messages, QWidget* parent = nullptr);
+    explicit TextViewerDialog(QWidget* parent = nullptr);
 
     // Loads the file and names the window after it; a missing or unreadable file shows `missingMessage`
     // in an error box and keeps the earlier text and caption. True when the file was loaded.
@@ -23,7 +22,6 @@ public:
     QString Text() const;
 
 private:
-    MessageService& messages_;
     QPlainTextEdit* memo_;
     QComboBox* sizes_;
 };

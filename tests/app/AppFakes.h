@@ -1,85 +1,17 @@
 #pragma once
 
-// Scripted services and a small document for tests of the main window's commands.
+// A small document, its factory and a window recorder for tests of the main window's commands; boxes,
+// dialogs, settings and the shell come from the platform's TestServices.
 
-#include "app/AppServices.h"
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
 #include "components/Exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <set>
 #include <fstream>
 #include <sstream>
-
-// Each expected message gets the next scripted answer; a message beyond the script fails the test.
-class ScriptedMessages : public MessageService {
-public:
-    struct Shown {
-        MessageKind kind;
-        std::string text;
-        MessageButtons buttons;
-    };
-    MessageAnswer Show(MessageKind kind, const std::string& text, MessageButtons buttons) override
-    {
-        shown.push_back({kind, text, buttons});
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected message: " << text;
-            return MessageAnswer::Cancel;
-        }
-        MessageAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::deque<MessageAnswer> answers;
-    std::vector<Shown> shown;
-};
-
-class ScriptedFileDialogs : public FileDialogService {
-public:
-    std::optional<OpenFileAnswer> OpenFile(const OpenFileRequest& request) override
-    {
-        openRequests.push_back(request);
-        auto a = openAnswer;
-        openAnswer.reset();
-        return a;
-    }
-    std::optional<std::string> SaveFile(const SaveFileRequest& request) override
-    {
-        saveRequests.push_back(request);
-        auto a = saveAnswer;
-        saveAnswer.reset();
-        return a;
-    }
-    std::optional<OpenFileAnswer> openAnswer;
-    std::optional<std::string> saveAnswer;
-    std::vector<OpenFileRequest> openRequests;
-    std::vector<SaveFileRequest> saveRequests;
-};
-
-class RecordingShell : public ShellService {
-public:
-    bool OpenDocument(const std::string& fileName) override
-    {
-        documents.push_back(fileName);
-        return succeed;
-    }
-    bool OpenUrl(const std::string& url) override
-    {
-        urls.push_back(url);
-        return succeed;
-    }
-    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) override
-    {
-        programs.push_back(program);
-        programArguments.push_back(arguments);
-        return succeed;
-    }
-    bool succeed = true;
-    std::vector<std::string> documents, urls, programs;
-    std::vector<std::vector<std::string>> programArguments;
-};
 
 // A document whose file holds its title line and analysis type; "unreadable" in a file makes the read fail.
 class FakeDocument : public DataDocument {

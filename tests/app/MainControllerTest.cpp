@@ -1,6 +1,8 @@
 #include "app/MainController.h"
 
 #include "AppFakes.h"
+#include "app/FileNames.h"
+#include "platform/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,14 @@ protected:
         fs::create_directories(dir);
         startFolder = fs::current_path();
         fs::current_path(dir);
-        store.WriteString("Name", "Ann");
-        store.WriteString("Company", "Office");
+        store.WriteString(UserSettingsKey, "Name", "Ann");
+        store.WriteString(UserSettingsKey, "Company", "Office");
     }
     void TearDown() override
     {
+        EXPECT_TRUE(services.messages.Unexpected().empty());
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u);
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
         fs::current_path(startFolder);
         fs::remove_all(dir);
     }
@@ -50,19 +55,37 @@ protected:
         return out;
     }
 
+    void Answer(std::initializer_list<MessageAnswer> answers)
+    {
+        for (auto a : answers)
+            services.messages.Answer(a);
+    }
+    void OpenAnswer(const std::string& file, int filter) { services.fileDialogs.AnswerOpen(FileDialogChoice{file, filter}); }
+    void SaveAsAnswer(std::optional<std::string> file)
+    {
+        services.fileDialogs.AnswerSaveAs(file ? std::make_optional(FileDialogChoice{*file, 1}) : std::nullopt);
+    }
+    const std::vector<RecordedMessage>& Shown() { return services.messages.Messages(); }
+    std::vector<std::string> ShellTargets(RecordedShellCall::Kind kind)
+    {
+        std::vector<std::string> out;
+        for (const auto& c : services.shell.Calls())
+            if (c.kind == kind)
+                out.push_back(c.target);
+        return out;
+    }
+
     fs::path dir, startFolder;
-    ScriptedMessages messages;
-    ScriptedFileDialogs dialogs;
-    RecordingShell shell;
-    MemorySettingsStore store;
+    TestServices services;
+    MemorySettings& store = services.settings;
     FakeDocuments documents;
     RecordingWindow window;
-    MainController controller{{messages, dialogs, shell, store, documents, window}, "/opt/kalno"};
+    MainController controller{documents, window, "/opt/kalno"};
 };
 
 TEST_F(Controller, FirstStartAsksForTheUserAndMakesNewUSCSData)
 {
-    store.values.clear();
+    store.DeleteValue(UserSettingsKey, "Name");
     Started();
     EXPECT_EQ(window.userQuestions, 1);
     EXPECT_EQ(controller.Settings().userName, "Ann Example");
@@ -79,13 +102,13 @@ TEST_F(Controller, SettingsSurviveARestartWithSIData)
 {
     Started();
     const std::string a = File("a.kn10d");
-    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    OpenAnswer(a, 1);
     ASSERT_TRUE(controller.FileOpenClick());
     Doc().SetUnits(2);
     ASSERT_TRUE(controller.CloseQuery());
     controller.Close();
 
-    MainController next{{messages, dialogs, shell, store, documents, window}, "/opt/kalno"};
+    MainController next{documents, window, "/opt/kalno"};
     next.Start({});
     EXPECT_EQ(window.userQuestions, 0);
     EXPECT_EQ(next.Settings().recentFiles.Slot(0).caption, a);
@@ -112,12 +135,11 @@ TEST_F(Controller, CommandLineFileMissingOrUnreadable)
 {
     Started({(dir / "missing.kn10d").string()});
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Shown().empty());
 
-    MainController second{{messages, dialogs, shell, store, documents, window}, "/opt/kalno"};
-    messages.answers = {MessageAnswer::Ok};
+    MainController second{documents, window, "/opt/kalno"};
     second.Start({File("bad.kn10d", "unreadable")});
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(second.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
 }
 
@@ -135,15 +157,14 @@ TEST_F(Controller, OpenFailureKeepsDataCaptionAndRecentList)
 {
     Started();
     const std::string good = File("good.kn10d");
-    dialogs.openAnswer = OpenFileAnswer{good, 1};
+    OpenAnswer(good, 1);
     ASSERT_TRUE(controller.FileOpenClick());
     FakeDocument* before = &Doc();
 
-    dialogs.openAnswer = OpenFileAnswer{File("bad.kn10d", "unreadable"), 1};
-    messages.answers = {MessageAnswer::Ok};
+    OpenAnswer(File("bad.kn10d", "unreadable"), 1);
     EXPECT_FALSE(controller.FileOpenClick());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].kind, MessageKind::Error);
     EXPECT_EQ(&Doc(), before);
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - good.kn10d");
     EXPECT_EQ(Recent(), (std::vector<std::string>{good}));
@@ -154,14 +175,16 @@ TEST_F(Controller, OpenUsesTheChosenFilterAndReadsResultsBesideTheFile)
     Started();
     const std::string file = File("old.kn10d");
     File("old.kn10p");
-    dialogs.openAnswer = OpenFileAnswer{file, 2};
+    OpenAnswer(file, 2);
     ASSERT_TRUE(controller.FileOpenClick());
     EXPECT_EQ(documents.reads.back().version, TKalnoVersion::KNvKalno9);
     EXPECT_EQ(controller.Settings().recentFiles.Slot(0).tag, 2);
-    ASSERT_EQ(dialogs.openRequests.size(), 1u);
-    EXPECT_EQ(dialogs.openRequests[0].title, "Open Kalno Data File");
-    EXPECT_EQ(dialogs.openRequests[0].initialName, "*.kn10d");
-    EXPECT_EQ(dialogs.openRequests[0].filters.size(), 6u);
+    ASSERT_EQ(services.fileDialogs.Dialogs().size(), 1u);
+    const FileDialogOptions& open = services.fileDialogs.Dialogs()[0].options;
+    EXPECT_EQ(open.caption, "Open Kalno Data File");
+    EXPECT_EQ(open.fileName, "*.kn10d");
+    ASSERT_EQ(open.filters.size(), 6u);
+    EXPECT_EQ(open.filters[5], (FileFilter{"Kalno Plus 5 (*.knd)", "*.knd"}));
     EXPECT_TRUE(controller.ShowOutput());
     EXPECT_FALSE(Doc().data.b_CaptionValid);  // no title file
     EXPECT_TRUE(controller.State().ResultsAvailable());
@@ -193,19 +216,23 @@ TEST_F(Controller, SaveQuestionAnswers)
         {"yes on new data, saved as", true, {MessageAnswer::Yes}, false, true, true, 1},
     };
     for (const auto& c : cases) {
-        MainController ctl{{messages, dialogs, shell, store, documents, window}, "/opt/kalno"};
+        MainController ctl{documents, window, "/opt/kalno"};
         ctl.Start({});
         auto& doc = static_cast<FakeDocument&>(ctl.Document());
         if (c.hasFile)
             doc.data.FileName = (dir / "has.kn10d").string();
         doc.tablesChanged = c.changed;
-        messages.answers = c.answers;
+        for (auto a : c.answers)
+            services.messages.Answer(a);
         if (c.saveAsGiven)
-            dialogs.saveAnswer = (dir / "given.kn10d").string();
+            SaveAsAnswer((dir / "given.kn10d").string());
+        else if (!c.hasFile && c.changed)
+            SaveAsAnswer(std::nullopt);
         EXPECT_EQ(ctl.QuerySaveChanges(), c.expected) << c.name;
         EXPECT_EQ(doc.saves, c.saves) << c.name;
         EXPECT_TRUE(ctl.CustomBarsFileRead()) << c.name;
-        EXPECT_TRUE(messages.answers.empty()) << c.name;
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u) << c.name;
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u) << c.name;
     }
 }
 
@@ -214,12 +241,12 @@ TEST_F(Controller, CancelOnNewKeepsDataAndClosingCanBeCancelled)
     Started();
     Doc().tablesChanged = true;
     FakeDocument* before = &Doc();
-    messages.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel};
+    Answer({MessageAnswer::Cancel, MessageAnswer::Cancel});
     controller.FileNewClick();
     EXPECT_EQ(&Doc(), before);
     EXPECT_TRUE(controller.DataChanged());
     EXPECT_FALSE(controller.CloseQuery());
-    EXPECT_TRUE(store.values.count("MRUitem0") == 0);
+    EXPECT_FALSE(store.ValueExists(UserSettingsKey, "MRUitem0"));
 }
 
 TEST_F(Controller, DataChangedCombinesTheFlagAndTheTables)
@@ -238,12 +265,14 @@ TEST_F(Controller, DataChangedCombinesTheFlagAndTheTables)
 TEST_F(Controller, SaveOfNeverSavedDataRunsSaveAs)
 {
     Started();
-    dialogs.saveAnswer = (dir / "first.kn10d").string();
+    SaveAsAnswer((dir / "first.kn10d").string());
     ASSERT_TRUE(controller.FileSaveClick());
-    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(dialogs.saveRequests[0].title, "Save New Kalno (USCS units).kn10d As");
-    EXPECT_EQ(dialogs.saveRequests[0].initialName, "New Kalno (USCS units)");
-    EXPECT_EQ(dialogs.saveRequests[0].initialFolder, dir.string());
+    ASSERT_EQ(services.fileDialogs.Dialogs().size(), 1u);
+    const FileDialogOptions& save = services.fileDialogs.Dialogs()[0].options;
+    EXPECT_EQ(save.caption, "Save New Kalno (USCS units).kn10d As");
+    EXPECT_EQ(save.fileName, "New Kalno (USCS units)");
+    EXPECT_EQ(save.folder, dir);
+    EXPECT_EQ(save.defaultExtension, "kn10d");
     EXPECT_TRUE(fs::exists(dir / "first.kn10d"));
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - first.kn10d");
     EXPECT_EQ(Recent(), (std::vector<std::string>{(dir / "first.kn10d").string()}));
@@ -255,10 +284,9 @@ TEST_F(Controller, FailedSaveAsKeepsTheOldName)
     Doc().data.FileName = (dir / "kept.kn10d").string();
     Doc().tablesChanged = true;
     Doc().failSave = true;
-    dialogs.saveAnswer = (dir / "other.kn10d").string();
-    messages.answers = {MessageAnswer::Ok};
+    SaveAsAnswer((dir / "other.kn10d").string());
     EXPECT_FALSE(controller.FileSaveAsClick());
-    EXPECT_EQ(messages.shown.at(0).kind, MessageKind::Error);
+    EXPECT_EQ(Shown().at(0).kind, MessageKind::Error);
     EXPECT_EQ(Doc().data.FileName, (dir / "kept.kn10d").string());
     EXPECT_TRUE(Recent().empty());
     EXPECT_TRUE(controller.DataChanged());
@@ -268,15 +296,15 @@ TEST_F(Controller, SavingAnOlderFormat)
 {
     Started();
     const std::string old = File("pile.kn9d");
-    dialogs.openAnswer = OpenFileAnswer{old, 2};
+    OpenAnswer(old, 2);
     ASSERT_TRUE(controller.FileOpenClick());
 
-    messages.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    Answer({MessageAnswer::Ok});
     ASSERT_TRUE(controller.FileSaveClick());
-    EXPECT_EQ(messages.shown[0].text, "Saving " + old +
+    EXPECT_EQ(Shown()[0].text, "Saving " + old +
                                           " in Kalno Version 10 data file format.\r\rPress OK to save in Kalno "
                                           "Version 10 data file format.");
-    EXPECT_EQ(messages.shown[1].text, "The input data file was saved.");
+    EXPECT_EQ(Shown()[1].text, "The input data file was saved.");
     EXPECT_TRUE(fs::exists(dir / "pile.kn10d"));
     EXPECT_EQ(Doc().data.FileVersion, TKalnoVersion::KNvKalno10);
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - pile.kn10d");
@@ -286,17 +314,19 @@ TEST_F(Controller, SavingAnOlderFormat)
 TEST_F(Controller, OlderFormatCancelOpensSaveAsAndAnExistingTargetIsNotReplacedSilently)
 {
     Started();
-    dialogs.openAnswer = OpenFileAnswer{File("pile.kn9d"), 2};
+    OpenAnswer(File("pile.kn9d"), 2);
     ASSERT_TRUE(controller.FileOpenClick());
     const std::string newer = File("pile.kn10d", "newer data");
 
-    messages.answers = {MessageAnswer::Cancel};
+    Answer({MessageAnswer::Cancel});
+    SaveAsAnswer(std::nullopt);
     EXPECT_FALSE(controller.FileSaveClick());
-    EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(services.fileDialogs.Dialogs().size(), 2u);
 
-    messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    Answer({MessageAnswer::Ok, MessageAnswer::No});
+    SaveAsAnswer(std::nullopt);
     EXPECT_FALSE(controller.FileSaveClick());
-    EXPECT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(services.fileDialogs.Dialogs().size(), 3u);
     std::ifstream in(newer);
     std::string text;
     std::getline(in, text);
@@ -313,7 +343,7 @@ TEST_F(Controller, DropOpensTheFirstFileOnly)
     EXPECT_EQ(documents.reads[0].version, TKalnoVersion::knvKalno8);
 
     Doc().tablesChanged = true;
-    messages.answers = {MessageAnswer::Cancel};
+    Answer({MessageAnswer::Cancel});
     EXPECT_FALSE(controller.OpenDroppedFiles({b}));
     EXPECT_EQ(documents.reads.size(), 1u);
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - a.kn8d");
@@ -321,26 +351,26 @@ TEST_F(Controller, DropOpensTheFirstFileOnly)
 
 TEST_F(Controller, UpdateQuestionAndCheck)
 {
-    store.WriteBool("ShowUpdateQuery", true);
-    store.WriteString("UpdateCheckAddress", "updates.example.org");
+    store.WriteBool(UserSettingsKey, "ShowUpdateQuery", true);
+    store.WriteString(UserSettingsKey, "UpdateCheckAddress", "updates.example.org");
     window.wantUpdate = true;
     window.doNotShowAgain = true;
     Started();
     EXPECT_EQ(window.updateQuestions, 1);
     EXPECT_FALSE(controller.Settings().showUpdateQuery);
-    ASSERT_EQ(shell.urls.size(), 1u);
-    EXPECT_EQ(shell.urls[0], "https://updates.example.org/checkupdates/check/check.php?KALNO%3B2018.10.04%3B03%2F26%2F18");
+    EXPECT_EQ(ShellTargets(RecordedShellCall::Kind::Address),
+              (std::vector<std::string>{
+                  "https://updates.example.org/checkupdates/check/check.php?KALNO%3B2018.10.04%3B03%2F26%2F18"}));
     controller.Close();
-    EXPECT_FALSE(std::get<bool>(store.values.at("ShowUpdateQuery")));
+    EXPECT_EQ(store.ReadValue(UserSettingsKey, "ShowUpdateQuery"), "0");
 }
 
 TEST_F(Controller, UpdateCheckWithoutAddressSaysSo)
 {
     Started();
-    messages.answers = {MessageAnswer::Ok};
     controller.DownloadUpdate();
-    EXPECT_TRUE(shell.urls.empty());
-    EXPECT_EQ(messages.shown.at(0).kind, MessageKind::Information);
+    EXPECT_TRUE(services.shell.Calls().empty());
+    EXPECT_EQ(Shown().at(0).kind, MessageKind::Information);
     EXPECT_FALSE(UpdateCheckUrl("http://plain.example.org"));
     EXPECT_EQ(*UpdateCheckUrl(" https://u.example.org/base/ "),
               "https://u.example.org/base/checkupdates/check/check.php?KALNO%3B2018.10.04%3B03%2F26%2F18");
@@ -353,19 +383,18 @@ TEST_F(Controller, ViewingTextFiles)
     Doc().data.FileName = input;
 
     controller.ViewInputFile();  // the system's program for the file
-    EXPECT_EQ(shell.documents, (std::vector<std::string>{input}));
+    EXPECT_EQ(ShellTargets(RecordedShellCall::Kind::Document), (std::vector<std::string>{input}));
 
     controller.Settings().wordProcessor = "/usr/bin/my editor";
     controller.ViewInputFile();
-    EXPECT_EQ(shell.programs.back(), "/usr/bin/my editor");
-    EXPECT_EQ(shell.programArguments.back(), (std::vector<std::string>{input}));
+    EXPECT_EQ(services.shell.Calls().back().target, "/usr/bin/my editor");
+    EXPECT_EQ(services.shell.Calls().back().arguments, (std::vector<std::string>{input}));
 
-    messages.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     controller.ViewOutputFile();  // no report: the editor is not started
-    EXPECT_EQ(messages.shown.back().text, "No output file exists for viewing.");
-    shell.succeed = false;
+    EXPECT_EQ(Shown().back().text, "No output file exists for viewing.");
+    services.shell.SetResult(false);
     controller.ViewInputFile();
-    EXPECT_EQ(messages.shown.back().text,
+    EXPECT_EQ(Shown().back().text,
               "An error occurred in starting the Word Processor. \r\rThe path to the Word Processor may not be "
               "valid. You may check the path string under Options Menu - Control Options");
 
@@ -376,15 +405,15 @@ TEST_F(Controller, ViewingTextFiles)
 
 TEST_F(Controller, ManualsOpenDocumentsOnly)
 {
-    MainController ctl{{messages, dialogs, shell, store, documents, window}, dir.string()};
+    MainController ctl{documents, window, dir.string()};
     ctl.Start({});
     File("Kalno2018Technical.pdf");
     ctl.OpenTechnicalManual();
-    EXPECT_EQ(shell.documents, (std::vector<std::string>{(dir / "Kalno2018Technical.pdf").string()}));
-    messages.answers = {MessageAnswer::Ok};
+    EXPECT_EQ(ShellTargets(RecordedShellCall::Kind::Document),
+              (std::vector<std::string>{(dir / "Kalno2018Technical.pdf").string()}));
     ctl.OpenUsersManual();
-    EXPECT_EQ(shell.documents.size(), 1u);
-    EXPECT_EQ(messages.shown.at(0).kind, MessageKind::Error);
+    EXPECT_EQ(services.shell.Calls().size(), 1u);
+    EXPECT_EQ(Shown().at(0).kind, MessageKind::Error);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "app/UserSettings.h"
+#include "platform/Settings.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-MemorySettingsStore FullStore()
+const std::string key = UserSettingsKey;
+
+MemorySettings FullStore()
 {
-    MemorySettingsStore store;
+    MemorySettings store;
     UserSettings s;
     s.userName = "Ann";
     s.userCompany = "Office";
@@ -20,11 +25,12 @@ MemorySettingsStore FullStore()
 
 TEST(UserSettings, RoundTripKeepsEveryValue)
 {
-    MemorySettingsStore store = FullStore();
-    EXPECT_EQ(std::get<std::string>(store.values.at("EngrUnits")), "2");
-    EXPECT_TRUE(std::get<bool>(store.values.at("ShowUpdateQuery")));
-    EXPECT_EQ(std::get<std::string>(store.values.at("MRUitem7")), "");
-    EXPECT_EQ(std::get<int>(store.values.at("MRUtag1")), 2);
+    MemorySettings store = FullStore();
+    EXPECT_EQ(store.ReadValue(key, "EngrUnits"), "2");
+    EXPECT_EQ(store.ReadValue(key, "ShowUpdateQuery"), "1");
+    EXPECT_EQ(store.ReadValue(key, "MRUitem7"), "");
+    EXPECT_EQ(store.ReadValue(key, "MRUtag1"), "2");
+    EXPECT_EQ(store.ReadValue(key, "Word Processor"), "/usr/bin/gedit");
 
     const UserSettings s = LoadUserSettings(store);
     EXPECT_TRUE(s.userKnown);
@@ -42,40 +48,43 @@ TEST(UserSettings, MissingOrMistypedValues)
 {
     struct Case {
         const char* name;
-        std::function<void(MemorySettingsStore&)> change;
+        std::function<void(MemorySettings&)> change;
         bool userKnown;
         int engrUnits;
         bool showUpdateQuery;
         std::string recent0;
+        int tag0 = 1;
     };
     const std::vector<Case> cases = {
         {"complete", [](auto&) {}, true, 2, true, "/p/a.kn10d"},
-        {"no Company", [](auto& s) { s.values.erase("Company"); }, false, 2, true, "/p/a.kn10d"},
-        {"no ShowUpdateQuery", [](auto& s) { s.values.erase("ShowUpdateQuery"); }, true, 2, false, "/p/a.kn10d"},
-        {"EngrUnits not a number", [](auto& s) { s.values["EngrUnits"] = std::string("SI"); }, true, 1, true,
+        {"no Company", [](auto& s) { s.DeleteValue(key, "Company"); }, false, 2, true, "/p/a.kn10d"},
+        {"no ShowUpdateQuery", [](auto& s) { s.DeleteValue(key, "ShowUpdateQuery"); }, true, 2, false, "/p/a.kn10d"},
+        {"EngrUnits not a number", [](auto& s) { s.WriteString(key, "EngrUnits", "SI"); }, true, 1, true,
          "/p/a.kn10d"},
-        {"EngrUnits out of range", [](auto& s) { s.values["EngrUnits"] = std::string("7"); }, true, 1, true,
+        {"EngrUnits out of range", [](auto& s) { s.WriteString(key, "EngrUnits", "7"); }, true, 1, true,
          "/p/a.kn10d"},
-        {"EngrUnits of the wrong type", [](auto& s) { s.values["EngrUnits"] = 2; }, true, 1, true, "/p/a.kn10d"},
-        {"ShowUpdateQuery of the wrong type", [](auto& s) { s.values["ShowUpdateQuery"] = std::string("x"); }, true,
+        {"MRUtag not a number", [](auto& s) { s.WriteString(key, "MRUtag0", "x"); }, true, 2, true, "/p/a.kn10d", 0},
+        {"ShowUpdateQuery of the wrong type", [](auto& s) { s.WriteString(key, "ShowUpdateQuery", "x"); }, true,
          2, false, "/p/a.kn10d"},
-        {"no MRUitem0", [](auto& s) { s.values.erase("MRUitem0"); }, true, 2, true, ""},
+        {"no MRUitem0", [](auto& s) { s.DeleteValue(key, "MRUitem0"); }, true, 2, true, "", 1},
     };
     for (const auto& c : cases) {
-        MemorySettingsStore store = FullStore();
+        MemorySettings store = FullStore();
         c.change(store);
         const UserSettings s = LoadUserSettings(store);
         EXPECT_EQ(s.userKnown, c.userKnown) << c.name;
         EXPECT_EQ(s.engrUnits, c.engrUnits) << c.name;
         EXPECT_EQ(s.showUpdateQuery, c.showUpdateQuery) << c.name;
         EXPECT_EQ(s.recentFiles.Slot(0).caption, c.recent0) << c.name;
+        EXPECT_EQ(s.recentFiles.Slot(0).tag, c.tag0) << c.name;
         EXPECT_EQ(s.recentFiles.Slot(1).caption, "/p/b.kn9d") << c.name;
     }
 }
 
 TEST(UserSettings, EmptyStoreGivesDefaults)
 {
-    const UserSettings s = LoadUserSettings(MemorySettingsStore{});
+    MemorySettings empty;
+    const UserSettings s = LoadUserSettings(empty);
     EXPECT_FALSE(s.userKnown);
     EXPECT_EQ(s.engrUnits, 1);
     EXPECT_FALSE(s.showUpdateQuery);

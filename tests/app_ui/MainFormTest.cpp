@@ -2,10 +2,13 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
-#include "app/ui/QtServices.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
+#include "app/UserSettings.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/ui/QtSettings.h"
 
 #include "../app/AppFakes.h"
 
@@ -66,14 +69,21 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         ini = temp.filePath("settings.ini");
-        settings = std::make_unique<QtSettingsStore>(ini);
-        settings->WriteString("Name", "Ann");
-        settings->WriteString("Company", "Office");
+        Restart();
+        settings->WriteString(UserSettingsKey, "Name", "Ann");
+        settings->WriteString(UserSettingsKey, "Company", "Office");
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(services.messages.Unexpected().empty());
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u);
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
+        EXPECT_TRUE(modal.script.empty());
+        Services::SetSettings(&services.settings);
     }
     std::unique_ptr<MainForm> Form(std::vector<std::string> args = {})
     {
-        auto form = std::make_unique<MainForm>(
-            MainForm::Services{messages, dialogs, shell, *settings, documents, modal}, temp.path().toStdString());
+        auto form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, temp.path().toStdString());
         form->FormShow(args);
         return form;
     }
@@ -84,26 +94,34 @@ protected:
         return path;
     }
     FakeDocument& Doc(MainForm& form) { return static_cast<FakeDocument&>(form.Controller().Document()); }
+    // A fresh settings object over the same file, as the next run of the program reads it.
     void Restart()
     {
-        settings->Sync();
-        settings = std::make_unique<QtSettingsStore>(ini);
+        if (settings)
+            settings->Sync();
+        settings = std::make_unique<QtSettings>(ini);
+        Services::SetSettings(settings.get());
     }
+    void Answer(std::initializer_list<MessageAnswer> answers)
+    {
+        for (auto a : answers)
+            services.messages.Answer(a);
+    }
+    void OpenAnswer(const std::string& file, int filter) { services.fileDialogs.AnswerOpen(FileDialogChoice{file, filter}); }
+    void SaveAsAnswer(const std::string& file) { services.fileDialogs.AnswerSaveAs(FileDialogChoice{file, 1}); }
+    const std::vector<RecordedMessage>& Shown() { return services.messages.Messages(); }
 
+    TestServices services;
     QTemporaryDir temp;
     QString ini;
-    std::unique_ptr<QtSettingsStore> settings;
-    ScriptedMessages messages;
-    ScriptedFileDialogs dialogs;
-    RecordingShell shell;
+    std::unique_ptr<QtSettings> settings;
     FakeDocuments documents;
     ScriptedModal modal;
 };
 
 TEST_F(MainFormFixture, FirstStartAsksForTheUserWithOKEnabledOnlyForBothNames)
 {
-    QSettings(ini, QSettings::IniFormat).clear();
-    settings = std::make_unique<QtSettingsStore>(ini);
+    settings->DeleteValue(UserSettingsKey, "Company");
     modal.script.push_back([](QDialog& dialog) {
         auto* ok = dialog.findChild<QPushButton*>("btnOK");
         EXPECT_FALSE(ok->isEnabled());
@@ -177,7 +195,7 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
     auto form = Form();
     const std::string a = File("a.kn10d"), b = File("b.kn10d");
 
-    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    OpenAnswer(a, 1);
     form->Action("FileOpen")->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
     EXPECT_TRUE(form->RecentFileAction(0)->isVisible());
@@ -186,21 +204,21 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
 
     // An edit in a table, then New: Cancel keeps everything.
     Doc(*form).tablesChanged = true;
-    messages.answers = {MessageAnswer::Cancel};
+    Answer({MessageAnswer::Cancel});
     form->Action("FileNew")->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
     EXPECT_TRUE(form->Controller().DataChanged());
 
     // No: the edits are dropped.
-    messages.answers = {MessageAnswer::No};
-    dialogs.openAnswer = OpenFileAnswer{b, 1};
+    Answer({MessageAnswer::No});
+    OpenAnswer(b, 1);
     form->Button("FileOpenSpeedButton")->click();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - b.kn10d");
 
     // Yes: the edits are saved first.
     Doc(*form).tablesChanged = true;
     Doc(*form).data.Title1 = "edited b";
-    messages.answers = {MessageAnswer::Yes};
+    Answer({MessageAnswer::Yes});
     form->Action("FileNew")->trigger();
     {
         std::ifstream in(b);
@@ -213,7 +231,7 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
     EXPECT_FALSE(form->Controller().DataChanged());
 
     // Save As of new data, then the recent list reopens a file.
-    dialogs.saveAnswer = temp.filePath("c.kn10d").toStdString();
+    SaveAsAnswer(temp.filePath("c.kn10d").toStdString());
     form->Button("FileSaveAsSpeedButton")->click();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - c.kn10d");
     EXPECT_EQ(form->RecentFileAction(0)->text(), temp.filePath("c.kn10d"));
@@ -221,7 +239,6 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
     form->RecentFileAction(2)->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
     EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
-    EXPECT_TRUE(messages.answers.empty());
 
     // The recent list and the user's settings survive a restart.
     form->close();
@@ -238,11 +255,11 @@ TEST_F(MainFormFixture, YesInTheSaveQuestionWritesTheFile)
 {
     auto form = Form();
     const std::string a = File("a.kn10d", "old");
-    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    OpenAnswer(a, 1);
     form->FileOpenClick();
     Doc(*form).tablesChanged = true;
     Doc(*form).data.Title1 = "edited";
-    messages.answers = {MessageAnswer::Yes};
+    Answer({MessageAnswer::Yes});
     form->FileNewClick();
     std::ifstream in(a);
     std::string first, second;
@@ -255,14 +272,13 @@ TEST_F(MainFormFixture, AnUnreadableFileShowsOneMessageAndChangesNothing)
 {
     auto form = Form();
     const std::string a = File("a.kn10d");
-    dialogs.openAnswer = OpenFileAnswer{a, 1};
+    OpenAnswer(a, 1);
     form->FileOpenClick();
     const QString title = form->windowTitle();
 
-    dialogs.openAnswer = OpenFileAnswer{File("bad.kn10d", "unreadable"), 1};
-    messages.answers = {MessageAnswer::Ok};
-    form->FileOpenClick();
-    EXPECT_EQ(messages.shown.size(), 1u);
+    OpenAnswer(File("bad.kn10d", "unreadable"), 1);
+        form->FileOpenClick();
+    EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(form->windowTitle(), title);
     EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
     EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
@@ -289,20 +305,20 @@ TEST_F(MainFormFixture, CloseCanBeCancelledAndWritesSettings)
     auto form = Form();
     form->show();
     Doc(*form).tablesChanged = true;
-    messages.answers = {MessageAnswer::Cancel};
+    Answer({MessageAnswer::Cancel});
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    messages.answers = {MessageAnswer::No};
+    Answer({MessageAnswer::No});
     EXPECT_TRUE(form->close());
     Restart();
-    EXPECT_EQ(settings->ReadString("EngrUnits"), "1");
-    EXPECT_EQ(settings->ReadString("MRUitem7"), "");
-    EXPECT_EQ(settings->ReadBool("ShowUpdateQuery"), false);
+    EXPECT_EQ(settings->ReadValue(UserSettingsKey, "EngrUnits"), "1");
+    EXPECT_EQ(settings->ReadValue(UserSettingsKey, "MRUitem7"), "");
+    EXPECT_EQ(settings->ReadValue(UserSettingsKey, "ShowUpdateQuery"), "0");
 }
 
 TEST_F(MainFormFixture, UpdateQuestionDoNotShowAgainIsKept)
 {
-    settings->WriteBool("ShowUpdateQuery", true);
+    settings->WriteBool(UserSettingsKey, "ShowUpdateQuery", true);
     modal.script.push_back([](QDialog& dialog) {
         auto* box = dialog.findChild<QCheckBox*>("DoNotShowQueryDlgAgainCheckBox");
         EXPECT_FALSE(box->isChecked());
@@ -312,10 +328,10 @@ TEST_F(MainFormFixture, UpdateQuestionDoNotShowAgainIsKept)
     });
     auto form = Form();
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"UpdateProgramQueryForm"}));
-    EXPECT_TRUE(shell.urls.empty());
+    EXPECT_TRUE(services.shell.Calls().empty());
     form->close();
     Restart();
-    EXPECT_EQ(settings->ReadBool("ShowUpdateQuery"), false);
+    EXPECT_EQ(settings->ReadValue(UserSettingsKey, "ShowUpdateQuery"), "0");
 }
 
 TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
@@ -330,10 +346,9 @@ TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
     EXPECT_EQ(viewer.Text(), "line one\nline two");
     EXPECT_EQ(viewer.windowTitle(), "shown.kn10d");
 
-    messages.answers = {MessageAnswer::Ok};
-    modal.script.push_back([](QDialog& d) { return QDialog::Accepted; });
+        modal.script.push_back([](QDialog& d) { return QDialog::Accepted; });
     form->TextViewer1Click();
-    EXPECT_EQ(messages.shown.back().text, "No output file exists for viewing.");
+    EXPECT_EQ(Shown().back().text, "No output file exists for viewing.");
     EXPECT_EQ(viewer.Text(), "line one\nline two");
     EXPECT_EQ(viewer.windowTitle(), "shown.kn10d");
 
@@ -363,11 +378,10 @@ TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)
     EXPECT_EQ(display->text(), "1");
     EXPECT_EQ(calc.findChild<QLabel*>("Label1")->text(), "Num. Decimals = 0");
 
-    messages.answers = {MessageAnswer::Ok};
-    for (const char* key : {"Key_/", "Key_0", "Key_="})
+        for (const char* key : {"Key_/", "Key_0", "Key_="})
         calc.findChild<QPushButton*>(key)->click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Floating point division by zero");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "Floating point division by zero");
     EXPECT_EQ(display->text(), "0");
     calc.close();
 }
