@@ -1,0 +1,197 @@
+#include "model/InputFileReader.h"
+
+#include "components/Exceptions.h"
+#include "model/AnalysisControlBlocks.h"
+#include "model/LoadingBlock.h"
+#include "model/LrfdBlocks.h"
+#include "model/SoilLayersBlock.h"
+#include "model/SoilMovementsBlock.h"
+#include "model/SoilOptionBlocks.h"
+#include "model/TitleOptionsBlocks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+class NoMessages : public ReadMessageSink {
+public:
+    void Message(ReadMessageKind, const std::string&) override {}
+};
+
+std::string UpperLetters(std::string line)
+{
+    for (char& c : line)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return line;
+}
+
+std::string FormatWarning(int format)
+{
+    const std::string n = std::to_string(format);
+    return "Warning - Possible change in input format\r\rThe input file is written in Kalno file format " + n +
+           ".\r\rThis input file will be updated to the format for Kalno Version 10 if the input file is saved or "
+           "analyzed. After saving, this input file will no longer be readable by Kalno Version " +
+           n +
+           ".\r\rIf you do not want to over-write the existing input file, you should save the input file under a "
+           "new name prior to any analysis.";
+}
+
+const char* const Version3Warning =
+    "Warning - Possible change in input format\r\rThe input file appears to be written in the format for Kalno "
+    "Version 3.\r\rThis input file will be updated to the format for Kalno Version 10 if the input file is saved "
+    "or analyzed. After saving, this input file will no longer be readable by Kalno Version 3.\r\rIf you do not "
+    "want to over-write the existing input file, you should first save the input file under a new name.";
+
+int FormatNumber(TKalnoVersion version)
+{
+    switch (version) {
+    case TKalnoVersion::KNvPredecessor: return 0;
+    case TKalnoVersion::KNvKalno2: return 2;
+    case TKalnoVersion::KNvKalno3: return 3;
+    case TKalnoVersion::KNvKalno4: return 4;
+    case TKalnoVersion::KNvKalno5: return 5;
+    case TKalnoVersion::KNvKalno6: return 6;
+    case TKalnoVersion::KNvKalno7: return 7;
+    case TKalnoVersion::knvKalno8: return 8;
+    case TKalnoVersion::KNvKalno9: return 9;
+    case TKalnoVersion::KNvKalno10: return 10;
+    case TKalnoVersion::KNvKalno11: return 11;
+    case TKalnoVersion::KNvKalno12: return 12;
+    case TKalnoVersion::knvKalno13: return 13;
+    }
+    return -1;
+}
+
+// The header lines of the earlier keyword formats, and the current format's own mark, which a file
+// carries whatever its name.
+TKalnoVersion CheckHeader(TLineReader& reader, TKalnoVersion version, ReadMessageSink& messages)
+{
+    if (version == TKalnoVersion::KNvPredecessor)
+        return version;
+    if (!reader.Eof() && reader.peekLine() == "KALNOP10")
+        return TKalnoVersion::KNvKalno10;
+    if (!reader.Eof() && reader.peekLine() == "KALNOP6") {
+        version = TKalnoVersion::KNvKalno6;
+        reader.readLine();
+    }
+    if (!reader.Eof() && reader.peekLine() == "KALNOP5") {
+        version = TKalnoVersion::KNvKalno5;
+        messages.Message(ReadMessageKind::Warning, FormatWarning(5));
+        reader.readLine();
+    }
+    if (!reader.Eof() && reader.peekLine() == "KALNOP4") {
+        version = TKalnoVersion::KNvKalno4;
+        messages.Message(ReadMessageKind::Warning, FormatWarning(4));
+        reader.readLine();
+    }
+    if (version < TKalnoVersion::KNvKalno4 || version > TKalnoVersion::KNvKalno10) {
+        version = TKalnoVersion::KNvKalno3;
+        messages.Message(ReadMessageKind::Warning, Version3Warning);
+    }
+    return version;
+}
+
+} // namespace
+
+TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName)
+{
+    std::string ext = fileName.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".kn10d")
+        return TKalnoVersion::KNvKalno10;
+    if (ext == ".kn9d")
+        return TKalnoVersion::KNvKalno9;
+    if (ext == ".kn8d")
+        return TKalnoVersion::knvKalno8;
+    if (ext == ".kn7d")
+        return TKalnoVersion::KNvKalno7;
+    if (ext == ".kn6d")
+        return TKalnoVersion::KNvKalno6;
+    return TKalnoVersion::KNvKalno5;
+}
+
+void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
+{
+    using Reader = void (*)(BlockReadContext&);
+    struct Block {
+        const char* keyword;
+        Reader read;
+    };
+    static const Block blocks[] = {
+        {"TITLE", ReadTitleSection},
+        {"OPTIONS", ReadOptionsSection},
+        {"SECTIONS", nullptr},
+        {"AXIAL THRUST LOADS", ReadAxialThrustLoadsSection},
+        {"AXIAL THRUST LOADING", ReadAxialThrustLoadingSection},
+        {"SOIL LAYERS", ReadSoilLayersSection},
+        {"PILE BATTER AND SLOPE", ReadBatterAndSlopeSection},
+        {"TIP SHEAR", ReadTipShearSection},
+        {"GROUP EFFECT FACTORS", ReadGroupEffectFactorsSection},
+        {"LRFD LOADS", ReadLRFDLoadsSection},
+        {"LRFD FACTORS AND CASES", ReadLRFDFactorsSection},
+        {"LOADING", ReadLoadingSection},
+        {"DEPTHS OF PRINTED P-Y CURVES", ReadPYOutputDepthsSection},
+        {"SOIL MOVEMENTS", ReadSoilMovementsSection},
+        {"FOUNDATION STIFFNESS", ReadFoundationStiffnessSection},
+        {"PILE PUSHOVER ANALYSIS DATA", ReadPushoverSection},
+        {"PILE BUCKLING ANALYSIS DATA", ReadBucklingSection},
+    };
+
+    ctx.data.b_PrintPYCurvesForVerification = false;
+    while (!ctx.reader.Eof()) {
+        const std::string line = UpperLetters(ctx.reader.readLine());
+        if (line == "END")
+            break;
+        for (const Block& block : blocks) {
+            if (line != block.keyword)
+                continue;
+            if (block.read)
+                block.read(ctx);
+            else if (sections)
+                sections->Read(ctx);
+            break;
+        }
+    }
+}
+
+LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
+                             const InputFileServices& services)
+{
+    NoMessages silent;
+    ReadMessageSink& messages = services.messages ? *services.messages : silent;
+    const std::filesystem::path fullName = std::filesystem::absolute(fileName);
+
+    LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::make_unique<InputTables>()};
+    std::unique_ptr<TLineReader> reader;
+    try {
+        reader = std::make_unique<TLineReader>(fullName);
+    } catch (const std::exception& e) {
+        throw EInputFileError("The file " + fullName.string() + " cannot be read.\r\r" + e.what());
+    }
+
+    BlockReadContext ctx{*reader, *input.data, *input.tables, messages};
+    try {
+        version = CheckHeader(*reader, version, messages);
+        if (version == TKalnoVersion::KNvKalno10) {
+            ReadVersion10Data(ctx, services.sections);
+        } else {
+            if (!services.legacy)
+                throw EInputFileError("Input files of format " + std::to_string(FormatNumber(version)) +
+                                      " cannot be read by this program.");
+            services.legacy->Read(version, ctx);
+            services.legacy->UpgradeOlderVersionData(*input.data, *input.tables);
+        }
+    } catch (const std::exception& e) {
+        const long long line = std::max<long long>(reader->CurrentLineIndex(), 1);
+        throw EInputFileError("Error in line " + std::to_string(line) + " of the input file " + fullName.string() +
+                              ":\r\r" + e.what());
+    }
+
+    input.tables->RaiseToMinRows();
+    input.tables->ResetChanged();
+    input.data->FileVersion = version;
+    return input;
+}

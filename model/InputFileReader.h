@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/InputFileContext.h"
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
+
+#include <filesystem>
+#include <memory>
+
+// The readers of the earlier formats and the upgrade of what they read to the current model. The
+// application supplies them; without them a file of an earlier format is refused.
+class LegacyFormatReader {
+public:
+    virtual ~LegacyFormatReader() = default;
+    // Reads the rest of the file, from the reader's position (after a header line that was taken), in
+    // format `version`. Raises on a malformed or short file.
+    virtual void Read(TKalnoVersion version, BlockReadContext& ctx) = 0;
+    // Brings data read in an earlier format to the current model.
+    virtual void UpgradeOlderVersionData(TProgramData& data, InputTables& tables) = 0;
+};
+
+// The SECTIONS block, read and written by the section subsystem of the data model. Without it the
+// block is neither read nor written.
+class SectionsBlockCodec {
+public:
+    virtual ~SectionsBlockCodec() = default;
+    virtual void Read(BlockReadContext& ctx) const = 0;
+    virtual void Write(const BlockWriteContext& ctx) const = 0;
+};
+
+struct InputFileServices {
+    ReadMessageSink* messages = nullptr;
+    LegacyFormatReader* legacy = nullptr;
+    const SectionsBlockCodec* sections = nullptr;
+};
+
+// A problem read from a file: a fresh data object with its own fresh tables.
+struct LoadedInput {
+    std::unique_ptr<TProgramData> data;
+    std::unique_ptr<InputTables> tables;
+};
+
+// The format a file name's extension names, compared without regard to case: ".kn10d" 10, ".kn9d" 9,
+// ".kn8d" 8, ".kn7d" 7, ".kn6d" 6; anything else the positional format 5.
+TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName);
+
+// Reads an input file of the given format into a fresh problem. A file that cannot be read, or whose
+// content is faulty, raises EInputFileError with a message for the user that names the file and the line;
+// nothing is returned then, so the current problem stays as it was. Warnings go to services.messages.
+LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
+                             const InputFileServices& services);
+
+// The keyword loop of the current format, over lines positioned at the start of the data.
+void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections);

@@ -1,0 +1,70 @@
+#include "model/InputFileText.h"
+
+#include "components/GridTable.h"
+#include "components/NumberText.h"
+
+#include <cmath>
+
+std::string LongReal(Real value, std::string_view what)
+{
+    if (!std::isfinite(value))
+        throw EInputFileError("Cannot write " + std::string(what) + ": it is not a finite number");
+    return FormatExp23(value == 0 ? 0 : value);
+}
+
+void ValueLine::Separate()
+{
+    if (any_)
+        text_ += '\t';
+    any_ = true;
+}
+
+ValueLine& ValueLine::Int(long long value)
+{
+    Separate();
+    text_ += std::to_string(value);
+    return *this;
+}
+
+ValueLine& ValueLine::Float(Real value)
+{
+    Separate();
+    text_ += LongReal(value);
+    return *this;
+}
+
+ValueLine& ValueLine::Text(std::string_view text)
+{
+    Separate();
+    text_ += text;
+    return *this;
+}
+
+ValueLine& ValueLine::Comment(std::string_view text)
+{
+    text_ += text;
+    return *this;
+}
+
+int TakeCount(const ParsedValue& word, int capacity, std::string_view what)
+{
+    const int count = word.AsInteger();
+    if (count < 0)
+        return 0;
+    if (count > capacity)
+        throw EInputFileError("The number of " + std::string(what) + " is " + std::to_string(count) +
+                              ", more than the maximum of " + std::to_string(capacity));
+    return count;
+}
+
+int RowCapacity(const TGridTable& table) { return table.MaxRows() > 0 ? table.MaxRows() : MaxLoadCases; }
+
+int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std::string_view what)
+{
+    const int value = word.AsInteger();
+    const int choices = table.GetColumn(column).GetEnumCount();
+    if (value < 1 || value > choices)
+        throw EInputFileError("The " + std::string(what) + " " + std::to_string(value) + " is outside 1 to " +
+                              std::to_string(choices));
+    return value;
+}

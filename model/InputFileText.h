@@ -1,0 +1,56 @@
+#pragma once
+
+#include "components/LineReader.h"
+#include "components/ParsedLine.h"
+#include "components/TextFile.h"
+#include "platform/Real.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class TGridTable;
+
+// A fault of an input file's content: a count beyond what it fills, a code without meaning, a block
+// that cannot be read. The loader adds the line number and file name to the message.
+class EInputFileError : public std::runtime_error {
+public:
+    explicit EInputFileError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The input file's long real: 23 characters, 15 significant digits. A value that is not finite is
+// refused, naming what it is.
+std::string LongReal(Real value, std::string_view what = "a value");
+
+// One value line of the input file: values separated by a single TAB, then an optional comment.
+class ValueLine {
+public:
+    ValueLine& Int(long long value);
+    ValueLine& Float(Real value);
+    ValueLine& Text(std::string_view text);
+    // Free text after the values, written as it stands.
+    ValueLine& Comment(std::string_view text);
+    const std::string& Str() const { return text_; }
+    void WriteTo(TextFileWriter& out) const { out.WriteLine(text_); }
+
+private:
+    void Separate();
+    std::string text_;
+    bool any_ = false;
+};
+
+// A count word of the file: a negative count gives 0; one above `capacity` raises EInputFileError
+// naming `what`.
+int TakeCount(const ParsedValue& word, int capacity, std::string_view what);
+
+// The largest number of rows a table may receive from a file: its editor's limit, or the number of
+// load cases for tables without one.
+int RowCapacity(const TGridTable& table);
+inline constexpr int MaxLoadCases = 100;
+
+// "YES" or "NO".
+inline const char* YesNo(bool value) { return value ? "YES" : "NO"; }
+
+// A choice number for column `column` of a table: 1 to the column's number of choices, else
+// EInputFileError naming `what`.
+int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std::string_view what);

@@ -1,0 +1,149 @@
+#include "model/InputFileWriter.h"
+
+#include "components/StringUtils.h"
+#include "model/AnalysisControlBlocks.h"
+#include "model/LoadingBlock.h"
+#include "model/LrfdBlocks.h"
+#include "model/SoilLayersBlock.h"
+#include "model/SoilMovementsBlock.h"
+#include "model/SoilOptionBlocks.h"
+#include "model/TitleOptionsBlocks.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr int CombinationColumns = 15;
+constexpr int LoadFactors = 13;
+
+// One field of the load-combination file; a value too wide for its field still gets its blank, so the
+// fields never run together.
+std::string CombinationField(Real value, int width, int decimals)
+{
+    std::string text = FixedField(value, width, decimals);
+    if (text.front() != ' ')
+        text.insert(0, 1, ' ');
+    return text;
+}
+
+} // namespace
+
+std::string InputFileText(const TProgramData& data, const InputTables& tables, const SectionsBlockCodec* sections)
+{
+    TextFileWriter out;
+    const BlockWriteContext ctx{out, data, tables};
+    WriteTitleBlock(ctx);
+    WriteOptionsBlock(ctx);
+    if (sections)
+        sections->Write(ctx);
+    if (data.i_AnalysisType == 2) {
+        WriteAxialThrustLoadingBlock(ctx);
+    } else if (data.i_AnalysisType == 3) {
+        WriteSoilLayersBlock(ctx);
+        WriteBatterAndSlopeBlock(ctx);
+        WriteTipShearBlock(ctx);
+        WriteGroupEffectBlock(ctx);
+        if (data.b_UseLRFD) {
+            WriteLRFDLoadsBlock(ctx);
+            WriteLRFDFactorsBlock(ctx);
+        } else {
+            WriteLoadingBlock(ctx);
+        }
+        WritePYDepthsBlock(ctx);
+        WriteSoilMovementsBlock(ctx);
+        if (data.b_ComputeFoundationStiffness)
+            WriteFoundationStiffnessBlock(ctx);
+        if (data.b_ComputePushoverAnalysis)
+            WritePushoverBlock(ctx);
+        if (data.b_ComputePileBucklingAnalysis)
+            WriteBucklingBlock(ctx);
+    }
+    ctx.Line("END");
+    return out.Text();
+}
+
+std::vector<std::string> SaveNotices(const TProgramData& data, const InputTables& tables)
+{
+    if (data.i_AnalysisType != 3)
+        return {};
+    if (data.b_UseLRFD)
+        return LrfdFactorErrors(tables);
+    const std::string notice = LoadingSaveNotice(tables);
+    return notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice};
+}
+
+std::string GraphTitlesText(const std::vector<GraphTitles>& graphs)
+{
+    TextFileWriter out;
+    for (const GraphTitles& graph : graphs) {
+        out.WriteLine(graph.caption);
+        out.WriteLine(std::to_string(graph.lineNames.size()));
+        for (const std::string& name : graph.lineNames)
+            out.WriteLine(name);
+    }
+    return out.Text();
+}
+
+void SaveInputFile(TProgramData& data, const InputTables& tables, const std::vector<GraphTitles>& graphs,
+                   const SectionsBlockCodec* sections)
+{
+    const std::filesystem::path fileName = data.FileName;
+    const std::string text = InputFileText(data, tables, sections);
+    std::filesystem::path titleFile = fileName;
+    titleFile.replace_extension(".kn10t");
+    WriteTextFile(fileName, text);
+    WriteTextFile(titleFile, GraphTitlesText(graphs));
+    data.TitleFileName = titleFile.string();
+    data.FileVersion = CurrentFileVersion;
+}
+
+void SaveLRFDCombinationFile(const std::filesystem::path& fileName, const InputTables& tables)
+{
+    const TGridTable& combos = tables.LoadCombosGridTable;
+    TextFileWriter out;
+    out.WriteLine("Load and Resistance Factors for " + std::filesystem::absolute(fileName).string());
+    out.WriteLine("DL  LL  EQ  IM  WN  WT  IC  Hsl Lr  Rn  Sn  Tm  Sp  RfFl RfSh Load Case Name");
+    out.WriteLine(std::to_string(combos.RowCount()));
+    for (int r = 0; r < combos.RowCount(); ++r) {
+        std::string line;
+        for (int c = 0; c < CombinationColumns; ++c)
+            line += c < LoadFactors ? CombinationField(combos.GetFloatValue(c, r), 4, 1)
+                                    : CombinationField(combos.GetFloatValue(c, r), 5, 2);
+        out.WriteLine(line + " " + combos.GetStringValue(CombinationColumns, r));
+    }
+    out.SaveTo(fileName);
+}
+
+std::string ReadLRFDCombinationFile(const std::filesystem::path& fileName, InputTables& tables)
+{
+    TLineReader reader(fileName);
+    TGridTable& combos = tables.LoadCombosGridTable;
+    try {
+        const std::string title = reader.readLine();
+        reader.readLine();
+        const int n = TakeCount(reader.readLineParsed()[0], RowCapacity(combos), "load combinations");
+        combos.SetRowCount(n);
+        for (int r = 0; r < n; ++r) {
+            const std::string line = reader.readLine();
+            std::size_t pos = 0;
+            for (int c = 0; c < CombinationColumns; ++c) {
+                const std::size_t start = line.find_first_not_of(' ', pos);
+                if (start == std::string::npos)
+                    throw EInputFileError("A combination line has fewer than 15 factors");
+                pos = line.find(' ', start);
+                const std::string word = line.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+                combos.SetFloatValue(c, r, SplitToVariantArray(word)[0].AsReal());
+            }
+            std::string name = pos == std::string::npos ? std::string() : line.substr(pos);
+            if (!name.empty() && name.front() == ' ')
+                name.erase(0, 1);
+            combos.SetStringValue(CombinationColumns, r, name);
+        }
+        return title;
+    } catch (const EInputFileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EInputFileError("Error in line " + std::to_string(reader.CurrentLineIndex()) + " of " +
+                              fileName.string() + ":\r\r" + e.what());
+    }
+}

@@ -1,0 +1,138 @@
+#include "model/LoadingBlock.h"
+
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+struct ConditionText {
+    const char* uscs;
+    const char* si;
+};
+
+const std::array<ConditionText, 5> ConditionTexts = {{
+    {"; BC1:Shear (lb), Moment (in-lb);          Axial Load (lb); Compute Top y vs L: 1=no, 2=yes",
+     "; BC1:Shear (kN), Moment (kN-m);           Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
+    {"; BC2:Shear (lb), Slope (rad);             Axial Load (lb); Compute Top y vs L: 1=no, 2=yes",
+     "; BC2:Shear (kN), Slope (rad);             Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
+    {"; BC3:Shear (lb), Rot. Stiff. (in-lb/rad); Axial Load (lb); Compute Top y vs L: 1=no, 2=yes",
+     "; BC3:Shear (kN), Rot. stiff. (kN-m/rad);  Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
+    {"; BC4:Displ (in), Moment (in-lb);          Axial Load (lb); Compute Top y vs L: 1=no, 2=yes",
+     "; BC4:Displ (m),  Moment (kN-m);           Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
+    {"; BC5:Displ (in), Slope (rad);             Axial Load (lb); Compute Top y vs L: 1=no, 2=yes",
+     "; BC5:Displ (m),  Slope (rad);             Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
+}};
+
+bool IsDisplacementCondition(int condition) { return condition == 4 || condition == 5; }
+
+void WriteProfile(const BlockWriteContext& ctx, const TGridTable& profile)
+{
+    const char* words = ctx.Uscs() ? ", depth (ft), distributed load (lb/in)" : ", depth (m), distributed load (kN/m)";
+    for (int j = 0; j < profile.RowCount(); ++j)
+        ctx.Line(ValueLine()
+                     .Int(j + 1)
+                     .Float(profile.GetFloatValue(0, j))
+                     .Float(profile.GetFloatValue(1, j))
+                     .Comment(" = point " + std::to_string(j + 1) + words));
+}
+
+void ReadProfile(BlockReadContext& ctx, TGridTable& profile, int n)
+{
+    profile.SetRowCount(n);
+    for (int j = 0; j < n; ++j) {
+        const ParsedLine words = ctx.reader.readLineParsed();
+        profile.SetFloatValue(0, j, words[1].AsReal());
+        profile.SetFloatValue(1, j, words[2].AsReal());
+    }
+}
+
+} // namespace
+
+std::string LoadingSaveNotice(const InputTables& tables)
+{
+    const TGridTable& loads = tables.PileHeadLoadsGridTable;
+    for (int r = 0; r < loads.RowCount(); ++r)
+        if (IsDisplacementCondition(loads.GetIntValue(0, r)) && loads.GetIntValue(4, r) != 1)
+            return "The option to compute top y vs. pile length was turned off for all displacement pile head "
+                   "conditions.";
+    return {};
+}
+
+void WriteLoadingBlock(const BlockWriteContext& ctx)
+{
+    const TGridTable& loads = ctx.tables.PileHeadLoadsGridTable;
+    ctx.Line("LOADING");
+    ctx.Line(ValueLine().Int(loads.RowCount()).Comment(" = Number of load cases"));
+    for (int r = 0; r < loads.RowCount(); ++r) {
+        const int condition = loads.GetIntValue(0, r);
+        const int topYvsL = IsDisplacementCondition(condition) ? 1 : loads.GetIntValue(4, r);
+        ValueLine line = ValueLine()
+                             .Int(r + 1)
+                             .Int(condition)
+                             .Float(loads.GetFloatValue(1, r))
+                             .Float(loads.GetFloatValue(2, r))
+                             .Float(loads.GetFloatValue(3, r))
+                             .Int(topYvsL)
+                             .Comment(" : Load " + std::to_string(r + 1));
+        if (condition >= 1 && condition <= 5) {
+            const ConditionText& text = ConditionTexts[static_cast<std::size_t>(condition - 1)];
+            line.Comment(ctx.Uscs() ? text.uscs : text.si);
+        }
+        ctx.Line(line);
+    }
+
+    // Profiles are written as long reals, so that they keep every digit the file can carry.
+    if (ctx.data.b_ComputeUsingOneDistributedLoad) {
+        const TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;
+        ctx.Line(ValueLine().Int(profile.RowCount()).Comment(" = number of distributed loading points"));
+        WriteProfile(ctx, profile);
+    }
+    if (ctx.data.b_ComputeUsingMultipleDistributedLoads) {
+        // One group per load case, as the reader counts them; a case without a profile row gets none.
+        const TGridTable& profiles = ctx.tables.MultipleDistributedLoadsGridTableChart;
+        for (int k = 0; k < loads.RowCount(); ++k) {
+            const TGridTable* profile = k < profiles.RowCount() ? profiles.GetDataValue(0, k) : nullptr;
+            const int n = profile ? profile->RowCount() : 0;
+            ctx.Line(ValueLine().Int(n).Comment(" = number of distributed load points for load case " +
+                                                std::to_string(k + 1)));
+            if (profile)
+                WriteProfile(ctx, *profile);
+        }
+    }
+}
+
+void ReadLoadingSection(BlockReadContext& ctx)
+{
+    TGridTable& loads = ctx.tables.PileHeadLoadsGridTable;
+    const int cases = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(loads), "load cases");
+    loads.SetRowCount(cases);
+    for (int r = 0; r < cases; ++r) {
+        const ParsedLine words = ctx.reader.readLineParsed();
+        loads.SetIntValue(0, r, TakeChoice(words[1], loads, 0, "pile-head loading condition"));
+        loads.SetFloatValue(1, r, words[2].AsReal());
+        loads.SetFloatValue(2, r, words[3].AsReal());
+        loads.SetFloatValue(3, r, words[4].AsReal());
+        loads.SetIntValue(4, r, TakeChoice(words[5], loads, 4, "code of computing top y vs. L"));
+    }
+
+    if (ctx.data.b_ComputeUsingOneDistributedLoad) {
+        TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;
+        ReadProfile(ctx, profile,
+                    TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "distributed loading points"));
+    }
+    if (ctx.data.b_ComputeUsingMultipleDistributedLoads && cases > 0) {
+        TGridTable& profiles = ctx.tables.MultipleDistributedLoadsGridTableChart;
+        profiles.SetRowCount(cases);
+        for (int k = 0; k < cases; ++k) {
+            TGridTable* profile = profiles.GetDataValue(0, k);
+            if (!profile)
+                throw EInputFileError("Distributed load profile " + std::to_string(k + 1) + " has no table");
+            const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(*profile), "distributed load points");
+            if (n > 0)
+                ReadProfile(ctx, *profile, n);
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/InputFileContext.h"
+
+#include <string>
+#include <vector>
+
+class InputTables;
+
+// The LRFD LOADS and LRFD FACTORS AND CASES blocks: unfactored loads by type with optional distributed
+// profiles, and the load and resistance factor combinations.
+void WriteLRFDLoadsBlock(const BlockWriteContext& ctx);
+void ReadLRFDLoadsSection(BlockReadContext& ctx);
+void WriteLRFDFactorsBlock(const BlockWriteContext& ctx);
+void ReadLRFDFactorsSection(BlockReadContext& ctx);
+
+// The input errors of the factor combinations, one per failing value in row and column order; the
+// user sees them before saving, and the file is written all the same.
+std::vector<std::string> LrfdFactorErrors(const InputTables& tables);
+
+// A factor as the combination files write it: fixed-point with `decimals`, right-justified in `width`.
+std::string FixedField(Real value, int width, int decimals);

@@ -1,0 +1,71 @@
+#include "model/SoilMovementsBlock.h"
+
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
+
+#include <string>
+
+namespace {
+
+void WriteProfile(const BlockWriteContext& ctx, const TGridTable& profile, const std::string& suffix)
+{
+    ctx.Line(ValueLine().Int(profile.RowCount()).Comment(" = number of soil movement points"));
+    const char* words = ctx.Uscs() ? " = point#, depth (ft), soil movement (in)" : " = point#, depth (m), soil movement (mm)";
+    for (int r = 0; r < profile.RowCount(); ++r)
+        ctx.Line(ValueLine()
+                     .Int(r + 1)
+                     .Float(profile.GetFloatValue(0, r))
+                     .Float(profile.GetFloatValue(1, r))
+                     .Comment(std::string(words) + suffix));
+}
+
+void ReadProfile(BlockReadContext& ctx, TGridTable& profile)
+{
+    const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "soil movement points");
+    profile.SetRowCount(n);
+    for (int r = 0; r < n; ++r) {
+        const ParsedLine words = ctx.reader.readLineParsed();
+        profile.SetFloatValue(0, r, words[1].AsReal());
+        profile.SetFloatValue(1, r, words[2].AsReal());
+    }
+}
+
+} // namespace
+
+void WriteSoilMovementsBlock(const BlockWriteContext& ctx)
+{
+    if (ctx.data.b_ComputeUsingOneSoilMovement) {
+        ctx.Line("SOIL MOVEMENTS");
+        WriteProfile(ctx, ctx.tables.SoilMovementGridChartTable, "");
+    }
+    if (ctx.data.b_ComputeUsingMultipleSoilMovements) {
+        ctx.Line("SOIL MOVEMENTS");
+        // One profile per load case, as the reader counts them; a case without a profile row gets an
+        // empty profile.
+        const TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
+        const int cases = ctx.tables.PileHeadLoadsGridTable.RowCount();
+        for (int r = 0; r < cases; ++r) {
+            const TGridTable* profile = r < profiles.RowCount() ? profiles.GetDataValue(0, r) : nullptr;
+            if (profile)
+                WriteProfile(ctx, *profile, " for load " + std::to_string(r));
+            else
+                ctx.Line(ValueLine().Int(0).Comment(" = number of soil movement points"));
+        }
+    }
+}
+
+void ReadSoilMovementsSection(BlockReadContext& ctx)
+{
+    if (ctx.data.b_ComputeUsingOneSoilMovement) {
+        ReadProfile(ctx, ctx.tables.SoilMovementGridChartTable);
+    } else if (ctx.data.b_ComputeUsingMultipleSoilMovements) {
+        TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
+        profiles.SetRowCount(ctx.tables.PileHeadLoadsGridTable.RowCount());
+        for (int r = 0; r < profiles.RowCount(); ++r) {
+            TGridTable* profile = profiles.GetDataValue(0, r);
+            if (!profile)
+                throw EInputFileError("Soil movement profile " + std::to_string(r + 1) + " has no table");
+            ReadProfile(ctx, *profile);
+        }
+    }
+}

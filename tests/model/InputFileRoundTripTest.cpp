@@ -1,0 +1,295 @@
+#include "InputFileTestSupport.h"
+
+#include "components/GridColumn.h"
+#include "model/LoadingBlock.h"
+#include "model/LrfdBlocks.h"
+#include "model/UnitConversion.h"
+
+#include <functional>
+
+namespace {
+
+// The cells of two tables, nested tables included, as text for a readable difference.
+void CompareTables(const TGridTable& a, const TGridTable& b, const std::string& where)
+{
+    ASSERT_EQ(a.RowCount(), b.RowCount()) << where;
+    for (int c = 0; c < a.ColCount(); ++c)
+        for (int r = 0; r < a.RowCount(); ++r) {
+            const std::string at = where + " col " + std::to_string(c) + " row " + std::to_string(r);
+            switch (a.GetColumn(c).Kind()) {
+            case ColumnKind::Table:
+                ASSERT_EQ(a.GetDataValue(c, r) == nullptr, b.GetDataValue(c, r) == nullptr) << at;
+                if (a.GetDataValue(c, r))
+                    CompareTables(*a.GetDataValue(c, r), *b.GetDataValue(c, r), at);
+                break;
+            case ColumnKind::Float:
+                EXPECT_EQ(a.GetFloatValue(c, r), b.GetFloatValue(c, r)) << at;
+                break;
+            default:
+                EXPECT_EQ(a.GetStringValue(c, r), b.GetStringValue(c, r)) << at;
+            }
+        }
+}
+
+class InputFileRoundTrip : public InputFileFolder, public ::testing::WithParamInterface<const char*> {};
+
+// Save, load, save gives the same bytes; and a load of what was saved gives back every value.
+TEST_P(InputFileRoundTrip, SaveLoadSaveKeepsEverything)
+{
+    LoadedInput first = Load(Fixture(GetParam()));
+    EXPECT_TRUE(messages.messages.empty());
+    first.data->FileName = Path("first.kn10d").string();
+    SaveInputFile(*first.data, *first.tables, {}, nullptr);
+
+    LoadedInput second = Load(Path("first.kn10d"));
+    second.data->FileName = Path("second.kn10d").string();
+    SaveInputFile(*second.data, *second.tables, {}, nullptr);
+
+    EXPECT_EQ(ReadTextFile(Path("first.kn10d")), ReadTextFile(Path("second.kn10d")));
+    second.data->FileName = first.data->FileName;
+    second.data->TitleFileName = first.data->TitleFileName;
+    EXPECT_TRUE(*first.data == *second.data);
+    for (std::size_t i = 0; i < first.tables->All().size(); ++i)
+        CompareTables(*first.tables->All()[i], *second.tables->All()[i], first.tables->All()[i]->Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, InputFileRoundTrip,
+                         ::testing::Values("LateralUSCS.kn10d", "LrfdSI.kn10d", "BendingStiffnessOnly.kn10d"));
+
+class InputFileContent : public InputFileFolder {};
+
+TEST_F(InputFileContent, LateralFixtureReadsEveryBlock)
+{
+    const LoadedInput in = Load(Fixture("LateralUSCS.kn10d"));
+    const TProgramData& d = *in.data;
+    const InputTables& t = *in.tables;
+    EXPECT_EQ(d.Title3, "OPTIONS");
+    EXPECT_EQ(d.Title5, "Description: Drilled shaft with all soil-side options");
+    EXPECT_TRUE(d.UnitsApplied);
+    EXPECT_FALSE(d.b_UseinSoilsofSameType);
+    EXPECT_FALSE(d.b_ComputeInterBatterandSoilMovement);
+    EXPECT_TRUE(d.b_UseCyclicLoading);
+    EXPECT_EQ(d.i_NumCyclesOfLoading, 12);
+    EXPECT_TRUE(d.b_ComputeUsingMultipleDistributedLoads);
+    EXPECT_TRUE(d.b_ComputeUsingMultipleSoilMovements);
+    EXPECT_EQ(d.i_NumPileIncrements, 150);
+    EXPECT_EQ(d.i_IterationsLimit, 400);
+    EXPECT_EQ(d.MaximumDeflectionLimit, 50);
+    EXPECT_EQ(d.ConvergenceTolerance, static_cast<Real>(2.5e-5));
+    EXPECT_EQ(d.i_LinePrintingIncrement, 2);
+    EXPECT_TRUE(d.b_PrintFullEIReportTable);
+    EXPECT_EQ(d.i_ShearSteelTypeIndex, 1);
+    EXPECT_EQ(d.i_LRFDRuleIndex, 1);
+    EXPECT_EQ(d.GroundSlope, 5);
+    EXPECT_EQ(d.Batter, -2.5);
+    EXPECT_TRUE(d.b_PrintPYCurvesForVerification);
+    EXPECT_EQ(d.i_Kmatrix_Computation_Method, 2);
+    EXPECT_EQ(d.Kmatrix_Max_Rotation, static_cast<Real>(0.01));
+    EXPECT_EQ(d.i_PushoverNumberSteps, 3);
+    EXPECT_EQ(d.Pushover_Axial_Thrust, 25000);
+    EXPECT_EQ(d.BucklingPileheadSlope, static_cast<Real>(0.001));
+    EXPECT_EQ(d.BucklingRotationalStiffness, 5e9);
+    EXPECT_EQ(d.BucklingMaxCompressionLoad, 2e6);
+    EXPECT_EQ(d.FileVersion, TKalnoVersion::KNvKalno10);
+
+    ASSERT_EQ(t.SoilLayer.RowCount(), 5);
+    EXPECT_EQ(t.SoilLayer.GetFloatValue(2, 0), 5.5);
+    EXPECT_EQ(t.SoilLayer.GetDataValue(3, 0)->GetFloatValue(1, 1), 600.5);
+    // Each row of the Piedmont and massive rock layers keeps its own choices.
+    const TGridTable& piedmont = *t.SoilLayer.GetDataValue(3, 1);
+    EXPECT_EQ(piedmont.GetIntValue(1, 0), 2);
+    EXPECT_EQ(piedmont.GetIntValue(1, 1), 3);
+    const TGridTable& rock = *t.SoilLayer.GetDataValue(3, 2);
+    EXPECT_EQ(rock.GetIntValue(2, 0), 8);
+    EXPECT_EQ(rock.GetIntValue(2, 1), 10);
+    EXPECT_EQ(rock.GetFloatValue(4, 1), 70);
+    const TGridTable& curves = *t.SoilLayer.GetDataValue(3, 4);
+    EXPECT_EQ(curves.GetFloatValue(0, 1), 126);
+    ASSERT_EQ(curves.GetDataValue(1, 0)->RowCount(), 3);
+    EXPECT_EQ(curves.GetDataValue(1, 0)->GetFloatValue(1, 2), 120);
+    EXPECT_EQ(curves.GetDataValue(1, 1)->GetFloatValue(0, 1), 1.0);
+
+    EXPECT_EQ(t.TipShearResistanceGridTable.RowCount(), 3);
+    EXPECT_EQ(t.TipShearResistanceGridTable.GetFloatValue(1, 2), 1800);
+    EXPECT_EQ(t.PYMultipliers.GetFloatValue(1, 0), 0.8);
+    ASSERT_EQ(t.PileHeadLoadsGridTable.RowCount(), 2);
+    EXPECT_EQ(t.PileHeadLoadsGridTable.GetIntValue(0, 1), 4);
+    EXPECT_EQ(t.PileHeadLoadsGridTable.GetFloatValue(2, 0), 250000);
+    EXPECT_EQ(t.PileHeadLoadsGridTable.GetIntValue(4, 0), 2);
+    ASSERT_EQ(t.MultipleDistributedLoadsGridTableChart.RowCount(), 2);
+    EXPECT_EQ(t.MultipleDistributedLoadsGridTableChart.GetDataValue(0, 1)->GetFloatValue(1, 1), 7.125);
+    EXPECT_EQ(t.py_Output_Depths.GetFloatValue(0, 1), 10);
+    ASSERT_EQ(t.MultipleSoilMovementProfilesGridTableChart.RowCount(), 2);
+    EXPECT_EQ(t.MultipleSoilMovementProfilesGridTableChart.GetDataValue(0, 1)->RowCount(), 3);
+    EXPECT_EQ(t.PushOverDeflectionsGridTable.GetFloatValue(0, 2), 2.0);
+    for (const TGridTable* table : t.All())
+        EXPECT_GE(table->RowCount(), table->MinRows()) << table->Name();
+}
+
+TEST_F(InputFileContent, LrfdFixtureInSI)
+{
+    const LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
+    const TProgramData& d = *in.data;
+    const InputTables& t = *in.tables;
+    EXPECT_EQ(d.Units(), SIUnits);
+    EXPECT_EQ(t.Units(), SIUnits);
+    EXPECT_EQ(d.MaximumDeflectionLimit, 2.54);
+    // A section the file does not carry holds the SI value of its default strength.
+    EXPECT_NEAR(d.SectionData[2].SectFpc, 27579.03L, 0.01L);
+    EXPECT_FALSE(d.b_UseCyclicLoading);
+    EXPECT_EQ(d.i_NumCyclesOfLoading, 1);
+    EXPECT_TRUE(d.b_UseLRFD);
+    EXPECT_TRUE(d.b_Using_LRFD_Distributed_Loads);
+    ASSERT_EQ(t.LoadTypesGridTable.RowCount(), 3);
+    EXPECT_EQ(t.LoadTypesGridTable.GetFloatValue(3, 0), 200);  // word 3 is the moment
+    EXPECT_EQ(t.LoadTypesGridTable.GetFloatValue(2, 0), 1500); // word 4 the vertical load
+    EXPECT_EQ(t.LoadTypesGridTable.GetIntValue(4, 0), 1);
+    EXPECT_EQ(t.LoadTypesGridTable.GetIntValue(4, 1), 2);
+    EXPECT_EQ(t.LoadTypesGridTable.GetDataValue(5, 1)->GetFloatValue(1, 1), 2.5);
+    EXPECT_EQ(t.LoadTypesGridTable.GetIntValue(0, 2), 5);
+    ASSERT_EQ(t.LoadCombosGridTable.RowCount(), 2);
+    EXPECT_EQ(t.LoadCombosGridTable.GetFloatValue(0, 0), 1.25);
+    EXPECT_EQ(t.LoadCombosGridTable.GetFloatValue(14, 1), 0.9);
+    EXPECT_EQ(t.LoadCombosGridTable.GetStringValue(15, 0), "Strength I");
+    EXPECT_EQ(t.LoadCombosGridTable.GetStringValue(15, 1), "  Extreme event");
+    EXPECT_EQ(t.SoilMovementGridChartTable.GetFloatValue(1, 0), 25);
+    EXPECT_EQ(d.i_PushoverNumberSteps, 20);
+    EXPECT_EQ(d.Pushover_Min_Deflection, static_cast<Real>(0.0001));
+}
+
+TEST_F(InputFileContent, WriterFollowsTheAnalysisType)
+{
+    const LoadedInput in = Load(Fixture("BendingStiffnessOnly.kn10d"));
+    EXPECT_EQ(in.data->i_AnalysisType, 2);
+    EXPECT_EQ(in.data->i_AxialThrustLoads, 3);
+    EXPECT_EQ(in.data->MinimumValue, 100000);
+    EXPECT_EQ(in.data->MaximumValue, 200000); // first and last rows, not the extremes
+    const std::string text = InputFileText(*in.data, *in.tables, nullptr);
+    EXPECT_NE(text.find("\r\nAXIAL THRUST LOADING\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("SOIL LAYERS"), std::string::npos);
+    EXPECT_EQ(text.find("LOADING\r\n"), text.find("THRUST LOADING\r\n") + 7);
+
+    const LoadedInput lrfd = Load(Fixture("LrfdSI.kn10d"));
+    const std::string lrfdText = InputFileText(*lrfd.data, *lrfd.tables, nullptr);
+    EXPECT_NE(lrfdText.find("\r\nLRFD LOADS\r\n"), std::string::npos);
+    EXPECT_EQ(lrfdText.find("\r\nLOADING\r\n"), std::string::npos);
+    EXPECT_NE(lrfdText.find("\r\n  1   1.25 1.75 0.00"), std::string::npos);
+    EXPECT_NE(lrfdText.find(" Load#, Type#, Shear (kN), Moment (kN-m)"), std::string::npos);
+    EXPECT_EQ(lrfdText.substr(lrfdText.size() - 5), "END\r\n");
+}
+
+TEST_F(InputFileContent, NewDataWritesItsDefaults)
+{
+    auto data = std::make_unique<TProgramData>(Path("new.kn10d").string());
+    InputTables tables;
+    const std::string text = InputFileText(*data, tables, nullptr);
+    const std::vector<std::string> lines = TextLines(text);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "KALNOP10");
+    EXPECT_EQ(lines[1], "TITLE");
+    EXPECT_EQ(lines[2], "Project Name: ");
+    EXPECT_EQ(lines[7], "OPTIONS");
+    EXPECT_EQ(lines[8], "Units USCS");
+    EXPECT_NE(text.find("\r\nMaxDeflectionLimit\r\n 1.00000000000000E+0002\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nConvergenceTolerance\r\n 1.00000000000000E-0005\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nPrintSummaryOnly NO\r\n1 = Printing Increment \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nSOIL LAYERS\r\n1 = number of soil layers\r\n"), std::string::npos);
+    EXPECT_NE(text.find("1\t 0.00000000000000E+0000\t 0.00000000000000E+0000 = soil type number for soft clay, "
+                        "Xtop (ft), Xbot(ft)\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nPILE BATTER AND SLOPE\r\n"), std::string::npos);
+    EXPECT_NE(text.find("; BC1:Shear (lb), Moment (in-lb);          Axial Load (lb)"), std::string::npos);
+
+    // Converted to SI, the same data writes SI comments and values.
+    SetUnits(*data, tables, SIUnits);
+    const std::string si = InputFileText(*data, tables, nullptr);
+    EXPECT_NE(si.find("\r\nUnits SI\r\n"), std::string::npos);
+    EXPECT_NE(si.find("\r\nMaxDeflectionLimit\r\n 2.54000000000000E+0000\r\n"), std::string::npos);
+    EXPECT_NE(si.find("Xtop (m), Xbot(m)"), std::string::npos);
+}
+
+TEST_F(InputFileContent, SavingWritesTheGraphTitlesBeside)
+{
+    auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
+    InputTables tables;
+    SaveInputFile(*data, tables, {{"Deflection", {"Case 1", "Case 2"}}, {"Moment", {}}}, nullptr);
+    EXPECT_EQ(data->TitleFileName, Path("pile.kn10t").string());
+    EXPECT_EQ(ReadTextFile(Path("pile.kn10t")), "Deflection\r\n2\r\nCase 1\r\nCase 2\r\nMoment\r\n0\r\n");
+
+    data->FileName = Path("noextension").string();
+    data->FileVersion = TKalnoVersion::KNvKalno6;
+    SaveInputFile(*data, tables, {}, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(Path("noextension.kn10t")));
+    EXPECT_EQ(data->FileVersion, TKalnoVersion::KNvKalno10);
+}
+
+TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
+{
+    auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
+    InputTables tables;
+    SaveInputFile(*data, tables, {}, nullptr);
+    const std::string before = ReadTextFile(Path("pile.kn10d"));
+
+    data->Batter = std::numeric_limits<Real>::quiet_NaN();
+    data->FileVersion = TKalnoVersion::KNvKalno9;
+    EXPECT_THROW(SaveInputFile(*data, tables, {}, nullptr), EInputFileError);
+    EXPECT_EQ(ReadTextFile(Path("pile.kn10d")), before);
+    EXPECT_EQ(data->FileVersion, TKalnoVersion::KNvKalno9);
+
+    data->Batter = 0;
+    data->FileName = (Path("missing") / "pile.kn10d").string();
+    EXPECT_THROW(SaveInputFile(*data, tables, {}, nullptr), std::exception);
+}
+
+TEST_F(InputFileContent, LoadCombinationFileReadsBack)
+{
+    const LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
+    in.tables->LoadCombosGridTable.SetFloatValue(1, 1, 12.5L); // wider than its field
+    in.tables->LoadCombosGridTable.SetFloatValue(2, 1, -1.5L);
+    SaveLRFDCombinationFile(Path("combos.LRFD"), *in.tables);
+    const std::vector<std::string> lines = TextLines(ReadTextFile(Path("combos.LRFD")));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Load and Resistance Factors for " + Path("combos.LRFD").string());
+    EXPECT_EQ(lines[2], "2");
+    EXPECT_EQ(lines[3], " 1.2 1.8 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
+
+    InputTables back;
+    EXPECT_EQ(ReadLRFDCombinationFile(Path("combos.LRFD"), back), lines[0]);
+    ASSERT_EQ(back.LoadCombosGridTable.RowCount(), 2);
+    EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(1, 1), 12.5);
+    EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(2, 1), -1.5);
+    EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(14, 1), 0.9);
+    EXPECT_EQ(back.LoadCombosGridTable.GetStringValue(15, 0), "Strength I");
+    EXPECT_EQ(back.LoadCombosGridTable.GetStringValue(15, 1), "  Extreme event");
+}
+
+TEST_F(InputFileContent, NoticesBeforeSaving)
+{
+    InputTables tables;
+    EXPECT_TRUE(LoadingSaveNotice(tables).empty());
+    tables.PileHeadLoadsGridTable.SetIntValue(0, 0, 5);
+    tables.PileHeadLoadsGridTable.SetIntValue(4, 0, 2);
+    EXPECT_EQ(LoadingSaveNotice(tables), "The option to compute top y vs. pile length was turned off for all "
+                                         "displacement pile head conditions.");
+    auto data = std::make_unique<TProgramData>();
+    const std::string text = InputFileText(*data, tables, nullptr);
+    EXPECT_NE(text.find("1\t5\t 0.00000000000000E+0000\t 0.00000000000000E+0000\t 0.00000000000000E+0000\t1 : Load 1"),
+              std::string::npos);
+    EXPECT_EQ(tables.PileHeadLoadsGridTable.GetIntValue(4, 0), 2);
+    EXPECT_EQ(SaveNotices(*data, tables).size(), 1u);
+
+    tables.LoadCombosGridTable.SetFloatValue(0, 0, -1);
+    tables.LoadCombosGridTable.SetFloatValue(1, 0, 9.994L);
+    tables.LoadCombosGridTable.SetFloatValue(13, 0, 1.0L);
+    tables.LoadCombosGridTable.SetFloatValue(14, 0, 1.01L);
+    const std::vector<std::string> errors = LrfdFactorErrors(tables);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "Input Error\r\rLoad factors cannot be negative in sign.\r\rCorrect the input data before "
+                         "running an analysis.");
+    EXPECT_EQ(errors[1], "Input Error\r\rLoad factors cannot be greater than 10.0.\r\rCorrect the input data before "
+                         "running an analysis.");
+    EXPECT_EQ(errors[2], "Input Error\r\rResistance factors cannot be greater than 1.0.\r\rCorrect the input data "
+                         "before running an analysis.");
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/InputFileReader.h"
+#include "model/InputFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Messages the reading gives, kept in order.
+class RecordedMessages : public ReadMessageSink {
+public:
+    void Message(ReadMessageKind kind, const std::string& text) override { messages.emplace_back(kind, text); }
+    std::vector<std::pair<ReadMessageKind, std::string>> messages;
+};
+
+// A fresh folder per test for the files it writes.
+class InputFileFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kalno_model_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const
+    {
+        WriteTextFile(Path(name), text);
+        return Path(name);
+    }
+    static std::filesystem::path Fixture(const std::string& name)
+    {
+        return std::filesystem::path(KALNO_FIXTURES) / "model" / name;
+    }
+    LoadedInput Load(const std::filesystem::path& file, TKalnoVersion version = TKalnoVersion::KNvKalno10)
+    {
+        InputFileServices services;
+        services.messages = &messages;
+        return ReadDataFromFile(file, version, services);
+    }
+
+    RecordedMessages messages;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Lines of a text, with the CR LF or LF line ends of the file.
+inline std::vector<std::string> TextLines(const std::string& text) { return SplitTextLines(text); }
+
+inline std::string JoinCrLf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
