@@ -72,19 +72,7 @@ std::vector<std::string> SaveNotices(const TProgramData& data, const InputTables
     return notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice};
 }
 
-std::string GraphTitlesText(const std::vector<GraphTitles>& graphs)
-{
-    TextFileWriter out;
-    for (const GraphTitles& graph : graphs) {
-        out.WriteLine(graph.caption);
-        out.WriteLine(std::to_string(graph.lineNames.size()));
-        for (const std::string& name : graph.lineNames)
-            out.WriteLine(name);
-    }
-    return out.Text();
-}
-
-void SaveInputFile(TProgramData& data, const InputTables& tables, const std::vector<GraphTitles>& graphs,
+void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
                    const SectionsBlockCodec* sections)
 {
     const std::filesystem::path fileName = data.FileName;
@@ -92,7 +80,7 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::vec
     std::filesystem::path titleFile = fileName;
     titleFile.replace_extension(".kn10t");
     WriteTextFile(fileName, text);
-    WriteTextFile(titleFile, GraphTitlesText(graphs));
+    WriteTextFile(titleFile, graphTitleText);
     data.TitleFileName = titleFile.string();
     data.FileVersion = CurrentFileVersion;
 }

@@ -39,11 +39,11 @@ TEST_P(InputFileRoundTrip, SaveLoadSaveKeepsEverything)
     LoadedInput first = Load(Fixture(GetParam()));
     EXPECT_TRUE(messages.messages.empty());
     first.data->FileName = Path("first.kn10d").string();
-    SaveInputFile(*first.data, *first.tables, {}, nullptr);
+    SaveInputFile(*first.data, *first.tables, "", nullptr);
 
     LoadedInput second = Load(Path("first.kn10d"));
     second.data->FileName = Path("second.kn10d").string();
-    SaveInputFile(*second.data, *second.tables, {}, nullptr);
+    SaveInputFile(*second.data, *second.tables, "", nullptr);
 
     EXPECT_EQ(ReadTextFile(Path("first.kn10d")), ReadTextFile(Path("second.kn10d")));
     second.data->FileName = first.data->FileName;
@@ -212,13 +212,13 @@ TEST_F(InputFileContent, SavingWritesTheGraphTitlesBeside)
 {
     auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
     InputTables tables;
-    SaveInputFile(*data, tables, {{"Deflection", {"Case 1", "Case 2"}}, {"Moment", {}}}, nullptr);
+    SaveInputFile(*data, tables, "Deflection\r\n2\r\nCase 1\r\nCase 2\r\nMoment\r\n0\r\n", nullptr);
     EXPECT_EQ(data->TitleFileName, Path("pile.kn10t").string());
     EXPECT_EQ(ReadTextFile(Path("pile.kn10t")), "Deflection\r\n2\r\nCase 1\r\nCase 2\r\nMoment\r\n0\r\n");
 
     data->FileName = Path("noextension").string();
     data->FileVersion = TKalnoVersion::KNvKalno6;
-    SaveInputFile(*data, tables, {}, nullptr);
+    SaveInputFile(*data, tables, "", nullptr);
     EXPECT_TRUE(std::filesystem::exists(Path("noextension.kn10t")));
     EXPECT_EQ(data->FileVersion, TKalnoVersion::KNvKalno10);
 }
@@ -227,18 +227,18 @@ TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
 {
     auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
     InputTables tables;
-    SaveInputFile(*data, tables, {}, nullptr);
+    SaveInputFile(*data, tables, "", nullptr);
     const std::string before = ReadTextFile(Path("pile.kn10d"));
 
     data->Batter = std::numeric_limits<Real>::quiet_NaN();
     data->FileVersion = TKalnoVersion::KNvKalno9;
-    EXPECT_THROW(SaveInputFile(*data, tables, {}, nullptr), EInputFileError);
+    EXPECT_THROW(SaveInputFile(*data, tables, "", nullptr), EInputFileError);
     EXPECT_EQ(ReadTextFile(Path("pile.kn10d")), before);
     EXPECT_EQ(data->FileVersion, TKalnoVersion::KNvKalno9);
 
     data->Batter = 0;
     data->FileName = (Path("missing") / "pile.kn10d").string();
-    EXPECT_THROW(SaveInputFile(*data, tables, {}, nullptr), std::exception);
+    EXPECT_THROW(SaveInputFile(*data, tables, "", nullptr), std::exception);
 }
 
 TEST_F(InputFileContent, LoadCombinationFileReadsBack)
