@@ -20,12 +20,7 @@ int ReadInt(BlockReadContext& ctx) { return ctx.reader.readLineParsed()[0].AsInt
 Real ReadReal(BlockReadContext& ctx) { return ctx.reader.readLineParsed()[0].AsReal(); }
 
 // Fills column 0 of a single-column table from n lines whose word 1 holds the value.
-void ReadRows(BlockReadContext& ctx, TGridTable& table, int n)
-{
-    table.SetRowCount(n);
-    for (int r = 0; r < n; ++r)
-        table.SetFloatValue(0, r, ctx.reader.readLineParsed()[1].AsReal());
-}
+void ReadRows(BlockReadContext& ctx, TGridTable& table, int n) { ReadTableLines(ctx.reader, table, n, 1); }
 
 // Exactly as many row lines as the count line announces, so that the file always reads back: rows the
 // table lacks are written as 0.
@@ -221,9 +216,7 @@ void ReadPushoverSection(BlockReadContext& ctx)
         TGridTable& table = ctx.tables.PushOverDeflectionsGridTable;
         const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(table), "pushover displacements");
         d.i_PushoverNumberSteps = n;
-        table.SetRowCount(n);
-        for (int r = 0; r < n; ++r)
-            table.SetFloatValue(0, r, ReadReal(ctx));
+        ReadTableLines(ctx.reader, table, n, 1, 0);
     } else if (d.i_PushoverAnalysis_Distribution_Method == 0 || d.i_PushoverAnalysis_Distribution_Method == 1) {
         d.i_PushoverNumberSteps = ReadInt(ctx);
         d.Pushover_Max_Deflection = ReadReal(ctx);

@@ -68,3 +68,13 @@ int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std
                               std::to_string(choices));
     return value;
 }
+
+void ReadTableLines(TLineReader& reader, TGridTable& table, int rows, int columns, int firstWord)
+{
+    table.SetRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const ParsedLine words = reader.readLineParsed();
+        for (int c = 0; c < columns; ++c)
+            table.SetFloatValue(c, r, words[static_cast<std::size_t>(firstWord + c)].AsReal());
+    }
+}

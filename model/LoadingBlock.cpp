@@ -39,16 +39,6 @@ void WriteProfile(const BlockWriteContext& ctx, const TGridTable& profile)
                      .Comment(" = point " + std::to_string(j + 1) + words));
 }
 
-void ReadProfile(BlockReadContext& ctx, TGridTable& profile, int n)
-{
-    profile.SetRowCount(n);
-    for (int j = 0; j < n; ++j) {
-        const ParsedLine words = ctx.reader.readLineParsed();
-        profile.SetFloatValue(0, j, words[1].AsReal());
-        profile.SetFloatValue(1, j, words[2].AsReal());
-    }
-}
-
 } // namespace
 
 std::string LoadingSaveNotice(const InputTables& tables)
@@ -120,8 +110,8 @@ void ReadLoadingSection(BlockReadContext& ctx)
 
     if (ctx.data.b_ComputeUsingOneDistributedLoad) {
         TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;
-        ReadProfile(ctx, profile,
-                    TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "distributed loading points"));
+        ReadTableLines(ctx.reader, profile,
+                       TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "distributed loading points"), 2);
     }
     if (ctx.data.b_ComputeUsingMultipleDistributedLoads && cases > 0) {
         TGridTable& profiles = ctx.tables.MultipleDistributedLoadsGridTableChart;
@@ -132,7 +122,7 @@ void ReadLoadingSection(BlockReadContext& ctx)
                 throw EInputFileError("Distributed load profile " + std::to_string(k + 1) + " has no table");
             const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(*profile), "distributed load points");
             if (n > 0)
-                ReadProfile(ctx, *profile, n);
+                ReadTableLines(ctx.reader, *profile, n, 2);
         }
     }
 }

@@ -91,12 +91,7 @@ void ReadLRFDLoadsSection(BlockReadContext& ctx)
             continue;
         loads.SetIntValue(4, r, Yes);
         ctx.data.b_Using_LRFD_Distributed_Loads = true;
-        profile->SetRowCount(points);
-        for (int j = 0; j < points; ++j) {
-            const ParsedLine point = ctx.reader.readLineParsed();
-            profile->SetFloatValue(0, j, point[1].AsReal());
-            profile->SetFloatValue(1, j, point[2].AsReal());
-        }
+        ReadTableLines(ctx.reader, *profile, points, 2);
     }
 }
 

@@ -136,12 +136,7 @@ void ReadUserCurve(BlockReadContext& ctx, TGridTable& props, int row)
     if (!points)
         throw EInputFileError("A user-input p-y curve has no point table");
     const int n = TakeCount(head[1], RowCapacity(*points), "p-y curve points");
-    points->SetRowCount(n);
-    for (int p = 0; p < n; ++p) {
-        const ParsedLine words = ctx.reader.readLineParsed();
-        points->SetFloatValue(0, p, words[0].AsReal());
-        points->SetFloatValue(1, p, words[1].AsReal());
-    }
+    ReadTableLines(ctx.reader, *points, n, 2, 0);
 }
 
 } // namespace

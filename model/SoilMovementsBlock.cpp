@@ -21,13 +21,8 @@ void WriteProfile(const BlockWriteContext& ctx, const TGridTable& profile, const
 
 void ReadProfile(BlockReadContext& ctx, TGridTable& profile)
 {
-    const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "soil movement points");
-    profile.SetRowCount(n);
-    for (int r = 0; r < n; ++r) {
-        const ParsedLine words = ctx.reader.readLineParsed();
-        profile.SetFloatValue(0, r, words[1].AsReal());
-        profile.SetFloatValue(1, r, words[2].AsReal());
-    }
+    ReadTableLines(ctx.reader, profile,
+                   TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "soil movement points"), 2);
 }
 
 } // namespace

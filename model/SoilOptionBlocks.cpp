@@ -10,13 +10,7 @@ namespace {
 // Reads `columns` reals from words 1.. of each row line into the table, after its count line.
 void ReadTableRows(BlockReadContext& ctx, TGridTable& table, int columns, const char* what)
 {
-    const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(table), what);
-    table.SetRowCount(n);
-    for (int r = 0; r < n; ++r) {
-        const ParsedLine words = ctx.reader.readLineParsed();
-        for (int c = 0; c < columns; ++c)
-            table.SetFloatValue(c, r, words[static_cast<std::size_t>(c + 1)].AsReal());
-    }
+    ReadTableLines(ctx.reader, table, TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(table), what), columns);
 }
 
 } // namespace
