@@ -45,7 +45,9 @@ LateralResults RunLateralAnalysis(const AnalysisData& data)
                 if (k > 1) {
                     PileModel cut(data, length);
                     shorter = solver.Solve(cut, load, data.DistributedFor(c), data.MovementFor(c));
-                    if (!shorter.ok())
+                    // A head that moves against the full-length pile's deflection is the unstable branch of a
+                    // short pile loaded beyond its capacity, not a result.
+                    if (!shorter.ok() || shorter.headDeflection * outcome.result.headDeflection <= 0)
                         break;
                     r = &shorter;
                 }

@@ -181,6 +181,9 @@ TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
             EXPECT_NEAR(static_cast<double>(node.EI), 2e5, 1e-3);
     }
     EXPECT_TRUE(store.LoadCases[0].YtopVsLPresent);
+    // Rows stop before the short, overloaded piles whose head would move against the load: every row written
+    // keeps the sign of the full-length deflection, so the reader counts them all.
+    EXPECT_EQ(static_cast<std::size_t>(store.LoadCases[0].YtopVsLCount), store.LoadCases[0].YtopRows.size());
     EXPECT_GT(store.LoadSummaries[0].TopDeflection, 0);
 }
 
