@@ -397,3 +397,30 @@ TEST(EngineRun, EntryPointOfTheSharedLibrary)
     fs::current_path(previous);
     ::dlclose(handle);
 }
+
+TEST(EngineRun, SmallPlotFileMatchesItsGoldenCopy)
+{
+    // A 10 m pile (b 0.5 m, EI 4e5 kN m2, 40 increments) on an elastic subgrade growing from 10000 to 30000
+    // kN/m3, a free-head case and a fixed-head case with a given deflection and axial load, one p-y curve.
+    // The golden copy pins the layout word by word; numbers are compared to nine significant digits.
+    EngineInput in = ElasticPileInput(10, 500, 2e8L, 2e9L, 40);
+    in.tolerance = 1e-9L;
+    in.layers.push_back(Layer(16, 0, 10, Subgrade(10000), Subgrade(30000)));
+    in.loads = {{1, 50, 20, 0, false}, {5, 0.01L, 0, 100, false}};
+    in.printPyCurves = true;
+    in.outputDepths = {2};
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    ASSERT_EQ(RunWithInput(files, in), 0);
+    const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "SmallElastic.kn10p";
+    auto expected = Lines(Slurp(golden.string()));
+    auto actual = Lines(Slurp(files.plot));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(actual[i].size(), expected[i].size()) << "line " << i + 1;
+        for (std::size_t w = 0; w < expected[i].size(); ++w) {
+            double a = std::stod(actual[i][w]), b = std::stod(expected[i][w]);
+            EXPECT_NEAR(a, b, 1e-9 * std::fabs(b) + 1e-12) << "line " << i + 1 << " word " << w + 1;
+        }
+    }
+}
