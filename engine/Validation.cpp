@@ -193,6 +193,12 @@ ValidationResult ValidateInput(const EngineInput& in)
             }
         }
         for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
+            // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
+            bool softClay = l.model == PyModel::SoftClay || l.model == PyModel::ApiSoftClay;
+            if (softClay && p->cohesion > (uscs ? 1250 : 59.85L))
+                warning(uscs ? -3041 : -3042, name + ": the cohesion " + Num(p->cohesion) +
+                                                  (uscs ? " psf is greater than 1250 psf" : " kPa is greater than 59.85 kPa") +
+                                                  " for soft clay.");
             if (p->unitWeight < gammaLow || p->unitWeight > gammaHigh)
                 warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +

@@ -285,6 +285,7 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
          },
          -500},
         {"unit weight out of range", [](EngineInput& in) { in.layers[0].atTop.unitWeight = 2; }, -352},
+        {"soft clay too strong", [](EngineInput& in) { in.layers[0].atBottom.cohesion = 70; }, -3042},
         {"two distinct warnings",
          [](EngineInput& in) {
              in.layers[0].atTop.unitWeight = 2;
