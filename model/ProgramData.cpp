@@ -4,9 +4,10 @@
 
 TProgramData::TProgramData(std::string newFileName) : FileName(std::move(newFileName))
 {
+    // The boxed sections start all zero.
     for (int i = 1; i <= MaxSections; ++i) {
-        SectionData[i].SetDefaults();
-        EditSection[i].SetDefaults();
+        SectionData[i].SetNonZeroDefaults();
+        EditSection[i].SetNonZeroDefaults();
     }
     SectionData[1].i_InpNLEI_Num_AxialThrusts = 1;
     SectionData[1].SectLength = 50;

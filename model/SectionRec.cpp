@@ -6,7 +6,11 @@ void SectionRec::SetDefaults()
 {
     static const auto zero = std::make_unique<const SectionRec>();
     *this = *zero;
+    SetNonZeroDefaults();
+}
 
+void SectionRec::SetNonZeroDefaults()
+{
     i_SectionType = 11;
     b_UseDefaultConcTensileStrength = true;
     SectFpc = 4000;

@@ -170,6 +170,8 @@ struct SectionRec {
 
     // Gives every field the value of a section slot of a new problem (an elastic section of no length).
     void SetDefaults();
+    // The same for a record that is still all zero: sets only the fields whose default is not zero.
+    void SetNonZeroDefaults();
 
     bool operator==(const SectionRec&) const = default;
 };
