@@ -2,6 +2,7 @@
 
 #include "app/CommandState.h"
 #include "model/ProgramData.h"
+#include "results/ResultInputs.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ public:
     // The table facts the command states need (rows of the soil layer, soil movement and load
     // combination tables).
     virtual void FillTableState(AppState& state) const = 0;
+    // What the result plots read of the data and its tables.
+    virtual void FillResultInputs(ResultInputs& inputs) const = 0;
 
     // Converts the data and its tables to a unit system (1 USCS, 2 SI; clamped to the valid range).
     virtual void SetUnits(int units) = 0;

@@ -23,7 +23,7 @@ public:
     virtual bool ReadCapData(const std::string& titleFile) = 0;
     virtual bool ReadPlotData(const std::string& plotFile) = 0;
     // The result facts the command states need.
-    virtual void FillResultState(AppState& state) const = 0;
+    virtual void FillResultState(AppState& state) = 0;
 
     // Every new data object: the custom bar sizes are copied into its bar tables again.
     virtual void DataObjectCreated(DataDocument& document) = 0;

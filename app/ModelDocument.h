@@ -12,6 +12,7 @@ public:
     bool TablesChanged() const override { return false; }
     void ClearTablesChanged() override {}
     void FillTableState(AppState&) const override {}
+    void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(*data_); }
     void SetUnits(int units) override;
     bool UseInternalViewer() const override { return false; }
     void Save() override;

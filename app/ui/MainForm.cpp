@@ -455,9 +455,16 @@ void MainForm::HideAll()
 
 void MainForm::DeactivateActiveMDIChild() {}
 
-bool MainForm::ReadCapData(const std::string&) { return false; }
-bool MainForm::ReadPlotData(const std::string&) { return false; }
-void MainForm::FillResultState(AppState&) const {}
+bool MainForm::ReadCapData(const std::string& titleFile) { return results_.ReadCapData(titleFile); }
+
+bool MainForm::ReadPlotData(const std::string& plotFile)
+{
+    ResultInputs inputs;
+    controller_.Document().FillResultInputs(inputs);
+    return results_.ReadPlotData(plotFile, inputs);
+}
+
+void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }
 void MainForm::DataObjectCreated(DataDocument&) {}
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)

@@ -2,6 +2,7 @@
 
 #include "app/MainController.h"
 #include "app/MainWindowHooks.h"
+#include "app/ResultSession.h"
 
 #include <QMainWindow>
 
@@ -69,6 +70,7 @@ public:
     void UpdateSpeedButtons();
 
     MainController& Controller() { return controller_; }
+    ResultSession& Results() { return results_; }
     QMdiArea* MdiArea() const { return mdi_; }
     QAction* Action(const std::string& name) const;
     QToolButton* Button(const std::string& name) const;
@@ -99,13 +101,14 @@ private:
     void DeactivateActiveMDIChild() override;
     bool ReadCapData(const std::string& titleFile) override;
     bool ReadPlotData(const std::string& plotFile) override;
-    void FillResultState(AppState& state) const override;
+    void FillResultState(AppState& state) override;
     void DataObjectCreated(DataDocument& document) override;
     void AskUserInformation(std::string& name, std::string& company) override;
     bool AskUpdateQuestion(bool& showQuery) override;
     void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override;
 
     Context context_;
+    ResultSession results_;
     MainController controller_;
     QMdiArea* mdi_ = nullptr;
     std::map<std::string, QAction*> actions_;

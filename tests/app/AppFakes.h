@@ -22,6 +22,7 @@ public:
     bool TablesChanged() const override { return tablesChanged; }
     void ClearTablesChanged() override { tablesChanged = false; }
     void FillTableState(AppState& state) const override { state.soilLayerHasUserCurves = userCurves; }
+    void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(data); }
     void SetUnits(int units) override { data.ConvertScalarsAndSections(units); }
     bool UseInternalViewer() const override { return internalViewer; }
     void Save() override
@@ -88,7 +89,7 @@ public:
         calls.push_back("ReadPlotData " + f);
         return plotReadsOk;
     }
-    void FillResultState(AppState& state) const override { state.plotsWithLines = plotsWithLines; }
+    void FillResultState(AppState& state) override { state.plotsWithLines = plotsWithLines; }
     void DataObjectCreated(DataDocument&) override { calls.push_back("DataObjectCreated"); }
     void AskUserInformation(std::string& name, std::string& company) override
     {

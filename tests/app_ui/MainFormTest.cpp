@@ -34,6 +34,7 @@
 
 #include <deque>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -400,6 +401,41 @@ TEST_F(MainFormFixture, WindowMenuListsChildWindows)
     EXPECT_EQ(visible, 50);
     form->WindowClick(3);
     EXPECT_EQ(form->MdiArea()->activeSubWindow()->windowTitle(), "child 3");
+}
+
+} // namespace
+
+namespace {
+
+std::string FixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(KALNO_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
+{
+    auto form = Form();
+    const std::string input = File("run.kn10d");
+    File("run.kn10p", FixtureText("golden.kn10p"));
+    OpenAnswer(input, 1);
+    form->FileOpenClick();
+    EXPECT_TRUE(form->Controller().ShowOutput());
+    EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
+    EXPECT_TRUE(form->Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_TRUE(form->Controller().State().ResultsAvailable());
+    EXPECT_FALSE(form->Controller().State().plotsWithLines.empty());
+
+    // A broken plot file is read silently and shows no results.
+    const std::string other = File("broken.kn10d");
+    File("broken.kn10p", "3 1 1\nnot a number\n");
+    OpenAnswer(other, 1);
+    form->FileOpenClick();
+    EXPECT_FALSE(form->Controller().ShowOutput());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(form->Controller().State().ResultsAvailable());
 }
 
 } // namespace

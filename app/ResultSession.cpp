@@ -1,0 +1,33 @@
+#include "app/ResultSession.h"
+
+#include "results/ResultLoading.h"
+
+bool ResultSession::ReadPlotData(const std::string& plotFile, const ResultInputs& inputs)
+{
+    return ::ReadPlotData(plotFile, false, plots_, store_, inputs);
+}
+
+bool ResultSession::ReadCapData(const std::string& titleFile) { return ::ReadCapData(titleFile, false, plots_); }
+
+void ResultSession::FillResultState(AppState& state)
+{
+    state.plotsWithLines.clear();
+    state.plotsWithEmptyRange.clear();
+    const char* names[] = {
+#define KALNO_PLOT_NAME(name) #name,
+        KALNO_RESULT_PLOTS(KALNO_PLOT_NAME)
+#undef KALNO_PLOT_NAME
+    };
+    for (const char* name : names) {
+        const TGraphPlot* plot = plots_.Find(name);
+        if (!plot || !plot->HasSomethingToDraw())
+            continue;
+        state.plotsWithLines.insert(name);
+        if (plotRangeIsEmpty && plotRangeIsEmpty(*plot))
+            state.plotsWithEmptyRange.insert(name);
+    }
+    state.numResultCases = store_.NumResultCases();
+    state.stiffVsDisplacementAvailable = store_.StiffVsDisplacementAvailable;
+    state.stiffVsForceAvailable = store_.StiffVsForceAvailable;
+    state.interactionDiagramSection1 = checkInteractionDiagram && checkInteractionDiagram(1);
+}
