@@ -25,6 +25,13 @@ public:
     // What the result plots read of the data and its tables.
     virtual void FillResultInputs(ResultInputs& inputs) const = 0;
 
+    // Whether the document holds input tables that editors can show.
+    virtual bool HasInputTables() const = 0;
+    // Opens the editor window of an input table (by its name); the rows of a table, and their setting.
+    virtual void ShowTableEditor(const std::string& table) = 0;
+    virtual int TableRowCount(const std::string& table) const = 0;
+    virtual void SetTableRowCount(const std::string& table, int rows) = 0;
+
     // Converts the data and its tables to a unit system (1 USCS, 2 SI; clamped to the valid range).
     virtual void SetUnits(int units) = 0;
     // Show text files in the program's own viewer rather than in the external editor.

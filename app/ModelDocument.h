@@ -13,6 +13,10 @@ public:
     void ClearTablesChanged() override {}
     void FillTableState(AppState&) const override {}
     void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(*data_); }
+    bool HasInputTables() const override { return false; }
+    void ShowTableEditor(const std::string&) override {}
+    int TableRowCount(const std::string&) const override { return 0; }
+    void SetTableRowCount(const std::string&, int) override {}
     void SetUnits(int units) override;
     bool UseInternalViewer() const override { return false; }
     void Save() override;

@@ -1,6 +1,7 @@
 #include "app/ui/MainForm.h"
 
 #include "app/CommandTable.h"
+#include "app/DataTableCommands.h"
 #include "app/FileNames.h"
 #include "app/ui/CalculatorDialog.h"
 #include "app/ui/ModalRunner.h"
@@ -11,6 +12,7 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -111,6 +113,8 @@ void MainForm::RegisterOwnCommands()
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
         {"DownloadUpdate1", [this] { controller_.DownloadUpdate(); }},
     };
+    for (std::string_view command : DataTableCommands())
+        handlers_[std::string(command)] = [this, command] { RunDataTableCommand(command, controller_.Document()); };
 }
 
 void MainForm::BuildMenus()
@@ -275,6 +279,15 @@ void MainForm::UpdateSpeedButtons()
         button->setEnabled(enabled(name, std::string(FindToolButton(name)->command)));
     QAction* lrfd = actions_.at("SaveLRFDCombos1");
     lrfd->setVisible(lrfd->isEnabled());
+}
+
+bool MainForm::IsRouted(const std::string& name) const
+{
+    if (handlers_.count(name) == 0)
+        return false;
+    const auto table = DataTableCommands();
+    const bool opensTable = std::find(table.begin(), table.end(), name) != table.end();
+    return !opensTable || (started_ && controller_.Document().HasInputTables());
 }
 
 void MainForm::RegisterCommand(const std::string& name, std::function<void()> handler)

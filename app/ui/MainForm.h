@@ -45,7 +45,8 @@ public:
 
     // Routes a command (a menu item's object name) to its handler; a command without one stays disabled.
     void RegisterCommand(const std::string& name, std::function<void()> handler);
-    bool IsRouted(const std::string& name) const { return handlers_.count(name) > 0; }
+    // Table editors count as routed while the data has input tables.
+    bool IsRouted(const std::string& name) const;
     // Runs a command as its menu item or toolbar button does.
     void RunCommand(const std::string& name);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,10 @@ public:
     void ClearTablesChanged() override { tablesChanged = false; }
     void FillTableState(AppState& state) const override { state.soilLayerHasUserCurves = userCurves; }
     void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(data); }
+    bool HasInputTables() const override { return true; }
+    void ShowTableEditor(const std::string& table) override { editorsShown.push_back(table); }
+    int TableRowCount(const std::string& table) const override { return rows.count(table) ? rows.at(table) : 1; }
+    void SetTableRowCount(const std::string& table, int count) override { rows[table] = count; }
     void SetUnits(int units) override { data.ConvertScalarsAndSections(units); }
     bool UseInternalViewer() const override { return internalViewer; }
     void Save() override
@@ -40,6 +45,8 @@ public:
     bool internalViewer = false;
     bool failSave = false;
     int saves = 0;
+    std::vector<std::string> editorsShown;
+    std::map<std::string, int> rows;
 };
 
 class FakeDocuments : public DataDocumentFactory {

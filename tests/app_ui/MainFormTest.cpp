@@ -439,3 +439,24 @@ TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
+{
+    auto form = Form();
+    Doc(*form).data.b_UsePYMod = true;
+    Doc(*form).data.b_UseLRFD = true;
+    form->DataMenuClick();
+    for (const char* item : {"DataSoilLayer", "DataPYMod", "UnfactoredLoadsforLRFD1", "LoadandResistanceCases1"}) {
+        ASSERT_TRUE(form->Action(item)->isEnabled()) << item;
+        form->Action(item)->trigger();
+    }
+    EXPECT_EQ(Doc(*form).editorsShown,
+              (std::vector<std::string>{"SoilLayer", "PYMultipliers", "LoadTypesGridTable", "LoadCombosGridTable"}));
+    EXPECT_FALSE(form->Action("DataBoundCond")->isEnabled());
+    form->Button("SpeedButtonSoilLayer")->click();
+    EXPECT_EQ(Doc(*form).editorsShown.back(), "SoilLayer");
+}
+
+} // namespace
