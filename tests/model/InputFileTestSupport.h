@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -22,8 +24,13 @@ class InputFileFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kalno_model_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Unique per process, so that test runs in several worktrees at once keep to their own files.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        folder_ = std::filesystem::temp_directory_path() / ("kalno_model_" + std::to_string(getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
