@@ -2,10 +2,14 @@
 
 #include "components/Exceptions.h"
 #include "engine/AnalysisData.h"
+#include "engine/InputTablesInput.h"
 #include "engine/LateralAnalysis.h"
 #include "engine/OutputText.h"
 #include "engine/PlotFileWriter.h"
+#include "engine/ProgramDataInput.h"
 #include "engine/Validation.h"
+#include "model/InputFileReader.h"
+#include "model/InputFileText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -14,6 +18,13 @@
 namespace kalno::engine {
 
 namespace {
+
+// Messages of the input reader: the engine has no boxes to show them in, so they go to the run notes.
+class ReadMessages : public ReadMessageSink {
+public:
+    void Message(ReadMessageKind, const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
 
 // Run notes: one line per event of the run.
 class RunNotes {
@@ -72,18 +83,33 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
         return ReturnCode::InputFileName;
     }
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    bool blank = std::all_of(text.begin(), text.end(),
+                             [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (blank) {
         message = "The input file is empty. No analysis can be performed.";
         return ReturnCode::InputFileEmpty;
     }
-    // The engine reads input files only through the program's own input reader, so that the program and the
-    // engine can never disagree about what a file says. This build of the engine does not contain that reader
-    // yet: it refuses the file rather than guess at its contents.
-    (void)input;
-    message = "This build of the engine cannot read input files yet: the program's input reader is not part of "
-              "it. No analysis was made.";
-    return ReturnCode::InputLineUnrecognised;
+    // The program's own reader, so that the program and the engine never disagree about what a file says.
+    ReadMessages messages;
+    InputFileServices services;
+    services.messages = &messages;
+    LoadedInput loaded;
+    try {
+        loaded = ReadDataFromFile(path, VersionFromExtension(path), services);
+    } catch (const EInputFileError& e) {
+        message = e.what();
+        return ReturnCode::InputLineUnrecognised;
+    }
+    MapProgramData(*loaded.data, input);
+    MapInputTables(*loaded.tables, *loaded.data, input);
+    if (!services.sections) {
+        // Without the reader of the SECTIONS block the pile's sections stay at their defaults: refuse the
+        // file rather than analyse a pile that the file does not describe.
+        message = "This build of the engine cannot read the SECTIONS block of input files yet: the program's "
+                  "section reader is not part of it. No analysis was made.";
+        return ReturnCode::InputLineUnrecognised;
+    }
+    return 0;
 }
 
 int Run(const RunFiles& files)

@@ -121,7 +121,55 @@ EngineInput ExampleUscs()
     return in;
 }
 
+// An input file of the current format as the program writes it: soft clay over API sand, two load cases.
+const char* const ExampleInputFile = "KALNOP10\r\nTITLE\r\nProject\r\nJob\r\nClient\r\nEngineer\r\nDescription\r\n"
+                                     "OPTIONS\r\nUnits SI\r\nNumberPileIncrements\r\n60\r\nEND OPTIONS\r\n"
+                                     "SOIL LAYERS\r\n2\r\n1\t0\t5\r\n8\t25\t0\r\n8\t30\t0\r\n"
+                                     "7\t5\t15\r\n10\t34\t0\r\n10\t36\t0\r\n"
+                                     "LOADING\r\n2\r\n1\t1\t60\t30\t200\t2\r\n2\t2\t80\t0\t0\t1\r\n";
+
 } // namespace
+
+TEST(EngineRun, InputFileIsReadByTheProgramsReader)
+{
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    {
+        std::ofstream input(files.input, std::ios::binary);
+        input << ExampleInputFile;
+    }
+    EngineInput in;
+    std::string message;
+    // The sections cannot be read yet: the file is refused, but everything else has been taken from it.
+    EXPECT_EQ(ReadEngineInput(files.input, in, message), 199);
+    EXPECT_NE(message.find("SECTIONS block"), std::string::npos);
+    EXPECT_EQ(in.units, 2);
+    EXPECT_EQ(in.increments, 60);
+    EXPECT_EQ(in.titles[0], "Project");
+    ASSERT_EQ(in.layers.size(), 2u);
+    EXPECT_EQ(in.layers[0].model, 1);
+    EXPECT_EQ(in.layers[0].atBottom.cohesion, 30);
+    EXPECT_EQ(in.layers[1].model, 7);
+    EXPECT_EQ(in.layers[1].top, 5);
+    EXPECT_EQ(in.layers[1].atBottom.frictionAngle, 36);
+    ASSERT_EQ(in.loads.size(), 2u);
+    EXPECT_TRUE(in.loads[0].topDeflectionVsLength);
+    EXPECT_EQ(in.loads[0].axial, 200);
+    EXPECT_EQ(in.loads[1].condition, 2);
+    EXPECT_FALSE(in.loads[1].topDeflectionVsLength);
+
+    // With the pile's section given, the rest of the file runs as read.
+    in.sections = Example().sections;
+    EXPECT_EQ(RunWithInput(files, in), 0);
+
+    {
+        std::ofstream input(files.input, std::ios::binary | std::ios::trunc);
+        input << "KALNOP10\r\nLOADING\r\n1\r\n1\t9\t0\t0\t0\t1\r\n";
+    }
+    EXPECT_EQ(ReadEngineInput(files.input, in, message), 199);
+    EXPECT_NE(message.find("line"), std::string::npos) << message;
+    EXPECT_EQ(ReadEngineInput((folder.path() / "missing.kn10d").string(), in, message), 203);
+}
 
 TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
 {
@@ -384,15 +432,15 @@ TEST(EngineRun, EntryPointOfTheSharedLibrary)
     EXPECT_EQ(kgo(10004, 1), 202);
     {
         std::ofstream input(files.input, std::ios::binary);
-        input << "TITLE\r\n";
+        input << ExampleInputFile;
         std::ofstream names("NAMES.DAT", std::ios::binary);
         names << files.input << "\r\n" << files.report << "\r\n" << files.plot << "\r\n" << files.notes << "\r\n"
               << files.userName << "\r\n" << files.company << "\r\n";
     }
-    // Until the engine carries the program's input reader it refuses every input file with an input error
-    // and says why in the report; it never writes a plot file for it.
+    // Until the program's reader of the SECTIONS block exists the engine refuses every input file with an input
+    // error and says why in the report; it never writes a plot file for it.
     EXPECT_EQ(kgo(10004, 2), 199);
-    EXPECT_NE(Slurp(files.report).find("cannot read input files yet"), std::string::npos);
+    EXPECT_NE(Slurp(files.report).find("SECTIONS block"), std::string::npos);
     EXPECT_NE(Slurp(files.report).find("J\xF6rg"), std::string::npos) << "the report is Windows-1252";
     EXPECT_FALSE(fs::exists(files.plot));
     fs::current_path(previous);

@@ -1,0 +1,124 @@
+#include "engine/InputTablesInput.h"
+
+#include "engine/SoilProfile.h"
+
+namespace kalno::engine {
+
+namespace {
+
+// Column of each property in the property table of a p-y model (-1: the model has none).
+struct PropertyColumns {
+    int cohesion = -1;
+    int eps50 = -1;
+    int j = -1;
+    int frictionAngle = -1;
+    int k = -1;
+};
+
+PropertyColumns ColumnsOf(int model)
+{
+    switch (model) {
+    case 1: return {1, 2, -1, -1, -1};
+    case 2: return {1, 2, 3, -1, -1};
+    case 3: return {1, 2, -1, -1, 3};
+    case 4: return {1, 2, -1, -1, -1};
+    case 5: return {1, 2, -1, -1, 3};
+    case 6: return {-1, -1, -1, 1, 2};
+    case 7: return {-1, -1, -1, 1, 2};
+    case 15: return {1, 3, -1, 2, 4};
+    case 16: return {-1, -1, -1, -1, 1};
+    default: return {};
+    }
+}
+
+SoilProperties PropertiesOf(const TGridTable* table, int row, int model)
+{
+    SoilProperties p;
+    if (!table || row >= table->RowCount())
+        return p;
+    auto value = [&](int column) { return column >= 0 ? table->GetFloatValue(column, row) : Real(0); };
+    p.unitWeight = value(0);
+    PropertyColumns c = ColumnsOf(model);
+    p.cohesion = value(c.cohesion);
+    p.eps50 = value(c.eps50);
+    p.jFactor = value(c.j);
+    p.frictionAngle = value(c.frictionAngle);
+    p.subgradeK = value(c.k);
+    if (model == PyModel::UserCurves) {
+        if (const TGridTable* points = table->GetDataValue(1, row))
+            for (int r = 0; r < points->RowCount(); ++r)
+                p.curve.push_back({points->GetFloatValue(0, r), points->GetFloatValue(1, r)});
+    }
+    return p;
+}
+
+std::vector<DepthValue> ProfileOf(const TGridTable* table)
+{
+    std::vector<DepthValue> profile;
+    if (table)
+        for (int r = 0; r < table->RowCount(); ++r)
+            profile.push_back({table->GetFloatValue(0, r), table->GetFloatValue(1, r)});
+    return profile;
+}
+
+} // namespace
+
+void MapInputTables(const InputTables& t, const TProgramData& data, EngineInput& in)
+{
+    in.layers.clear();
+    for (int r = 0; r < t.SoilLayer.RowCount(); ++r) {
+        SoilLayerInput layer;
+        layer.model = t.SoilLayer.GetIntValue(0, r);
+        layer.top = t.SoilLayer.GetFloatValue(1, r);
+        layer.bottom = t.SoilLayer.GetFloatValue(2, r);
+        const TGridTable* props = t.SoilLayer.GetDataValue(3, r);
+        layer.atTop = PropertiesOf(props, 0, layer.model);
+        layer.atBottom = PropertiesOf(props, 1, layer.model);
+        in.layers.push_back(std::move(layer));
+    }
+
+    in.loads.clear();
+    const TGridTable& loads = t.PileHeadLoadsGridTable;
+    for (int r = 0; r < loads.RowCount(); ++r) {
+        LoadCaseInput c;
+        c.condition = loads.GetIntValue(0, r);
+        c.value1 = loads.GetFloatValue(1, r);
+        c.value2 = loads.GetFloatValue(2, r);
+        c.axial = loads.GetFloatValue(3, r);
+        // The choice column stores 1 for "No" and 2 for "Yes".
+        c.topDeflectionVsLength = loads.GetIntValue(4, r) == 2;
+        in.loads.push_back(c);
+    }
+
+    in.distributedProfiles.clear();
+    if (in.distributedLoads == ProfileUse::One)
+        in.distributedProfiles.push_back(ProfileOf(&t.DistributedLateralLoadGridTable));
+    else if (in.distributedLoads == ProfileUse::All)
+        for (int r = 0; r < t.MultipleDistributedLoadsGridTableChart.RowCount(); ++r)
+            in.distributedProfiles.push_back(ProfileOf(t.MultipleDistributedLoadsGridTableChart.GetDataValue(0, r)));
+
+    in.soilMovementProfiles.clear();
+    if (in.soilMovements == ProfileUse::One)
+        in.soilMovementProfiles.push_back(ProfileOf(&t.SoilMovementGridChartTable));
+    else if (in.soilMovements == ProfileUse::All)
+        for (int r = 0; r < t.MultipleSoilMovementProfilesGridTableChart.RowCount(); ++r)
+            in.soilMovementProfiles.push_back(
+                ProfileOf(t.MultipleSoilMovementProfilesGridTableChart.GetDataValue(0, r)));
+
+    in.pyModifiers.clear();
+    if (data.b_UsePYMod)
+        for (int r = 0; r < t.PYMultipliers.RowCount(); ++r)
+            in.pyModifiers.push_back({t.PYMultipliers.GetFloatValue(0, r), t.PYMultipliers.GetFloatValue(1, r),
+                                      t.PYMultipliers.GetFloatValue(2, r)});
+    in.tipShear.clear();
+    if (data.b_UseTipShearResistance)
+        for (int r = 0; r < t.TipShearResistanceGridTable.RowCount(); ++r)
+            in.tipShear.push_back(
+                {t.TipShearResistanceGridTable.GetFloatValue(0, r), t.TipShearResistanceGridTable.GetFloatValue(1, r)});
+    in.outputDepths.clear();
+    if (data.b_PrintPYCurvesForVerification)
+        for (int r = 0; r < t.py_Output_Depths.RowCount(); ++r)
+            in.outputDepths.push_back(t.py_Output_Depths.GetFloatValue(0, r));
+}
+
+} // namespace kalno::engine
