@@ -1,6 +1,45 @@
 #include "results/ResultInputs.h"
 
+#include "model/InputTables.h"
 #include "model/ProgramData.h"
+
+namespace {
+
+constexpr int UserInputPyCode = 17;
+
+bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
+{
+    return column < table.ColCount() && table.GetColumn(column).Kind() == kind;
+}
+
+// The nested table of a cell, or nullptr when the cell holds none.
+const TGridTable* Nested(const TGridTable& table, int column, int row)
+{
+    if (row >= table.RowCount() || !HasColumn(table, column, ColumnKind::Table))
+        return nullptr;
+    return table.GetDataValue(column, row);
+}
+
+// Rows of the first two (real) columns of a table; none for a missing or differently built table.
+ResultInputs::Table Pairs(const TGridTable* table)
+{
+    ResultInputs::Table rows;
+    if (table == nullptr || !HasColumn(*table, 0, ColumnKind::Float) || !HasColumn(*table, 1, ColumnKind::Float))
+        return rows;
+    for (int row = 0; row < table->RowCount(); ++row)
+        rows.push_back({table->GetFloatValue(0, row), table->GetFloatValue(1, row)});
+    return rows;
+}
+
+std::vector<ResultInputs::Table> NestedPairs(const TGridTable& table, int column)
+{
+    std::vector<ResultInputs::Table> profiles;
+    for (int row = 0; row < table.RowCount(); ++row)
+        profiles.push_back(Pairs(Nested(table, column, row)));
+    return profiles;
+}
+
+} // namespace
 
 ResultInputs ResultSettingsFrom(const TProgramData& data)
 {
@@ -19,5 +58,44 @@ ResultInputs ResultSettingsFrom(const TProgramData& data)
     inputs.TotalPileLength = data.TotalPileLength;
     for (int s = 1; s <= data.i_NumSections && s <= MaxSections; ++s)
         inputs.SectionLengths.push_back(data.SectionData[s].SectLength);
+    return inputs;
+}
+
+ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& tables)
+{
+    ResultInputs inputs = ResultSettingsFrom(data);
+
+    const TGridTable& layers = tables.SoilLayer;
+    for (int row = 0; row < layers.RowCount(); ++row) {
+        ResultInputs::SoilLayerRow& layer = inputs.SoilLayers.emplace_back();
+        layer.Code = layers.GetIntValue(0, row);
+        layer.Top = layers.GetFloatValue(1, row);
+        layer.Bottom = layers.GetFloatValue(2, row);
+        if (layer.Code != UserInputPyCode)
+            continue;
+        if (const TGridTable* properties = Nested(layers, 3, row)) {
+            layer.UpperPy = Pairs(Nested(*properties, 1, 0));
+            layer.LowerPy = Pairs(Nested(*properties, 1, 1));
+        }
+    }
+
+    const TGridTable& loadTests = tables.LoadTestPileheadShearVsDeflectionGridTableChart;
+    for (int row = 0; row < loadTests.RowCount(); ++row)
+        inputs.LoadTests.push_back({loadTests.GetFloatValue(0, row), loadTests.GetFloatValue(1, row),
+                                    Pairs(Nested(loadTests, 2, row)), Pairs(Nested(loadTests, 3, row))});
+
+    inputs.SoilMovement = Pairs(&tables.SoilMovementGridChartTable);
+    inputs.SoilMovementProfiles = NestedPairs(tables.MultipleSoilMovementProfilesGridTableChart, 0);
+    inputs.DistributedLoad = Pairs(&tables.DistributedLateralLoadGridTable);
+    inputs.DistributedLoadProfiles = NestedPairs(tables.MultipleDistributedLoadsGridTableChart, 0);
+
+    const TGridTable& loadTypes = tables.LoadTypesGridTable;
+    for (int row = 0; row < loadTypes.RowCount(); ++row)
+        inputs.LrfdLoadTypes.push_back({loadTypes.GetIntValue(4, row) == 2, Pairs(Nested(loadTypes, 5, row))});
+
+    const TGridTable& modifiers = tables.PYMultipliers;
+    for (int row = 0; row < modifiers.RowCount(); ++row)
+        inputs.PyModifiers.push_back(
+            {modifiers.GetFloatValue(0, row), modifiers.GetFloatValue(1, row), modifiers.GetFloatValue(2, row)});
     return inputs;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class InputTables;
 class TProgramData;
 
 // What the result plots read of the input: the data model's settings and a read-only copy of the
@@ -69,6 +70,8 @@ struct ResultInputs {
     std::vector<PyModifierRow> PyModifiers;
 };
 
-// The data model's part of the result inputs (settings, flags, section lengths); the tables are
-// filled by whoever holds the input tables.
+// The data model's part of the result inputs: settings, flags, section lengths.
 ResultInputs ResultSettingsFrom(const TProgramData& data);
+
+// The whole result inputs of a problem: its settings and a copy of the input tables the plots draw.
+ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& tables);
