@@ -186,8 +186,13 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
         }
     } catch (const std::exception& e) {
         const long long line = std::max<long long>(reader->CurrentLineIndex(), 1);
+        std::string problem = e.what();
+        // The readers meet a missing line or a missing word as a list index error.
+        if (dynamic_cast<const EListError*>(&e))
+            problem = reader->Eof() ? "The file ends before its data are complete, or its last line lacks a value."
+                                    : "A value is missing in this line.";
         throw EInputFileError("Error in line " + std::to_string(line) + " of the input file " + fullName.string() +
-                              ":\r\r" + e.what());
+                              ":\r\r" + problem);
     }
 
     input.tables->RaiseToMinRows();

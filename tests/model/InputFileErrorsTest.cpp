@@ -31,6 +31,7 @@ TEST_F(InputFileErrors, FaultyContentNamesProblemAndLine)
         {"SOIL LAYERS\n41\n", "The number of soil layers is 41, more than the maximum of 40"},
         {"SOIL LAYERS\n1\n18\t0\t5\n", "soil type number 18 of layer 1 is outside 1 to 17"},
         {"SOIL LAYERS\n1\n1\t0\n", "line 14"},
+        {"SOIL LAYERS\n1\n1\t0\n", "A value is missing in this line."},
         {"SOIL LAYERS\n1\n13\t0\t5\n1\t2\t80\t0\t0\t0\t0\n1\t2\t7\t0\t0\t0\t0\n", "outside 1 to 73"},
         {"SOIL LAYERS\n1\n17\t0\t5\n100\t31\n", "p-y curve points is 31, more than the maximum of 30"},
         {"LOADING\n101\n", "load cases is 101, more than the maximum of 100"},
@@ -50,7 +51,7 @@ TEST_F(InputFileErrors, FaultyContentNamesProblemAndLine)
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_NE(message.find("case.kn10d"), std::string::npos) << message;
     }
-    EXPECT_NE(ErrorOf("TITLE\n1\n2\n3\n").find("line 4"), std::string::npos);
+    EXPECT_NE(ErrorOf("TITLE\n1\n2\n3\n").find("The file ends before its data are complete"), std::string::npos);
     EXPECT_FALSE(ErrorOf("OPTIONS\nUseLRFD YES\n").empty());
     EXPECT_TRUE(ErrorOf("no keyword at all\n").empty());
 }
