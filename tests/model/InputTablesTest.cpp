@@ -96,6 +96,17 @@ TEST(InputTables, ResetAndAssignmentLeaveTheCustomBarsAlone)
     EXPECT_EQ(tables.SoilLayer.GetDataValue(3, 3)->Caption(), "Sand (Reese, et al.)");
     EXPECT_EQ(tables.Custom_Rebar_GridTableChart.GetFloatValue(0, 0), 0.05L);
 
+    // A set read in SI brings its unit system along, nested tables included.
+    InputTables si;
+    si.SetUnits(2);
+    si.SoilLayer.SetFloatValue(2, 0, 12);
+    si.SoilLayer.GetDataValue(3, 0)->SetFloatValue(1, 0, 50);
+    tables.AssignValues(si);
+    EXPECT_EQ(tables.Units(), 2);
+    EXPECT_EQ(tables.SoilLayer.GetFloatValue(2, 0), 12);
+    EXPECT_EQ(tables.SoilLayer.GetDataValue(3, 0)->GetFloatValue(1, 0), 50);
+    EXPECT_EQ(tables.SoilLayer.GetDataValue(3, 0)->Units(), 2);
+
     tables.SoilLayer.SetRowCount(0);
     tables.RaiseToMinRows();
     EXPECT_EQ(tables.SoilLayer.RowCount(), 1);
