@@ -1,0 +1,365 @@
+#include "app/AnalysisRun.h"
+
+#include "app/EngineLibrary.h"
+#include "app/EngineMessages.h"
+#include "components/Exceptions.h"
+#include "components/LibraryLoader.h"
+#include "components/NumberText.h"
+#include "components/TextFile.h"
+#include "model/ProgramData.h"
+#include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* WritePrivilegesMessage =
+    "An Access Violation has occurred when trying to run an analysis.\r\r"
+    "This error can be caused by trying to write output files to a file location for which the user does not "
+    "write privileges, such as a network drive or a CD-ROM.\r\r"
+    "Please check the destination folder for the output files and try again.";
+
+constexpr const char* LineBreakInNameMessage =
+    "The input file name, the user name or the organization contains a line break, which the computation engine "
+    "cannot read from its file list.\r\rPlease remove the line break and run the analysis again.";
+
+constexpr const char* NoLoadingMessage = "No loading data has been defined.";
+
+constexpr const char* PlotFileMessage =
+    "An error occured when opening the plot output file after the completion of an analysis. \r\r"
+    "This problem may be caused by an execution error in the last analysis that has resulted in a plot output file "
+    "that is incomplete and is missing some plot output data. \r\r"
+    "Please check the output report file to see the progress of the analysis. It may be possible to determine if "
+    "the incomplete analysis is due to overloading of the pile or due to too restrictive criteria for convergence "
+    "or too low a limit on iterations. ";
+
+constexpr const char* LrfdCompletedMessage =
+    "The LRFD analysis was completed with all cases passing factored load requirements. \r\r"
+    "The user must check pilehead deflection and rotations against serviceability requirements.";
+
+constexpr const char* VersionMismatchMessage =
+    "Version Mis-match Error\r\r"
+    "The version numbers of the main program and the computation DLL do not match.\r\r"
+    "Please re-install the program.";
+
+std::string UnrecognizedCodeMessage(int code)
+{
+    return "Unrecognized execution errors were encountered.\r\rValue of returned error code = " +
+           std::to_string(code) + "\r\rSee the output report for more details.";
+}
+
+std::string WithExtension(const std::string& fileName, const char* extension)
+{
+    return fs::path(fileName).replace_extension(extension).string();
+}
+
+// A message text on one line of the batch log: its line breaks become single blanks.
+std::string LogLineText(const std::string& text)
+{
+    std::string line;
+    for (char c : text) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (!lineBreak)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+// Messages of the run: boxes in an interactive run. A batch run must not stop for the user, so there
+// every message becomes a line of the batch log and a question counts as answered No.
+class RunReporter {
+public:
+    explicit RunReporter(AnalysisRunContext& context) : c_(context) {}
+
+    bool Batch() const { return c_.batch.BatchRunActive; }
+    std::string FilePrefix() const { return "File " + std::to_string(c_.batch.BatchFileNumber); }
+    void Log(std::string line) { c_.batch.RunMessagesMemo.push_back(std::move(line)); }
+
+    void Report(MessageKind kind, const std::string& text)
+    {
+        if (Batch())
+            Log(FilePrefix() + ": " + LogLineText(text));
+        else
+            c_.messages.Show(kind, text, MessageButtons::Ok, {});
+    }
+    void Error(const std::string& text) { Report(MessageKind::Error, text); }
+
+    bool AskYesNo(const std::string& question)
+    {
+        if (Batch()) {
+            Log(FilePrefix() + ": " + LogLineText(question) + " The file was not run.");
+            return false;
+        }
+        return c_.messages.Show(MessageKind::Warning, question, MessageButtons::YesNo, {}) == MessageAnswer::Yes;
+    }
+
+private:
+    AnalysisRunContext& c_;
+};
+
+// The input file's folder made current for the engine, and the file list in it. Leaving the scope,
+// however it is left, deletes the file list and makes the folder found at the start current again.
+class RunFolderScope {
+public:
+    ~RunFolderScope()
+    {
+        RemoveNamesFile();
+        if (entered_) {
+            std::error_code ignored;
+            fs::current_path(previous_, ignored);
+        }
+    }
+
+    bool Enter(const fs::path& folder)
+    {
+        std::error_code error;
+        previous_ = fs::current_path(error);
+        if (error)
+            return false;
+        fs::current_path(folder, error);
+        if (error)
+            return false;
+        entered_ = true;
+        namesFile_ = folder / NamesFileName;
+        return true;
+    }
+
+    // False when the file list cannot be written.
+    bool WriteNamesFile(const std::string& text)
+    {
+        try {
+            WriteTextFile(namesFile_, text);
+        } catch (const EInOutError&) {
+            return false;
+        }
+        written_ = true;
+        return true;
+    }
+
+    void RemoveNamesFile()
+    {
+        if (!written_)
+            return;
+        std::error_code ignored;
+        fs::remove(namesFile_, ignored);
+        written_ = false;
+    }
+
+private:
+    fs::path previous_;
+    fs::path namesFile_;
+    bool entered_ = false;
+    bool written_ = false;
+};
+
+class WaitScope {
+public:
+    explicit WaitScope(RunWindow& window) : window_(window) { window_.BeginWait(); }
+    ~WaitScope() { window_.EndWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    RunWindow& window_;
+};
+
+struct EngineResult {
+    int code = 0;
+    Real seconds = 0;
+};
+
+// Loads the engine, deletes the old plot file, calls the entry point under the wait panel and frees the
+// library. Raises EDLLError when the library or its entry point is missing; the old plot file is then
+// deleted only when the library was loaded.
+EngineResult CallEngine(const fs::path& library, const std::string& plotFile, std::int32_t separatorCode,
+                        RunWindow& window)
+{
+    ScopedLibrary engine(library);
+    std::error_code ignored;
+    fs::remove(plotFile, ignored);
+    WaitScope wait(window);
+    ClockService& clock = Services::Clock();
+    const auto start = clock.Now();
+    const auto kgo = reinterpret_cast<KgoFunction>(engine.Function(EngineEntryPoint));
+    EngineResult result;
+    result.code = kgo(EngineInterfaceVersion, separatorCode);
+    result.seconds = std::chrono::duration<Real>(clock.Now() - start).count();
+    return result;
+}
+
+void ShowResults(AnalysisRunContext& c)
+{
+    if (!c.batch.BatchRunActive)
+        c.results.ShowResultsWindow(c.document.Data().b_ComputeFoundationStiffness);
+}
+
+void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult& result)
+{
+    const TProgramData& data = c.document.Data();
+    const int code = result.code;
+    const std::string seconds = FormatFixed(result.seconds, 3, DecimalSeparator());
+    switch (ClassifyReturnCode(code)) {
+    case EngineOutcome::Success:
+        if (report.Batch()) {
+            report.Log(report.FilePrefix() + " was processed without errors in " + seconds + " seconds.");
+            return;
+        }
+        if (data.b_UseLRFD)
+            c.messages.Information(LrfdCompletedMessage);
+        ShowResults(c);
+        return;
+    case EngineOutcome::Warning:
+        if (report.Batch()) {
+            report.Log(report.FilePrefix() + " was processed without errors in " + seconds +
+                       " seconds and generated Warning Message No. " + std::to_string(-code));
+            return;
+        }
+        ShowWarningMessage(code, c.messages);
+        if (data.b_UseLRFD && code != -400)
+            c.messages.Information(LrfdCompletedMessage);
+        ShowResults(c);
+        return;
+    case EngineOutcome::InputError:
+        if (report.Batch())
+            report.Log(report.FilePrefix() + " generated Input Error Message No. " +
+                       std::to_string(EngineMessageNumber(EngineCatalogue::InputError, code)));
+        else
+            ShowInputErrorMessage(code, c.messages);
+        return;
+    case EngineOutcome::RuntimeError:
+        if (report.Batch())
+            report.Log(report.FilePrefix() + " generated Runtime Error Message No. " +
+                       std::to_string(EngineMessageNumber(EngineCatalogue::RuntimeError, code)) + ". " +
+                       report.FilePrefix() + " is " + data.FileName);
+        else
+            ShowRuntimeErrorMessage(code, data, c.messages);
+        return;
+    case EngineOutcome::VersionMismatch:
+        report.Error(VersionMismatchMessage);
+        return;
+    case EngineOutcome::Unrecognized:
+        report.Error(UnrecognizedCodeMessage(code));
+        return;
+    }
+}
+
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// Steps of the run between the save and the end notice. True when the engine was called or could not
+// be loaded, so that the window must bring its result commands up to date.
+bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
+{
+    RunDocument& document = c.document;
+    TProgramData& data = document.Data();
+    const std::int32_t separatorCode = SeparatorCode();
+
+    RunFolderScope folder;
+    const fs::path input = fs::absolute(fs::path(data.FileName));
+    if (!folder.Enter(input.parent_path()) ||
+        !folder.WriteNamesFile(NamesFileText(data.FileName, document.UserName(), document.UserCompany()))) {
+        report.Error(WritePrivilegesMessage);
+        return false;
+    }
+
+    if (data.i_AnalysisType == 1)
+        data.i_AnalysisType = 3;
+    const std::vector<Real> thrusts = SortUniqueThrusts(RunThrusts(data, document.TableValues()));
+    if (thrusts.empty()) {
+        report.Error(NoLoadingMessage);
+        return false;
+    }
+    if (thrusts.size() > 1) {
+        const std::vector<int> sections = SectionsWithOneThrustLevel(data);
+        if (!sections.empty()) {
+            for (int section : sections)
+                if (!report.AskYesNo(ThrustLevelQuestion(section)))
+                    return false;
+            for (int section : sections)
+                CompleteThrustLevels(data, section);
+            document.SetDataChanged();
+            return false;
+        }
+    }
+
+    const std::string plotFile = WithExtension(data.FileName, ".kn10p");
+    EngineResult result;
+    try {
+        result = CallEngine(c.engineLibrary, plotFile, separatorCode, c.window);
+    } catch (const EDLLError& error) {
+        folder.RemoveNamesFile();
+        report.Error(error.what());
+        return true;
+    }
+    folder.RemoveNamesFile();
+
+    c.results.InitPlotData();
+    if (ReadsPlotFile(result.code) && !c.results.ReadPlotData(plotFile))
+        report.Error(PlotFileMessage);
+    ShowOutcome(c, report, result);
+    return true;
+}
+
+} // namespace
+
+std::string NamesFileText(const std::string& inputFile, const std::string& userName, const std::string& userCompany)
+{
+    TextFileWriter writer;
+    writer.WriteLine(inputFile);
+    writer.WriteLine(WithExtension(inputFile, ".kn10o"));
+    writer.WriteLine(WithExtension(inputFile, ".kn10p"));
+    writer.WriteLine(WithExtension(inputFile, ".kn10r"));
+    writer.WriteLine(userName);
+    writer.WriteLine(userCompany);
+    return writer.Text();
+}
+
+EngineOutcome ClassifyReturnCode(int code)
+{
+    if (code == 0)
+        return EngineOutcome::Success;
+    if (code >= -4000 && code <= -300)
+        return EngineOutcome::Warning;
+    if ((code >= 100 && code <= 199) || (code >= 1000 && code <= 1999))
+        return EngineOutcome::InputError;
+    if (code >= 200 && code <= 299)
+        return EngineOutcome::RuntimeError;
+    if (code == 99)
+        return EngineOutcome::VersionMismatch;
+    return EngineOutcome::Unrecognized;
+}
+
+void CompRunClick(AnalysisRunContext& context)
+{
+    context.window.HideAll();
+    if (auto message = RunInputCheckMessage(context.document.Data(), context.document.TableValues())) {
+        RunReporter(context).Error(*message);
+        return;
+    }
+    context.window.DeactivateActiveMDIChild();
+    RunAnalysis(context);
+}
+
+void RunAnalysis(AnalysisRunContext& context)
+{
+    RunDocument& document = context.document;
+    if (!document.FileSaveClick() || document.Data().FileName == document.DefaultNewFileName())
+        return;
+    RunReporter report(context);
+    if (HasLineBreak(document.Data().FileName) || HasLineBreak(document.UserName()) ||
+        HasLineBreak(document.UserCompany())) {
+        report.Error(LineBreakInNameMessage);
+        return;
+    }
+    if (RunInInputFolder(context, report))
+        context.window.RunEnded(document.Data().i_AnalysisType != 2);
+}

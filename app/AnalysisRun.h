@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/AnalysisRunChecks.h"
+#include "app/BatchRunState.h"
+
+#include <filesystem>
+#include <string>
+
+class MessageService;
+class TProgramData;
+
+// What the run asks of the current problem and the main window's file commands.
+class RunDocument {
+public:
+    virtual ~RunDocument() = default;
+    virtual TProgramData& Data() = 0;
+    virtual RunTableValues TableValues() const = 0;
+    // The main window's Save command (Save As for new data). True when the data was written.
+    virtual bool FileSaveClick() = 0;
+    // The file name of new, never-saved data.
+    virtual std::string DefaultNewFileName() const = 0;
+    virtual std::string UserName() const = 0;
+    virtual std::string UserCompany() const = 0;
+    // Marks the data as changed, so that closing asks to save it.
+    virtual void SetDataChanged() = 0;
+};
+
+// The result side: the result plots, the result store and the window that shows them.
+class RunResults {
+public:
+    virtual ~RunResults() = default;
+    // Empties every result plot; the results count as not shown.
+    virtual void InitPlotData() = 0;
+    // Reads the plot file into the store and the plots without error boxes; true when read without
+    // error, and the results then count as shown.
+    virtual bool ReadPlotData(const std::string& plotFile) = 0;
+    // After a successful interactive run: the stiffness window when the data computes the pile-head
+    // stiffness, else the summary window.
+    virtual void ShowResultsWindow(bool stiffness) = 0;
+};
+
+// What the run does to the main window while it works.
+class RunWindow {
+public:
+    virtual ~RunWindow() = default;
+    // Closes child windows and hides the result windows before the checks.
+    virtual void HideAll() = 0;
+    // Lets the active child window commit its pending edits before the run reads the data.
+    virtual void DeactivateActiveMDIChild() = 0;
+    // The wait panel and the busy cursor, shown and painted before the engine call; they stay until
+    // EndWait, which the run calls on every path that called BeginWait.
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
+    // The run has ended, whatever its outcome: the toolbar and the result commands are brought up to
+    // date (the side view and soil property buttons follow `sideViewEnabled`).
+    virtual void RunEnded(bool sideViewEnabled) = 0;
+};
+
+struct AnalysisRunContext {
+    RunDocument& document;
+    RunResults& results;
+    RunWindow& window;
+    MessageService& messages;
+    BatchRunState& batch;
+    // Absolute path of the engine library (EngineLibraryPath).
+    std::filesystem::path engineLibrary;
+};
+
+inline constexpr const char* NamesFileName = "NAMES.DAT";
+
+// The six lines of the engine's file list: the input file, its report, plot file and run notes, the
+// user's name and organization.
+std::string NamesFileText(const std::string& inputFile, const std::string& userName, const std::string& userCompany);
+
+// The Run Analysis command: the input checks, then RunAnalysis. A failed check shows its message (a
+// log line in a batch run) and nothing is saved.
+void CompRunClick(AnalysisRunContext& context);
+
+// The run itself: save, file list, thrust levels and the nonlinear-section question, the engine call,
+// the plot file and the message of the return code. Whatever way it ends, the file list is gone, the
+// current folder is the one it found, the library is freed and the window told that the run ended.
+void RunAnalysis(AnalysisRunContext& context);
+
+// How the run treats an engine return code.
+enum class EngineOutcome { Success, Warning, InputError, RuntimeError, VersionMismatch, Unrecognized };
+EngineOutcome ClassifyReturnCode(int code);
+// The plot file is read after every code of 0 or below.
+inline bool ReadsPlotFile(int code) { return code <= 0; }
