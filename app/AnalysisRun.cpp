@@ -2,6 +2,7 @@
 
 #include "app/EngineLibrary.h"
 #include "app/EngineMessages.h"
+#include "app/FileNames.h"
 #include "components/Exceptions.h"
 #include "components/LibraryLoader.h"
 #include "components/NumberText.h"
@@ -52,11 +53,6 @@ std::string UnrecognizedCodeMessage(int code)
 {
     return "Unrecognized execution errors were encountered.\r\rValue of returned error code = " +
            std::to_string(code) + "\r\rSee the output report for more details.";
-}
-
-std::string WithExtension(const std::string& fileName, const char* extension)
-{
-    return fs::path(fileName).replace_extension(extension).string();
 }
 
 // A message text on one line of the batch log: its line breaks become single blanks.
@@ -291,7 +287,7 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
         }
     }
 
-    const std::string plotFile = WithExtension(data.FileName, ".kn10p");
+    const std::string plotFile = ChangeFileExt(data.FileName, ".kn10p");
     EngineResult result;
     try {
         result = CallEngine(c.engineLibrary, plotFile, separatorCode, c.window);
@@ -315,9 +311,9 @@ std::string NamesFileText(const std::string& inputFile, const std::string& userN
 {
     TextFileWriter writer;
     writer.WriteLine(inputFile);
-    writer.WriteLine(WithExtension(inputFile, ".kn10o"));
-    writer.WriteLine(WithExtension(inputFile, ".kn10p"));
-    writer.WriteLine(WithExtension(inputFile, ".kn10r"));
+    writer.WriteLine(ChangeFileExt(inputFile, ".kn10o"));
+    writer.WriteLine(ChangeFileExt(inputFile, ".kn10p"));
+    writer.WriteLine(ChangeFileExt(inputFile, ".kn10r"));
     writer.WriteLine(userName);
     writer.WriteLine(userCompany);
     return writer.Text();
