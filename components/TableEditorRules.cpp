@@ -1,7 +1,6 @@
 #include "components/TableEditorRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -45,27 +44,4 @@ int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool cha
     if (rowsVisible != rowCount)
         return rowsVisible;
     return std::min(rowsVisible + std::max(rowGroup, 1), VisibleRowLimit(chartShown));
-}
-
-std::optional<PlotBounds> DataBounds(const std::vector<RowSegment>& rows)
-{
-    if (rows.empty())
-        return std::nullopt;
-    PlotBounds b{rows[0].x, rows[0].x, rows[0].y, rows[0].y};
-    for (const RowSegment& r : rows) {
-        b.xmin = std::min({b.xmin, r.x, r.x2});
-        b.xmax = std::max({b.xmax, r.x, r.x2});
-        b.ymin = std::min({b.ymin, r.y, r.y2});
-        b.ymax = std::max({b.ymax, r.y, r.y2});
-    }
-    if (b.xmin == b.xmax || b.ymin == b.ymax)
-        return std::nullopt;
-    return b;
-}
-
-PlotPixel MapPoint(const PlotBounds& bounds, double x, double y, int width, int height)
-{
-    constexpr int margin = 20;
-    return {margin + static_cast<int>(std::lround((x - bounds.xmin) / (bounds.xmax - bounds.xmin) * (width - 2 * margin))),
-            margin + static_cast<int>(std::lround((y - bounds.ymax) / (bounds.ymin - bounds.ymax) * (height - 2 * margin)))};
 }

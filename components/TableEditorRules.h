@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 // Rules of the table editor window that need no display: row numbers, the row buttons' states, the walk
 // of the Enter key and the number of rows shown.
@@ -34,19 +32,3 @@ int InitialRowsVisible(int rowCount, bool chartShown);
 // Rows shown after Add or Insert: one more row group while all rows were shown, up to the same limit.
 int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown);
 
-// The line plot of tables that draw one line per row (from the point in columns 0 and 1 to the point
-// in columns 2 and 3), numbered at the midpoint of the row's x, x2, y and y2 columns.
-struct RowSegment {
-    double x = 0, y = 0, x2 = 0, y2 = 0;
-};
-struct PlotBounds {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-};
-struct PlotPixel {
-    int x = 0, y = 0;
-    bool operator==(const PlotPixel&) const = default;
-};
-// Smallest and largest x and y over the rows; nothing when there are no rows or either range is empty.
-std::optional<PlotBounds> DataBounds(const std::vector<RowSegment>& rows);
-// A value pair in a plot area of width x height pixels with 20-pixel margins; larger y is higher.
-PlotPixel MapPoint(const PlotBounds& bounds, double x, double y, int width, int height);

@@ -54,22 +54,3 @@ TEST(TableEditorRules, RowsShownAtOpeningAndAfterGrowth)
 }
 
 } // namespace
-
-namespace {
-
-TEST(TableEditorRules, RowsPlotBoundsAndMapping)
-{
-    EXPECT_FALSE(DataBounds({}).has_value());
-    EXPECT_FALSE(DataBounds({{1, 2, 1, 5}}).has_value());
-    auto bounds = DataBounds({{0, 0, 10, 5}, {2, -5, 4, 1}});
-    ASSERT_TRUE(bounds.has_value());
-    EXPECT_EQ(bounds->xmin, 0);
-    EXPECT_EQ(bounds->xmax, 10);
-    EXPECT_EQ(bounds->ymin, -5);
-    EXPECT_EQ(bounds->ymax, 5);
-    EXPECT_EQ(MapPoint(*bounds, 0, 5, 140, 240), (PlotPixel{20, 20}));
-    EXPECT_EQ(MapPoint(*bounds, 10, -5, 140, 240), (PlotPixel{120, 220}));
-    EXPECT_EQ(MapPoint(*bounds, 5, 0, 140, 240), (PlotPixel{70, 120}));
-}
-
-} // namespace

@@ -1,0 +1,587 @@
+#include "components/ui/TableEditor.h"
+
+#include "components/Exceptions.h"
+#include "components/GridColumn.h"
+#include "components/GridTable.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The text a cell showed when it was last written from its value; typed text that differs from it is
+// committed, so moving through cells without typing never rewrites a value.
+constexpr int ShownTextRole = Qt::UserRole + 1;
+
+// Remembers the cell editor it opened, so the window can commit it before it closes.
+class TrackingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor_ = editor;
+        return editor;
+    }
+    QWidget* OpenEditor() const { return editor_; }
+
+private:
+    mutable QPointer<QWidget> editor_;
+};
+
+QString JoinedHeading(const TColumn& column, int headingRows)
+{
+    QStringList lines;
+    for (int line = 0; line < headingRows; ++line)
+        lines << (line < column.DisplayHeadingCount() ? QString::fromStdString(column.GetDisplayHeadings(line)) : QString());
+    return lines.join('\n');
+}
+
+} // namespace
+
+EditorGrid::EditorGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new TrackingDelegate(this));
+}
+
+void EditorGrid::SetWholeCellSize(QSize size)
+{
+    wholeCellSize_ = size;
+    updateGeometry();
+}
+
+QSize EditorGrid::sizeHint() const
+{
+    return wholeCellSize_.isValid() ? wholeCellSize_ : QTableWidget::sizeHint();
+}
+
+QSize EditorGrid::minimumSizeHint() const
+{
+    return wholeCellSize_.isValid() ? wholeCellSize_ : QTableWidget::minimumSizeHint();
+}
+
+void EditorGrid::CommitOpenEditor()
+{
+    auto* delegate = static_cast<TrackingDelegate*>(itemDelegate());
+    QWidget* editor = delegate->OpenEditor();
+    if (editor && state() == QAbstractItemView::EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void EditorGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
+        event->accept();
+        if (onEnter)
+            onEnter();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void EditorGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    // The delegate ends an edit with this hint when Enter was typed in the cell editor.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && onEnter)
+        onEnter();
+}
+
+TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDialog(parent), data_(&table), modal_(modal)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    mainLayout_ = new QVBoxLayout(this);
+    mainLayout_->setSizeConstraint(QLayout::SetMinimumSize);
+    grid_ = new EditorGrid(this);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid_->setCornerButtonEnabled(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    topLeft_ = new QLabel(grid_);
+    topLeft_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    topLeft_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mainLayout_->addWidget(grid_, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    rowButtons_ = new QHBoxLayout;
+    btnAdd_ = new QPushButton(tr("&Add Row"), this);
+    btnIns_ = new QPushButton(tr("&Insert Row"), this);
+    btnDel_ = new QPushButton(tr("&Delete Row"), this);
+    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) {
+        // Enter belongs to the grid: no button of the window is a default button.
+        button->setAutoDefault(false);
+        rowButtons_->addWidget(button);
+    }
+    rowButtons_->addStretch();
+    mainLayout_->addLayout(rowButtons_);
+
+    lblComments_ = new QLabel(this);
+    imgHelp_ = new QLabel(this);
+    mainLayout_->addWidget(lblComments_);
+    mainLayout_->addWidget(imgHelp_);
+    mainLayout_->addStretch();
+
+    connect(btnAdd_, &QPushButton::clicked, this, [this] { RunGuarded([this] { AddRowClick(); }); });
+    connect(btnIns_, &QPushButton::clicked, this, [this] { RunGuarded([this] { InsertRowClick(); }); });
+    connect(btnDel_, &QPushButton::clicked, this, [this] { RunGuarded([this] { DeleteRowClick(); }); });
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { CellEdited(item); });
+    connect(grid_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { CurrentCellMoved(row, column); });
+    grid_->onEnter = [this] { EnterPressed(); };
+}
+
+TableEditor::~TableEditor()
+{
+    Detach();
+}
+
+void TableEditor::Open()
+{
+    data_->AttachView(this);
+    data_->SetRowCount(std::max(data_->RowCount(), data_->MinRows()));
+    setWindowTitle(QString::fromStdString(data_->WindowTitle()));
+    const int m = Margin();
+    mainLayout_->setContentsMargins(m, m, m, m);
+    mainLayout_->setSpacing(m);
+    rowButtons_->setSpacing(m);
+    lblComments_->setText(QString::fromStdString(data_->Comments()));
+    lblComments_->setVisible(!data_->Comments().empty());
+    QPixmap picture;
+    if (!data_->HelpPicture().empty())
+        picture.load(":/help/" + QString::fromStdString(data_->HelpPicture()));
+    imgHelp_->setPixmap(picture);
+    imgHelp_->setVisible(!picture.isNull());
+    rowsVisible_ = InitialRowsVisible(data_->RowCount(), ChartShown());
+    Fill();
+}
+
+int TableEditor::Margin() const
+{
+    return std::max(1, logicalDpiX() / 20);
+}
+
+bool TableEditor::ChartShown() const
+{
+    return false;
+}
+
+void TableEditor::RunGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EAssignError& e) {
+        Services::Messages().Information(e.what());
+    } catch (const std::exception& e) {
+        Services::Messages().Error(e.what());
+    }
+}
+
+QWidget* TableEditor::CellControl(int visibleColumn, int row) const
+{
+    return grid_->cellWidget(row, visibleColumn);
+}
+
+void TableEditor::Fill()
+{
+    if (!data_)
+        return;
+    filling_ = true;
+    refused_.reset();
+    const QSignalBlocker blocker(grid_);
+    headingRows_ = data_->HeadingRows();
+    const int columns = data_->VisibleColumnCount();
+    const int rows = data_->RowCount();
+    rowsVisible_ = std::min(rowsVisible_, rows);
+
+    const int currentRow = grid_->currentRow();
+    const int currentColumn = grid_->currentColumn();
+    grid_->clear();
+    grid_->setRowCount(0);
+    grid_->setColumnCount(columns);
+    grid_->setRowCount(rows);
+
+    QStringList rowNumbers;
+    for (int r = 0; r < rows; ++r)
+        rowNumbers << QString::fromStdString(RowNumberText(r, data_->RowGroup()));
+    grid_->setVerticalHeaderLabels(rowNumbers);
+
+    const QFontMetrics metrics = grid_->horizontalHeader()->fontMetrics();
+    const int headerPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) + 2;
+    QStringList headings;
+    for (int k = 0; k < columns; ++k) {
+        TColumn& column = data_->VisibleColumn(k);
+        headings << JoinedHeading(column, headingRows_);
+        int width = column.MinimumWidth(logicalDpiX());
+        for (int line = 0; line < column.DisplayHeadingCount(); ++line)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(column.GetDisplayHeadings(line)) + "  ") +
+                                        headerPadding);
+        grid_->setColumnWidth(k, width);
+        for (int r = 0; r < rows; ++r) {
+            auto* item = new QTableWidgetItem;
+            if (column.HasControl())
+                item->setFlags(Qt::NoItemFlags);
+            grid_->setItem(r, k, item);
+        }
+        if (column.HasControl())
+            BuildRowControls(k, column);
+        else
+            for (int r = 0; r < rows; ++r)
+                ShowCellText(k, r);
+    }
+    grid_->setHorizontalHeaderLabels(headings);
+    topLeft_->setText(QString::fromStdString(data_->TopLeft()));
+    grid_->verticalHeader()->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(topLeft_->text() + "  ") + headerPadding, logicalDpiX() / 3));
+
+    // Insert and Delete act on the current row: it stays current across a rebuild.
+    if (currentRow >= 0 && currentColumn >= 0 && rows > 0 && columns > 0)
+        grid_->setCurrentCell(std::min(currentRow, rows - 1), std::min(currentColumn, columns - 1));
+
+    UpdateButtons();
+    filling_ = false;
+    SizeToWholeCells();
+    ValuesChanged();
+}
+
+void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
+{
+    const int rows = data_->RowCount();
+    if (column.Kind() == ColumnKind::Enum) {
+        auto& enumColumn = static_cast<TEnumColumn&>(column);
+        QStringList names;
+        for (const std::string& name : enumColumn.Names())
+            names << QString::fromStdString(name);
+        for (int r = 0; r < rows; ++r) {
+            auto* combo = new QComboBox;
+            combo->addItems(names);
+            combo->setMaxVisibleItems(11);
+            combo->setCurrentIndex(enumColumn.GetIntValue(r) - 1);
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, &enumColumn, r](int index) {
+                if (filling_)
+                    return;
+                RunGuarded([&] {
+                    if (index >= 0 && index + 1 != enumColumn.GetIntValue(r)) {
+                        enumColumn.SetIntValue(r, index + 1);
+                        data_->SetChanged(true);
+                    }
+                });
+            });
+            grid_->setCellWidget(r, visibleColumn, combo);
+        }
+    } else if (column.Kind() == ColumnKind::Table) {
+        auto& tableColumn = static_cast<TTableColumn&>(column);
+        for (int r = 0; r < rows; ++r) {
+            auto* button = new QPushButton(QString::fromStdString(tableColumn.RowCaption(r)));
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this,
+                    [this, &tableColumn, r] { RunGuarded([&] { tableColumn.ButtonClick(r); }); });
+            grid_->setCellWidget(r, visibleColumn, button);
+        }
+    }
+}
+
+void TableEditor::ShowCellText(int visibleColumn, int row)
+{
+    QTableWidgetItem* item = grid_->item(row, visibleColumn);
+    if (!item)
+        return;
+    const QString text = QString::fromStdString(data_->VisibleColumn(visibleColumn).GetStringValue(row));
+    const QSignalBlocker blocker(grid_);
+    item->setText(text);
+    item->setData(ShownTextRole, text);
+}
+
+void TableEditor::RefreshTextCells()
+{
+    for (int k = 0; k < data_->VisibleColumnCount(); ++k) {
+        if (data_->VisibleColumn(k).HasControl())
+            continue;
+        for (int r = 0; r < data_->RowCount(); ++r)
+            ShowCellText(k, r);
+    }
+}
+
+void TableEditor::UpdateButtons()
+{
+    const RowButtonStates states = RowButtons(data_->MinRows(), data_->MaxRows(), data_->RowCount());
+    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_})
+        button->setVisible(states.visible);
+    btnAdd_->setEnabled(states.addEnabled);
+    btnIns_->setEnabled(states.addEnabled);
+    btnDel_->setEnabled(states.deleteEnabled);
+}
+
+void TableEditor::SizeToWholeCells()
+{
+    grid_->horizontalHeader()->adjustSize();
+    const int frame = 2 * grid_->frameWidth();
+    const int headerHeight = grid_->horizontalHeader()->sizeHint().height();
+    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
+    int width = frame + rowHeaderWidth;
+    for (int k = 0; k < grid_->columnCount(); ++k)
+        width += grid_->columnWidth(k);
+    if (rowsVisible_ < grid_->rowCount())
+        width += grid_->verticalScrollBar()->sizeHint().width();
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+    const int height = frame + headerHeight + std::max(rowsVisible_, 1) * rowHeight;
+    grid_->SetWholeCellSize(QSize(width, height));
+    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth, headerHeight);
+    topLeft_->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        layout()->activate();
+        sub->adjustSize();
+    } else {
+        layout()->activate();
+        adjustSize();
+    }
+}
+
+void TableEditor::CellEdited(QTableWidgetItem* item)
+{
+    if (filling_ || !data_)
+        return;
+    const int k = item->column();
+    const int row = item->row();
+    const bool refusedHere = refused_ && refused_->column == k && refused_->row == row;
+    if (item->text() == item->data(ShownTextRole).toString()) {
+        if (refusedHere)
+            refused_.reset();
+        return;
+    }
+    try {
+        data_->VisibleColumn(k).SetStringValue(row, item->text().toStdString());
+        data_->SetChanged(true);
+        refused_.reset();
+        RefreshTextCells();
+        ValuesChanged();
+    } catch (const EAssignError& e) {
+        refused_ = Cell{k, row};
+        refusedText_ = item->text();
+        Services::Messages().Information(e.what());
+        QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
+    } catch (const std::exception& e) {
+        Services::Messages().Error(e.what());
+    }
+}
+
+void TableEditor::CurrentCellMoved(int row, int column)
+{
+    if (filling_ || !refused_)
+        return;
+    if (refused_->row != row || refused_->column != column)
+        QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
+}
+
+void TableEditor::ReturnToRefusedCell()
+{
+    if (!refused_)
+        return;
+    grid_->setCurrentCell(refused_->row, refused_->column);
+    grid_->setFocus(Qt::OtherFocusReason);
+    if (QTableWidgetItem* item = grid_->item(refused_->row, refused_->column);
+        item && !grid_->IsEditing())
+        grid_->editItem(item);
+}
+
+bool TableEditor::CommitCell()
+{
+    if (!data_)
+        return true;
+    grid_->CommitOpenEditor();
+    if (refused_) {
+        // The user was told about this text already; a text edited since is offered again.
+        QTableWidgetItem* item = grid_->item(refused_->row, refused_->column);
+        if (item && item->text() != refusedText_)
+            CellEdited(item);
+        if (refused_)
+            ReturnToRefusedCell();
+    }
+    return !refused_;
+}
+
+void TableEditor::EnterPressed()
+{
+    if (!data_ || refused_)
+        return;
+    const int columns = data_->VisibleColumnCount();
+    const int rows = data_->RowCount();
+    if (columns == 0 || rows == 0)
+        return;
+    EditorCell cell{std::max(grid_->currentColumn(), 0), std::max(grid_->currentRow(), 0)};
+    // Cells under drop-down lists and buttons take no text: the walk passes over them.
+    for (int step = 0; step < columns * rows; ++step) {
+        cell = NextEnterCell(cell, columns, rows);
+        if (!data_->VisibleColumn(cell.column).HasControl()) {
+            grid_->setCurrentCell(cell.row, cell.column);
+            return;
+        }
+    }
+}
+
+int TableEditor::CurrentDataRow() const
+{
+    return grid_->currentRow();
+}
+
+void TableEditor::AddRowClick()
+{
+    if (!data_ || !CommitCell())
+        return;
+    rowsVisible_ = RowsVisibleAfterGrowth(rowsVisible_, data_->RowCount(), data_->RowGroup(), ChartShown());
+    data_->AddRowGroup();
+    data_->SetChanged(true);
+    Fill();
+    grid_->scrollToBottom();
+}
+
+void TableEditor::InsertRowClick()
+{
+    ChangeCurrentRow([this](int row) {
+        rowsVisible_ = RowsVisibleAfterGrowth(rowsVisible_, data_->RowCount(), data_->RowGroup(), ChartShown());
+        data_->InsertRowGroup(row);
+    });
+}
+
+void TableEditor::DeleteRowClick()
+{
+    ChangeCurrentRow([this](int row) { data_->DeleteRowGroup(row); });
+}
+
+void TableEditor::ChangeCurrentRow(const std::function<void(int)>& change)
+{
+    if (!data_ || !CommitCell())
+        return;
+    const int row = CurrentDataRow();
+    if (row < 0 || row >= data_->RowCount())
+        throw std::runtime_error("Grid.Row not in valid range");
+    data_->SetChanged(true);
+    change(row);
+    Fill();
+}
+
+void TableEditor::ShowCell(int column, int row)
+{
+    if (filling_ || !data_)
+        return;
+    TColumn& c = data_->GetColumn(column);
+    if (!c.Visible())
+        return;
+    const int k = data_->VisibleIndexOf(c);
+    if (k < 0 || row < 0 || row >= grid_->rowCount())
+        return;
+    if (refused_ && refused_->column == k && refused_->row == row)
+        refused_.reset();
+    if (c.Kind() == ColumnKind::Enum) {
+        if (auto* combo = qobject_cast<QComboBox*>(grid_->cellWidget(row, k))) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(c.GetIntValue(row) - 1);
+        }
+    } else if (c.Kind() != ColumnKind::Table) {
+        ShowCellText(k, row);
+    }
+    // A new choice in column 0 gives the row a new nested table: its button shows the new caption.
+    for (int v = 0; v < data_->VisibleColumnCount(); ++v) {
+        TColumn& other = data_->VisibleColumn(v);
+        if (other.Kind() == ColumnKind::Table)
+            if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, v)))
+                button->setText(QString::fromStdString(static_cast<TTableColumn&>(other).RowCaption(row)));
+    }
+    ValuesChanged();
+}
+
+void TableEditor::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+QWidget* TableEditor::Host() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return const_cast<TableEditor*>(this);
+}
+
+void TableEditor::BringToFront()
+{
+    QWidget* host = Host();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(host); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    host->show();
+    host->raise();
+    host->activateWindow();
+}
+
+void TableEditor::Close()
+{
+    data_ = nullptr;
+    CloseWithoutCheck();
+}
+
+void TableEditor::TableDestroyed()
+{
+    data_ = nullptr;
+    CloseWithoutCheck();
+}
+
+void TableEditor::CloseWithoutCheck()
+{
+    closingWithoutCheck_ = true;
+    Host()->close();
+}
+
+void TableEditor::reject()
+{
+    Host()->close();
+}
+
+void TableEditor::closeEvent(QCloseEvent* event)
+{
+    if (!closingWithoutCheck_ && data_ && !CommitCell()) {
+        event->ignore();
+        return;
+    }
+    Detach();
+    event->accept();
+}
+
+void TableEditor::Detach()
+{
+    if (data_) {
+        data_->DetachView(this);
+        data_ = nullptr;
+    }
+}
+
+int TableEditor::Width() const
+{
+    return Host()->frameGeometry().width();
+}
+
+int TableEditor::Height() const
+{
+    return Host()->frameGeometry().height();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "components/GridTableView.h"
+#include "components/TableEditorRules.h"
+
+#include <QDialog>
+#include <QTableWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class TColumn;
+class TGridTable;
+
+// The cell grid of a table editor: a text grid that reports the Enter key (typed in a cell editor or
+// pressed on a cell) instead of passing it on to the window, and opens at whole columns and rows.
+class EditorGrid : public QTableWidget {
+public:
+    explicit EditorGrid(QWidget* parent = nullptr);
+
+    std::function<void()> onEnter;
+    // Commits and closes the cell editor when one is open.
+    void CommitOpenEditor();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+    void SetWholeCellSize(QSize size);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    QSize wholeCellSize_;
+};
+
+// The editor window of one input table: headings with unit captions, row numbers, drop-down lists and
+// nested-table buttons over their cells, the row buttons within the table's row limits, the comments and
+// the help picture. Typed text is committed to its column when it leaves the cell; a refused text stays in
+// its cell with the focus, and the window does not close while a cell holds refused text. Hosted as an MDI
+// child window, a top-level window, or modally.
+class TableEditor : public QDialog, public TableView {
+    Q_OBJECT
+public:
+    TableEditor(TGridTable& table, bool modal, QWidget* parent = nullptr);
+    ~TableEditor() override;
+
+    // Binds the window to its table and fills it; called once, after construction.
+    void Open();
+
+    TGridTable* Data() const { return data_; }
+    EditorGrid& Grid() const { return *grid_; }
+    QPushButton& AddButton() const { return *btnAdd_; }
+    QPushButton& InsertButton() const { return *btnIns_; }
+    QPushButton& DeleteButton() const { return *btnDel_; }
+    QLabel& CommentsLabel() const { return *lblComments_; }
+    QLabel& HelpImage() const { return *imgHelp_; }
+    QLabel& TopLeftLabel() const { return *topLeft_; }
+    int RowsVisible() const { return rowsVisible_; }
+    int HeadingRows() const { return headingRows_; }
+    // The per-row control over a cell: a drop-down list or a nested-table button; null for text cells.
+    QWidget* CellControl(int visibleColumn, int row) const;
+    // Whether the cell holds text the column refused.
+    bool HoldsRefusedText() const { return refused_.has_value(); }
+
+    // Commits the text typed into the current cell; false when the column refuses it (the user is told).
+    bool CommitCell();
+    // Rebuilds headings, row numbers, cells and button states, then sizes the window.
+    void Fill();
+
+    void AddRowClick();
+    void InsertRowClick();
+    void DeleteRowClick();
+
+    // TableView
+    void MajorChange() override { Fill(); }
+    void ShowCell(int column, int row) override;
+    void SetTitle(const std::string& title) override;
+    void BringToFront() override;
+    void Close() override;
+    void TableDestroyed() override;
+    bool IsModal() const override { return modal_; }
+    int Width() const override;
+    int Height() const override;
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Spacing of the window: a twentieth of an inch here.
+    virtual int Margin() const;
+    // A chart above the grid: fewer rows are shown.
+    virtual bool ChartShown() const;
+    // Runs after every Fill and every accepted edit, for windows that draw the values.
+    virtual void ValuesChanged() {}
+    // Layouts of the window: the chart windows add their rows between the parts.
+    QVBoxLayout& MainLayout() const { return *mainLayout_; }
+    QHBoxLayout& RowButtonLayout() const { return *rowButtons_; }
+    // Errors of the table's columns that are no refusal of typed text go to the general error box.
+    void RunGuarded(const std::function<void()>& action);
+    void SetRowsVisible(int rows) { rowsVisible_ = rows; }
+    // Closes the window without checking the text of the current cell, which is dropped.
+    void CloseWithoutCheck();
+
+private:
+    struct Cell {
+        int column; // visible column
+        int row;
+    };
+
+    void BuildRowControls(int visibleColumn, TColumn& column);
+    void ShowCellText(int visibleColumn, int row);
+    void RefreshTextCells();
+    void UpdateButtons();
+    void SizeToWholeCells();
+    void CellEdited(QTableWidgetItem* item);
+    void CurrentCellMoved(int row, int column);
+    void ReturnToRefusedCell();
+    void EnterPressed();
+    int CurrentDataRow() const;
+    // Insert and Delete: the current row must be a data row.
+    void ChangeCurrentRow(const std::function<void(int)>& change);
+    void Detach();
+    // The window that holds the editor: its MDI child window, or the editor itself.
+    QWidget* Host() const;
+
+    TGridTable* data_;
+    bool modal_;
+    bool filling_ = false;
+    bool closingWithoutCheck_ = false;
+    int headingRows_ = 0;
+    int rowsVisible_ = 0;
+    std::optional<Cell> refused_;
+    QString refusedText_;
+
+    QVBoxLayout* mainLayout_ = nullptr;
+    QHBoxLayout* rowButtons_ = nullptr;
+    EditorGrid* grid_ = nullptr;
+    QLabel* topLeft_ = nullptr;
+    QPushButton* btnAdd_ = nullptr;
+    QPushButton* btnIns_ = nullptr;
+    QPushButton* btnDel_ = nullptr;
+    QLabel* lblComments_ = nullptr;
+    QLabel* imgHelp_ = nullptr;
+};

@@ -1,0 +1,47 @@
+#include "components/ui/TableEditorManager.h"
+
+#include "components/GridTable.h"
+#include "components/ui/TableChartEditor.h"
+#include "components/ui/TableEditor.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TableEditorManager::TableEditorManager(QMdiArea* area) : area_(area)
+{
+}
+
+TableEditor* TableEditorManager::EditorOf(const TGridTable& table)
+{
+    return dynamic_cast<TableEditor*>(table.View());
+}
+
+void TableEditorManager::Open(TGridTable& table, bool modal)
+{
+    if (TableEditor* open = EditorOf(table)) {
+        open->BringToFront();
+        return;
+    }
+    QWidget* parent = modal ? parent_.data() : nullptr;
+    TableEditor* editor = table.Family() == GridFamily::Chart ? new TableChartEditor(table, modal, parent)
+                                                              : new TableEditor(table, modal, parent);
+    if (modal) {
+        editor->setWindowModality(Qt::ApplicationModal);
+        editor->Open();
+        if (runner_)
+            runner_(*editor);
+        else
+            editor->exec();
+        return;
+    }
+    if (area_) {
+        QMdiSubWindow* sub = area_->addSubWindow(editor);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        editor->Open();
+        sub->show();
+        sub->adjustSize();
+        return;
+    }
+    editor->Open();
+    editor->show();
+}

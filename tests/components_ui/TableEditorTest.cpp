@@ -1,0 +1,533 @@
+#include "components/ui/TableChartEditor.h"
+#include "components/ui/TableEditor.h"
+#include "components/ui/TableEditorManager.h"
+
+#include "components/GridTable.h"
+#include "components/GridTableBuilder.h"
+#include "components/GridTableContext.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+// Readable failure output for texts of widgets.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+TableDef LoadsDefinition()
+{
+    TableDef def;
+    def.name = "Loads";
+    def.identifier = 1;
+    def.caption = "Distributed loads";
+    def.topLeft = "Row";
+    def.comments = "Loads act along the pile.";
+    def.minRows = 1;
+    def.maxRows = 12;
+    def.columns = {ColumnDef::Float({"Depth"}, "L2"), ColumnDef::Float({"Load", "Intensity"}, "F/L")};
+    return def;
+}
+
+class TableEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        context.SetViewOpener(&manager);
+    }
+    void TearDown() override
+    {
+        tables.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TGridTable& Build(const std::vector<TableDef>& definitions, const std::string& name)
+    {
+        for (auto& table : BuildGridTables(context, definitions))
+            tables.push_back(std::move(table));
+        for (auto& table : tables)
+            if (table->Name() == name)
+                return *table;
+        throw std::logic_error("no table " + name);
+    }
+
+    TableEditor& OpenEditor(TGridTable& table)
+    {
+        table.Show();
+        TableEditor* editor = TableEditorManager::EditorOf(table);
+        if (!editor)
+            throw std::logic_error("no editor opened");
+        QApplication::setActiveWindow(editor);
+        editor->activateWindow();
+        QApplication::processEvents();
+        return *editor;
+    }
+
+    // Types into a cell's editor and ends the entry with Enter, as the user does.
+    static void TypeIntoCell(TableEditor& editor, int row, int column, const QString& text)
+    {
+        EditorGrid& grid = editor.Grid();
+        grid.setFocus(Qt::OtherFocusReason);
+        grid.setCurrentCell(row, column);
+        if (!grid.IsEditing())
+            grid.editItem(grid.item(row, column));
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr) << "no cell editor opened";
+        line->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(line, &enter);
+        QApplication::processEvents();
+    }
+
+    static void PressEnter(TableEditor& editor)
+    {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &editor.Grid();
+        QApplication::sendEvent(target, &enter);
+        QApplication::processEvents();
+    }
+
+    static QString Heading(TableEditor& editor, int column)
+    {
+        return editor.Grid().horizontalHeaderItem(column)->text();
+    }
+
+    TestServices services;
+    GridTableContext context;
+    TableEditorManager manager;
+    std::vector<std::unique_ptr<TGridTable>> tables;
+};
+
+TEST_F(TableEditorTest, OpensWithHeadingsUnitCaptionsRowNumbersAndComments)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(3);
+    loads.SetFloatValue(0, 2, 12.5L);
+    loads.SetFloatValue(1, 1, 0.25L);
+    TableEditor& editor = OpenEditor(loads);
+
+    EXPECT_EQ(editor.windowTitle().toStdString(), loads.WindowTitle());
+    EXPECT_EQ(editor.HeadingRows(), 2);
+    EXPECT_EQ(Heading(editor, 0), "Depth (ft)  \n");
+    EXPECT_EQ(Heading(editor, 1), "Load\nIntensity (lbs/in)  ");
+    EXPECT_EQ(editor.Grid().verticalHeaderItem(2)->text(), "3");
+    EXPECT_EQ(editor.Grid().item(2, 0)->text(), "12.5");
+    EXPECT_EQ(editor.Grid().item(1, 1)->text(), "0.25");
+    EXPECT_EQ(editor.TopLeftLabel().text(), "Row");
+    EXPECT_EQ(editor.CommentsLabel().text(), "Loads act along the pile.");
+    EXPECT_TRUE(editor.CommentsLabel().isVisibleTo(&editor));
+    EXPECT_EQ(editor.RowsVisible(), 3);
+    EXPECT_FALSE(editor.Grid().verticalScrollBar()->isVisible());
+    EXPECT_TRUE(loads.FormVisible());
+
+    // Whole columns: the grid is exactly as wide as its row numbers and its columns.
+    const int columnsWidth = editor.Grid().columnWidth(0) + editor.Grid().columnWidth(1);
+    EXPECT_EQ(editor.Grid().sizeHint().width(),
+              2 * editor.Grid().frameWidth() + editor.Grid().verticalHeader()->width() + columnsWidth);
+
+    ASSERT_TRUE(editor.close());
+    loads.SetUnits(2);
+    TableEditor& si = OpenEditor(loads);
+    EXPECT_EQ(Heading(si, 0), "Depth (m)  \n");
+    EXPECT_EQ(Heading(si, 1), "Load\nIntensity (kN/m)  ");
+}
+
+TEST_F(TableEditorTest, RowsShownAndRowButtonsFollowTheLimits)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(12);
+    TableEditor& editor = OpenEditor(loads);
+    EXPECT_EQ(editor.RowsVisible(), 10);
+    EXPECT_FALSE(editor.AddButton().isEnabled());
+    EXPECT_FALSE(editor.InsertButton().isEnabled());
+    EXPECT_TRUE(editor.DeleteButton().isEnabled());
+
+    editor.Grid().setCurrentCell(0, 0);
+    for (int i = 0; i < 11; ++i)
+        editor.DeleteButton().click();
+    EXPECT_EQ(loads.RowCount(), 1);
+    EXPECT_FALSE(editor.DeleteButton().isEnabled());
+    EXPECT_TRUE(editor.AddButton().isEnabled());
+    EXPECT_TRUE(loads.Changed());
+
+    editor.AddButton().click();
+    EXPECT_EQ(loads.RowCount(), 2);
+    EXPECT_EQ(editor.Grid().rowCount(), 2);
+    EXPECT_EQ(editor.RowsVisible(), 2);
+    EXPECT_EQ(editor.Grid().verticalHeaderItem(1)->text(), "2");
+
+    editor.Grid().setCurrentCell(0, 0);
+    loads.SetFloatValue(0, 0, 7);
+    editor.InsertButton().click();
+    EXPECT_EQ(loads.RowCount(), 3);
+    EXPECT_EQ(editor.Grid().item(1, 0)->text(), "7");
+    ASSERT_TRUE(editor.close());
+
+    TableDef fixed = LoadsDefinition();
+    fixed.name = "Fixed";
+    fixed.identifier = 2;
+    fixed.minRows = 2;
+    fixed.maxRows = 2;
+    TGridTable& two = Build({fixed}, "Fixed");
+    TableEditor& fixedEditor = OpenEditor(two);
+    EXPECT_FALSE(fixedEditor.AddButton().isVisibleTo(&fixedEditor));
+    EXPECT_FALSE(fixedEditor.InsertButton().isVisibleTo(&fixedEditor));
+    EXPECT_FALSE(fixedEditor.DeleteButton().isVisibleTo(&fixedEditor));
+}
+
+TEST_F(TableEditorTest, RefusedEntryKeepsItsTextAndTheCellAndBlocksClosing)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    TableEditor& editor = OpenEditor(loads);
+
+    TypeIntoCell(editor, 0, 1, "abc");
+    ASSERT_EQ(services.messages.Texts().size(), 1U);
+    EXPECT_EQ(services.messages.Texts()[0], "abc is not a valid number.");
+    EXPECT_EQ(editor.Grid().item(0, 1)->text(), "abc");
+    EXPECT_EQ(editor.Grid().currentRow(), 0);
+    EXPECT_EQ(editor.Grid().currentColumn(), 1);
+    EXPECT_EQ(loads.GetFloatValue(1, 0), 0);
+
+    // Moving away returns to the refused cell.
+    editor.Grid().setCurrentCell(1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(editor.Grid().currentRow(), 0);
+    EXPECT_EQ(editor.Grid().currentColumn(), 1);
+
+    EXPECT_FALSE(editor.close());
+    EXPECT_TRUE(loads.FormVisible());
+    EXPECT_EQ(services.messages.Texts().size(), 1U);
+
+    TypeIntoCell(editor, 0, 1, "2*3");
+    EXPECT_EQ(editor.Grid().item(0, 1)->text(), "6");
+    EXPECT_EQ(loads.GetFloatValue(1, 0), 6);
+    EXPECT_TRUE(loads.Changed());
+    EXPECT_TRUE(editor.close());
+    EXPECT_FALSE(loads.FormVisible());
+}
+
+TEST_F(TableEditorTest, MovingThroughCellsWithoutTypingChangesNothing)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    loads.SetFloatValue(0, 0, 1.23456789012345L);
+    loads.ResetChanged();
+    TableEditor& editor = OpenEditor(loads);
+
+    editor.Grid().setCurrentCell(0, 0);
+    // Enter walks down the column, then to the top of the next one, then back to the first.
+    const int expected[][2] = {{1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    for (const auto& cell : expected) {
+        PressEnter(editor);
+        EXPECT_EQ(editor.Grid().currentRow(), cell[0]) << "after Enter to " << cell[0] << "," << cell[1];
+        EXPECT_EQ(editor.Grid().currentColumn(), cell[1]);
+    }
+    ASSERT_TRUE(editor.close());
+    EXPECT_EQ(loads.GetFloatValue(0, 0), 1.23456789012345L);
+    EXPECT_FALSE(loads.Changed());
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+TEST_F(TableEditorTest, AcceptedEntryShowsTheLinkedLayerBottomAtOnce)
+{
+    TableDef layers;
+    layers.name = "Layers";
+    layers.identifier = 3;
+    layers.caption = "Layers";
+    layers.minRows = 1;
+    layers.maxRows = 10;
+    layers.columns = {ColumnDef::Float({"Top"}, "L2", 0, true), ColumnDef::Float({"Bottom"}, "L2")};
+    TGridTable& table = Build({layers}, "Layers");
+    table.SetRowCount(3);
+    TableEditor& editor = OpenEditor(table);
+
+    TypeIntoCell(editor, 2, 0, "5");
+    EXPECT_EQ(table.GetFloatValue(1, 1), 5);
+    EXPECT_EQ(editor.Grid().item(1, 1)->text(), "5");
+    // A value written by code reaches its cell too.
+    table.SetFloatValue(0, 0, 2);
+    EXPECT_EQ(editor.Grid().item(0, 0)->text(), "2");
+}
+
+TEST_F(TableEditorTest, ListsAndNestedTableButtonsOpenThatTableAsTheirOwnerOpened)
+{
+    TableDef clay;
+    clay.name = "Clay";
+    clay.identifier = 20;
+    clay.caption = "Soft Clay";
+    clay.columns = {ColumnDef::Float({"y"}, "L"), ColumnDef::Float({"p"}, "F/L")};
+    TableDef sand = clay;
+    sand.name = "Sand";
+    sand.identifier = 21;
+    sand.caption = "Sand";
+    TableDef soil;
+    soil.name = "Soil";
+    soil.identifier = 22;
+    soil.caption = "Soil";
+    soil.maxRows = 5;
+    soil.columns = {ColumnDef::Enum({"Type"}, {"Soft Clay", "Sand"}), ColumnDef::Table({"Properties"}, {"Clay", "Sand"})};
+    TGridTable& owner = Build({clay, sand, soil}, "Soil");
+
+    TableEditor& editor = OpenEditor(owner);
+    auto* button = qobject_cast<QPushButton*>(editor.CellControl(1, 0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "1: Soft Clay");
+
+    auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 0));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
+    list->setCurrentIndex(1);
+    EXPECT_EQ(owner.GetIntValue(0, 0), 2);
+    EXPECT_TRUE(owner.Changed());
+    button = qobject_cast<QPushButton*>(editor.CellControl(1, 0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "1: Sand");
+
+    button->click();
+    TGridTable* nested = owner.GetDataValue(1, 0);
+    ASSERT_NE(nested, nullptr);
+    TableEditor* nestedEditor = TableEditorManager::EditorOf(*nested);
+    ASSERT_NE(nestedEditor, nullptr);
+    EXPECT_FALSE(nestedEditor->IsModal());
+    ASSERT_TRUE(nestedEditor->close());
+    ASSERT_TRUE(editor.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened modally, the owner opens its nested tables modally too.
+    std::vector<std::pair<const TGridTable*, bool>> opened;
+    manager.SetModalRunner([&](TableEditor& modal) {
+        opened.emplace_back(modal.Data(), modal.IsModal());
+        if (modal.Data() == &owner)
+            qobject_cast<QPushButton*>(modal.CellControl(1, 0))->click();
+        modal.close();
+    });
+    owner.ShowModal();
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[0].first, &owner);
+    EXPECT_EQ(opened[1].first, owner.GetDataValue(1, 0));
+    EXPECT_TRUE(opened[1].second);
+    EXPECT_FALSE(owner.FormVisible());
+}
+
+TEST_F(TableEditorTest, OpensAsAnMdiChildAndClosesWithIt)
+{
+    QMdiArea area;
+    area.show();
+    manager.SetMdiArea(&area);
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    TableEditor& editor = OpenEditor(loads);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList()[0]->widget(), &editor);
+    // Show on an open table brings its window forward instead of opening another.
+    loads.Show();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    area.subWindowList()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(loads.FormVisible());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(TableEditorTest, HidingOrDestroyingTheTableClosesItsWindow)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    QPointer<TableEditor> editor = &OpenEditor(loads);
+    loads.Hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+
+    editor = &OpenEditor(loads);
+    tables.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+}
+
+// Chart tables.
+
+TableDef CurveDefinition()
+{
+    TableDef def;
+    def.name = "Curve";
+    def.family = GridFamily::Chart;
+    def.identifier = 5;
+    def.caption = "p-y curve";
+    def.minRows = 2;
+    def.maxRows = 50;
+    def.chart.visibleChart = true;
+    def.chart.xColumn = 0;
+    def.chart.yColumn = 1;
+    def.chart.getDataFromFile = true;
+    def.columns = {ColumnDef::Float({"y"}, "L"), ColumnDef::Float({"p"}, "F/L")};
+    return def;
+}
+
+class ChartEditorTest : public TableEditorTest {
+protected:
+    TableChartEditor& OpenChart(TGridTable& table)
+    {
+        auto* editor = dynamic_cast<TableChartEditor*>(&OpenEditor(table));
+        if (!editor)
+            throw std::logic_error("no chart editor");
+        return *editor;
+    }
+
+    static std::vector<QPointF> Points(TableChartEditor& editor)
+    {
+        const QList<QPointF> points = editor.Series().points();
+        return {points.begin(), points.end()};
+    }
+};
+
+TEST_F(ChartEditorTest, ChartShowsTheCurveInRowOrderAndFollowsEdits)
+{
+    TGridTable& curve = Build({CurveDefinition()}, "Curve");
+    curve.SetRowCount(12);
+    for (int r = 0; r < 12; ++r) {
+        curve.SetFloatValue(0, r, 11 - r);
+        curve.SetFloatValue(1, r, r * r);
+    }
+    TableChartEditor& editor = OpenChart(curve);
+    EXPECT_EQ(editor.RowsVisible(), 5);
+    EXPECT_TRUE(editor.ChartView().isVisibleTo(&editor));
+    std::vector<QPointF> points = Points(editor);
+    ASSERT_EQ(points.size(), 12U);
+    EXPECT_EQ(points[0], QPointF(11, 0));
+    EXPECT_EQ(points[11], QPointF(0, 121));
+    EXPECT_EQ(editor.AxisX().titleText(), "y (in)  ");
+    EXPECT_EQ(editor.AxisY().titleText(), "p (lbs/in)  ");
+    EXPECT_FALSE(editor.AxisY().isReverse());
+    EXPECT_FALSE(editor.OkButton().isVisibleTo(&editor));
+    EXPECT_TRUE(editor.PasteButton().isVisibleTo(&editor));
+
+    TypeIntoCell(editor, 3, 1, "100");
+    EXPECT_EQ(Points(editor)[3], QPointF(8, 100));
+
+    ASSERT_TRUE(editor.close());
+    ChartOptions inverted = curve.Chart();
+    inverted.invertedYAxis = true;
+    curve.SetChart(inverted);
+    TableChartEditor& again = OpenChart(curve);
+    EXPECT_TRUE(again.AxisY().isReverse());
+    EXPECT_FALSE(again.AxisX().isReverse());
+}
+
+TEST_F(ChartEditorTest, ValuesComeFromAFileWithinTheRowLimits)
+{
+    TGridTable& curve = Build({CurveDefinition()}, "Curve");
+    TableChartEditor& editor = OpenChart(curve);
+    EXPECT_FALSE(editor.ReadButton().isEnabled());
+    EXPECT_FALSE(editor.EditButton().isEnabled());
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kalno chart values.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "y p\r\n";
+        for (int i = 1; i <= 60; ++i)
+            out << i << ' ' << 2 * i << "\r\n";
+    }
+    services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+    editor.BrowseButton().click();
+    EXPECT_EQ(editor.FileNameEdit().text().toStdString(), file.string());
+    ASSERT_TRUE(editor.ReadButton().isEnabled());
+    editor.ReadButton().click();
+    EXPECT_EQ(curve.RowCount(), 50);
+    EXPECT_EQ(editor.Grid().rowCount(), 50);
+    EXPECT_EQ(Points(editor).size(), 50U);
+    EXPECT_EQ(Points(editor)[49], QPointF(50, 100));
+    EXPECT_TRUE(curve.Changed());
+
+    // View/Edit starts the external editor with the file name as its own argument.
+    editor.EditButton().click();
+    ASSERT_EQ(services.shell.Calls().size(), 1U);
+    EXPECT_EQ(services.shell.Calls()[0].kind, RecordedShellCall::Kind::Document);
+    EXPECT_EQ(services.shell.Calls()[0].target, file.string());
+    TableChartEditor::SetExternalEditor("/usr/bin/mousepad");
+    editor.EditButton().click();
+    TableChartEditor::SetExternalEditor({});
+    ASSERT_EQ(services.shell.Calls().size(), 2U);
+    EXPECT_EQ(services.shell.Calls()[1].kind, RecordedShellCall::Kind::Program);
+    EXPECT_EQ(services.shell.Calls()[1].arguments, std::vector<std::string>{file.string()});
+    services.shell.SetResult(false);
+    editor.EditButton().click();
+    ASSERT_EQ(services.messages.Texts().size(), 1U);
+    EXPECT_EQ(services.messages.Texts()[0], "An error occurred when running the Word Processor");
+    std::filesystem::remove(file);
+}
+
+TEST_F(ChartEditorTest, PastedTextFillsEveryLineAndKeepsTheMinimumRows)
+{
+    TGridTable& curve = Build({CurveDefinition()}, "Curve");
+    curve.SetRowCount(6);
+    TableChartEditor& editor = OpenChart(curve);
+
+    QGuiApplication::clipboard()->setText("1.5 2.5\n3\t4\n5,6");
+    editor.PasteButton().click();
+    EXPECT_EQ(curve.RowCount(), 3);
+    EXPECT_EQ(curve.GetFloatValue(0, 2), 5);
+    EXPECT_EQ(curve.GetFloatValue(1, 2), 6);
+    EXPECT_EQ(Points(editor).size(), 3U);
+
+    QGuiApplication::clipboard()->setText("7 8\r\n");
+    editor.PasteButton().click();
+    EXPECT_EQ(curve.RowCount(), 2);
+    EXPECT_EQ(curve.GetFloatValue(0, 0), 7);
+
+    QGuiApplication::clipboard()->clear();
+    editor.PasteButton().click();
+    ASSERT_EQ(services.messages.Messages().size(), 1U);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(services.messages.Texts()[0], "There is no text on the Clipboard to paste");
+}
+
+TEST_F(ChartEditorTest, RowsPlotReplacesTheChartAndOkCancelClose)
+{
+    TableDef def = CurveDefinition();
+    def.chart.rowsOption = true;
+    def.chart.okCancelButtons = true;
+    def.chart.getDataFromFile = false;
+    def.chart.x2Column = 2;
+    def.chart.y2Column = 3;
+    def.columns = {ColumnDef::Float({"x1"}, "L"), ColumnDef::Float({"y1"}, "L"), ColumnDef::Float({"x2"}, "L"),
+                   ColumnDef::Float({"y2"}, "L")};
+    TGridTable& segments = Build({def}, "Curve");
+    TableChartEditor& editor = OpenChart(segments);
+    EXPECT_FALSE(editor.ChartView().isVisibleTo(&editor));
+    EXPECT_TRUE(editor.RowsPlotBox().isVisibleTo(&editor));
+    EXPECT_FALSE(editor.PasteButton().isVisibleTo(&editor));
+    EXPECT_TRUE(editor.OkButton().isVisibleTo(&editor));
+    EXPECT_EQ(editor.RowsVisible(), 2);
+
+    TypeIntoCell(editor, 0, 0, "abc");
+    EXPECT_TRUE(editor.HoldsRefusedText());
+    editor.OkButton().click();
+    EXPECT_TRUE(segments.FormVisible());
+    // Cancel drops the refused text and closes.
+    editor.CancelButton().click();
+    EXPECT_FALSE(segments.FormVisible());
+    EXPECT_EQ(segments.GetFloatValue(0, 0), 0);
+}
+
+} // namespace
