@@ -1,6 +1,9 @@
 #include "results/ResultLoading.h"
 
 #include "components/TextFile.h"
+#include "model/InputFileWriter.h"
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "results/GraphTitleFile.h"
@@ -254,6 +257,31 @@ TEST_F(ResultLoading, GraphTitlesComeBackOnTheirPlots)
     EXPECT_EQ(reopened.pltDef.Lines(1).LineName(), "Load Case 3");
     EXPECT_TRUE(reopened.pltLM.DefLineNames.empty());
     EXPECT_EQ(reopened.pltLM.Lines(0).LineName(), "Case 1");
+}
+
+TEST_F(ResultLoading, TitlesSavedWithTheInputFileReadBack)
+{
+    ASSERT_TRUE(Read(GoldenPlotPath(), false));
+    plots.pltPY.UserCaption = "Curves at the piers";
+    plots.pltPY.Lines(1).SetLineName("Lower curve, edited");
+    plots.pltK33vsRota.UserCaption = "";
+    TProgramData data;
+    InputTables tables;
+    data.FileName = WriteFile("saved.kn10d", "");
+    written_.push_back(std::filesystem::path(data.FileName).replace_extension(".kn10t"));
+    SaveInputFile(data, tables, GraphTitleFileText(plots), nullptr);
+
+    ResultPlots reopened;
+    ASSERT_TRUE(ReadCapData(data.TitleFileName, true, reopened));
+    for (std::size_t r = 0; r < GraphTitlePlots(plots).size(); ++r) {
+        const TGraphPlot& saved = *GraphTitlePlots(plots)[r];
+        const TGraphPlot& read = *GraphTitlePlots(reopened)[r];
+        EXPECT_EQ(read.UserCaption, saved.UserCaption) << saved.Name;
+        ASSERT_EQ(read.DefLineNames.size(), static_cast<std::size_t>(saved.LineCount())) << saved.Name;
+        for (int i = 0; i < saved.LineCount(); ++i)
+            EXPECT_EQ(read.DefLineNames[static_cast<std::size_t>(i)], saved.Lines(i).LineName()) << saved.Name;
+    }
+    EXPECT_EQ(reopened.pltPY.DefLineNames[1], "Lower curve, edited");
 }
 
 TEST_F(ResultLoading, ReadCapDataReportsOnlyWhenAsked)
