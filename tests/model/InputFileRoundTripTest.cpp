@@ -318,3 +318,20 @@ TEST_P(Examples, OpenAndAreInTheWrittenForm)
 INSTANTIATE_TEST_SUITE_P(All, Examples, ::testing::Values("ElasticShaftClayOverSand.kn10d", "LrfdBentSI.kn10d"));
 
 } // namespace
+
+namespace {
+
+class WrittenForm : public InputFileFolder, public ::testing::WithParamInterface<const char*> {};
+
+// The fixtures as the program writes them, checked line by line against the layout of each block once
+// and kept, so that a change of any comment, number form or line order shows.
+TEST_P(WrittenForm, MatchesTheCheckedText)
+{
+    const std::string name = GetParam();
+    const LoadedInput in = Load(Fixture(name + ".kn10d"));
+    EXPECT_EQ(InputFileText(*in.data, *in.tables, nullptr), ReadTextFile(Fixture(name + ".written.kn10d")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, WrittenForm, ::testing::Values("LateralUSCS", "LrfdSI"));
+
+} // namespace
