@@ -1,23 +1,104 @@
 #include "app/ModelDocument.h"
 
-#include "components/Exceptions.h"
+#include "model/InputFileReader.h"
+#include "model/InputFileWriter.h"
+#include "model/InputTables.h"
+#include "model/UnitConversion.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
-ModelDocument::ModelDocument(std::unique_ptr<TProgramData> data) : data_(std::move(data)) {}
+namespace {
 
-void ModelDocument::SetUnits(int units) { data_->ConvertScalarsAndSections(units); }
+constexpr int UserInputCurvesCode = 17;
 
-// The input-file writer is not part of this build yet: saving refuses rather than pretending.
+// Messages of the reader go to the user's message boxes.
+class ReadMessagesToBoxes : public ReadMessageSink {
+public:
+    void Message(ReadMessageKind kind, const std::string& text) override
+    {
+        switch (kind) {
+        case ReadMessageKind::Information: Services::Messages().Information(text); break;
+        case ReadMessageKind::Warning: Services::Messages().Warning(text); break;
+        case ReadMessageKind::Error: Services::Messages().Error(text); break;
+        }
+    }
+};
+
+ResultInputs::Table TwoColumns(const TGridTable& table)
+{
+    ResultInputs::Table rows;
+    for (int r = 0; r < table.RowCount(); ++r)
+        rows.push_back({table.GetFloatValue(0, r), table.GetFloatValue(1, r)});
+    return rows;
+}
+
+} // namespace
+
+ModelDocument::ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables,
+                             std::function<std::string()> graphTitles)
+    : data_(std::move(data)), tables_(tables), graphTitles_(std::move(graphTitles))
+{
+}
+
+bool ModelDocument::TablesChanged() const { return tables_.Changed(); }
+void ModelDocument::ClearTablesChanged() { tables_.ResetChanged(); }
+
+void ModelDocument::FillTableState(AppState& state) const
+{
+    const TGridTable& soil = tables_.SoilLayer;
+    state.soilLayerHasUserCurves = false;
+    for (int r = 0; r < soil.RowCount(); ++r)
+        state.soilLayerHasUserCurves = state.soilLayerHasUserCurves || soil.GetIntValue(0, r) == UserInputCurvesCode;
+    state.loadCombosRows = tables_.LoadCombosGridTable.RowCount();
+    state.soilMovementRows = tables_.SoilMovementGridChartTable.RowCount();
+}
+
+void ModelDocument::FillResultInputs(ResultInputs& inputs) const
+{
+    inputs = ResultSettingsFrom(*data_);
+    const TGridTable& soil = tables_.SoilLayer;
+    for (int r = 0; r < soil.RowCount(); ++r) {
+        ResultInputs::SoilLayerRow row;
+        row.Code = soil.GetIntValue(0, r);
+        row.Top = soil.GetFloatValue(1, r);
+        row.Bottom = soil.GetFloatValue(2, r);
+        inputs.SoilLayers.push_back(std::move(row));
+    }
+    inputs.SoilMovement = TwoColumns(tables_.SoilMovementGridChartTable);
+    inputs.DistributedLoad = TwoColumns(tables_.DistributedLateralLoadGridTable);
+}
+
+bool ModelDocument::HasInputTables() const { return tables_.SoilLayer.Context().ViewOpener() != nullptr; }
+
+void ModelDocument::ShowTableEditor(const std::string& table) { tables_.Table(table).Show(); }
+int ModelDocument::TableRowCount(const std::string& table) const { return tables_.Table(table).RowCount(); }
+void ModelDocument::SetTableRowCount(const std::string& table, int rows) { tables_.Table(table).SetRowCount(rows); }
+
+void ModelDocument::SetUnits(int units) { ::SetUnits(*data_, tables_, units); }
+
 void ModelDocument::Save()
 {
-    throw EInOutError("The input file " + data_->FileName + " cannot be written: this build has no input-file writer.");
+    for (const std::string& notice : SaveNotices(*data_, tables_))
+        Services::Messages().Warning(notice);
+    SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string(), nullptr);
 }
+
+ModelDocumentFactory::ModelDocumentFactory() : tables_(std::make_unique<InputTables>()) {}
+ModelDocumentFactory::~ModelDocumentFactory() = default;
 
 std::unique_ptr<DataDocument> ModelDocumentFactory::CreateNew(const std::string& fileName)
 {
-    return std::make_unique<ModelDocument>(std::make_unique<TProgramData>(fileName));
+    tables_->SetUnits(USCSUnits);
+    tables_->Reset();
+    return std::make_unique<ModelDocument>(std::make_unique<TProgramData>(fileName), *tables_, graphTitles_);
 }
 
-std::unique_ptr<DataDocument> ModelDocumentFactory::Read(const std::string& fileName, TKalnoVersion)
+std::unique_ptr<DataDocument> ModelDocumentFactory::Read(const std::string& fileName, TKalnoVersion version)
 {
-    throw EInOutError("The input file " + fileName + " cannot be read: this build has no input-file reader.");
+    ReadMessagesToBoxes messages;
+    InputFileServices services;
+    services.messages = &messages;
+    LoadedInput loaded = ReadDataFromFile(fileName, version, services);
+    tables_->AssignValues(*loaded.tables);
+    return std::make_unique<ModelDocument>(std::move(loaded.data), *tables_, graphTitles_);
 }

@@ -2,31 +2,51 @@
 
 #include "app/DataDocument.h"
 
-// The program's documents over the data model.
+#include <functional>
+
+class InputTables;
+
+// The program's documents: a data object of the data model with the application's one live set of input
+// tables. Reading a file fills a fresh problem and, once it was read, assigns its tables to the live
+// ones, so that open editors stay bound to them.
 class ModelDocument : public DataDocument {
 public:
-    explicit ModelDocument(std::unique_ptr<TProgramData> data);
+    ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables, std::function<std::string()> graphTitles);
 
     TProgramData& Data() override { return *data_; }
     const TProgramData& Data() const override { return *data_; }
-    bool TablesChanged() const override { return false; }
-    void ClearTablesChanged() override {}
-    void FillTableState(AppState&) const override {}
-    void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(*data_); }
-    bool HasInputTables() const override { return false; }
-    void ShowTableEditor(const std::string&) override {}
-    int TableRowCount(const std::string&) const override { return 0; }
-    void SetTableRowCount(const std::string&, int) override {}
+    bool TablesChanged() const override;
+    void ClearTablesChanged() override;
+    void FillTableState(AppState& state) const override;
+    void FillResultInputs(ResultInputs& inputs) const override;
+    bool HasInputTables() const override;
+    void ShowTableEditor(const std::string& table) override;
+    int TableRowCount(const std::string& table) const override;
+    void SetTableRowCount(const std::string& table, int rows) override;
     void SetUnits(int units) override;
     bool UseInternalViewer() const override { return false; }
+    // Shows the notices of the data first, then writes the input file and its graph-title file.
     void Save() override;
 
 private:
     std::unique_ptr<TProgramData> data_;
+    InputTables& tables_;
+    std::function<std::string()> graphTitles_;
 };
 
 class ModelDocumentFactory : public DataDocumentFactory {
 public:
+    ModelDocumentFactory();
+    ~ModelDocumentFactory() override;
+
     std::unique_ptr<DataDocument> CreateNew(const std::string& fileName) override;
     std::unique_ptr<DataDocument> Read(const std::string& fileName, TKalnoVersion version) override;
+
+    InputTables& Tables() { return *tables_; }
+    // The graph-title text that a save writes beside the input file (the result plots give it).
+    void SetGraphTitleText(std::function<std::string()> text) { graphTitles_ = std::move(text); }
+
+private:
+    std::unique_ptr<InputTables> tables_;
+    std::function<std::string()> graphTitles_;
 };

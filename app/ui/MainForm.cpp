@@ -158,6 +158,7 @@ void MainForm::BuildMenus()
                 action->setProperty("helpTopic", item.helpTopic);
             const std::string name(item.name);
             connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
+            action->setEnabled(false);
             actions_[name] = action;
         }
         if (m.menu == MainMenu::Window) {
@@ -210,6 +211,7 @@ void MainForm::BuildToolbar()
             }
             const std::string command(info.command);
             connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
+            button->setEnabled(false);
             QAction* holder = bar->addWidget(button);
             holder->setVisible(info.visible);
             buttons_[std::string(info.name)] = button;

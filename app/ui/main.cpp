@@ -2,6 +2,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "platform/DecimalSeparator.h"
+#include "results/GraphTitleFile.h"
 #include "platform/ui/ProductionServices.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     ModelDocumentFactory documents;
     ExecModalRunner modal;
     MainForm form({documents, modal}, QCoreApplication::applicationDirPath().toStdString());
+    documents.SetGraphTitleText([&form] { return GraphTitleFileText(form.Results().Plots()); });
     services.SetParentWindow(&form);
     form.show();
 
