@@ -28,10 +28,13 @@ public:
     virtual void Write(const BlockWriteContext& ctx) const = 0;
 };
 
+// The SECTIONS block of the current format (SectionsBlock.h).
+const SectionsBlockCodec& CurrentSectionsBlock();
+
 struct InputFileServices {
     ReadMessageSink* messages = nullptr;
     LegacyFormatReader* legacy = nullptr;
-    const SectionsBlockCodec* sections = nullptr;
+    const SectionsBlockCodec* sections = &CurrentSectionsBlock();
 };
 
 // A problem read from a file: a fresh data object with its own fresh tables.

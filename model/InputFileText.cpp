@@ -12,6 +12,14 @@ std::string LongReal(Real value, std::string_view what)
     return FormatExp23(value == 0 ? 0 : value);
 }
 
+std::string Padded(long long value, std::size_t width)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
 void ValueLine::Separate()
 {
     if (any_)

@@ -22,6 +22,9 @@ public:
 // refused, naming what it is.
 std::string LongReal(Real value, std::string_view what = "a value");
 
+// The input file's padded integer: right-justified in `width` with leading blanks.
+std::string Padded(long long value, std::size_t width);
+
 // One value line of the input file: values separated by a single TAB, then an optional comment.
 class ValueLine {
 public:

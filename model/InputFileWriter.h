@@ -7,7 +7,8 @@
 #include <vector>
 
 // The whole input file of a problem, lines ended by CR LF. Refuses a value that is not finite.
-std::string InputFileText(const TProgramData& data, const InputTables& tables, const SectionsBlockCodec* sections);
+std::string InputFileText(const TProgramData& data, const InputTables& tables,
+                          const SectionsBlockCodec* sections = &CurrentSectionsBlock());
 
 // Writes the input file `data.FileName` and, beside it (extension ".kn10t"), the graph-title file whose
 // text the result plots give (the results subsystem builds it). Each
@@ -15,7 +16,7 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables, c
 // as EInOutError or EInputFileError) leaves both files and the data as they were. On success the data's
 // TitleFileName names the graph-title file and its FileVersion is the current format.
 void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
-                   const SectionsBlockCodec* sections);
+                   const SectionsBlockCodec* sections = &CurrentSectionsBlock());
 
 // The messages the user gets before the problem is saved (LRFD factors out of range, displacement load
 // cases that cannot compute top y vs. L); saving itself shows nothing and writes the file all the same.

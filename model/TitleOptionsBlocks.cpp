@@ -46,14 +46,6 @@ void WriteOneAllNo(const BlockWriteContext& ctx, std::string_view keyword, bool 
         ctx.Line(std::string(keyword) + " NO");
 }
 
-std::string Padded(int value, std::size_t width)
-{
-    std::string text = std::to_string(value);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
 } // namespace
 
 void WriteTitleBlock(const BlockWriteContext& ctx)

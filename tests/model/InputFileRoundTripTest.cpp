@@ -1,6 +1,5 @@
 #include "InputFileTestSupport.h"
 
-#include "components/GridColumn.h"
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
 #include "model/UnitConversion.h"
@@ -8,28 +7,6 @@
 #include <functional>
 
 namespace {
-
-// The cells of two tables, nested tables included, as text for a readable difference.
-void CompareTables(const TGridTable& a, const TGridTable& b, const std::string& where)
-{
-    ASSERT_EQ(a.RowCount(), b.RowCount()) << where;
-    for (int c = 0; c < a.ColCount(); ++c)
-        for (int r = 0; r < a.RowCount(); ++r) {
-            const std::string at = where + " col " + std::to_string(c) + " row " + std::to_string(r);
-            switch (a.GetColumn(c).Kind()) {
-            case ColumnKind::Table:
-                ASSERT_EQ(a.GetDataValue(c, r) == nullptr, b.GetDataValue(c, r) == nullptr) << at;
-                if (a.GetDataValue(c, r))
-                    CompareTables(*a.GetDataValue(c, r), *b.GetDataValue(c, r), at);
-                break;
-            case ColumnKind::Float:
-                EXPECT_EQ(a.GetFloatValue(c, r), b.GetFloatValue(c, r)) << at;
-                break;
-            default:
-                EXPECT_EQ(a.GetStringValue(c, r), b.GetStringValue(c, r)) << at;
-            }
-        }
-}
 
 class InputFileRoundTrip : public InputFileFolder, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/GridColumn.h"
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
 
@@ -68,4 +69,26 @@ inline std::string JoinCrLf(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text;
+}
+
+// The cells of two tables, nested tables included, as text for a readable difference.
+inline void CompareTables(const TGridTable& a, const TGridTable& b, const std::string& where)
+{
+    ASSERT_EQ(a.RowCount(), b.RowCount()) << where;
+    for (int c = 0; c < a.ColCount(); ++c)
+        for (int r = 0; r < a.RowCount(); ++r) {
+            const std::string at = where + " col " + std::to_string(c) + " row " + std::to_string(r);
+            switch (a.GetColumn(c).Kind()) {
+            case ColumnKind::Table:
+                ASSERT_EQ(a.GetDataValue(c, r) == nullptr, b.GetDataValue(c, r) == nullptr) << at;
+                if (a.GetDataValue(c, r))
+                    CompareTables(*a.GetDataValue(c, r), *b.GetDataValue(c, r), at);
+                break;
+            case ColumnKind::Float:
+                EXPECT_EQ(a.GetFloatValue(c, r), b.GetFloatValue(c, r)) << at;
+                break;
+            default:
+                EXPECT_EQ(a.GetStringValue(c, r), b.GetStringValue(c, r)) << at;
+            }
+        }
 }

@@ -1,0 +1,251 @@
+#include "model/SectionsBlock.h"
+
+#include "model/ProgramData.h"
+#include "model/SectionsElastic.h"
+#include "model/SectionsMaterials.h"
+#include "model/SectionsReinforcement.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int LastSectionType = 18;
+constexpr int ElasticType = 11;
+constexpr int ElasticPlasticType = 12;
+constexpr int NonlinearEIType = 13;
+
+const std::array<const char*, LastSectionType + 1> TypeComments = {
+    " = Section type =  rectangular",
+    " = Section type =  drilled shaft",
+    " = Section type =  drilled shaft with casing",
+    " = Section type =  drilled shaft with casing and core",
+    " = Section type =  steel pipe",
+    " = Section type =  circular prestressed",
+    " = Section type =  hollow circular prestressed",
+    " = Section type =  square prestressed",
+    " = Section type =  square hollow prestressed",
+    " = Section type =  octagonal prestressed",
+    " = Section type =  octagonal hollow prestressed",
+    " = Section type =  elastic section",
+    " = Section type =  elastic-plastic section",
+    " = Section type =  input nonlinear EI, moment vs. EI",
+    " = Section type =  micropile",
+    " = Section type =  steel H section, strong axis",
+    " = Section type =  steel H section, weak axis",
+    " = Section type =  steel AISC section, strong axis",
+    " = Section type =  steel AISC section, weak axis",
+};
+const char* const CurvatureTypeComment = " = Section type =  input nonlinear EI, moment vs. curvature";
+
+int RequireSectionCount(int count)
+{
+    if (count < 1 || count > MaxSections)
+        throw EInputFileError("The number of sections is " + std::to_string(count) + ", outside 1 to " +
+                              std::to_string(MaxSections));
+    return count;
+}
+
+// Geometry lines of the prestressed types: the outer size, read into both the width and the diameter,
+// then the inner diameter of the hollow ones and the chamfer of the square ones.
+void WritePrestressedGeometry(const SectionLineWriter& out, const SectionRec& s, int type)
+{
+    switch (type) {
+    case 5: out.RealLine(s.SectWidthDiameter, " = Circular PS pile diameter (in)"); break;
+    case 6:
+        out.RealLine(s.SectWidthDiameter, " = Hollow Circular PS pile outer diameter (in)");
+        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Circular PS pile inner diameter (in)");
+        break;
+    case 7:
+        out.RealLine(s.SectRectWidth, " = Square PS pile diameter (in)");
+        out.RealLine(s.SectChamfer, " = Chamfer (in)");
+        break;
+    case 8:
+        out.RealLine(s.SectRectWidth, " = Hollow Square PS pile outer diameter (in)");
+        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Square PS pile inner diameter (in)");
+        out.RealLine(s.SectChamfer, " = Chamfer (in)");
+        break;
+    case 9: out.RealLine(s.SectRectWidth, " = Octagonal PS pile diameter"); break;
+    case 10:
+        out.RealLine(s.SectRectWidth, " = Hollow Octagonal PS pile outer diameter");
+        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Octagonal PS pile inner diameter");
+        break;
+    default: break;
+    }
+}
+
+void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
+{
+    if (type == 5) {
+        s.SectWidthDiameter = in.RealValue();
+        return;
+    }
+    s.SectRectWidth = s.SectWidthDiameter = in.RealValue();
+    if (type == 6 || type == 8 || type == 10)
+        s.SectCoreVoidDiameter = in.RealValue();
+    if (type == 7 || type == 8)
+        s.SectChamfer = in.RealValue();
+}
+
+void WriteCasing(const SectionLineWriter& out, const SectionRec& s, bool pipe)
+{
+    out.RealLine(s.SectWidthDiameter, pipe ? " = Pipe pile diameter (in)" : " = Shaft diameter (in)");
+    out.RealLine(s.SectCasingWallThick, pipe ? " = Pipe wall thickness (in)" : " = Casing wall thickness (in)");
+    out.RealLine(s.SectFyCasing, pipe ? " = yield stress of pipe (psi)" : " = yield stress of casing (psi)");
+    out.RealLine(s.SectPileCasingModulus, pipe ? " = modulus of pipe (psi)" : " = modulus of casing (psi)");
+}
+
+void ReadCasing(SectionLineReader& in, SectionRec& s)
+{
+    s.SectWidthDiameter = in.RealValue();
+    s.SectCasingWallThick = in.RealValue();
+    s.SectFyCasing = in.RealValue();
+    s.SectPileCasingModulus = in.RealValue();
+}
+
+void WriteSection(const SectionLineWriter& out, const SectionRec& s)
+{
+    const int type = RequireInRange(s.i_SectionType, 0, LastSectionType, out.Section(), "section type");
+    out.IntLine(out.Section(), " = Section Number");
+    if (type == NonlinearEIType && NonlinearEIByCurvature(s))
+        out.IntLine(-NonlinearEIType, CurvatureTypeComment);
+    else
+        out.IntLine(type, TypeComments[static_cast<std::size_t>(type)]);
+    out.RealLine(s.SectLength, " = Section length (ft)");
+    if (type != ElasticType)
+        out.RealLine(s.SectTopShearCapacity, " = Shear capacity at top of section (lbs)");
+    if (type == ElasticPlasticType)
+        out.RealLine(s.SectBotShearCapacity, " = Shear capacity at bottom of section (lbs)");
+
+    switch (type) {
+    case 0:
+    case 1:
+        if (type == 0) {
+            out.RealLine(s.SectRectDepth, " = Rectangular section depth (in)");
+            out.RealLine(s.SectRectWidth, " = Rectangular section width (in)");
+        } else {
+            out.RealLine(s.SectWidthDiameter, " = Shaft diameter (in)");
+        }
+        WriteConcrete(out, s);
+        WriteConfinement(out, s, WriteRebar(out, s));
+        break;
+    case 2:
+        WriteCasing(out, s, false);
+        WriteConcrete(out, s);
+        WriteRebar(out, s);
+        break;
+    case 3:
+        WriteCasingAndCore(out, s);
+        WriteConcrete(out, s);
+        WriteRebar(out, s);
+        break;
+    case 4: WriteCasing(out, s, true); break;
+    case ElasticType: WriteElasticSection(out, s); break;
+    case ElasticPlasticType: WriteElasticPlasticSection(out, s); break;
+    case NonlinearEIType: WriteNonlinearEI(out, s); break;
+    case 14: WriteConcrete(out, s); break;
+    case 15:
+    case 16: WriteHSection(out, s); break;
+    case 17:
+    case 18: WriteAISCSection(out, s); break;
+    default:
+        WritePrestressedGeometry(out, s, type);
+        WriteConcrete(out, s);
+        WriteStrands(out, s);
+        break;
+    }
+}
+
+void ReadSection(SectionLineReader& in, TProgramData& data)
+{
+    const int number = in.IntValue();
+    if (number != in.Section())
+        throw EInputFileError("There is an error in reading the data for section number " + std::to_string(number) +
+                              "\r\rThe input data appears to be out-of-order.\r\rKalno is expecting to read the data "
+                              "for section " +
+                              std::to_string(in.Section()));
+    SectionRec& s = data.SectionData[in.Section()];
+    int type = in.IntValue();
+    if (type == -NonlinearEIType) {
+        type = NonlinearEIType;
+        s.b_InpNLEI_InputMvsCurv = true;
+        s.b_InpNLEI_InputMvsEI = false;
+    } else if (type == NonlinearEIType) {
+        s.b_InpNLEI_InputMvsEI = true;
+        s.b_InpNLEI_InputMvsCurv = false;
+    }
+    s.i_SectionType = RequireInRange(type, 0, LastSectionType, in.Section(), "section type");
+    if (type != ElasticType)
+        data.ElasticSectionsOnly = false;
+    s.SectLength = in.RealValue();
+    if (type != ElasticType)
+        s.SectTopShearCapacity = in.RealValue();
+    if (type == ElasticPlasticType)
+        s.SectBotShearCapacity = in.RealValue();
+
+    switch (type) {
+    case 0:
+    case 1:
+        if (type == 0) {
+            s.SectRectDepth = in.RealValue();
+            s.SectRectWidth = in.RealValue();
+        } else {
+            s.SectWidthDiameter = in.RealValue();
+        }
+        ReadConcreteData(in, s);
+        ReadConfinementData(in, s, ReadRebarData(in, s));
+        break;
+    case 2:
+        ReadCasing(in, s);
+        ReadConcreteData(in, s);
+        ReadRebarData(in, s);
+        break;
+    case 3:
+        ReadCoreData(in, s);
+        ReadConcreteData(in, s);
+        ReadRebarData(in, s);
+        break;
+    case 4: ReadCasing(in, s); break;
+    case ElasticType: ReadElasticShapeData(in, s); break;
+    case ElasticPlasticType: ReadElasticTopBottomData(in, s); break;
+    case NonlinearEIType: ReadNonlinearEIData(in, s); break;
+    case 14: ReadConcreteData(in, s); break;
+    case 15:
+    case 16: ReadSteelHSectionData(in, s); break;
+    case 17:
+    case 18: ReadAISCSectionData(in, s); break;
+    default:
+        ReadPrestressedGeometry(in, s, type);
+        ReadConcreteData(in, s);
+        ReadStrandData(in, s);
+        break;
+    }
+}
+
+} // namespace
+
+void WriteSectionsBlock(const BlockWriteContext& ctx)
+{
+    const int count = RequireSectionCount(ctx.data.i_NumSections);
+    ctx.Line("SECTIONS");
+    ctx.Line(ValueLine().Int(count).Comment(" = Total Number of Sections"));
+    for (int s = 1; s <= count; ++s)
+        WriteSection(SectionLineWriter(ctx, s), ctx.data.SectionData[s]);
+}
+
+void ReadSectionsSection(BlockReadContext& ctx)
+{
+    TProgramData& data = ctx.data;
+    data.i_NumSections = RequireSectionCount(ctx.reader.readLineParsed()[0].AsInteger());
+    for (int s = 1; s <= data.i_NumSections; ++s) {
+        data.i_section = s;
+        SectionLineReader in(ctx, s);
+        ReadSection(in, data);
+    }
+}
+
+const SectionsBlockCodec& CurrentSectionsBlock()
+{
+    static const SectionsBlock block;
+    return block;
+}
