@@ -8,9 +8,11 @@
 #include "model/SoilMovementsBlock.h"
 #include "model/SoilOptionBlocks.h"
 #include "model/TitleOptionsBlocks.h"
+#include "model/UnitConversion.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace {
@@ -94,6 +96,27 @@ TKalnoVersion CheckHeader(TLineReader& reader, TKalnoVersion version, ReadMessag
     return version;
 }
 
+// The unit system the OPTIONS block of a current-format file names, if any. The file's values are in
+// that system wherever they stand, so it is taken before any block is read: a block before OPTIONS in a
+// hand-edited file is then not converted as if it had been in USCS.
+std::optional<int> UnitsNamedByFile(const std::vector<std::string>& lines)
+{
+    bool inOptions = false;
+    for (const std::string& line : lines) {
+        if (!inOptions) {
+            inOptions = UpperLetters(line) == "OPTIONS";
+            continue;
+        }
+        if (line == "END OPTIONS")
+            break;
+        if (line == "Units USCS")
+            return USCSUnits;
+        if (line == "Units SI")
+            return SIUnits;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName)
@@ -165,17 +188,21 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
     const std::filesystem::path fullName = std::filesystem::absolute(fileName);
 
     LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::make_unique<InputTables>()};
-    std::unique_ptr<TLineReader> reader;
+    std::vector<std::string> lines;
     try {
-        reader = std::make_unique<TLineReader>(fullName);
+        lines = ReadTextFileLines(fullName);
     } catch (const std::exception& e) {
         throw EInputFileError("The file " + fullName.string() + " cannot be read.\r\r" + e.what());
     }
+    const std::optional<int> fileUnits = UnitsNamedByFile(lines);
+    auto reader = std::make_unique<TLineReader>(std::move(lines));
 
     BlockReadContext ctx{*reader, *input.data, *input.tables, messages};
     try {
         version = CheckHeader(*reader, version, messages);
         if (version == TKalnoVersion::KNvKalno10) {
+            if (fileUnits)
+                SetUnits(*input.data, *input.tables, *fileUnits);
             ReadVersion10Data(ctx, services.sections);
         } else {
             if (!services.legacy)

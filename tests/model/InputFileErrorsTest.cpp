@@ -143,6 +143,16 @@ TEST_F(InputFileErrors, UnitsOfTheFileConvertTheDefaults)
         EXPECT_EQ(table->Units(), SIUnits) << table->Name();
 }
 
+TEST_F(InputFileErrors, BlocksBeforeTheOptionsAreInTheFilesUnits)
+{
+    const LoadedInput in = Load(Write("early.kn10d", "SOIL LAYERS\n1\n1\t0\t10\n9\t20\t0\n9\t30\t0\n"
+                                                     "OPTIONS\nUnits SI\nEND OPTIONS\n"));
+    EXPECT_EQ(in.data->Units(), SIUnits);
+    EXPECT_EQ(in.tables->SoilLayer.GetFloatValue(2, 0), 10);
+    EXPECT_EQ(in.tables->SoilLayer.GetDataValue(3, 0)->GetFloatValue(1, 1), 30);
+    EXPECT_NEAR(in.data->SectionData[1].SectLength, 15.24L, 1e-14L);
+}
+
 TEST_F(InputFileErrors, NumbersReadTheSameUnderACommaLocale)
 {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
