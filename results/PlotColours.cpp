@@ -1,0 +1,36 @@
+#include "results/PlotColours.h"
+
+const std::array<RgbColour, LineColorCount> LineColors = {{
+    {0, 0, 0},       // black
+    {0, 0, 255},     // blue
+    {255, 0, 0},     // red
+    {0, 128, 0},     // green
+    {128, 0, 128},   // purple
+    {128, 0, 0},     // maroon
+    {0, 0, 128},     // navy
+    {255, 0, 255},   // fuchsia
+    {128, 128, 0},   // olive
+    {0, 128, 128},   // teal
+    {128, 128, 128}, // gray
+    {0, 255, 0},     // lime
+    {128, 128, 128}, // gray
+    {192, 192, 192}, // silver
+    {192, 192, 192}, // silver
+    {255, 255, 0},   // yellow
+    {0, 255, 255},   // aqua
+}};
+
+RgbColour LineColor(int n)
+{
+    const int slot = n % LineColorCount;
+    return LineColors[static_cast<std::size_t>(slot < 0 ? slot + LineColorCount : slot)];
+}
+
+std::vector<int> ColourSlots(const TGraphPlot& plot)
+{
+    std::vector<int> slots;
+    int n = 0;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        slots.push_back(plot.Lines(i).Active ? n++ : -1);
+    return slots;
+}

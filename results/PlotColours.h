@@ -1,0 +1,25 @@
+#pragma once
+
+#include "results/PlotData.h"
+
+#include <array>
+#include <vector>
+
+// The colour cycle of plot curves, shared by the curves, the legend list and the legend box.
+
+struct RgbColour {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+    bool operator==(const RgbColour&) const = default;
+};
+
+inline constexpr int LineColorCount = 17;
+extern const std::array<RgbColour, LineColorCount> LineColors;
+
+// The colour of slot n of the cycle (n from 0; the cycle repeats after 17).
+RgbColour LineColor(int n);
+
+// The colour slot of every main line: its position among the active lines (hidden lines keep their
+// slot), or -1 for an inactive line.
+std::vector<int> ColourSlots(const TGraphPlot& plot);

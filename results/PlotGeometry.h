@@ -1,0 +1,106 @@
+#pragma once
+
+#include "results/PlotData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The measures of a plot picture: the areas of the drawing, the mapping between data and device
+// pixels, the automatic data ranges, the tick spacing, the tick labels and the marker outlines. All in
+// device pixels and independent of the device, so the screen, the printer and saved pictures share them.
+
+// A device rectangle as the drawing code addresses it: Right and Bottom are the first pixels outside.
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// The drawing-area record of a plot picture, without the canvas it is painted on.
+struct DrawArea {
+    PixelRect Bounds;      // the whole picture
+    PixelRect GraphArea;   // the one graph, or the span of the three graphs
+    PixelRect GraphArea1, GraphArea2, GraphArea3;
+    PixelRect LayersArea;  // the soil-layer column
+    PixelPoint PixelsPerInch;
+    int FontHeight = 0;    // pixel height of the device's own font, the base of every text size
+    bool MessedUp = false;     // the picture goes into a saved image
+    bool PrintLegend = false;  // the legend box is part of the picture
+};
+
+// Nearest integer, halves to even; values beyond the int range are held at its ends.
+int Nearest(Real value);
+
+// The font unit F: the device font's height times `sizeFont` tenths.
+int ScaleFontSize(int fontHeight, int sizeFont);
+
+// The areas of one plot on a drawing of `bounds` with font unit `fontUnit`: graph area, soil-layer column
+// and the three-graph split, from the plot's flags and user title.
+DrawArea PlotLayout(const TGraphPlot& plot, PixelRect bounds, PixelPoint pixelsPerInch, int fontHeight);
+
+// Data to device pixels within `area` for the data range `range`. With `xOnTop` the range's Top is at
+// the area's upper edge (depth growing downward).
+PixelPoint LogicToPixel(Real x, Real y, const PixelRect& area, const TFloatRect& range, bool xOnTop);
+
+// Device pixels to data within `area`; a column left or right of the area gives (0, 0). The row is
+// not limited to the area. An area without width or height maps to the range's first edge.
+TFloatPoint PixelToLogic(PixelPoint pixel, const PixelRect& area, const TFloatRect& range, bool xOnTop);
+
+// The same over the three graphs: (0, 0) outside them and in the gaps, else in the graph hit.
+TFloatPoint PixelToLogic3(PixelPoint pixel, const DrawArea& area, const TFloatRect ranges[3], bool xOnTop);
+
+// Automatic range of one axis: from the data's extremes widened to include 0, ±0.01 around a single
+// value, then rounded outward to a step of the range's order (a tenth of it below a mantissa of 3).
+void RoundAxisRange(Real& low, Real& high);
+
+// Automatic data range of the main lines (graph 1), of Lines2 (graph 2) or of Lines3 (graph 3).
+TFloatRect ComputeLogicBounds(const TGraphPlot& plot, int graph = 1);
+
+// Tick fields of one graph: the minor spacing in data units, and the first and last tick index of each
+// axis counted from 0 (every fifth index is a major tick).
+struct TickMarks {
+    TFloatPoint MarkSpacing;
+    PixelPoint Start;
+    PixelPoint Finish;
+};
+
+// Ticks for `area` showing `range`, with about one major tick per `perTick` font units (6 for one
+// graph, 4 in the three-graph layout). Nothing when the area is too small for ticks or the range is
+// empty.
+std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& range, int perTick, int fontUnit);
+
+// The tick indexes of [start, finish] whose values lie within [low, high], so that a view far from 0
+// walks only the ticks it shows. `first` > `last` when there are none.
+struct IndexRange {
+    long long first = 0;
+    long long last = -1;
+};
+IndexRange VisibleTicks(long long start, long long finish, Real spacing, Real low, Real high);
+
+// A tick label: general format with 4 significant digits, a two-digit exponent, the user's separator.
+std::string TickLabel(Real value);
+
+// Outline of marker `shape` centred on (x, y): a triangle pointing down, an upright square, then regular
+// polygons of shape + 1 corners with a corner on top; the last vertex closes the outline.
+std::vector<PixelPoint> MarkerVertices(int x, int y, int shape, PixelPoint pixelsPerInch);
+
+// Whether point j of a curve carries a marker in marker mode `markers` (0 = none).
+bool HasMarker(int j, int markers);
+
+// Pen width of the curves: one device pixel per 300 pixels per inch, plus one, times `widthLine`.
+int CurvePenWidth(PixelPoint pixelsPerInch, int widthLine);
+
+// Whether the drawing is large enough for anything but the white background (one inch either way).
+bool DrawingHasRoom(const DrawArea& area);

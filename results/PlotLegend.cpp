@@ -1,0 +1,67 @@
+#include "results/PlotLegend.h"
+
+namespace {
+
+constexpr int MaxActiveCurves = 20;
+
+bool ShowsCurve(const TGraphPlot& plot, int tag)
+{
+    return tag >= 0 && tag < plot.LineCount() && plot.Lines(tag).Visible;
+}
+
+} // namespace
+
+void ActivateLinesForWindow(TGraphPlot& plot)
+{
+    const bool limit = plot.LimitActive && plot.LineCount() > MaxActiveCurves;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        plot.Lines(i).Active = !limit || i < MaxActiveCurves;
+}
+
+std::vector<LegendEntry> LegendEntries(const TGraphPlot& plot)
+{
+    std::vector<LegendEntry> entries;
+    for (int i = 0; i < plot.LineCount(); ++i) {
+        const TLine& line = plot.Lines(i);
+        if (!line.Active)
+            continue;
+        std::string text = line.LineName();
+        if (plot.onGetCaption)
+            plot.onGetCaption(i, text);
+        entries.push_back({i, std::move(text)});
+    }
+    return entries;
+}
+
+std::vector<LegendEntry> VisibleLegendEntries(const TGraphPlot& plot, const std::vector<LegendEntry>& entries)
+{
+    std::vector<LegendEntry> visible;
+    for (const LegendEntry& entry : entries)
+        if (ShowsCurve(plot, entry.Tag))
+            visible.push_back(entry);
+    return visible;
+}
+
+LegendBoxLayout LegendBoxGeometry(const PixelRect& graphArea, const LegendPlacement& placement,
+                                  const TGraphPlot& plot, const std::vector<LegendEntry>& entries, int textWidth,
+                                  int textHeight, PixelPoint ppi)
+{
+    const int count = static_cast<int>(VisibleLegendEntries(plot, entries).size());
+    const int left = graphArea.Left + (placement.WindowWidth > 0
+                                           ? graphArea.Width() * placement.Left / placement.WindowWidth
+                                           : 0);
+    const int top = graphArea.Top + (placement.WindowHeight > 0
+                                         ? graphArea.Height() * placement.Top / placement.WindowHeight
+                                         : 0);
+    LegendBoxLayout layout;
+    layout.Box = {left, top, left + textWidth + 3 * ppi.X / 16, top + count * (textHeight + ppi.Y / 32) + ppi.Y / 32};
+    int y = top + ppi.Y / 32;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!ShowsCurve(plot, entries[i].Tag))
+            continue;
+        layout.Rows.push_back({entries[i].Tag, static_cast<int>(i), {left + ppi.X / 16, y + textHeight / 2},
+                               {left + ppi.X / 16 + ppi.X / 16, y}});
+        y += ppi.Y / 32 + textHeight;
+    }
+    return layout;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "results/PlotData.h"
+#include "results/PlotGeometry.h"
+
+#include <string>
+#include <vector>
+
+// The legend of a plot window: its entries, one per active curve, and the legend box that printed and
+// saved pictures carry in place of the on-screen list.
+
+struct LegendEntry {
+    int Tag = 0;       // index of the curve among the plot's main lines
+    std::string Text;
+};
+
+// What a new plot window does to its plot's lines: every main line becomes active, and when the plot
+// limits its curves and has more than 20, only the first 20.
+void ActivateLinesForWindow(TGraphPlot& plot);
+
+// One entry per active main line, in line order, named by the line's name as the plot's caption
+// handler may replace it.
+std::vector<LegendEntry> LegendEntries(const TGraphPlot& plot);
+
+// The entries whose curve the plot still has and shows.
+std::vector<LegendEntry> VisibleLegendEntries(const TGraphPlot& plot, const std::vector<LegendEntry>& entries);
+
+// Where the on-screen legend list stands in its window (outer width and height of the window).
+struct LegendPlacement {
+    int Left = 0;
+    int Top = 0;
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+};
+
+struct LegendBoxRow {
+    int Tag = 0;        // the curve, which also gives the marker shape, as on the curve itself
+    int ColourSlot = 0; // the entry's position among all entries, as the list colours it
+    PixelPoint Marker;  // centre of the marker
+    PixelPoint Text;    // top-left corner of the text
+};
+
+struct LegendBoxLayout {
+    PixelRect Box; // drawn from (Left, Top) to (Right, Bottom), the outline included
+    std::vector<LegendBoxRow> Rows;
+};
+
+// The legend box in `graphArea`, placed where the list stands in its window, for `entries` (only the
+// visible curves get rows); `textWidth` is the widest visible entry's text and `textHeight` a row's
+// text height, both in device pixels.
+LegendBoxLayout LegendBoxGeometry(const PixelRect& graphArea, const LegendPlacement& placement,
+                                  const TGraphPlot& plot, const std::vector<LegendEntry>& entries, int textWidth,
+                                  int textHeight, PixelPoint pixelsPerInch);

@@ -1,0 +1,125 @@
+#include "results/PlotLegend.h"
+#include "results/SoilLayerColumn.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr PixelPoint Dpi96{96, 96};
+
+TEST(PlotLegend, WindowActivatesAtMostTwentyCurvesWhenLimited)
+{
+    TGraphPlot plot;
+    plot.SetLineCount(25);
+    plot.Lines(3).Active = false;
+    ActivateLinesForWindow(plot);
+    EXPECT_EQ(LegendEntries(plot).size(), 20u);
+    EXPECT_TRUE(plot.Lines(3).Active);
+    EXPECT_FALSE(plot.Lines(20).Active);
+
+    plot.LimitActive = false;
+    ActivateLinesForWindow(plot);
+    EXPECT_EQ(LegendEntries(plot).size(), 25u);
+}
+
+TEST(PlotLegend, EntriesNameActiveCurvesThroughTheCaptionHandler)
+{
+    TGraphPlot plot;
+    plot.CurveName = "Load Case ";
+    plot.SetLineCount(3);
+    plot.Lines(1).Active = false;
+    plot.Lines(2).SetLineName("Measured");
+    plot.onGetCaption = [](int index, std::string& text) {
+        if (index == 0)
+            text += " (top)";
+    };
+    const std::vector<LegendEntry> entries = LegendEntries(plot);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Tag, 0);
+    EXPECT_EQ(entries[0].Text, "Load Case 1 (top)");
+    EXPECT_EQ(entries[1].Tag, 2);
+    EXPECT_EQ(entries[1].Text, "Measured");
+
+    // Entries of curves that are hidden, or that a later read took away, are not visible.
+    plot.Lines(0).Visible = false;
+    std::vector<LegendEntry> stale = entries;
+    stale.push_back({7, "gone"});
+    const std::vector<LegendEntry> visible = VisibleLegendEntries(plot, stale);
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].Tag, 2);
+}
+
+TEST(PlotLegend, BoxFollowsTheListsPlaceAndHoldsVisibleRows)
+{
+    TGraphPlot plot;
+    plot.SetLineCount(4);
+    plot.Lines(1).Active = false;
+    plot.Lines(2).Visible = false;
+    const std::vector<LegendEntry> entries = LegendEntries(plot); // tags 0, 2, 3
+    const PixelRect graph{100, 100, 700, 500};
+
+    // The list in the middle of its window puts the box in the middle of the graph area.
+    LegendBoxLayout box = LegendBoxGeometry(graph, {500, 400, 1000, 800}, plot, entries, 60, 15, Dpi96);
+    EXPECT_EQ(box.Box, (PixelRect{400, 300, 400 + 60 + 18, 300 + 2 * (15 + 3) + 3}));
+    ASSERT_EQ(box.Rows.size(), 2u);
+    EXPECT_EQ(box.Rows[0].Tag, 0);
+    EXPECT_EQ(box.Rows[0].ColourSlot, 0);
+    EXPECT_EQ(box.Rows[0].Marker, (PixelPoint{406, 303 + 7}));
+    EXPECT_EQ(box.Rows[0].Text, (PixelPoint{412, 303}));
+    // The hidden curve leaves no row; the next keeps its entry's colour and its own marker shape.
+    EXPECT_EQ(box.Rows[1].Tag, 3);
+    EXPECT_EQ(box.Rows[1].ColourSlot, 2);
+    EXPECT_EQ(box.Rows[1].Text.Y, 303 + 18);
+
+    // Without a visible curve the box is empty and 3/16 inch wide.
+    for (int i = 0; i < plot.LineCount(); ++i)
+        plot.Lines(i).Visible = false;
+    box = LegendBoxGeometry(graph, {0, 0, 0, 0}, plot, entries, 0, 15, Dpi96);
+    EXPECT_EQ(box.Box, (PixelRect{100, 100, 118, 103}));
+    EXPECT_TRUE(box.Rows.empty());
+}
+
+TEST(SoilLayerColumn, FillsByPyModel)
+{
+    EXPECT_EQ(SoilLayerFill(1).Hatch, LayerHatch::BDiagonal);
+    EXPECT_EQ(SoilLayerFill(1).Colour, (RgbColour{128, 128, 0}));
+    EXPECT_EQ(SoilLayerFill(11).Hatch, LayerHatch::Cross);
+    EXPECT_EQ(SoilLayerFill(11).Colour, (RgbColour{166, 202, 240}));
+    EXPECT_EQ(SoilLayerFill(18).Hatch, LayerHatch::Horizontal);
+    for (int code : {0, 19, -4})
+        EXPECT_EQ(SoilLayerFill(code).Hatch, LayerHatch::Solid) << code;
+    EXPECT_EQ(SoilLayerFill(19).Colour, (RgbColour{0, 0, 0}));
+}
+
+TEST(SoilLayerColumn, BandsRunFromTheLayersTopToEachBottom)
+{
+    TGraphPlot plot; // depth downward
+    plot.SetLayerLineCount(2);
+    plot.LayerLines(0).SetCount(1);
+    plot.LayerLines(0).Data(0) = {1, 10};
+    plot.LayerLines(0).SetLineName("Soft Clay");
+    plot.LayerLines(1).SetCount(1);
+    plot.LayerLines(1).Data(0) = {19.4L, 40};
+    const PixelRect graph{50, 50, 400, 250};
+    const PixelRect column{420, 50, 497, 250};
+    const TFloatRect range{0, 1, 0, 20};
+
+    std::vector<LayerBand> bands = SoilLayerBands(plot, column, graph, range);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].Rect, (PixelRect{420, 50, 496, 151}));
+    EXPECT_EQ(bands[0].Name, "Soft Clay");
+    EXPECT_EQ(bands[0].Fill.Hatch, LayerHatch::BDiagonal);
+    // The last band ends on its bottom row, here below the column, which the drawing clips.
+    EXPECT_EQ(bands[1].Rect, (PixelRect{420, 150, 496, 450}));
+    EXPECT_EQ(bands[1].Fill.Hatch, LayerHatch::Solid); // code 19
+
+    // A first layer below the pile head leaves the top of the column empty.
+    plot.LayersTop = 5;
+    bands = SoilLayerBands(plot, column, graph, range);
+    EXPECT_EQ(bands[0].Rect.Top, 100);
+
+    plot.LayerLines(0).SetCount(0);
+    EXPECT_TRUE(SoilLayerBands(plot, column, graph, range).empty());
+}
+
+} // namespace
