@@ -66,6 +66,16 @@ int Nearest(Real value)
     return static_cast<int>(std::clamp<Real>(std::nearbyint(value), bottom, top));
 }
 
+int ScreenFontHeight(int pixelsPerInchY)
+{
+    return 14 * pixelsPerInchY / 96;
+}
+
+int PaperFontHeight(int pixelsPerInchY)
+{
+    return 8 * pixelsPerInchY / 72;
+}
+
 int ScaleFontSize(int fontHeight, int sizeFont)
 {
     return std::abs(fontHeight) * sizeFont / 10;

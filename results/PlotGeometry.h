@@ -43,6 +43,11 @@ struct DrawArea {
 // Nearest integer, halves to even; values beyond the int range are held at its ends.
 int Nearest(Real value);
 
+// Pixel height of the device's own font: the window font (14 pixels at 96 pixels per inch) on screen,
+// 8 points on the printer and in saved pictures.
+int ScreenFontHeight(int pixelsPerInchY);
+int PaperFontHeight(int pixelsPerInchY);
+
 // The font unit F: the device font's height times `sizeFont` tenths.
 int ScaleFontSize(int fontHeight, int sizeFont);
 

@@ -47,14 +47,16 @@ LegendBoxLayout LegendBoxGeometry(const PixelRect& graphArea, const LegendPlacem
                                   int textHeight, PixelPoint ppi)
 {
     const int count = static_cast<int>(VisibleLegendEntries(plot, entries).size());
-    const int left = graphArea.Left + (placement.WindowWidth > 0
-                                           ? graphArea.Width() * placement.Left / placement.WindowWidth
-                                           : 0);
-    const int top = graphArea.Top + (placement.WindowHeight > 0
-                                         ? graphArea.Height() * placement.Top / placement.WindowHeight
-                                         : 0);
+    const int width = textWidth + 3 * ppi.X / 16;
+    const int height = count * (textHeight + ppi.Y / 32) + ppi.Y / 32;
+    int left = graphArea.Right - width;
+    int top = graphArea.Bottom - height;
+    if (placement.WindowWidth > 0 && placement.WindowHeight > 0) {
+        left = graphArea.Left + graphArea.Width() * placement.Left / placement.WindowWidth;
+        top = graphArea.Top + graphArea.Height() * placement.Top / placement.WindowHeight;
+    }
     LegendBoxLayout layout;
-    layout.Box = {left, top, left + textWidth + 3 * ppi.X / 16, top + count * (textHeight + ppi.Y / 32) + ppi.Y / 32};
+    layout.Box = {left, top, left + width, top + height};
     int y = top + ppi.Y / 32;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!ShowsCurve(plot, entries[i].Tag))

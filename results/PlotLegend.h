@@ -46,7 +46,8 @@ struct LegendBoxLayout {
 };
 
 // The legend box in `graphArea`, placed where the list stands in its window, for `entries` (only the
-// visible curves get rows); `textWidth` is the widest visible entry's text and `textHeight` a row's
+// visible curves get rows), or in the graph area's bottom-right corner when no window is given, as a
+// new window puts its list; `textWidth` is the widest visible entry's text and `textHeight` a row's
 // text height, both in device pixels.
 LegendBoxLayout LegendBoxGeometry(const PixelRect& graphArea, const LegendPlacement& placement,
                                   const TGraphPlot& plot, const std::vector<LegendEntry>& entries, int textWidth,

@@ -74,8 +74,11 @@ TEST(PlotLegend, BoxFollowsTheListsPlaceAndHoldsVisibleRows)
     // Without a visible curve the box is empty and 3/16 inch wide.
     for (int i = 0; i < plot.LineCount(); ++i)
         plot.Lines(i).Visible = false;
-    box = LegendBoxGeometry(graph, {0, 0, 0, 0}, plot, entries, 0, 15, Dpi96);
+    box = LegendBoxGeometry(graph, {0, 0, 1000, 800}, plot, entries, 0, 15, Dpi96);
     EXPECT_EQ(box.Box, (PixelRect{100, 100, 118, 103}));
+    // Without a window the box sits in the graph's bottom-right corner.
+    box = LegendBoxGeometry(graph, {}, plot, entries, 0, 15, Dpi96);
+    EXPECT_EQ(box.Box, (PixelRect{682, 497, 700, 500}));
     EXPECT_TRUE(box.Rows.empty());
 }
 

@@ -1,0 +1,54 @@
+#include "results/ui/PlotWindows.h"
+
+#include "results/ui/PlotForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+QMdiSubWindow* PlotWindows::SubWindow(const TGraphPlot& plot) const
+{
+    auto it = windows_.find(&plot);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+TPlotForm* PlotWindows::Form(const TGraphPlot& plot) const
+{
+    QMdiSubWindow* sub = SubWindow(plot);
+    return sub ? qobject_cast<TPlotForm*>(sub->widget()) : nullptr;
+}
+
+TPlotForm& PlotWindows::Show(TGraphPlot& plot)
+{
+    QMdiSubWindow* sub = SubWindow(plot);
+    if (!sub) {
+        auto* form = new TPlotForm(plot);
+        sub = area_->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(form->windowTitle());
+        QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        windows_[&plot] = sub;
+        sub->showMaximized();
+    } else {
+        if (sub->isMinimized())
+            sub->showNormal();
+        sub->show();
+    }
+    area_->setActiveSubWindow(sub);
+    return *qobject_cast<TPlotForm*>(sub->widget());
+}
+
+void PlotWindows::Hide(const TGraphPlot& plot)
+{
+    if (QMdiSubWindow* sub = SubWindow(plot)) {
+        windows_.erase(&plot);
+        delete sub;
+    }
+}
+
+bool PlotWindows::AnyOpen() const
+{
+    for (const auto& [plot, sub] : windows_)
+        if (sub)
+            return true;
+    return false;
+}
