@@ -1,5 +1,6 @@
 #include "results/SoilLayerColumn.h"
 
+#include <algorithm>
 #include <array>
 
 LayerFill SoilLayerFill(int code)
@@ -39,8 +40,11 @@ std::vector<LayerBand> SoilLayerBands(const TGraphPlot& plot, const PixelRect& l
             const TFloatPoint& p = line.Data(j);
             const int b = LogicToPixel(0, p.y, graphArea, range, plot.XOnTop).Y;
             const bool last = i == n - 1;
-            bands.push_back({{left, top, right - 1, last ? b : b + 1}, top, b, SoilLayerFill(Nearest(p.x)),
-                             line.LineName()});
+            // The name is centred on the part of the band the column shows.
+            const int shownTop = std::clamp(top, layersArea.Top, layersArea.Bottom);
+            const int shownBottom = std::clamp(b, layersArea.Top, layersArea.Bottom);
+            bands.push_back({{left, top, right - 1, last ? b : b + 1}, shownTop, shownBottom,
+                             SoilLayerFill(Nearest(p.x)), line.LineName()});
             top = b;
         }
     }

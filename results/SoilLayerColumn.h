@@ -22,7 +22,7 @@ LayerFill SoilLayerFill(int code);
 
 struct LayerBand {
     PixelRect Rect;    // the band's outline, Right and Bottom outside it
-    int Top = 0;       // rows the name is centred between
+    int Top = 0;       // rows the name is centred between: the band's part within the column
     int Bottom = 0;
     LayerFill Fill;
     std::string Name;

@@ -110,6 +110,7 @@ LegendPlacement TPlotForm::LegendPlace() const
 
 void TPlotForm::paintEvent(QPaintEvent*)
 {
+    legendPending_ = false;
     QPainter painter(this);
     view_.LegendPlace = LegendPlace();
     PlotRenderer(painter, drawWindow_, plot_, view_).DrawPlot();
@@ -117,7 +118,7 @@ void TPlotForm::paintEvent(QPaintEvent*)
 
 void TPlotForm::resizeEvent(QResizeEvent*)
 {
-    FormResize(false);
+    FormResize(legendPending_);
 }
 
 void TPlotForm::mouseMoveEvent(QMouseEvent* event)

@@ -42,4 +42,7 @@ private:
     TFloatRect maxLogicBounds_;
     DrawArea drawWindow_;
     QListWidget* legend_;
+    // The list goes to the graph's corner at every layout until the window is first painted, so that it
+    // lands there at the size the window opens with.
+    bool legendPending_ = true;
 };

@@ -67,6 +67,7 @@ PlotRenderer::PlotRenderer(QPainter& painter, const DrawArea& area, const TGraph
 void PlotRenderer::SelectRotatedFont(int angle, int weight, int scale)
 {
     font_ = QFont("Times New Roman");
+    font_.setStyleHint(QFont::Serif);
     font_.setPixelSize(std::max(1, a_.FontHeight * scale / 10));
     font_.setWeight(weight >= Bold ? QFont::Bold : QFont::Normal);
     angle_ = angle;

@@ -115,6 +115,8 @@ TEST(SoilLayerColumn, BandsRunFromTheLayersTopToEachBottom)
     // The last band ends on its bottom row, here below the column, which the drawing clips.
     EXPECT_EQ(bands[1].Rect, (PixelRect{420, 150, 496, 450}));
     EXPECT_EQ(bands[1].Fill.Hatch, LayerHatch::Solid); // code 19
+    EXPECT_EQ(bands[1].Top, 150);
+    EXPECT_EQ(bands[1].Bottom, 250); // its name stays within the column
 
     // A first layer below the pile head leaves the top of the column empty.
     plot.LayersTop = 5;

@@ -1,0 +1,117 @@
+#include "results/ui/PlotForm.h"
+#include "results/ui/PlotWindows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void FillCurves(TGraphPlot& plot, int lines)
+{
+    plot.SetLineCount(lines);
+    plot.SetCount(3);
+    for (int i = 0; i < lines; ++i)
+        for (int j = 0; j < 3; ++j)
+            plot.Data(i, j) = {Real(j * (i + 1)), Real(j * 10)};
+}
+
+class PlotWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        area.resize(1000, 800);
+        area.show();
+    }
+    QMdiArea area;
+    PlotWindows windows{&area};
+};
+
+TEST_F(PlotWindowsTest, APlotHasOneWindowWhileItIsOpen)
+{
+    TGraphPlot plot;
+    plot.Caption = "Deflection vs. Depth";
+    FillCurves(plot, 2);
+    EXPECT_FALSE(windows.AnyOpen());
+    TPlotForm& form = windows.Show(plot);
+    EXPECT_EQ(&windows.Show(plot), &form);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_TRUE(windows.FormExists(plot));
+    EXPECT_TRUE(windows.AnyOpen());
+    QMdiSubWindow* sub = area.subWindowList().front();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->windowTitle(), "Deflection vs. Depth");
+
+    // A minimised window comes back.
+    sub->showMinimized();
+    windows.Show(plot);
+    EXPECT_FALSE(sub->isMinimized());
+
+    // Closed by the user: the next Show makes a new window.
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows.FormExists(plot));
+    EXPECT_FALSE(windows.AnyOpen());
+    windows.Show(plot);
+    EXPECT_TRUE(windows.FormExists(plot));
+    windows.Hide(plot);
+    EXPECT_FALSE(windows.AnyOpen());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(PlotWindowsTest, WindowLayoutAndLegendFollowThePlot)
+{
+    TGraphPlot plot;
+    FillCurves(plot, 25);
+    TPlotForm& form = windows.Show(plot);
+    // The window opens with its list at the graph's bottom-right corner.
+    QCoreApplication::processEvents();
+    form.grab();
+    QRect list = form.Legend()->geometry();
+    EXPECT_EQ(list.x() + list.width(), std::min(form.DrawWindow().GraphArea.Right, form.width()));
+    EXPECT_EQ(list.y() + list.height(), std::min(form.DrawWindow().GraphArea.Bottom, form.height()));
+    // Later resizes only keep it inside the window.
+    const QPoint before = list.topLeft();
+    form.resize(form.width() + 50, form.height() + 50);
+    EXPECT_EQ(form.Legend()->pos(), before);
+    form.resize(900, 700);
+    const DrawArea& a = form.DrawWindow();
+    const DrawArea expected = PlotLayout(plot, {0, 0, form.width(), form.height()},
+                                         {form.logicalDpiX(), form.logicalDpiY()}, ScreenFontHeight(form.logicalDpiY()));
+    EXPECT_EQ(a.GraphArea, expected.GraphArea);
+    EXPECT_FALSE(a.PrintLegend);
+
+    // At most 20 curves take part; the legend lists them, each marked as shown.
+    ASSERT_EQ(form.Legend()->count(), 20);
+    EXPECT_EQ(form.Legend()->item(0)->text(), "Curve #1 *");
+    EXPECT_FALSE(plot.Lines(20).Active);
+    EXPECT_TRUE(form.Legend()->isVisible());
+
+    // A new layout with the legend reset puts the list at the graph's bottom-right corner.
+    form.FormResize(true);
+    list = form.Legend()->geometry();
+    EXPECT_EQ(list.x() + list.width(), std::min(a.GraphArea.Right, form.width()));
+    EXPECT_EQ(list.y() + list.height(), std::min(a.GraphArea.Bottom, form.height()));
+
+    // Double-clicking an entry hides its curve and drops the mark.
+    form.Legend()->setCurrentRow(1);
+    emit form.Legend()->itemDoubleClicked(form.Legend()->item(1));
+    EXPECT_FALSE(plot.Lines(1).Visible);
+    EXPECT_EQ(form.Legend()->item(1)->text(), "Curve #2");
+}
+
+TEST_F(PlotWindowsTest, APlotWithoutLinesOrLegendShowsNoList)
+{
+    TGraphPlot empty;
+    EXPECT_FALSE(windows.Show(empty).Legend()->isVisible());
+    TGraphPlot noLegend;
+    noLegend.ShowLegend = false;
+    FillCurves(noLegend, 1);
+    EXPECT_FALSE(windows.Show(noLegend).Legend()->isVisible());
+}
+
+} // namespace
