@@ -11,7 +11,7 @@ ResultStore::McSection Section(std::vector<std::pair<Real, Real>> levels)
     for (auto [thrust, capacity] : levels) {
         ResultStore::McLevel level{thrust, capacity, {}};
         for (int j = 0; j < 3; ++j)
-            level.Points.push_back({capacity * j / 2, 1000 - 100 * j, 0.001L * j});
+            level.Points.push_back({capacity * j / 2, Real(1000 - 100 * j), 0.001L * j});
         section.Levels.push_back(level);
     }
     return section;
@@ -113,8 +113,9 @@ TEST_F(GraphCommandsTest, RangeTestedPlotsAreRefusedWithTheirMessage)
 TEST_F(GraphCommandsTest, EveryCommandNamesAnExistingPlot)
 {
     for (const GraphCommand& command : GraphCommandList()) {
-        if (!command.Plot.empty())
+        if (!command.Plot.empty()) {
             EXPECT_NE(plots.Find(command.Plot), nullptr) << command.Item;
+        }
         EXPECT_EQ(FindGraphCommand(command.Item), &command);
     }
     EXPECT_EQ(FindGraphCommand("ViewAllResultsSpeedButton")->Kind, GraphCommandKind::Summary);
