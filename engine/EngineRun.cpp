@@ -102,13 +102,6 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     }
     MapProgramData(*loaded.data, input);
     MapInputTables(*loaded.tables, *loaded.data, input);
-    if (!services.sections) {
-        // Without the reader of the SECTIONS block the pile's sections stay at their defaults: refuse the
-        // file rather than analyse a pile that the file does not describe.
-        message = "This build of the engine cannot read the SECTIONS block of input files yet: the program's "
-                  "section reader is not part of it. No analysis was made.";
-        return ReturnCode::InputLineUnrecognised;
-    }
     return 0;
 }
 

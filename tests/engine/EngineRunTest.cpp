@@ -124,6 +124,8 @@ EngineInput ExampleUscs()
 // An input file of the current format as the program writes it: soft clay over API sand, two load cases.
 const char* const ExampleInputFile = "KALNOP10\r\nTITLE\r\nProject\r\nJob\r\nClient\r\nEngineer\r\nDescription\r\n"
                                      "OPTIONS\r\nUnits SI\r\nNumberPileIncrements\r\n60\r\nEND OPTIONS\r\n"
+                                     "SECTIONS\r\n1\r\n1\r\n11\r\n15\r\n2\r\n2E8\r\n600\r\n600\r\n1E5\r\n1E5\r\n"
+                                     "1E9\r\n1E9\r\n"
                                      "SOIL LAYERS\r\n2\r\n1\t0\t5\r\n8\t25\t0\r\n8\t30\t0\r\n"
                                      "7\t5\t15\r\n10\t34\t0\r\n10\t36\t0\r\n"
                                      "LOADING\r\n2\r\n1\t1\t60\t30\t200\t2\r\n2\t2\t80\t0\t0\t1\r\n";
@@ -140,9 +142,12 @@ TEST(EngineRun, InputFileIsReadByTheProgramsReader)
     }
     EngineInput in;
     std::string message;
-    // The sections cannot be read yet: the file is refused, but everything else has been taken from it.
-    EXPECT_EQ(ReadEngineInput(files.input, in, message), 199);
-    EXPECT_NE(message.find("SECTIONS block"), std::string::npos);
+    EXPECT_EQ(ReadEngineInput(files.input, in, message), 0) << message;
+    ASSERT_EQ(in.sections.size(), 1u);
+    EXPECT_EQ(in.sections[0].type, 11);
+    EXPECT_EQ(in.sections[0].shape, 2);
+    EXPECT_EQ(in.sections[0].length, 15);
+    EXPECT_EQ(in.sections[0].inertiaBottom, 1e9L);
     EXPECT_EQ(in.units, 2);
     EXPECT_EQ(in.increments, 60);
     EXPECT_EQ(in.titles[0], "Project");
@@ -158,8 +163,6 @@ TEST(EngineRun, InputFileIsReadByTheProgramsReader)
     EXPECT_EQ(in.loads[1].condition, 2);
     EXPECT_FALSE(in.loads[1].topDeflectionVsLength);
 
-    // With the pile's section given, the rest of the file runs as read.
-    in.sections = Example().sections;
     EXPECT_EQ(RunWithInput(files, in), 0);
 
     {
@@ -437,12 +440,9 @@ TEST(EngineRun, EntryPointOfTheSharedLibrary)
         names << files.input << "\r\n" << files.report << "\r\n" << files.plot << "\r\n" << files.notes << "\r\n"
               << files.userName << "\r\n" << files.company << "\r\n";
     }
-    // Until the program's reader of the SECTIONS block exists the engine refuses every input file with an input
-    // error and says why in the report; it never writes a plot file for it.
-    EXPECT_EQ(kgo(10004, 2), 199);
-    EXPECT_NE(Slurp(files.report).find("SECTIONS block"), std::string::npos);
+    EXPECT_EQ(kgo(10004, 2), 0);
     EXPECT_NE(Slurp(files.report).find("J\xF6rg"), std::string::npos) << "the report is Windows-1252";
-    EXPECT_FALSE(fs::exists(files.plot));
+    EXPECT_TRUE(fs::exists(files.plot));
     fs::current_path(previous);
     ::dlclose(handle);
 }
