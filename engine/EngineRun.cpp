@@ -115,7 +115,9 @@ int Run(const RunFiles& files)
         context.files = &files;
         context.messages.push_back(message);
         RunNotes notes;
-        notes.Add(message);
+        std::string oneLine = message;
+        std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
+        notes.Add(oneLine);
         return Finish(files, context, notes, code);
     }
     return RunWithInput(files, input);

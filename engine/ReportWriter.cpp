@@ -72,6 +72,7 @@ const char* FailureText(CaseFailure f)
 
 void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
 {
+    const UnitScale scale = UnitScale::ForUnits(in.units == 1 ? 1 : 2);
     out.Line("INPUT DATA").Line("----------");
     for (const std::string& t : in.titles)
         if (!t.empty())
@@ -108,14 +109,21 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                N(p.unitWeight) + " " + l.weight;
             if (PyModel::IsClay(s.model)) {
                 line += ", c " + N(p.cohesion) + " " + l.cohesion + ", eps50 ";
-                line += p.eps50 > 0 ? N(p.eps50) : "default";
+                line += p.eps50 > 0 ? N(p.eps50)
+                                    : N(SoilProfile::DefaultEps50(s.model, p.cohesion * scale.cohesion)) + " (default)";
                 if (s.model == PyModel::ApiSoftClay)
                     line += ", J " + N(p.jFactor);
                 else
                     line += ", J 0.5";
             } else if (s.model == PyModel::ApiSand) {
                 line += ", phi " + N(p.frictionAngle) + " deg, k ";
-                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade : "default (API chart)";
+                bool outside = false;
+                Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
+                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
+                                        : N(k / scale.subgrade) + " " + l.subgrade + " (default from the API chart, " +
+                                              (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
+                                                   ? "submerged)"
+                                                   : "above the water table)");
             } else if (s.model == PyModel::ElasticSubgrade) {
                 line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
             } else if (s.model == PyModel::UserCurves) {
@@ -245,8 +253,17 @@ std::string BuildReport(const ReportContext& c)
     Labels l = LabelsFor(units);
     if (c.input)
         EchoInput(out, *c.input, l);
-    for (const std::string& m : c.messages)
-        out.Line(m);
+    // Messages made for the program's boxes break their lines with a bare CR; the report gives them whole lines.
+    for (const std::string& m : c.messages) {
+        std::size_t start = 0;
+        while (true) {
+            std::size_t end = m.find('\r', start);
+            out.Line(m.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
     if (c.validation && !c.validation->errors.empty()) {
         out.Line("INPUT ERRORS (no analysis was made)");
         for (const InputIssue& e : c.validation->errors)

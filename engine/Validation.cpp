@@ -249,6 +249,13 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(106, "p-y multipliers cannot be used with user-input p-y curves.");
         if (!in.pyModifiers.empty() && in.pyModifiers.front().depth > ground)
             error(121, "The first depth of the p-y multipliers lies below the ground surface.");
+        // p(y) becomes pm p(y/ym): a y-multiplier of zero divides by zero, negative factors reverse the soil.
+        for (const ModifierPoint& m : in.pyModifiers)
+            if (m.pMultiplier < 0 || m.yMultiplier <= 0) {
+                error(ReturnCode::InputLineUnrecognised,
+                      "A p-multiplier must not be negative and a y-multiplier must be greater than zero.");
+                break;
+            }
     }
     if (in.useTipShear) {
         const auto& t = in.tipShear;

@@ -171,6 +171,13 @@ TEST(EngineRun, InputFileIsReadByTheProgramsReader)
     }
     EXPECT_EQ(ReadEngineInput(files.input, in, message), 199);
     EXPECT_NE(message.find("line"), std::string::npos) << message;
+    // The reader's message reaches the report in whole lines: no bare CR is left in it.
+    EXPECT_EQ(kalno::engine::Run(files), 199);
+    std::string report = Slurp(files.report);
+    EXPECT_NE(report.find("outside 1 to 5"), std::string::npos);
+    for (std::size_t i = 0; i < report.size(); ++i)
+        if (report[i] == '\r')
+            ASSERT_EQ(report[i + 1], '\n') << "at " << i;
     EXPECT_EQ(ReadEngineInput((folder.path() / "missing.kn10d").string(), in, message), 203);
 }
 
@@ -321,6 +328,12 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
          },
          153},
         {"pushover asked", [](EngineInput& in) { in.computePushover = true; }, 300},
+        {"y-multiplier zero",
+         [](EngineInput& in) {
+             in.usePyModifiers = true;
+             in.pyModifiers = {{0, 1, 0}, {15, 1, 1}};
+         },
+         199},
         {"battered pile", [](EngineInput& in) { in.batter = 5; }, 300},
         {"first error in file order wins", [](EngineInput& in) { in.increments = 10; in.layers.clear(); }, 155},
         {"every case fails",
