@@ -3,6 +3,9 @@
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
 #include "engine/Validation.h"
+#include "model/InputFileWriter.h"
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
 #include "results/PlotFileReader.h"
 
 #include <gtest/gtest.h>
@@ -121,14 +124,47 @@ EngineInput ExampleUscs()
     return in;
 }
 
-// An input file of the current format as the program writes it: soft clay over API sand, two load cases.
-const char* const ExampleInputFile = "KALNOP10\r\nTITLE\r\nProject\r\nJob\r\nClient\r\nEngineer\r\nDescription\r\n"
-                                     "OPTIONS\r\nUnits SI\r\nNumberPileIncrements\r\n60\r\nEND OPTIONS\r\n"
-                                     "SECTIONS\r\n1\r\n1\r\n11\r\n15\r\n2\r\n2E8\r\n600\r\n600\r\n1E5\r\n1E5\r\n"
-                                     "1E9\r\n1E9\r\n"
-                                     "SOIL LAYERS\r\n2\r\n1\t0\t5\r\n8\t25\t0\r\n8\t30\t0\r\n"
-                                     "7\t5\t15\r\n10\t34\t0\r\n10\t36\t0\r\n"
-                                     "LOADING\r\n2\r\n1\t1\t60\t30\t200\t2\r\n2\t2\t80\t0\t0\t1\r\n";
+// An input file as the program writes it (USCS): a 24 in circular elastic pile 50 ft long in soft clay over
+// API sand, a free-head case with top deflection against length and a fixed-head case.
+std::string ExampleInputFile()
+{
+    TProgramData data;
+    data.UnitsApplied = true;
+    data.i_NumPileIncrements = 60;
+    data.Title1 = "Project";
+    SectionRec& s = (*data.SectionData)[1];
+    s.i_SectionType = 11;
+    s.i_Geometric_Shape = 2;
+    s.SectLength = 50;
+    s.ElasticSectionModulus = 4e6L;
+    s.SectEWidthTop = s.SectEWidthBot = 24;
+    s.SectEAreaTop = s.SectEAreaBot = 452.4L;
+    s.SectEInertiaTop = s.SectEInertiaBot = 16286;
+    InputTables tables;
+    TGridTable& layers = tables.SoilLayer;
+    layers.SetRowCount(2);
+    const Real rows[2][6] = {{1, 0, 15, 55, 500, 600}, {7, 15, 50, 60, 34, 36}};
+    for (int r = 0; r < 2; ++r) {
+        layers.SetIntValue(0, r, static_cast<int>(rows[r][0]));
+        layers.SetFloatValue(1, r, rows[r][1]);
+        layers.SetFloatValue(2, r, rows[r][2]);
+        TGridTable* props = layers.GetDataValue(3, r);
+        for (int end = 0; end < 2; ++end) {
+            props->SetFloatValue(0, end, rows[r][3]);
+            props->SetFloatValue(1, end, rows[r][4 + end]);
+        }
+    }
+    TGridTable& loads = tables.PileHeadLoadsGridTable;
+    loads.SetRowCount(2);
+    const Real cases[2][5] = {{1, 15000, 100000, 50000, 2}, {2, 20000, 0, 0, 1}};
+    for (int r = 0; r < 2; ++r) {
+        loads.SetIntValue(0, r, static_cast<int>(cases[r][0]));
+        for (int c = 1; c <= 3; ++c)
+            loads.SetFloatValue(c, r, cases[r][c]);
+        loads.SetIntValue(4, r, static_cast<int>(cases[r][4]));
+    }
+    return InputFileText(data, tables);
+}
 
 } // namespace
 
@@ -138,32 +174,32 @@ TEST(EngineRun, InputFileIsReadByTheProgramsReader)
     RunFiles files = folder.Files();
     {
         std::ofstream input(files.input, std::ios::binary);
-        input << ExampleInputFile;
+        input << ExampleInputFile();
     }
     EngineInput in;
     std::string message;
-    EXPECT_EQ(ReadEngineInput(files.input, in, message), 0) << message;
-    ASSERT_EQ(in.sections.size(), 1u);
-    EXPECT_EQ(in.sections[0].type, 11);
-    EXPECT_EQ(in.sections[0].shape, 2);
-    EXPECT_EQ(in.sections[0].length, 15);
-    EXPECT_EQ(in.sections[0].inertiaBottom, 1e9L);
-    EXPECT_EQ(in.units, 2);
+    ASSERT_EQ(ReadEngineInput(files.input, in, message), 0) << message;
+    EXPECT_EQ(in.units, 1);
     EXPECT_EQ(in.increments, 60);
     EXPECT_EQ(in.titles[0], "Project");
+    ASSERT_EQ(in.sections.size(), 1u);
+    EXPECT_EQ(in.sections[0].length, 50);
+    EXPECT_EQ(in.sections[0].inertiaBottom, 16286);
     ASSERT_EQ(in.layers.size(), 2u);
     EXPECT_EQ(in.layers[0].model, 1);
-    EXPECT_EQ(in.layers[0].atBottom.cohesion, 30);
+    EXPECT_EQ(in.layers[0].atBottom.cohesion, 600);
     EXPECT_EQ(in.layers[1].model, 7);
-    EXPECT_EQ(in.layers[1].top, 5);
+    EXPECT_EQ(in.layers[1].top, 15);
     EXPECT_EQ(in.layers[1].atBottom.frictionAngle, 36);
     ASSERT_EQ(in.loads.size(), 2u);
     EXPECT_TRUE(in.loads[0].topDeflectionVsLength);
-    EXPECT_EQ(in.loads[0].axial, 200);
+    EXPECT_EQ(in.loads[0].axial, 50000);
     EXPECT_EQ(in.loads[1].condition, 2);
     EXPECT_FALSE(in.loads[1].topDeflectionVsLength);
-
-    EXPECT_EQ(RunWithInput(files, in), 0);
+    EXPECT_EQ(kalno::engine::Run(files), 0);
+    ResultStore store;
+    ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
+    EXPECT_EQ(store.LoadSummaries.size(), 2u);
 
     {
         std::ofstream input(files.input, std::ios::binary | std::ios::trunc);
@@ -448,14 +484,26 @@ TEST(EngineRun, EntryPointOfTheSharedLibrary)
     EXPECT_EQ(kgo(10004, 1), 202);
     {
         std::ofstream input(files.input, std::ios::binary);
-        input << ExampleInputFile;
+        input << ExampleInputFile();
         std::ofstream names("NAMES.DAT", std::ios::binary);
         names << files.input << "\r\n" << files.report << "\r\n" << files.plot << "\r\n" << files.notes << "\r\n"
               << files.userName << "\r\n" << files.company << "\r\n";
     }
+    // The whole road: file list, input read by the program's reader, analysis, the three files.
     EXPECT_EQ(kgo(10004, 2), 0);
     EXPECT_NE(Slurp(files.report).find("J\xF6rg"), std::string::npos) << "the report is Windows-1252";
     EXPECT_TRUE(fs::exists(files.plot));
+    EXPECT_TRUE(fs::exists(files.notes));
+    // A file list aimed elsewhere touches nothing.
+    fs::remove(files.plot);
+    {
+        std::ofstream names("NAMES.DAT", std::ios::binary | std::ios::trunc);
+        names << files.input << "\r\n" << files.report << "\r\n" << (folder.path() / "elsewhere.kn10p").string()
+              << "\r\n" << files.notes << "\r\n\r\n\r\n";
+    }
+    EXPECT_EQ(kgo(10004, 1), 217);
+    EXPECT_FALSE(fs::exists(files.plot));
+    EXPECT_FALSE(fs::exists(folder.path() / "elsewhere.kn10p"));
     fs::current_path(previous);
     ::dlclose(handle);
 }
