@@ -12,6 +12,7 @@
 #include "model/InputFileText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -185,7 +186,12 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
         return Finish(files, context, notes, ReturnCode::PlotFileName);
     }
     notes.Add("Plot file written: " + files.plot);
-    return Finish(files, context, notes, code);
+    int final = Finish(files, context, notes, code);
+    // The program reads a plot file beside an input it opens: one left behind by a run that then failed would
+    // show results of a run that reported an error.
+    if (final > 0)
+        std::remove(files.plot.c_str());
+    return final;
 }
 
 } // namespace kalno::engine

@@ -414,6 +414,22 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
     }
 }
 
+TEST(EngineRun, FilesThatCannotBeWrittenGiveTheirCodes)
+{
+    TempFolder folder;
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(which);
+        RunFiles files = folder.Files();
+        std::string unreachable = (folder.path() / "no such folder" / "pile").string();
+        (which == 0 ? files.report : which == 1 ? files.plot : files.notes) =
+            unreachable + (which == 0 ? ".kn10o" : which == 1 ? ".kn10p" : ".kn10r");
+        EXPECT_EQ(RunWithInput(files, Example()), which == 0 ? 204 : which == 1 ? 205 : 206);
+        // No plot file is left behind by a run that ends with an error.
+        EXPECT_FALSE(fs::exists(files.plot));
+        EXPECT_FALSE(fs::exists(files.plot + ".tmp"));
+    }
+}
+
 TEST(EngineRun, FailedCaseStillPlotsTheOthers)
 {
     TempFolder folder;
