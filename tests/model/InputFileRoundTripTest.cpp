@@ -275,21 +275,15 @@ namespace {
 
 class Examples : public InputFileFolder, public ::testing::WithParamInterface<const char*> {};
 
-// The examples open without a message and are written as the program writes them (their SECTIONS
-// block aside, which the section subsystem reads and writes).
+// The examples open without a message and are written exactly as the program writes them.
 TEST_P(Examples, OpenAndAreInTheWrittenForm)
 {
     const std::filesystem::path file = std::filesystem::path(KALNO_FIXTURES) / ".." / ".." / "examples" / GetParam();
     const LoadedInput in = Load(file);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_GE(in.tables->SoilLayer.RowCount(), 2);
-
-    std::string expected = ReadTextFile(file);
-    const std::size_t from = expected.find("SECTIONS\r\n");
-    const std::size_t to = expected.find("SOIL LAYERS\r\n");
-    ASSERT_LT(from, to);
-    expected.erase(from, to - from);
-    EXPECT_EQ(InputFileText(*in.data, *in.tables, nullptr), expected);
+    EXPECT_EQ(in.data->SectionData[1].i_Geometric_Shape, 2);
+    EXPECT_EQ(InputFileText(*in.data, *in.tables), ReadTextFile(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Examples, ::testing::Values("ElasticShaftClayOverSand.kn10d", "LrfdBentSI.kn10d"));
