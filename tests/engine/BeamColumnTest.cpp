@@ -151,3 +151,25 @@ TEST(BeamColumn, PileWithoutRestraintIsSingular)
     CaseResult r = SolveCase(data, {1, 1000, 0, 0, false});
     EXPECT_EQ(r.failure, CaseFailure::Singular);
 }
+
+TEST(BeamColumn, ShortPileMatchesFiniteBeamOnElasticFoundation)
+{
+    // Hetényi's finite beam with free ends under an end load P: y(0) = (2Pλ/k)·(sinh λL cosh λL − sin λL cos λL)
+    // / (sinh² λL − sin² λL), which tends to 2Pλ/k for a long beam and to the rigid 4P/(kL) for a short one.
+    for (Real lambdaL : {0.8L, 1.5L, 3.0L}) {
+        SCOPED_TRACE(static_cast<double>(lambdaL));
+        Real length = lambdaL / Lambda();
+        EngineInput in = ElasticPileInput(length, Width, Modulus, Inertia, 200);
+        in.layers.push_back(Layer(16, 0, length, Subgrade(K), Subgrade(K)));
+        CaseResult r = SolveCase(BuildAnalysis(in), {1, 100e3, 0, 0, false});
+        ASSERT_TRUE(r.ok());
+        Real a = lambdaL;
+        Real shape = (std::sinh(a) * std::cosh(a) - std::sin(a) * std::cos(a)) /
+                     (std::sinh(a) * std::sinh(a) - std::sin(a) * std::sin(a));
+        Real expected = 2 * 100e3 * Lambda() / Epy() * shape;
+        EXPECT_LT(RelativeError(r.headDeflection, expected, expected), 0.005L);
+        Equilibrium eq = Residuals(r, 0);
+        EXPECT_LT(std::fabs(eq.force), 0.002L * 100e3);
+        EXPECT_LT(std::fabs(eq.moment), 0.002L * 100e3 * length);
+    }
+}

@@ -196,4 +196,9 @@ TEST(PyCurves, MatlockReeseCoefficientsForLinearlyGrowingModulus)
     Real yFixed = 0.93L * v * t * t * t / ei;
     EXPECT_NEAR(freeHead.headDeflection, yFree, 0.01L * yFree);
     EXPECT_NEAR(fixedHead.headDeflection, yFixed, 0.01L * yFixed);
+    for (const CaseResult* r : {&freeHead, &fixedHead}) {
+        Equilibrium eq = Residuals(*r, 0);
+        EXPECT_LT(std::fabs(eq.force), 0.002L * v);
+        EXPECT_LT(std::fabs(eq.moment), 0.002L * v * length);
+    }
 }
