@@ -7,10 +7,21 @@
 
 namespace {
 
-// A full-size problem: 40 soil layers of every model, user p-y curves of 30 points, 100 load cases,
+// A full-size problem: 20 sections of several types, 40 soil layers of every model, user p-y curves of 30 points, 100 load cases,
 // one distributed load profile and one soil movement profile of 50 points each.
 void FillFullProblem(TProgramData& data, InputTables& tables)
 {
+    const int types[] = {11, 1, 4, 0, 2};
+    data.i_NumSections = MaxSections;
+    for (int i = 1; i <= MaxSections; ++i) {
+        SectionRec& s = data.SectionData[i];
+        s.i_SectionType = types[i % 5];
+        s.i_Geometric_Shape = 2;
+        s.SectLength = 5;
+        s.SectWidthDiameter = 36;
+        s.SectRectWidth = s.SectRectDepth = 24;
+        s.SectCasingWallThick = 0.5L;
+    }
     data.b_ComputeUsingOneDistributedLoad = true;
     data.b_ComputeUsingOneSoilMovement = true;
     data.b_PrintPYCurvesForVerification = true;
@@ -59,7 +70,7 @@ const std::filesystem::path& FullFile()
         auto data = std::make_unique<TProgramData>(file.string());
         InputTables tables;
         FillFullProblem(*data, tables);
-        SaveInputFile(*data, tables, "", nullptr);
+        SaveInputFile(*data, tables, "");
         return file;
     }();
     return path;
@@ -79,7 +90,7 @@ void WriteFullInputFile(benchmark::State& state)
     LoadedInput input = ReadDataFromFile(FullFile(), TKalnoVersion::KNvKalno10, {});
     input.data->FileName = (std::filesystem::temp_directory_path() / "kalno_bench_written.kn10d").string();
     for (auto _ : state)
-        SaveInputFile(*input.data, *input.tables, "", nullptr);
+        SaveInputFile(*input.data, *input.tables, "");
 }
 
 BENCHMARK(ReadFullInputFile)->Unit(benchmark::kMillisecond);
