@@ -32,6 +32,9 @@ namespace {
 // committed, so moving through cells without typing never rewrites a value.
 constexpr int ShownTextRole = Qt::UserRole + 1;
 
+// The cell (visible column, row) under a per-row control.
+constexpr const char* ControlCellProperty = "editorCell";
+
 // Remembers the cell editor it opened, so the window can commit it before it closes.
 class TrackingDelegate : public QStyledItemDelegate {
 public:
@@ -83,10 +86,19 @@ void EditorGrid::CommitOpenEditor()
 {
     auto* delegate = static_cast<TrackingDelegate*>(itemDelegate());
     QWidget* editor = delegate->OpenEditor();
-    if (editor && state() == QAbstractItemView::EditingState) {
+    // A released editor is hidden until it is deleted.
+    if (editor && editor->isVisible() && state() == QAbstractItemView::EditingState) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void EditorGrid::DiscardOpenEditor()
+{
+    auto* delegate = static_cast<TrackingDelegate*>(itemDelegate());
+    QWidget* editor = delegate->OpenEditor();
+    if (editor && editor->isVisible() && state() == QAbstractItemView::EditingState)
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent* event)
@@ -117,7 +129,8 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     mainLayout_->setSizeConstraint(QLayout::SetMinimumSize);
     grid_ = new EditorGrid(this);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid_->setCornerButtonEnabled(false);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -219,6 +232,8 @@ void TableEditor::Fill()
 
     const int currentRow = grid_->currentRow();
     const int currentColumn = grid_->currentColumn();
+    // The cells are rebuilt from the values: an open cell editor goes with them.
+    grid_->DiscardOpenEditor();
     grid_->clear();
     grid_->setRowCount(0);
     grid_->setColumnCount(columns);
@@ -260,6 +275,8 @@ void TableEditor::Fill()
     // Insert and Delete act on the current row: it stays current across a rebuild.
     if (currentRow >= 0 && currentColumn >= 0 && rows > 0 && columns > 0)
         grid_->setCurrentCell(std::min(currentRow, rows - 1), std::min(currentColumn, columns - 1));
+    if (controlRow_)
+        controlRow_ = rows > 0 ? std::optional<int>(std::min(*controlRow_, rows - 1)) : std::nullopt;
 
     UpdateButtons();
     filling_ = false;
@@ -290,6 +307,7 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
                     }
                 });
             });
+            TrackControl(combo, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, combo);
         }
     } else if (column.Kind() == ColumnKind::Table) {
@@ -299,9 +317,27 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this,
                     [this, &tableColumn, r] { RunGuarded([&] { tableColumn.ButtonClick(r); }); });
+            TrackControl(button, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, button);
         }
     }
+}
+
+void TableEditor::TrackControl(QWidget* control, int visibleColumn, int row)
+{
+    control->setProperty(ControlCellProperty, QPoint(visibleColumn, row));
+    control->installEventFilter(this);
+}
+
+bool TableEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a row's list or button makes its row current, so Insert and Delete act on that row.
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant cell = watched->property(ControlCellProperty);
+        if (cell.isValid())
+            controlRow_ = cell.toPoint().y();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TableEditor::ShowCellText(int visibleColumn, int row)
@@ -390,7 +426,10 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
 
 void TableEditor::CurrentCellMoved(int row, int column)
 {
-    if (filling_ || !refused_)
+    if (filling_)
+        return;
+    controlRow_.reset();
+    if (!refused_)
         return;
     if (refused_->row != row || refused_->column != column)
         QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
@@ -400,6 +439,9 @@ void TableEditor::ReturnToRefusedCell()
 {
     if (!refused_)
         return;
+    // Left for another window, a window that is not modal comes back to the front.
+    if (!modal_ && !Host()->isActiveWindow())
+        BringToFront();
     grid_->setCurrentCell(refused_->row, refused_->column);
     grid_->setFocus(Qt::OtherFocusReason);
     if (QTableWidgetItem* item = grid_->item(refused_->row, refused_->column);
@@ -444,7 +486,7 @@ void TableEditor::EnterPressed()
 
 int TableEditor::CurrentDataRow() const
 {
-    return grid_->currentRow();
+    return controlRow_ ? *controlRow_ : grid_->currentRow();
 }
 
 void TableEditor::AddRowClick()

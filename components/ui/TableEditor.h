@@ -26,6 +26,8 @@ public:
     std::function<void()> onEnter;
     // Commits and closes the cell editor when one is open.
     void CommitOpenEditor();
+    // Closes the cell editor when one is open, dropping its text.
+    void DiscardOpenEditor();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
     void SetWholeCellSize(QSize size);
     QSize sizeHint() const override;
@@ -93,6 +95,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Spacing of the window: a twentieth of an inch here.
     virtual int Margin() const;
     // A chart above the grid: fewer rows are shown.
@@ -115,6 +118,7 @@ private:
     };
 
     void BuildRowControls(int visibleColumn, TColumn& column);
+    void TrackControl(QWidget* control, int visibleColumn, int row);
     void ShowCellText(int visibleColumn, int row);
     void RefreshTextCells();
     void UpdateButtons();
@@ -137,6 +141,8 @@ private:
     int headingRows_ = 0;
     int rowsVisible_ = 0;
     std::optional<Cell> refused_;
+    // The row of the per-row control that has the focus, which stands for the current row.
+    std::optional<int> controlRow_;
     QString refusedText_;
 
     QVBoxLayout* mainLayout_ = nullptr;

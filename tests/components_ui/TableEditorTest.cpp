@@ -300,6 +300,17 @@ TEST_F(TableEditorTest, ListsAndNestedTableButtonsOpenThatTableAsTheirOwnerOpene
     auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 0));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 2);
+    // Entering a row's control makes that row current for Insert and Delete.
+    owner.SetRowCount(2);
+    editor.Fill();
+    editor.CellControl(0, 1)->setFocus(Qt::TabFocusReason);
+    owner.SetIntValue(0, 0, 2);
+    owner.SetIntValue(0, 1, 1);
+    editor.DeleteButton().click();
+    EXPECT_EQ(owner.RowCount(), 1);
+    EXPECT_EQ(owner.GetIntValue(0, 0), 2);
+    owner.SetIntValue(0, 0, 1);
+    list = qobject_cast<QComboBox*>(editor.CellControl(0, 0));
     list->setCurrentIndex(1);
     EXPECT_EQ(owner.GetIntValue(0, 0), 2);
     EXPECT_TRUE(owner.Changed());
