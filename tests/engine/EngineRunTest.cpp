@@ -386,6 +386,13 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
          -500},
         {"unit weight out of range", [](EngineInput& in) { in.layers[0].atTop.unitWeight = 2; }, -352},
         {"soft clay too strong", [](EngineInput& in) { in.layers[0].atBottom.cohesion = 70; }, -3042},
+        {"stiff clay too weak", [](EngineInput& in) { in.layers[0].model = 4; in.layers[0].atTop.cohesion = 20; }, -3063},
+        {"stiff clay too strong",
+         [](EngineInput& in) {
+             in.layers[0].model = 4;
+             in.layers[0].atTop.cohesion = in.layers[0].atBottom.cohesion = 400;
+         },
+         -3064},
         {"two distinct warnings",
          [](EngineInput& in) {
              in.layers[0].atTop.unitWeight = 2;
