@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,9 +83,13 @@ void TDataEdit::focusOutEvent(QFocusEvent* event)
     // Switching to another window or opening a menu does not leave the box.
     if (answeringRefusal || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        button && button->property(SkipsEntryCheckProperty).toBool())
-        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        if (button->property(SkipsEntryCheckProperty).toBool())
+            return;
+        if (auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
+            box && box->buttonRole(button) == QDialogButtonBox::RejectRole)
+            return;
+    }
     DoExit();
 }
 

@@ -13,8 +13,8 @@
 class TDataEdit : public QLineEdit {
     Q_OBJECT
 public:
-    // A button carrying this property set to true (a dialog's Cancel) may take the focus from a box
-    // without the box checking its text first.
+    // A button carrying this property set to true may take the focus from a box without the box
+    // checking its text first; so may the Cancel (reject) button of a dialog button box.
     static constexpr const char* SkipsEntryCheckProperty = "skipsEntryCheck";
 
     explicit TDataEdit(QWidget* parent = nullptr);

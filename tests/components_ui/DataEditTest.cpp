@@ -4,6 +4,7 @@
 #include "platform/TestServices.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -129,7 +130,7 @@ TEST_F(DataEditWidget, RefusedTextStaysAndFloatingErrorsGoToTheErrorBox)
     EXPECT_EQ(services.messages.Texts()[1], "Floating point division by zero");
 }
 
-TEST_F(DataEditWidget, CancelButtonMarkedToSkipTheCheckTakesTheFocus)
+TEST_F(DataEditWidget, CancelButtonsTakeTheFocusWithoutTheCheck)
 {
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
     box->selectAll();
@@ -138,6 +139,16 @@ TEST_F(DataEditWidget, CancelButtonMarkedToSkipTheCheckTakesTheFocus)
     EXPECT_TRUE(services.messages.Texts().empty());
     EXPECT_TRUE(cancel->hasFocus());
     EXPECT_EQ(box->text(), "abc");
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window);
+    window.layout()->addWidget(buttons);
+    box->setFocus(Qt::OtherFocusReason);
+    LeaveTo(buttons->button(QDialogButtonBox::Cancel));
+    EXPECT_TRUE(services.messages.Texts().empty());
+    box->setFocus(Qt::OtherFocusReason);
+    LeaveTo(buttons->button(QDialogButtonBox::Ok));
+    ASSERT_EQ(services.messages.Texts().size(), 1U);
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(DataEditWidget, LabelShowsCaptionAndUnitAndFollowsTheEnabledState)
