@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -90,6 +92,17 @@ TEST_F(Evaluator, ValuesOfSampleExpressions)
     };
     for (const ValueCase& c : cases)
         EXPECT_EQ(EvaluateExpression(c.text), c.expected) << c.text;
+}
+
+TEST_F(Evaluator, PiIsTheExtendedValue)
+{
+    const Real pi = EvaluateExpression("pi");
+    std::uint64_t mantissa = 0;
+    std::uint16_t exponent = 0;
+    std::memcpy(&mantissa, &pi, sizeof mantissa);
+    std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&pi) + sizeof mantissa, sizeof exponent);
+    EXPECT_EQ(mantissa, 0xC90FDAA22168C235ULL);
+    EXPECT_EQ(exponent, 0x4000);
 }
 
 TEST_F(Evaluator, FunctionsNestAndTakeTheirOwnMinus)
