@@ -1,5 +1,7 @@
 #include "app/CommandState.h"
 
+#include "results/GraphCommands.h"
+
 #include <initializer_list>
 
 std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
@@ -49,6 +51,20 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
     on["Comp_View_Input_File"] = s.inputFileExists;
     on["ViewRunMessageFile"] = s.runNotesFileExists;
     on["CompOutput"] = s.reportFileExists;
+
+    // The Graphics items that follow the results, as the menu opens.
+    GraphicsMenuState graphics;
+    graphics.resultsPresent = results;
+    graphics.analysisType = s.analysisType;
+    graphics.soilLayerHasUserCurves = s.soilLayerHasUserCurves;
+    graphics.numResultCases = s.numResultCases;
+    graphics.interactionDiagramSection1 = s.interactionDiagramSection1;
+    graphics.computeUsingOneSoilMovement = s.computeUsingOneSoilMovement;
+    graphics.soilMovementRows = s.soilMovementRows;
+    graphics.plotsWithLines = s.plotsWithLines;
+    graphics.plotsWithEmptyRange = s.plotsWithEmptyRange;
+    for (const auto& [item, enabled] : GraphicsMenuStates(graphics))
+        on[item] = enabled;
 
     // The Graphics items that follow the input side rather than the results.
     on["GraphicsMenuDistributedLateralLoadsvsDepth"] = on["DataDistributedLoading"];

@@ -10,6 +10,10 @@
 #include "app/ui/UpdateQueryDialog.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "results/GraphCommands.h"
+#include "results/ui/GraphCommandHandlers.h"
+#include "results/ui/PlotWindows.h"
+#include "results/ui/SectionSelectorDialog.h"
 
 #include <QAction>
 #include <algorithm>
@@ -87,6 +91,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     updateQuery_ = new UpdateQueryDialog(this);
 
     RegisterOwnCommands();
+    RegisterGraphCommands();
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
@@ -115,6 +120,31 @@ void MainForm::RegisterOwnCommands()
     };
     for (std::string_view command : DataTableCommands())
         handlers_[std::string(command)] = [this, command] { RunDataTableCommand(command, controller_.Document()); };
+}
+
+void MainForm::RegisterGraphCommands()
+{
+    results_.plotRangeIsEmpty = [](const TGraphPlot& plot) { return PlotRangeIsEmpty(plot); };
+    results_.checkInteractionDiagram = [this](int section) { return CheckInteractionDiagram(results_.Store(), section); };
+    plotWindows_ = std::make_unique<PlotWindows>(mdi_);
+    graphCommands_ = std::make_unique<GraphCommandHandlers>(GraphCommandHandlers::Sources{
+        results_.Plots(), results_.Store(), *plotWindows_,
+        [this] {
+            ResultInputs inputs;
+            controller_.Document().FillResultInputs(inputs);
+            return inputs;
+        },
+        [this] { return controller_.Document().Data().i_NumSections; },
+        [this](int numSections) -> std::optional<int> {
+            TShowMCurveDlg dialog(this);
+            dialog.FormActivate(numSections);
+            if (context_.modal.Run(dialog) != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.SelectedSection;
+        }});
+    graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
+        handlers_[name] = std::move(handler);
+    });
 }
 
 void MainForm::BuildMenus()

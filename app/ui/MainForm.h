@@ -12,6 +12,8 @@
 #include <string>
 
 class CalculatorDialog;
+class GraphCommandHandlers;
+class PlotWindows;
 class ModalRunner;
 class NewUserDialog;
 class QAction;
@@ -72,6 +74,10 @@ public:
 
     MainController& Controller() { return controller_; }
     ResultSession& Results() { return results_; }
+    // The plot windows of the result plots (the section editor is refused while one is open) and the
+    // graph commands that open them.
+    PlotWindows& PlotWindowList() { return *plotWindows_; }
+    GraphCommandHandlers& GraphCommands() { return *graphCommands_; }
     QMdiArea* MdiArea() const { return mdi_; }
     QAction* Action(const std::string& name) const;
     QToolButton* Button(const std::string& name) const;
@@ -93,6 +99,7 @@ private:
     void BuildToolbar();
     void BuildStatusBar();
     void RegisterOwnCommands();
+    void RegisterGraphCommands();
     void Refresh();
     void Guarded(const std::function<void()>& action);
 
@@ -112,6 +119,8 @@ private:
     ResultSession results_;
     MainController controller_;
     QMdiArea* mdi_ = nullptr;
+    std::unique_ptr<PlotWindows> plotWindows_;
+    std::unique_ptr<GraphCommandHandlers> graphCommands_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;

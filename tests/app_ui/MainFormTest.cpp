@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
+#include "results/ui/PlotWindows.h"
 
 #include "../app/AppFakes.h"
 
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -457,6 +460,56 @@ TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
     EXPECT_FALSE(form->Action("DataBoundCond")->isEnabled());
     form->Button("SpeedButtonSoilLayer")->click();
     EXPECT_EQ(Doc(*form).editorsShown.back(), "SoilLayer");
+}
+
+TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
+{
+    auto form = Form();
+    File("run.kn10p", FixtureText("golden.kn10p"));
+    OpenAnswer(File("run.kn10d"), 1);
+    form->FileOpenClick();
+    ResultPlots& plots = form->Results().Plots();
+    PlotWindows& windows = form->PlotWindowList();
+
+    ASSERT_TRUE(form->Action("GraphicsDeflection")->isEnabled());
+    form->Action("GraphicsDeflection")->trigger();
+    form->Button("PlotMomentSpeedButton")->click();
+    form->Action("GraphicsPYCurves")->trigger();
+    EXPECT_TRUE(windows.FormExists(plots.pltDef));
+    EXPECT_TRUE(windows.FormExists(plots.pltMom));
+    EXPECT_TRUE(windows.FormExists(plots.pltPY));
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
+
+    // A plot whose depth range is empty is refused with the message.
+    for (int i = 0; i < plots.pltShear.LineCount(); ++i)
+        for (int j = 0; j < plots.pltShear.Lines(i).Count(); ++j)
+            plots.pltShear.Data(i, j).y = 5;
+    form->Action("GraphicsShearForce")->trigger();
+    EXPECT_FALSE(windows.FormExists(plots.pltShear));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].kind, MessageKind::Error);
+
+    // The golden results hold two sections: the selector decides, and cancelling it shows nothing.
+    modal.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("CancelButton")->click();
+        return dialog.result();
+    });
+    form->Action("CompMomCurv")->trigger();
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
+    modal.script.push_back([](QDialog& dialog) {
+        auto* combo = dialog.findChild<QComboBox*>("SelectSectionComboBox");
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        return dialog.result();
+    });
+    form->Action("CompMomCurv")->trigger();
+    EXPECT_TRUE(windows.FormExists(plots.pltMomCurv_All_Sections));
+
+    if (const char* folder = std::getenv("KALNO_PLOT_SNAPSHOTS")) {
+        form->resize(1280, 900);
+        windows.Show(plots.pltDef);
+        form->grab().save(QString("%1/main-window-deflection.png").arg(folder));
+    }
 }
 
 } // namespace
