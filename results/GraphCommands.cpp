@@ -293,16 +293,6 @@ GraphOutcome ChooseSection(GraphCommandKind kind, int choice, GraphContext& c)
     }
 }
 
-void CollectPlotStates(ResultPlots& plots, std::set<std::string>& withLines, std::set<std::string>& withEmptyRange)
-{
-    for (TGraphPlot* plot : plots.All()) {
-        if (plot->HasSomethingToDraw())
-            withLines.insert(plot->Name);
-        if (PlotRangeIsEmpty(*plot))
-            withEmptyRange.insert(plot->Name);
-    }
-}
-
 std::map<std::string, bool> GraphicsMenuStates(const GraphicsMenuState& s)
 {
     std::map<std::string, bool> on;

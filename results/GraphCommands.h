@@ -107,9 +107,6 @@ struct GraphicsMenuState {
     std::set<std::string> plotsWithEmptyRange;
 };
 
-// The result plots, by name, that hold lines and those whose range is empty.
-void CollectPlotStates(ResultPlots& plots, std::set<std::string>& withLines, std::set<std::string>& withEmptyRange);
-
 // Enabled state of the Graphics menu items by item name, as the menu is opened. The distributed-load
 // and modifier items follow the input side and are not among them.
 std::map<std::string, bool> GraphicsMenuStates(const GraphicsMenuState& state);

@@ -240,15 +240,4 @@ TEST(GraphicsMenuStates, FollowResultsPlotsAndInputs)
     EXPECT_TRUE(on.at("SoilMovementvsDepth1"));
 }
 
-TEST(GraphicsMenuStates, CollectsPlotsWithLinesAndEmptyRanges)
-{
-    ResultPlots plots;
-    SetPoints(plots.pltDef, {{0, 0}, {1, 10}});
-    SetPoints(plots.pltLM, {{1, 1}});
-    std::set<std::string> lines, empty;
-    CollectPlotStates(plots, lines, empty);
-    EXPECT_EQ(lines, (std::set<std::string>{"pltDef", "pltLM"}));
-    EXPECT_EQ(empty, (std::set<std::string>{"pltLM"}));
-}
-
 } // namespace
