@@ -12,7 +12,8 @@ BandedSolver::BandedSolver(std::size_t size, int lower, int upper)
       ku_(static_cast<std::size_t>(upper)),
       width_(2 * kl_ + ku_ + 1),
       a_(size * width_, 0),
-      rhs_(size, 0)
+      rhs_(size, 0),
+      rowEnd_(size, 0)
 {
 }
 
@@ -31,13 +32,24 @@ bool BandedSolver::Solve(Real relativePivot)
     if (largestDiagonal == 0)
         return false;
 
+    // Row r's entries start at column r - kl: `row(r)[c]` is entry (r, c) for the columns of its band.
+    Real* const base = a_.data();
+    auto row = [&](std::size_t r) { return base + r * width_ + kl_ - r; };
+    // The last column that may hold a non-zero in each row: most rows of the band are shorter than the band,
+    // and elimination only ever lengthens a row to the length of the pivot row.
+    for (std::size_t r = 0; r < n_; ++r) {
+        const Real* rr = row(r);
+        std::size_t last = std::min(n_ - 1, r + ku_ + kl_);
+        while (last > r && rr[last] == 0)
+            --last;
+        rowEnd_[r] = last;
+    }
     for (std::size_t k = 0; k < n_; ++k) {
         std::size_t lastRow = std::min(n_ - 1, k + kl_);
-        std::size_t lastColumn = std::min(n_ - 1, k + ku_ + kl_);
         std::size_t pivot = k;
-        Real best = std::fabs(at(k, k));
+        Real best = std::fabs(row(k)[k]);
         for (std::size_t i = k + 1; i <= lastRow; ++i) {
-            Real v = std::fabs(at(i, k));
+            Real v = std::fabs(row(i)[k]);
             if (v > best) {
                 best = v;
                 pivot = i;
@@ -45,28 +57,36 @@ bool BandedSolver::Solve(Real relativePivot)
         }
         if (!(best > threshold))
             return false;
+        Real* rk = row(k);
         if (pivot != k) {
-            for (std::size_t c = k; c <= lastColumn; ++c)
-                std::swap(at(k, c), at(pivot, c));
+            Real* rp = row(pivot);
+            std::size_t end = std::max(rowEnd_[k], rowEnd_[pivot]);
+            for (std::size_t c = k; c <= end; ++c)
+                std::swap(rk[c], rp[c]);
             std::swap(rhs_[k], rhs_[pivot]);
+            std::swap(rowEnd_[k], rowEnd_[pivot]);
         }
-        Real diagonal = at(k, k);
+        const std::size_t lastColumn = rowEnd_[k];
+        const Real inverse = 1 / rk[k];
         for (std::size_t i = k + 1; i <= lastRow; ++i) {
-            Real factor = at(i, k) / diagonal;
-            if (factor == 0)
+            Real* ri = row(i);
+            if (ri[k] == 0)
                 continue;
-            at(i, k) = 0;
+            Real factor = ri[k] * inverse;
+            ri[k] = 0;
             for (std::size_t c = k + 1; c <= lastColumn; ++c)
-                at(i, c) -= factor * at(k, c);
+                ri[c] -= factor * rk[c];
+            rowEnd_[i] = std::max(rowEnd_[i], lastColumn);
             rhs_[i] -= factor * rhs_[k];
         }
     }
     for (std::size_t k = n_; k-- > 0;) {
-        std::size_t lastColumn = std::min(n_ - 1, k + ku_ + kl_);
+        const Real* rk = row(k);
+        const std::size_t lastColumn = rowEnd_[k];
         Real sum = rhs_[k];
         for (std::size_t c = k + 1; c <= lastColumn; ++c)
-            sum -= at(k, c) * rhs_[c];
-        rhs_[k] = sum / at(k, k);
+            sum -= rk[c] * rhs_[c];
+        rhs_[k] = sum / rk[k];
     }
     return true;
 }

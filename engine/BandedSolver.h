@@ -34,6 +34,7 @@ private:
     std::size_t width_;
     std::vector<Real> a_;
     std::vector<Real> rhs_;
+    std::vector<std::size_t> rowEnd_;
 };
 
 } // namespace kalno::engine
