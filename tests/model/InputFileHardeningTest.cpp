@@ -387,7 +387,8 @@ TEST_F(InputFileFiles, EveryTruncationGivesACleanError)
     }
 }
 
-// The files in examples/ open without a message and save back to what they load.
+// The files in examples/ open without a message and save back to what they load; the three examples of
+// pile types (Example1 to Example3) are in the form the program writes.
 TEST_F(InputFileFiles, ExamplesLoadAndRoundTrip)
 {
     const std::filesystem::path examples = std::filesystem::path(KALNO_FIXTURES) / ".." / ".." / "examples";
@@ -402,9 +403,13 @@ TEST_F(InputFileFiles, ExamplesLoadAndRoundTrip)
         const std::string text = InputFileText(*first.data, *first.tables);
         LoadedInput second = Load(Write("example.kn10d", text));
         EXPECT_EQ(InputFileText(*second.data, *second.tables), text);
+        if (entry.path().filename().string().starts_with("Example")) {
+            EXPECT_EQ(text, ReadTextFile(entry.path()));
+        }
     }
     EXPECT_GE(count, 3);
-    EXPECT_TRUE(std::filesystem::exists(examples / "Example1.kn10d"));
+    for (const char* name : {"Example1.kn10d", "Example2.kn10d", "Example3.kn10d"})
+        EXPECT_TRUE(std::filesystem::exists(examples / name)) << name;
 }
 
 } // namespace
