@@ -1,6 +1,7 @@
 #include "engine/EngineRun.h"
 
 #include "components/Exceptions.h"
+#include "components/TextFile.h"
 #include "engine/AnalysisData.h"
 #include "engine/InputTablesInput.h"
 #include "engine/LateralAnalysis.h"
@@ -52,6 +53,18 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
     return text;
 }
 
+// Writes a file through the program's own text writer: Windows-1252, by way of a temporary file that
+// replaces the target only when complete.
+bool WriteOutput(const std::string& path, const std::string& utf8)
+{
+    try {
+        WriteTextFile(path, utf8);
+        return true;
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
 // Writes the report and the run notes; their own failures take over the code.
 int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code)
 {
@@ -59,7 +72,7 @@ int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int c
     notes.Add("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ").");
     std::string report;
     try {
-        report = ToWindows1252(BuildReport(context));
+        report = BuildReport(context);
     } catch (const EMathError&) {
         code = ReturnCode::NotANumber;
         OutputText fallback;
@@ -67,9 +80,9 @@ int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int c
         fallback.Line("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ")");
         report = fallback.str();
     }
-    if (!WriteFileAtomically(files.report, report))
+    if (!WriteOutput(files.report, report))
         return ReturnCode::ReportFileName;
-    if (!WriteFileAtomically(files.notes, ToWindows1252(notes.str())))
+    if (!WriteOutput(files.notes, notes.str()))
         return ReturnCode::RunNotesFileName;
     return code;
 }
@@ -181,7 +194,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, ReturnCode::NotANumber);
     }
-    if (!WriteFileAtomically(files.plot, plot)) {
+    if (!WriteOutput(files.plot, plot)) {
         context.messages.push_back("The plot file cannot be written: " + files.plot);
         return Finish(files, context, notes, ReturnCode::PlotFileName);
     }

@@ -25,11 +25,4 @@ private:
     std::string text_;
 };
 
-// UTF-8 to the Windows-1252 code page of the program's files; characters it lacks become '?'.
-std::string ToWindows1252(std::string_view utf8);
-
-// Writes `content` to `path` through a temporary file beside it that is renamed over the target only when
-// it is complete, so that a reader never sees half a file. False when the file cannot be written.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
-
 } // namespace kalno::engine

@@ -222,7 +222,7 @@ TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
     TempFolder folder;
     RunFiles files = folder.Files();
     ASSERT_EQ(RunWithInput(files, Example()), 0);
-    ASSERT_FALSE(fs::exists(files.plot + ".tmp"));
+    ASSERT_FALSE(fs::exists(files.plot + ".~tmp"));
     std::string text = Slurp(files.plot);
     auto lines = Lines(text);
 
@@ -433,7 +433,7 @@ TEST(EngineRun, FilesThatCannotBeWrittenGiveTheirCodes)
         EXPECT_EQ(RunWithInput(files, Example()), which == 0 ? 204 : which == 1 ? 205 : 206);
         // No plot file is left behind by a run that ends with an error.
         EXPECT_FALSE(fs::exists(files.plot));
-        EXPECT_FALSE(fs::exists(files.plot + ".tmp"));
+        EXPECT_FALSE(fs::exists(files.plot + ".~tmp"));
     }
 }
 
