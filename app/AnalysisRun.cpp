@@ -357,5 +357,5 @@ void RunAnalysis(AnalysisRunContext& context)
         return;
     }
     if (RunInInputFolder(context, report))
-        context.window.RunEnded(document.Data().i_AnalysisType != 2);
+        context.window.RunEnded();
 }

@@ -51,9 +51,9 @@ public:
     // EndWait, which the run calls on every path that called BeginWait.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
-    // The run has ended, whatever its outcome: the toolbar and the result commands are brought up to
-    // date (the side view and soil property buttons follow `sideViewEnabled`).
-    virtual void RunEnded(bool sideViewEnabled) = 0;
+    // The engine was called or could not be loaded: the toolbar and the result commands are brought up
+    // to date.
+    virtual void RunEnded() = 0;
 };
 
 struct AnalysisRunContext {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AnalysisRunChecks.h"
 #include "app/CommandState.h"
 #include "model/ProgramData.h"
 #include "results/ResultInputs.h"
@@ -24,6 +25,9 @@ public:
     virtual void FillTableState(AppState& state) const = 0;
     // What the result plots read of the data and its tables.
     virtual void FillResultInputs(ResultInputs& inputs) const = 0;
+    // What the analysis run checks and counts thrusts from (RunTableValuesOf); a document without input
+    // tables has none.
+    virtual RunTableValues RunTables() const { return {}; }
 
     // Whether the document holds input tables that editors can show.
     virtual bool HasInputTables() const = 0;

@@ -63,6 +63,8 @@ public:
     UserSettings& Settings() { return settings_; }
     const std::string& DefaultNewFileName() const { return defaultNewFileName_; }
     bool ShowOutput() const { return showOutput_; }
+    // Set by the analysis run: whether the results of its plot file are shown.
+    void SetShowOutput(bool shown) { showOutput_ = shown; }
     bool CustomBarsFileRead() const { return customBarsFileRead_; }
     void SetCustomBarsFileRead() { customBarsFileRead_ = true; }
     bool UpdateRequested() const { return updateRequested_; }

@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/DataTableCommands.h"
 #include "app/FileNames.h"
+#include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/CalculatorDialog.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
@@ -75,7 +76,7 @@ QString LargeCaption(std::string_view text)
 MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      controller_(context.documents, *this, std::move(programFolder))
+      controller_(context.documents, *this, programFolder)
 {
     setObjectName("MainForm");
     setWindowTitle(Q(ApplicationTitle));
@@ -89,6 +90,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     calculator_ = new CalculatorDialog(this);
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
+    analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
 
     RegisterOwnCommands();
     RegisterGraphCommands();
@@ -111,6 +113,7 @@ void MainForm::RegisterOwnCommands()
         {"Comp_View_Input_File", [this] { Comp_View_Input_FileClick(); }},
         {"CompOutput", [this] { CompOutputClick(); }},
         {"ViewRunMessageFile", [this] { ViewRunMessageFileClick(); }},
+        {"CompRun", [this] { analysisRun_->CompRunClick(); }},
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
         {"WindowCascade", [this] { mdi_->cascadeSubWindows(); }},

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class AnalysisRunWindow;
 class CalculatorDialog;
 class GraphCommandHandlers;
 class PlotWindows;
@@ -87,6 +88,7 @@ public:
     CalculatorDialog& Calculator() { return *calculator_; }
     NewUserDialog& NewUser() { return *newUser_; }
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
+    AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +97,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class AnalysisRunWindow;
+
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
@@ -133,5 +137,6 @@ private:
     CalculatorDialog* calculator_;
     NewUserDialog* newUser_;
     UpdateQueryDialog* updateQuery_;
+    std::unique_ptr<AnalysisRunWindow> analysisRun_;
     bool started_ = false;
 };

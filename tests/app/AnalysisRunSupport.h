@@ -85,7 +85,7 @@ public:
     void DeactivateActiveMDIChild() override { events_.Add("deactivate child"); }
     void BeginWait() override { events_.Add("begin wait"); }
     void EndWait() override { events_.Add("end wait"); }
-    void RunEnded(bool sideViewEnabled) override { events_.Add(sideViewEnabled ? "run ended" : "run ended, no side view"); }
+    void RunEnded() override { events_.Add("run ended"); }
 
 private:
     RunEvents& events_;

@@ -24,6 +24,7 @@ public:
     void ClearTablesChanged() override { tablesChanged = false; }
     void FillTableState(AppState& state) const override { state.soilLayerHasUserCurves = userCurves; }
     void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(data); }
+    RunTableValues RunTables() const override { return runTables; }
     bool HasInputTables() const override { return true; }
     void ShowTableEditor(const std::string& table) override { editorsShown.push_back(table); }
     int TableRowCount(const std::string& table) const override { return rows.count(table) ? rows.at(table) : 1; }
@@ -47,6 +48,8 @@ public:
     int saves = 0;
     std::vector<std::string> editorsShown;
     std::map<std::string, int> rows;
+    // One load case, so that a run has a thrust level.
+    RunTableValues runTables{{{1, 10, 0, 0}}};
 };
 
 class FakeDocuments : public DataDocumentFactory {

@@ -1,0 +1,75 @@
+#include "app/ui/AnalysisRunWindow.h"
+
+#include "app/ControllerRunDocument.h"
+#include "app/EngineLibrary.h"
+#include "app/ui/MainForm.h"
+#include "platform/Services.h"
+#include "results/ResultLoading.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr int PanelWidth = 400;
+constexpr int PanelHeight = 60;
+
+} // namespace
+
+AnalysisRunWindow::AnalysisRunWindow(MainForm& form, const std::filesystem::path& programFolder)
+    : form_(form), engineLibrary_(EngineLibraryPath(programFolder)), pleaseWait_(new QLabel(&form))
+{
+    pleaseWait_->setObjectName("PleaseWaitPanel");
+    pleaseWait_->setText("Please wait for computations to be completed");
+    pleaseWait_->setAlignment(Qt::AlignCenter);
+    pleaseWait_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pleaseWait_->setAutoFillBackground(true);
+    pleaseWait_->hide();
+}
+
+void AnalysisRunWindow::CompRunClick()
+{
+    ControllerRunDocument document(form_.Controller());
+    AnalysisRunContext context{document, *this, *this, Services::Messages(), batch_, engineLibrary_};
+    ::CompRunClick(context);
+}
+
+void AnalysisRunWindow::HideAll() { form_.HideAll(); }
+
+void AnalysisRunWindow::DeactivateActiveMDIChild() { form_.DeactivateActiveMDIChild(); }
+
+void AnalysisRunWindow::BeginWait()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pleaseWait_->setGeometry(form_.width() / 2 - PanelWidth / 2, form_.height() / 2 - PanelHeight / 2, PanelWidth,
+                             PanelHeight);
+    pleaseWait_->raise();
+    pleaseWait_->show();
+    form_.repaint();
+}
+
+void AnalysisRunWindow::EndWait()
+{
+    pleaseWait_->hide();
+    QApplication::restoreOverrideCursor();
+    form_.repaint();
+}
+
+void AnalysisRunWindow::RunEnded() { form_.UpdateSpeedButtons(); }
+
+void AnalysisRunWindow::InitPlotData()
+{
+    form_.Controller().SetShowOutput(false);
+    ::InitPlotData(form_.Results().Plots());
+}
+
+bool AnalysisRunWindow::ReadPlotData(const std::string& plotFile)
+{
+    const bool read = form_.ReadPlotData(plotFile);
+    form_.Controller().SetShowOutput(read);
+    return read;
+}
+
+// The summary and stiffness windows are not part of this build: the run ends with the result plots
+// filled and the result commands enabled.
+void AnalysisRunWindow::ShowResultsWindow(bool) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/AnalysisRun.h"
+
+#include <filesystem>
+
+class MainForm;
+class QLabel;
+
+// The main window's side of the Run Analysis command: the wait panel and the busy cursor during the
+// engine call, the result plots and the result state, and the toolbar after the run. The engine is the
+// library beside the program.
+class AnalysisRunWindow : private RunWindow, private RunResults {
+public:
+    AnalysisRunWindow(MainForm& form, const std::filesystem::path& programFolder);
+
+    // The Run Analysis command and its toolbar button.
+    void CompRunClick();
+
+    BatchRunState& Batch() { return batch_; }
+    QLabel* PleaseWaitPanel() const { return pleaseWait_; }
+
+private:
+    void HideAll() override;
+    void DeactivateActiveMDIChild() override;
+    void BeginWait() override;
+    void EndWait() override;
+    void RunEnded() override;
+
+    void InitPlotData() override;
+    bool ReadPlotData(const std::string& plotFile) override;
+    void ShowResultsWindow(bool stiffness) override;
+
+    MainForm& form_;
+    std::filesystem::path engineLibrary_;
+    BatchRunState batch_;
+    QLabel* pleaseWait_;
+};

@@ -1,0 +1,172 @@
+#include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "app/EngineLibrary.h"
+#include "app/UserSettings.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
+#include "tests/support/TempFolder.h"
+
+#include "../app/AppFakes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoModal : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+};
+
+std::string FixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(KALNO_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A main window over a program folder and an input file in a folder of its own.
+class RunCommandFixture : public ::testing::Test {
+protected:
+    RunCommandFixture() : program(temp.Path() / "program"), data(temp.Path() / "data")
+    {
+        fs::create_directories(program);
+        fs::create_directories(data);
+        services.settings.WriteValue(UserSettingsKey, "Name", "Ann");
+        services.settings.WriteValue(UserSettingsKey, "Company", "Office");
+        SetDecimalSeparator('.');
+        original_ = fs::current_path();
+    }
+    ~RunCommandFixture() override { fs::current_path(original_); }
+
+    std::unique_ptr<MainForm> OpenForm()
+    {
+        auto form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, program.string());
+        form->FormShow({});
+        input = temp.WriteBytes("data/run.kn10d", "KALNOP10\r\n").string();
+        services.fileDialogs.AnswerOpen(FileDialogChoice{input, 1});
+        form->FileOpenClick();
+        return form;
+    }
+    void InstallTestEngine() { fs::copy_file(KALNO_TEST_ENGINE, program / EngineLibraryFileName); }
+    void Engine(int code, const std::string& plotText)
+    {
+        temp.WriteBytes("data/testengine.ctl", std::to_string(code) + "\n" + plotText);
+    }
+
+    TempFolder temp;
+    fs::path program;
+    fs::path data;
+    std::string input;
+    TestServices services;
+    FakeDocuments documents;
+    NoModal modal;
+
+private:
+    fs::path original_;
+};
+
+TEST_F(RunCommandFixture, SuccessfulRunFillsTheResultPlotsAndEnablesTheResultCommands)
+{
+    InstallTestEngine();
+    auto form = OpenForm();
+    ASSERT_TRUE(form->Button("RunAnalysisSpeedButton")->isEnabled());
+    EXPECT_FALSE(form->Controller().ShowOutput());
+    Engine(0, FixtureText("golden.kn10p"));
+    const fs::path before = fs::current_path();
+
+    form->Button("RunAnalysisSpeedButton")->click();
+
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(documents.last->saves, 1);
+    EXPECT_TRUE(form->Controller().ShowOutput());
+    EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
+    EXPECT_TRUE(form->Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_TRUE(form->Controller().State().ResultsAvailable());
+    EXPECT_NE(temp.ReadBytes("data/testengine.log").find("\r\nAnn\r\nOffice\r\nend\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(data / "NAMES.DAT"));
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_FALSE(form->AnalysisRun().PleaseWaitPanel()->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(RunCommandFixture, InputErrorEmptiesThePlotsAndShowsItsMessage)
+{
+    InstallTestEngine();
+    temp.WriteBytes("data/run.kn10p", FixtureText("golden.kn10p"));
+    auto form = OpenForm();
+    ASSERT_TRUE(form->Controller().ShowOutput());
+    Engine(157, "");
+    form->RunCommand("CompRun");
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_TRUE(services.messages.Texts()[0].starts_with("Input Data Error No. 57 \r\r"));
+    EXPECT_FALSE(form->Controller().ShowOutput());
+    EXPECT_FALSE(form->Results().Plots().pltDef.HasSomethingToDraw());
+    EXPECT_FALSE(fs::exists(data / "run.kn10p"));
+}
+
+TEST_F(RunCommandFixture, MissingEngineBesideTheProgramIsReported)
+{
+    // A library of the engine's name in the input's folder is never loaded.
+    fs::copy_file(KALNO_TEST_ENGINE, data / EngineLibraryFileName);
+    auto form = OpenForm();
+    Engine(0, "");
+    form->RunCommand("CompRun");
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Failure to load library libKalno10CE.so"});
+    EXPECT_FALSE(fs::exists(data / "testengine.log"));
+    EXPECT_FALSE(fs::exists(data / "NAMES.DAT"));
+}
+
+struct CallObservation {
+    QLabel* panel = nullptr;
+    bool panelVisible = false;
+    bool busyCursor = false;
+    int separator = 0;
+};
+CallObservation observation;
+
+std::int32_t ObservingKgo(std::int32_t, std::int32_t separator)
+{
+    observation.panelVisible = observation.panel->isVisible();
+    observation.busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    observation.separator = separator;
+    return 0;
+}
+
+TEST_F(RunCommandFixture, WaitPanelAndBusyCursorDuringTheCall)
+{
+    services.UseFakeLibraries();
+    services.libraries.AddLibrary(fs::absolute(program) / EngineLibraryFileName,
+                                  {{"KGO", reinterpret_cast<void*>(&ObservingKgo)}});
+    auto form = OpenForm();
+    form->show();
+    observation = {};
+    observation.panel = form->AnalysisRun().PleaseWaitPanel();
+    SetDecimalSeparator(',');
+    form->RunCommand("CompRun");
+    SetDecimalSeparator('.');
+    EXPECT_TRUE(observation.panelVisible);
+    EXPECT_TRUE(observation.busyCursor);
+    EXPECT_EQ(observation.separator, 2);
+    EXPECT_EQ(observation.panel->text(), "Please wait for computations to be completed");
+    EXPECT_FALSE(observation.panel->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(services.libraries.OpenCount(), 0);
+}
+
+} // namespace
