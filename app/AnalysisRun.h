@@ -78,7 +78,11 @@ void CompRunClick(AnalysisRunContext& context);
 
 // The run itself: save, file list, thrust levels and the nonlinear-section question, the engine call,
 // the plot file and the message of the return code. Whatever way it ends, the file list is gone, the
-// current folder is the one it found, the library is freed and the window told that the run ended.
+// current folder is the one it found and the library is freed.
+//
+// The engine runs inside this process: a crash in it ends the program, and no handler can turn it into
+// a message. The file list has a fixed name, so two runs in one folder at the same time would overwrite
+// each other's list.
 void RunAnalysis(AnalysisRunContext& context);
 
 // How the run treats an engine return code.

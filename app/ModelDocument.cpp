@@ -1,5 +1,6 @@
 #include "app/ModelDocument.h"
 
+#include "app/AnalysisRunTables.h"
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
@@ -52,6 +53,8 @@ void ModelDocument::FillTableState(AppState& state) const
     state.loadCombosRows = tables_.LoadCombosGridTable.RowCount();
     state.soilMovementRows = tables_.SoilMovementGridChartTable.RowCount();
 }
+
+RunTableValues ModelDocument::RunTables() const { return RunTableValuesOf(tables_); }
 
 void ModelDocument::FillResultInputs(ResultInputs& inputs) const
 {

@@ -19,6 +19,7 @@ public:
     void ClearTablesChanged() override;
     void FillTableState(AppState& state) const override;
     void FillResultInputs(ResultInputs& inputs) const override;
+    RunTableValues RunTables() const override;
     bool HasInputTables() const override;
     void ShowTableEditor(const std::string& table) override;
     int TableRowCount(const std::string& table) const override;

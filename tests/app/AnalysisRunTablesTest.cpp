@@ -1,5 +1,6 @@
 #include "app/AnalysisRunTables.h"
 
+#include "app/ModelDocument.h"
 #include "model/InputTables.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,16 @@ TEST(AnalysisRunTables, ValuesAreReadFromTheirColumns)
     EXPECT_EQ(values.lrfdCombos[0].factors[2], 1.4L);
     EXPECT_EQ(values.lrfdCombos[0].factors[0], 0);
     EXPECT_EQ(values.lrfdCombos[0].momentResistanceFactor, 0.85L);
+}
+
+TEST(AnalysisRunTables, DocumentsGiveTheValuesOfTheLiveTables)
+{
+    ModelDocumentFactory factory;
+    auto document = factory.CreateNew("New Kalno (USCS units).kn10d");
+    factory.Tables().PileHeadLoadsGridTable.SetFloatValue(3, 0, 250);
+    const RunTableValues values = document->RunTables();
+    ASSERT_EQ(values.pileHeadLoads.size(), 1u);
+    EXPECT_EQ(values.pileHeadLoads[0].axialLoad, 250);
 }
 
 } // namespace
