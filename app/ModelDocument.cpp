@@ -83,7 +83,7 @@ void ModelDocument::Save()
 {
     for (const std::string& notice : SaveNotices(*data_, tables_))
         Services::Messages().Warning(notice);
-    SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string(), nullptr);
+    SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string());
 }
 
 ModelDocumentFactory::ModelDocumentFactory() : tables_(std::make_unique<InputTables>()) {}

@@ -32,6 +32,8 @@ TEST_F(ModelDocuments, SavedDataReadsBackIntoTheLiveTables)
     doc->Data().FileName = file;
     doc->Data().Title1 = "Project Name: Test pile";
     factory.Tables().SoilLayer.SetIntValue(0, 0, 17);
+    doc->Data().SectionData[1].i_SectionType = 4;
+    doc->Data().SectionData[1].SectCasingWallThick = 0.5L;
     doc->Save();
     ASSERT_TRUE(fs::exists(file));
     EXPECT_EQ(doc->Data().FileVersion, TKalnoVersion::KNvKalno10);
@@ -43,6 +45,8 @@ TEST_F(ModelDocuments, SavedDataReadsBackIntoTheLiveTables)
 
     auto read = factory.Read(file, TKalnoVersion::KNvKalno10);
     EXPECT_EQ(read->Data().Title1, "Project Name: Test pile");
+    EXPECT_EQ(read->Data().SectionData[1].i_SectionType, 4);
+    EXPECT_EQ(read->Data().SectionData[1].SectCasingWallThick, 0.5L);
     AppState state;
     read->FillTableState(state);
     EXPECT_TRUE(state.soilLayerHasUserCurves);
