@@ -1,0 +1,92 @@
+#include "tests/app/AnalysisRunSupport.h"
+
+#include "app/ModelDocument.h"
+#include "app/ResultSession.h"
+#include "model/InputTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Example(const std::string& name) { return fs::path(KALNO_FIXTURES) / ".." / ".." / "examples" / name; }
+
+// The run's view of a document of the program, with the program's own Save.
+class DocumentRun : public RunDocument {
+public:
+    explicit DocumentRun(DataDocument& document) : document_(document) {}
+    TProgramData& Data() override { return document_.Data(); }
+    RunTableValues TableValues() const override { return document_.RunTables(); }
+    bool FileSaveClick() override
+    {
+        document_.Save();
+        return true;
+    }
+    std::string DefaultNewFileName() const override { return DefaultUSCSFileName; }
+    std::string UserName() const override { return "Jo Engineer"; }
+    std::string UserCompany() const override { return "Pile Works"; }
+    void SetDataChanged() override {}
+
+private:
+    DataDocument& document_;
+};
+
+// The program's result plots, read as the main window reads them.
+class SessionResults : public RunResults {
+public:
+    explicit SessionResults(DataDocument& document) : document_(document) {}
+    void InitPlotData() override {}
+    bool ReadPlotData(const std::string& plotFile) override
+    {
+        ResultInputs inputs;
+        document_.FillResultInputs(inputs);
+        read = session.ReadPlotData(plotFile, inputs);
+        return read;
+    }
+    void ShowResultsWindow(bool) override {}
+
+    ResultSession session;
+    bool read = false;
+
+private:
+    DataDocument& document_;
+};
+
+TEST(AnalysisRunEngine, SavedInputKeepsEverySectionForTheEngine)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "Example1.kn10d";
+    fs::copy_file(Example("Example1.kn10d"), input);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    document->Save();
+    EXPECT_EQ(ReadWholeFile(input), ReadWholeFile(Example("Example1.kn10d")));
+}
+
+TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "pile.kn10d";
+    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+
+    DocumentRun run(*document);
+    SessionResults results(*document);
+    RunEvents events;
+    FakeRunWindow window(events);
+    BatchRunState batch;
+    AnalysisRunContext context{run, results, window, services.messages, batch,
+                               EngineLibraryPath(KALNO_BIN_DIR)};
+    CompRunClick(context);
+
+    for (const RecordedMessage& m : services.messages.Messages())
+        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
+    EXPECT_TRUE(results.read);
+    EXPECT_TRUE(results.session.Plots().pltDef.HasSomethingToDraw());
+    EXPECT_TRUE(fs::exists(temp.Path() / "pile.kn10o"));
+    EXPECT_FALSE(fs::exists(temp.Path() / NamesFileName));
+}
+
+} // namespace
