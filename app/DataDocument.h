@@ -44,6 +44,8 @@ public:
     // Writes the input file Data().FileName and makes its format the current one. Raises when the file
     // cannot be written; an existing file is then left as it was.
     virtual void Save() = 0;
+    // Writes the LRFD load and resistance factor combinations to a load-combination file; raises on failure.
+    virtual void SaveLRFDCombinations(const std::string& fileName) const = 0;
 };
 
 class DataDocumentFactory {

@@ -295,6 +295,27 @@ bool MainController::FileSaveAsClick()
     return true;
 }
 
+void MainController::SaveLRFDCombos1Click()
+{
+    FileDialogOptions options;
+    options.caption = "Save LRFD Load Combination File";
+    options.filters = {{"LRFD file", "*.LRFD"}};
+    options.defaultExtension = "LRFD";
+    std::error_code error;
+    options.folder = fs::current_path(error);
+    auto choice = Services::FileDialogs().SaveFileAs(options);
+    if (!choice || choice->fileName.empty())
+        return;
+    const std::string fileName = choice->fileName.string();
+    try {
+        document_->SaveLRFDCombinations(fileName);
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return;
+    }
+    Services::Messages().Information("Saved LRFD Load Combination file for \r\r" + fileName);
+}
+
 bool MainController::QuerySaveChanges()
 {
     customBarsFileRead_ = true;

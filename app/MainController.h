@@ -33,6 +33,7 @@ public:
     bool FileMRUClick(int slot);
     bool FileSaveClick();
     bool FileSaveAsClick();
+    void SaveLRFDCombos1Click();
     // A drop of files on the window opens the first of them.
     bool OpenDroppedFiles(const std::vector<std::string>& fileNames);
     // False when the command that asks must stop.

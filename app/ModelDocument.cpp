@@ -86,6 +86,11 @@ void ModelDocument::Save()
     SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string());
 }
 
+void ModelDocument::SaveLRFDCombinations(const std::string& fileName) const
+{
+    SaveLRFDCombinationFile(fileName, tables_);
+}
+
 ModelDocumentFactory::ModelDocumentFactory() : tables_(std::make_unique<InputTables>()) {}
 ModelDocumentFactory::~ModelDocumentFactory() = default;
 

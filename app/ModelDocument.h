@@ -28,6 +28,7 @@ public:
     bool UseInternalViewer() const override { return false; }
     // Shows the notices of the data first, then writes the input file and its graph-title file.
     void Save() override;
+    void SaveLRFDCombinations(const std::string& fileName) const override;
 
 private:
     std::unique_ptr<TProgramData> data_;

@@ -110,6 +110,7 @@ void MainForm::RegisterOwnCommands()
         {"FileSave", [this] { FileSaveClick(); }},
         {"FileSaveAs", [this] { FileSaveAsClick(); }},
         {"FileExit", [this] { FileExitClick(); }},
+        {"SaveLRFDCombos1", [this] { controller_.SaveLRFDCombos1Click(); }},
         {"Comp_View_Input_File", [this] { Comp_View_Input_FileClick(); }},
         {"CompOutput", [this] { CompOutputClick(); }},
         {"ViewRunMessageFile", [this] { ViewRunMessageFileClick(); }},

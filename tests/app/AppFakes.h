@@ -40,6 +40,13 @@ public:
         ++saves;
     }
 
+    void SaveLRFDCombinations(const std::string& fileName) const override
+    {
+        if (failSave)
+            throw EInOutError("Cannot create file " + fileName);
+        std::ofstream(fileName, std::ios::binary) << "LRFD\r\n";
+    }
+
     TProgramData data;
     bool tablesChanged = false;
     bool userCurves = false;

@@ -417,3 +417,28 @@ TEST_F(Controller, ManualsOpenDocumentsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controller, SavingTheLRFDCombinations)
+{
+    Started();
+    const std::string file = (dir / "combos.LRFD").string();
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{file, 1});
+    controller.SaveLRFDCombos1Click();
+    EXPECT_TRUE(fs::exists(file));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "Saved LRFD Load Combination file for \r\r" + file);
+    EXPECT_EQ(services.fileDialogs.Dialogs().at(0).options.defaultExtension, "LRFD");
+
+    Doc().failSave = true;
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{file, 1});
+    controller.SaveLRFDCombos1Click();
+    EXPECT_EQ(Shown().back().kind, MessageKind::Error);
+
+    services.fileDialogs.AnswerSaveAs(std::nullopt);
+    controller.SaveLRFDCombos1Click();
+    EXPECT_EQ(Shown().size(), 2u);
+}
+
+} // namespace
