@@ -9,6 +9,7 @@
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
+#include "components/ui/TableEditor.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/GraphCommands.h"
@@ -502,7 +503,13 @@ void MainForm::HideAll()
     mdi_->closeAllSubWindows();
 }
 
-void MainForm::DeactivateActiveMDIChild() {}
+// A table editor commits the text typed into its current cell, as it does when it loses the focus.
+void MainForm::DeactivateActiveMDIChild()
+{
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (auto* editor = active ? qobject_cast<TableEditor*>(active->widget()) : nullptr)
+        editor->CommitCell();
+}
 
 bool MainForm::ReadCapData(const std::string& titleFile) { return results_.ReadCapData(titleFile); }
 

@@ -1,6 +1,8 @@
 #include "app/ModelDocument.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
+#include "components/ui/TableEditorManager.h"
+#include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
 #include "results/GraphTitleFile.h"
 #include "platform/ui/ProductionServices.h"
@@ -42,6 +44,9 @@ int main(int argc, char** argv)
     ExecModalRunner modal;
     MainForm form({documents, modal}, QCoreApplication::applicationDirPath().toStdString());
     documents.SetGraphTitleText([&form] { return GraphTitleFileText(form.Results().Plots()); });
+    TableEditorManager editors(form.MdiArea());
+    editors.SetParentWindow(&form);
+    documents.Tables().SoilLayer.Context().SetViewOpener(&editors);
     services.SetParentWindow(&form);
     form.show();
 

@@ -1,0 +1,178 @@
+#include "app/ModelDocument.h"
+#include "app/UserSettings.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "components/ui/TableEditor.h"
+#include "components/ui/TableEditorManager.h"
+#include "model/InputTables.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/ui/QtSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoModalDialogs : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+};
+
+// The main window over the real data model and table editors, on copies of the model's input fixtures.
+class MainFormOverTheModel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        ini = temp.filePath("settings.ini").toStdString();
+        Restart();
+        settings->WriteString(UserSettingsKey, "Name", "Ann");
+        settings->WriteString(UserSettingsKey, "Company", "Office");
+        pile = Fixture("LateralUSCS.kn10d");
+        documents = std::make_unique<ModelDocumentFactory>();
+        form = std::make_unique<MainForm>(MainForm::Context{*documents, modal}, temp.path().toStdString());
+        editors = std::make_unique<TableEditorManager>(form->MdiArea());
+        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        form->FormShow({});
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(services.messages.Unexpected().empty());
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u);
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
+        form.reset();
+        documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        Services::SetSettings(&services.settings);
+    }
+    std::string Fixture(const std::string& name)
+    {
+        const fs::path target = fs::path(temp.path().toStdString()) / name;
+        fs::copy_file(fs::path(KALNO_FIXTURES) / "model" / name, target);
+        return target.string();
+    }
+    void Restart()
+    {
+        if (settings)
+            settings->Sync();
+        settings = std::make_unique<QtSettings>(QString::fromStdString(ini));
+        Services::SetSettings(settings.get());
+    }
+    void Open(const std::string& file)
+    {
+        services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+        form->Action("FileOpen")->trigger();
+    }
+    TGridTable& Loads() { return documents->Tables().PileHeadLoadsGridTable; }
+    // Opens the pile-head loads in their editor and types a value into a cell, as the user does.
+    void EditFirstLoad(const QString& text)
+    {
+        form->Action("DataBoundCond")->trigger();
+        TableEditor* editor = TableEditorManager::EditorOf(Loads());
+        ASSERT_NE(editor, nullptr);
+        QApplication::setActiveWindow(editor);
+        EditorGrid& grid = editor->Grid();
+        grid.setFocus(Qt::OtherFocusReason);
+        grid.setCurrentCell(0, 1);
+        if (!grid.IsEditing())
+            grid.editItem(grid.item(0, 1));
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(line, &enter);
+        QApplication::processEvents();
+    }
+    std::string Caption() const { return form->windowTitle().toStdString(); }
+
+    TestServices services;
+    QTemporaryDir temp;
+    std::string ini, pile;
+    std::unique_ptr<QtSettings> settings;
+    NoModalDialogs modal;
+    std::unique_ptr<ModelDocumentFactory> documents;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<TableEditorManager> editors;
+};
+
+TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
+{
+    Open(pile);
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+    ASSERT_TRUE(form->Action("DataBoundCond")->isEnabled());
+    const Real before = Loads().GetFloatValue(1, 0);
+
+    EditFirstLoad("4321");
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), 4321);
+    EXPECT_TRUE(form->Controller().DataChanged());
+
+    // Cancel keeps the edit; No drops it; Yes writes it into the file.
+    services.messages.Answer(MessageAnswer::Cancel);
+    form->Action("FileNew")->trigger();
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), 4321);
+
+    services.messages.Answer(MessageAnswer::No);
+    form->Action("FileNew")->trigger();
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    Open(pile);
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), before);
+
+    EditFirstLoad("2500");
+    services.messages.Answer(MessageAnswer::Yes);
+    form->Action("FileNew")->trigger();
+    EXPECT_FALSE(form->Controller().DataChanged());
+    Open(pile);
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), 2500);
+
+    // Save As under a new name, then the recent list brings back the first file.
+    const std::string copy = temp.filePath("Copy of pile.kn10d").toStdString();
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{copy, 1});
+    form->Action("FileSaveAs")->trigger();
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - Copy of pile.kn10d");
+    ASSERT_TRUE(fs::exists(copy));
+    ASSERT_EQ(form->RecentFileAction(1)->text().toStdString(), pile);
+    form->RecentFileAction(1)->trigger();
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), pile);
+    EXPECT_EQ(form->RecentFileAction(1)->text().toStdString(), copy);
+
+    // The recent list and the user's names are there at the next start.
+    ASSERT_TRUE(form->close());
+    Restart();
+    MainForm next(MainForm::Context{*documents, modal}, temp.path().toStdString());
+    next.FormShow({copy});
+    EXPECT_EQ(next.windowTitle().toStdString(), "Kalno 2018.10.04 - Copy of pile.kn10d");
+    EXPECT_EQ(next.Controller().Settings().userName, "Ann");
+    EXPECT_EQ(next.RecentFileAction(0)->text().toStdString(), copy);
+    EXPECT_EQ(next.RecentFileAction(1)->text().toStdString(), pile);
+}
+
+TEST_F(MainFormOverTheModel, AFileThatCannotBeReadLeavesEverything)
+{
+    Open(pile);
+    const std::string bad = temp.filePath("bad.kn10d").toStdString();
+    std::ofstream(bad) << "KALNOP10\r\nSECTIONS\r\n99\r\nEND\r\n";
+    Open(bad);
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), pile);
+    EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
+}
+
+} // namespace
