@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -176,13 +177,16 @@ struct EngineResult {
 
 // Loads the engine, deletes the old plot file, calls the entry point under the wait panel and frees the
 // library. Raises EDLLError when the library or its entry point is missing; the old plot file is then
-// deleted only when the library was loaded.
-EngineResult CallEngine(const fs::path& library, const std::string& plotFile, std::int32_t separatorCode,
-                        RunWindow& window)
+// deleted only when the library was loaded. Nothing when the old plot file cannot be deleted: the engine
+// is not called then, since the results read afterwards would be the old ones.
+std::optional<EngineResult> CallEngine(const fs::path& library, const std::string& plotFile,
+                                       std::int32_t separatorCode, RunWindow& window)
 {
     ScopedLibrary engine(library);
-    std::error_code ignored;
-    fs::remove(plotFile, ignored);
+    std::error_code error;
+    fs::remove(plotFile, error);
+    if (error)
+        return std::nullopt;
     WaitScope wait(window);
     ClockService& clock = Services::Clock();
     const auto start = clock.Now();
@@ -288,7 +292,7 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
     }
 
     const std::string plotFile = ChangeFileExt(data.FileName, ".kn10p");
-    EngineResult result;
+    std::optional<EngineResult> result;
     try {
         result = CallEngine(c.engineLibrary, plotFile, separatorCode, c.window);
     } catch (const EDLLError& error) {
@@ -297,11 +301,15 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
         return true;
     }
     folder.RemoveNamesFile();
+    if (!result) {
+        report.Error(WritePrivilegesMessage);
+        return true;
+    }
 
     c.results.InitPlotData();
-    if (ReadsPlotFile(result.code) && !c.results.ReadPlotData(plotFile))
+    if (ReadsPlotFile(result->code) && !c.results.ReadPlotData(plotFile))
         report.Error(PlotFileMessage);
-    ShowOutcome(c, report, result);
+    ShowOutcome(c, report, *result);
     return true;
 }
 

@@ -385,4 +385,17 @@ TEST_F(ThrustLevelFixture, BatchRunLogsTheQuestionAndSkipsTheFile)
     ExpectCleanedUp();
 }
 
+TEST_F(AnalysisRunFixture, OldPlotFileThatCannotBeDeletedStopsBeforeTheCall)
+{
+    fs::create_directories(PlotFile() / "held");
+    Engine(0);
+    CompRunClick(context);
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_TRUE(services.messages.Texts()[0].starts_with("An Access Violation has occurred"));
+    EXPECT_FALSE(fs::exists(dataFolder / "testengine.log"));
+    EXPECT_EQ(std::count(events.list.begin(), events.list.end(), "read plots"), 0);
+    EXPECT_EQ(events.list.back(), "run ended");
+    ExpectCleanedUp();
+}
+
 } // namespace
