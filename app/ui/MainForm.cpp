@@ -436,6 +436,22 @@ void MainForm::CompOutputClick() { Guarded([this] { controller_.ViewOutputFile()
 void MainForm::ViewRunMessageFileClick() { Guarded([this] { controller_.ViewRunNotes(); }); }
 void MainForm::TextViewer1Click() { Guarded([this] { controller_.ShowReportInViewer(); }); }
 
+void MainForm::SetSectionEditorOpener(std::function<void()> open)
+{
+    sectionEditorOpener_ = std::move(open);
+    RegisterCommand("DataXsectionDialog1", [this] { DataXsectionDialog1Click(); });
+}
+
+void MainForm::DataXsectionDialog1Click()
+{
+    if (plotWindows_->AnyOpen()) {
+        Services::Messages().Warning("You must close the graph window before opening the Section Properties dialog");
+        return;
+    }
+    if (sectionEditorOpener_)
+        sectionEditorOpener_();
+}
+
 void MainForm::ToolsMenuSimpleCalculator1Click()
 {
     calculator_->show();

@@ -70,6 +70,10 @@ public:
     void ToolsMenuSimpleCalculator1Click();
     bool OpenDroppedFiles(const QStringList& fileNames);
 
+    // The section editor's window: routed once its opener is set, and refused while a plot window is open.
+    void SetSectionEditorOpener(std::function<void()> open);
+    void DataXsectionDialog1Click();
+
     // Recomputes every enabled state from the program's state.
     void UpdateSpeedButtons();
 
@@ -138,5 +142,6 @@ private:
     NewUserDialog* newUser_;
     UpdateQueryDialog* updateQuery_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
+    std::function<void()> sectionEditorOpener_;
     bool started_ = false;
 };

@@ -513,3 +513,30 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFormFixture, SectionEditorIsRefusedWhileAPlotWindowIsOpen)
+{
+    auto form = Form();
+    EXPECT_FALSE(form->Action("DataXsectionDialog1")->isEnabled());
+    int opened = 0;
+    form->SetSectionEditorOpener([&] { ++opened; });
+    ASSERT_TRUE(form->Action("DataXsectionDialog1")->isEnabled());
+    form->Action("DataXsectionDialog1")->trigger();
+    EXPECT_EQ(opened, 1);
+
+    TGraphPlot& plot = form->Results().Plots().pltDef;
+    form->PlotWindowList().Show(plot);
+    form->Button("SpeedButtonPileProps")->click();
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(Shown()[0].text, "You must close the graph window before opening the Section Properties dialog");
+
+    form->PlotWindowList().Hide(plot);
+    form->Action("DataXsectionDialog1")->trigger();
+    EXPECT_EQ(opened, 2);
+}
+
+} // namespace
