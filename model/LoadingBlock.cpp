@@ -74,8 +74,9 @@ void WriteLoadingBlock(const BlockWriteContext& ctx)
         ctx.Line(line);
     }
 
-    // Profiles are written as long reals, so that they keep every digit the file can carry.
-    if (ctx.data.b_ComputeUsingOneDistributedLoad) {
+    // Profiles are written as long reals, so that they keep every digit the file can carry. With both
+    // flags set the options say ALL last, which the reader takes, so only the per-case profiles follow.
+    if (ctx.data.b_ComputeUsingOneDistributedLoad && !ctx.data.b_ComputeUsingMultipleDistributedLoads) {
         const TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;
         ctx.Line(ValueLine().Int(profile.RowCount()).Comment(" = number of distributed loading points"));
         WriteProfile(ctx, profile);

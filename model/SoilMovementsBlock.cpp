@@ -29,7 +29,8 @@ void ReadProfile(BlockReadContext& ctx, TGridTable& profile)
 
 void WriteSoilMovementsBlock(const BlockWriteContext& ctx)
 {
-    if (ctx.data.b_ComputeUsingOneSoilMovement) {
+    // With both flags set the options say ALL last, which the reader takes: only that form is written.
+    if (ctx.data.b_ComputeUsingOneSoilMovement && !ctx.data.b_ComputeUsingMultipleSoilMovements) {
         ctx.Line("SOIL MOVEMENTS");
         WriteProfile(ctx, ctx.tables.SoilMovementGridChartTable, "");
     }

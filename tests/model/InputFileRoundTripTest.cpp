@@ -185,6 +185,28 @@ TEST_F(InputFileContent, NewDataWritesItsDefaults)
     EXPECT_NE(si.find("Xtop (m), Xbot(m)"), std::string::npos);
 }
 
+// With both profile flags set the file says ALL (the later option line wins), so only the per-case
+// profiles may follow; a single profile written before them would be read as the first case's.
+TEST_F(InputFileContent, BothProfileFlagsWriteWhatTheReaderTakes)
+{
+    LoadedInput in = Load(Fixture("LateralUSCS.kn10d"));
+    in.data->b_ComputeUsingOneDistributedLoad = true;
+    in.data->b_ComputeUsingOneSoilMovement = true;
+    in.tables->DistributedLateralLoadGridTable.SetRowCount(3);
+    in.tables->SoilMovementGridChartTable.SetRowCount(4);
+    in.data->FileName = Path("both.kn10d").string();
+    SaveInputFile(*in.data, *in.tables, "", nullptr);
+
+    const LoadedInput back = Load(Path("both.kn10d"));
+    EXPECT_FALSE(back.data->b_ComputeUsingOneDistributedLoad);
+    EXPECT_FALSE(back.data->b_ComputeUsingOneSoilMovement);
+    CompareTables(in.tables->MultipleDistributedLoadsGridTableChart, back.tables->MultipleDistributedLoadsGridTableChart,
+                  "distributed load profiles");
+    CompareTables(in.tables->MultipleSoilMovementProfilesGridTableChart,
+                  back.tables->MultipleSoilMovementProfilesGridTableChart, "soil movement profiles");
+    EXPECT_EQ(back.data->BucklingMaxCompressionLoad, 2e6);
+}
+
 TEST_F(InputFileContent, SavingWritesTheGraphTitlesBeside)
 {
     auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
