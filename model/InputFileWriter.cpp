@@ -1,5 +1,6 @@
 #include "model/InputFileWriter.h"
 
+#include "components/NumberText.h"
 #include "components/StringUtils.h"
 #include "model/AnalysisControlBlocks.h"
 #include "model/LoadingBlock.h"
@@ -9,7 +10,7 @@
 #include "model/SoilOptionBlocks.h"
 #include "model/TitleOptionsBlocks.h"
 
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -17,10 +18,14 @@ constexpr int CombinationColumns = 15;
 constexpr int LoadFactors = 13;
 
 // One field of the load-combination file; a value too wide for its field still gets its blank, so the
-// fields never run together.
+// fields never run together. A value the fixed form would round (a factor of 1.25 in a field of one
+// decimal) is written with its own digits instead, so that reading the file gives back the factor.
 std::string CombinationField(Real value, int width, int decimals)
 {
     std::string text = FixedField(value, width, decimals);
+    const std::optional<Real> written = ParseReal(std::string_view(text).substr(text.find_first_not_of(' ')), '.');
+    if (!written || static_cast<double>(*written) != static_cast<double>(value))
+        text = FormatGeneral(value, 15, '.');
     if (text.front() != ' ')
         text.insert(0, 1, ' ');
     return text;

@@ -250,16 +250,26 @@ TEST_F(InputFileContent, LoadCombinationFileReadsBack)
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Load and Resistance Factors for " + Path("combos.LRFD").string());
     EXPECT_EQ(lines[2], "2");
-    EXPECT_EQ(lines[3], " 1.2 1.8 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
+    // Factors the fixed fields would round keep their digits.
+    EXPECT_EQ(lines[3], " 1.25 1.75 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
 
     InputTables back;
     EXPECT_EQ(ReadLRFDCombinationFile(Path("combos.LRFD"), back), lines[0]);
     ASSERT_EQ(back.LoadCombosGridTable.RowCount(), 2);
+    EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(0, 0), 1.25);
+    EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(1, 0), 1.75);
     EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(1, 1), 12.5);
     EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(2, 1), -1.5);
     EXPECT_EQ(back.LoadCombosGridTable.GetFloatValue(14, 1), 0.9);
     EXPECT_EQ(back.LoadCombosGridTable.GetStringValue(15, 0), "Strength I");
     EXPECT_EQ(back.LoadCombosGridTable.GetStringValue(15, 1), "  Extreme event");
+
+    // Factors that fit their fields are written in the fixed form.
+    in.tables->LoadCombosGridTable.SetFloatValue(0, 0, 1.2L);
+    in.tables->LoadCombosGridTable.SetFloatValue(1, 0, 1.6L);
+    SaveLRFDCombinationFile(Path("combos.LRFD"), *in.tables);
+    EXPECT_EQ(TextLines(ReadTextFile(Path("combos.LRFD")))[3],
+              " 1.2 1.6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
 }
 
 TEST_F(InputFileContent, NoticesBeforeSaving)
