@@ -1,8 +1,9 @@
 #include "engine/NamesFile.h"
 
+#include "components/Exceptions.h"
+#include "components/TextFile.h"
 #include "engine/Validation.h"
 
-#include <fstream>
 #include <vector>
 
 namespace kalno::engine {
@@ -22,17 +23,14 @@ std::string WithoutExtension(const std::string& path)
 
 int ReadNamesFile(const std::string& path, RunFiles& files)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return ReturnCode::NamesFileCorrupt;
+    // The program writes the list as a text file of its own (Windows-1252, CR LF); read it the same way.
     std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < 6 && std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+    try {
+        lines = ReadTextFileLines(path);
+    } catch (const EInOutError&) {
+        return ReturnCode::NamesFileCorrupt;
     }
-    if (file.bad() || lines.size() < 4)
+    if (lines.size() < 4)
         return ReturnCode::NamesFileCorrupt;
     if (lines[0].empty())
         return ReturnCode::InputFileName;

@@ -2,6 +2,7 @@
 
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
+#include "components/TextFile.h"
 #include "engine/Validation.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
@@ -508,9 +509,9 @@ TEST(EngineRun, EntryPointOfTheSharedLibrary)
     {
         std::ofstream input(files.input, std::ios::binary);
         input << ExampleInputFile();
-        std::ofstream names("NAMES.DAT", std::ios::binary);
-        names << files.input << "\r\n" << files.report << "\r\n" << files.plot << "\r\n" << files.notes << "\r\n"
-              << files.userName << "\r\n" << files.company << "\r\n";
+        // The program writes the list as its own text files: Windows-1252.
+        WriteTextFile("NAMES.DAT", files.input + "\r\n" + files.report + "\r\n" + files.plot + "\r\n" + files.notes +
+                                       "\r\n" + files.userName + "\r\n" + files.company + "\r\n");
     }
     // The whole road: file list, input read by the program's reader, analysis, the three files.
     EXPECT_EQ(kgo(10004, 2), 0);
