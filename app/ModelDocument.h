@@ -25,7 +25,7 @@ public:
     int TableRowCount(const std::string& table) const override;
     void SetTableRowCount(const std::string& table, int rows) override;
     void SetUnits(int units) override;
-    bool UseInternalViewer() const override { return false; }
+    bool UseInternalViewer() const override { return data_->b_UseInternalBrowser; }
     // Shows the notices of the data first, then writes the input file and its graph-title file.
     void Save() override;
     void SaveLRFDCombinations(const std::string& fileName) const override;

@@ -119,6 +119,7 @@ public:
     bool b_ShowWebUpdateMessage = false;
     bool b_UseCyclicLoading = false;
     bool b_UseEmbeddedViewer = true;
+    bool b_UseInternalBrowser = false;  // text files in the program's own viewer, not the external editor
     bool b_CaptionValid = false;
     bool b_UseLRFD = false;
     bool b_Using_LRFD_Distributed_Loads = false;

@@ -98,7 +98,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
-    resize(1200, 760);
+    resize(1280, 800);
 }
 
 MainForm::~MainForm() = default;
@@ -227,7 +227,7 @@ void MainForm::BuildToolbar()
         auto* bar = new QToolBar(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2", this);
         bar->setObjectName(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2");
         bar->setMovable(false);
-        bar->setIconSize(QSize(20, 20));
+        bar->setIconSize(QSize(18, 18));
         addToolBar(Qt::TopToolBarArea, bar);
         for (const ToolButtonInfo& info : ToolButtons()) {
             if (info.row != row)
@@ -238,9 +238,8 @@ void MainForm::BuildToolbar()
             if (info.large) {
                 button->setText(LargeCaption(info.text));
                 button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                button->setMinimumWidth(64);
             } else {
-                button->setIcon(ButtonIcon(info, 20));
+                button->setIcon(ButtonIcon(info, 18));
                 button->setToolTip(Q(info.text));
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             }
