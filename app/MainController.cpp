@@ -134,7 +134,6 @@ void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
     fChanged_ = false;
     document_->ClearTablesChanged();
     showOutput_ = false;
-    window_.DataObjectCreated(*document_);
 }
 
 bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version)

@@ -4,8 +4,6 @@
 
 #include <string>
 
-class DataDocument;
-
 // What the main window's commands ask of the windows: the child windows, the result plots, the start-up
 // dialogs and the text viewer. The main window implements it; tests of the commands use a recorder.
 class MainWindowHooks {
@@ -25,14 +23,11 @@ public:
     // The result facts the command states need.
     virtual void FillResultState(AppState& state) = 0;
 
-    // Every new data object: the custom bar sizes are copied into its bar tables again.
-    virtual void DataObjectCreated(DataDocument& document) = 0;
-
     // Asks for the user's name and organization; both come back non-empty.
     virtual void AskUserInformation(std::string& name, std::string& company) = 0;
-    // The start-up update question; `showAgain` is the state of "Do not show this message again." on entry
-    // and is updated on return. Answers whether the user wants the check.
-    virtual bool AskUpdateQuestion(bool& showAgain) = 0;
+    // The start-up update question; `showQuery` is the setting whether to ask at start-up, given on entry
+    // and updated from "Do not show this message again." on return. Answers whether the user wants the check.
+    virtual bool AskUpdateQuestion(bool& showQuery) = 0;
 
     // Shows a text file in the internal viewer, modally; a missing file shows `missingMessage` instead and
     // keeps the viewer's earlier text.

@@ -536,7 +536,6 @@ bool MainForm::ReadPlotData(const std::string& plotFile)
 }
 
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }
-void MainForm::DataObjectCreated(DataDocument&) {}
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)
 {

@@ -118,7 +118,6 @@ private:
     bool ReadCapData(const std::string& titleFile) override;
     bool ReadPlotData(const std::string& plotFile) override;
     void FillResultState(AppState& state) override;
-    void DataObjectCreated(DataDocument& document) override;
     void AskUserInformation(std::string& name, std::string& company) override;
     bool AskUpdateQuestion(bool& showQuery) override;
     void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override;

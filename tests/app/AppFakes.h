@@ -107,7 +107,6 @@ public:
         return plotReadsOk;
     }
     void FillResultState(AppState& state) override { state.plotsWithLines = plotsWithLines; }
-    void DataObjectCreated(DataDocument&) override { calls.push_back("DataObjectCreated"); }
     void AskUserInformation(std::string& name, std::string& company) override
     {
         ++userQuestions;
