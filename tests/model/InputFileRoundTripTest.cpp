@@ -207,6 +207,54 @@ TEST_F(InputFileContent, BothProfileFlagsWriteWhatTheReaderTakes)
     EXPECT_EQ(back.data->BucklingMaxCompressionLoad, 2e6);
 }
 
+// Every p-y model writes its layer line and property lines and reads them back, in both unit systems;
+// the user p-y curves with points on top and none at the bottom.
+TEST_F(InputFileContent, EverySoilModelReadsBack)
+{
+    for (const int units : {USCSUnits, SIUnits}) {
+        SCOPED_TRACE(units);
+        auto data = std::make_unique<TProgramData>(Path("soil.kn10d").string());
+        InputTables tables;
+        SetUnits(*data, tables, units);
+        TGridTable& layers = tables.SoilLayer;
+        layers.SetRowCount(17);
+        for (int r = 0; r < 17; ++r) {
+            layers.SetIntValue(0, r, r + 1);
+            layers.SetFloatValue(1, r, r * 1.5L);
+            layers.SetFloatValue(2, r, (r + 1) * 1.5L);
+            TGridTable& props = *layers.GetDataValue(3, r);
+            for (int row = 0; row < 2; ++row)
+                for (int c = 0; c < props.ColCount(); ++c) {
+                    if (props.GetColumn(c).Kind() == ColumnKind::Float)
+                        props.SetFloatValue(c, row, 10.0L * r + c + row * 0.25L);
+                    else if (props.GetColumn(c).Kind() == ColumnKind::Enum)
+                        props.SetIntValue(c, row, 2 + row);
+                }
+        }
+        TGridTable& curves = *layers.GetDataValue(3, 16);
+        curves.GetDataValue(1, 0)->SetRowCount(3);
+        curves.GetDataValue(1, 0)->SetFloatValue(1, 2, 42.5L);
+        curves.GetDataValue(1, 1)->SetRowCount(0);
+        SaveInputFile(*data, tables, "", nullptr);
+
+        const std::string text = ReadTextFile(Path("soil.kn10d"));
+        const std::string feet = units == USCSUnits ? "ft" : "m";
+        EXPECT_NE(text.find("\t 1.35000000000000E+0001 = soil type number for hybrid liquefied sand, Xtop (" + feet +
+                            "), Xbot (" + feet + ")\r\n"),
+                  std::string::npos);
+        EXPECT_NE(text.find(units == USCSUnits
+                                ? " = bot gamma (pcf), c (psf) , phi (deg), epsilon_50, k (pci) for cemented silt\r\n"
+                                : " = bot gamma (kN/m3), c (kPa) , phi (deg), epsilon_50, k (kN/m3) for cemented silt\r\n"),
+                  std::string::npos);
+        EXPECT_NE(text.find(units == USCSUnits ? "\t0 = bot gamma (pcf), # input p-y points\r\n"
+                                               : "\t0 = bot gamma (kN/m3), # input p-y points\r\n"),
+                  std::string::npos);
+
+        const LoadedInput back = Load(Path("soil.kn10d"));
+        CompareTables(tables.SoilLayer, back.tables->SoilLayer, "soil layers");
+    }
+}
+
 TEST_F(InputFileContent, SavingWritesTheGraphTitlesBeside)
 {
     auto data = std::make_unique<TProgramData>(Path("pile.kn10d").string());
