@@ -2,9 +2,9 @@
 
 #include "platform/DecimalSeparator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -32,7 +32,11 @@ DecimalDigits ToDigits(Real value, int precision)
     std::string text(buffer, end);
     auto ePos = text.find('e');
     std::string mantissa = text.substr(0, ePos);
-    int exponent = std::atoi(text.c_str() + ePos + 1);
+    int exponent = 0;
+    const char* exponentText = text.c_str() + ePos + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, text.c_str() + text.size(), exponent);
     for (char c : mantissa)
         if (c != '.')
             result.digits += c;
@@ -47,6 +51,30 @@ std::string TrimTrailingZeros(std::string digits)
     return digits;
 }
 
+// The power of ten of the leading significant digit of a normalized number text ("-0.05e3" gives 1),
+// which tells an overflow from an underflow whatever the mantissa and exponent hold on their own.
+long long DecimalMagnitude(const std::string& normalized)
+{
+    const std::size_t ePos = normalized.find('e');
+    const std::string mantissa = normalized.substr(0, ePos);
+    long long exponent = 0;
+    if (ePos != std::string::npos) {
+        const char* first = normalized.c_str() + ePos + 1;
+        if (*first == '+')
+            ++first;
+        const char* last = normalized.c_str() + normalized.size();
+        if (std::from_chars(first, last, exponent).ec == std::errc::result_out_of_range)
+            exponent = *first == '-' ? -(1LL << 62) : (1LL << 62);
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string::npos)
+        return -(1LL << 62);
+    const long long leading = firstDigit < point ? static_cast<long long>(point - firstDigit) - 1
+                                                 : -static_cast<long long>(firstDigit - point);
+    return leading + exponent;
+}
+
 } // namespace
 
 std::string FormatGeneral(Real value, int precision, char separator, int minExponentDigits)
@@ -59,8 +87,8 @@ std::string FormatGeneral(Real value, int precision, char separator, int minExpo
     std::string digits = TrimTrailingZeros(d.digits);
     std::string out = d.negative ? "-" : "";
     bool zero = digits == "0";
-    Real magnitude = std::fabs(value);
-    bool fixed = zero || (d.pointPosition <= precision && magnitude >= 0.00001L);
+    // Decided on the rounded digits, so a value that rounds up to 0.00001 is written as 0.00001.
+    bool fixed = zero || (d.pointPosition <= precision && d.pointPosition >= -4);
     if (fixed) {
         if (d.pointPosition <= 0) {
             out += '0';
@@ -177,9 +205,7 @@ std::optional<Real> ParseReal(std::string_view text, char separator)
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Underflow to a denormal or zero is accepted as zero; overflow is refused.
-        std::size_t ePos = normalized.find('e');
-        bool negativeExponent = ePos != std::string::npos && ePos + 1 < normalized.size() && normalized[ePos + 1] == '-';
-        if (negativeExponent)
+        if (DecimalMagnitude(normalized) < 0)
             return Real(0);
         return std::nullopt;
     }

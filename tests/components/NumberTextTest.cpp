@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -37,6 +38,9 @@ TEST(NumberText, GeneralFormat)
         {2.0L / 3.0L, 8, ',', 0, "0,66666667"},
         {100.0L, 8, '.', 0, "100"},
         {-0.0025L, 15, '.', 0, "-0.0025"},
+        {0.000009999999999L, 8, '.', 0, "0.00001"},
+        {-0.000009999999999L, 8, ',', 0, "-0,00001"},
+        {0.0000099999L, 8, '.', 0, "9.9999E-6"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatGeneral(c.value, c.precision, c.separator, c.minExponent), c.expected) << c.expected;
@@ -83,6 +87,11 @@ TEST(NumberText, StrictParse)
         if (parsed && c.ok)
             EXPECT_EQ(*parsed, c.value) << c.text;
     }
+    // The mantissa's own digits count: a long integer part with a small negative exponent overflows,
+    // a long run of leading zeros with a large exponent underflows.
+    EXPECT_FALSE(ParseReal("1" + std::string(5000, '0') + "e-1", '.'));
+    EXPECT_EQ(ParseReal("0." + std::string(5000, '0') + "1e10", '.'), Real(0));
+    EXPECT_EQ(ParseReal("0." + std::string(60, '0') + "1e4990", '.'), 1e4929L);
 }
 
 TEST(NumberText, RoundTripAtEighteenDigits)
