@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -87,6 +88,11 @@ TableChartEditor::TableChartEditor(TGridTable& table, bool modal, QWidget* paren
 
     chart_ = new QChart;
     chart_->legend()->hide();
+    // The chart keeps its small fixed size, so its frame and type are kept tight: with the default
+    // margins and fonts the plot area leaves no room for the left axis labels, which are then elided.
+    chart_->setMargins(QMargins(2, 2, 2, 2));
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setBackgroundRoundness(0);
     series_ = new QLineSeries;
     series_->setPointsVisible(true);
     series_->setMarkerSize(3 * scale + 3);
@@ -98,6 +104,14 @@ TableChartEditor::TableChartEditor(TGridTable& table, bool modal, QWidget* paren
     axisY_ = new QValueAxis;
     axisX_->setLabelFormat("%g");
     axisY_->setLabelFormat("%g");
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        QFont labels = axis->labelsFont();
+        labels.setPointSizeF(7);
+        axis->setLabelsFont(labels);
+        QFont title = axis->titleFont();
+        title.setPointSizeF(8);
+        axis->setTitleFont(title);
+    }
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);

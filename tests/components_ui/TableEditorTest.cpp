@@ -430,6 +430,10 @@ TEST_F(ChartEditorTest, ChartShowsTheCurveInRowOrderAndFollowsEdits)
     EXPECT_EQ(editor.AxisX().titleText(), "y (in)  ");
     EXPECT_EQ(editor.AxisY().titleText(), "p (lbs/in)  ");
     EXPECT_FALSE(editor.AxisY().isReverse());
+    // The small chart leaves most of its height to the plot, so the left axis labels have room.
+    const QChart* chart = editor.ChartView().chart();
+    EXPECT_GE(chart->plotArea().height(), 0.6 * editor.ChartView().height());
+    EXPECT_GE(chart->plotArea().width(), 0.7 * editor.ChartView().width());
     EXPECT_FALSE(editor.OkButton().isVisibleTo(&editor));
     EXPECT_TRUE(editor.PasteButton().isVisibleTo(&editor));
 
