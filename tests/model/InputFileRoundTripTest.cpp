@@ -153,6 +153,13 @@ TEST_F(InputFileContent, WriterFollowsTheAnalysisType)
     EXPECT_NE(lrfdText.find("\r\n  1   1.25 1.75 0.00"), std::string::npos);
     EXPECT_NE(lrfdText.find(" Load#, Type#, Shear (kN), Moment (kN-m)"), std::string::npos);
     EXPECT_EQ(lrfdText.substr(lrfdText.size() - 5), "END\r\n");
+
+    // Any other analysis type gives no block after the sections, whatever the flags ask for.
+    for (const int type : {1, 4}) {
+        lrfd.data->i_AnalysisType = type;
+        const std::string other = InputFileText(*lrfd.data, *lrfd.tables, nullptr);
+        EXPECT_EQ(other.substr(other.find("\r\nEND OPTIONS\r\n")), "\r\nEND OPTIONS\r\nEND\r\n") << type;
+    }
 }
 
 TEST_F(InputFileContent, NewDataWritesItsDefaults)
