@@ -1,5 +1,6 @@
 #include "components/NumberText.h"
 
+#include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"
 
 #include <algorithm>
@@ -17,8 +18,18 @@ struct DecimalDigits {
     bool negative = false;
 };
 
+// Infinity and NaN have no number text: writing one would put a word no reader takes into a file or a cell.
+void RefuseNonFinite(Real value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp("Invalid floating point operation");
+    if (std::isinf(value))
+        throw EOverflow("Floating point overflow");
+}
+
 DecimalDigits ToDigits(Real value, int precision)
 {
+    RefuseNonFinite(value);
     DecimalDigits result;
     result.negative = std::signbit(value) && value != 0;
     Real magnitude = std::fabs(value);
@@ -147,6 +158,7 @@ std::string FormatExp23(Real value)
 
 std::string FormatFixed(Real value, int decimals, char separator)
 {
+    RefuseNonFinite(value);
     char buffer[256];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text = ec == std::errc() ? std::string(buffer, end) : FormatGeneral(value, 18, '.');

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Number text of the program. Written with std::to_chars and read with std::from_chars, so the
-// process locale never changes what a file or a cell holds.
+// process locale never changes what a file or a cell holds. Writing NaN raises EInvalidOp and writing
+// an infinity EOverflow.
 
 // General format: the shortest text with at most `precision` significant digits. Fixed notation when the
 // magnitude is at least 0.00001 and the integer part has at most `precision` digits, otherwise scientific

@@ -1,5 +1,7 @@
 #include "components/NumberText.h"
 
+#include "components/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +64,18 @@ TEST(NumberText, FixedFormat)
     EXPECT_EQ(FormatFixed(3.14159L, 2), "3.14");
     EXPECT_EQ(FormatFixed(-0.001L, 2), "0.00");
     EXPECT_EQ(FormatFixed(2.5L, 1, ','), "2,5");
+}
+
+TEST(NumberText, NonFiniteValuesHaveNoText)
+{
+    const Real infinity = std::numeric_limits<Real>::infinity();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    EXPECT_THROW(FormatGeneral(infinity, 18, '.'), EOverflow);
+    EXPECT_THROW(FormatGeneral(-infinity, 8, ','), EOverflow);
+    EXPECT_THROW(FormatGeneral(nan, 15, '.'), EInvalidOp);
+    EXPECT_THROW(FormatExp23(infinity), EOverflow);
+    EXPECT_THROW(FormatFixed(nan, 2), EInvalidOp);
+    EXPECT_EQ(FormatGeneral(std::numeric_limits<Real>::max(), 18, '.'), "1.18973149535723177E4932");
 }
 
 TEST(NumberText, StrictParse)
