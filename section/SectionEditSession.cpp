@@ -100,6 +100,16 @@ void SectionEditSession::Commit()
     data_.i_NumSections = numSections_;
 }
 
+bool SectionEditSession::HasChanges() const
+{
+    if (numSections_ != data_.i_NumSections)
+        return true;
+    for (int k = 1; k <= numSections_; ++k)
+        if (!(k == shown_ ? *data_.SectionBuffer == data_.SectionData[k] : data_.EditSection[k] == data_.SectionData[k]))
+            return true;
+    return false;
+}
+
 std::vector<std::string> SectionEditSession::SelectorItems() const
 {
     std::vector<std::string> items{"Section 1, Top"};

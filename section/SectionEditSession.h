@@ -37,6 +37,9 @@ public:
     // Writes the working sections and their count into the committed ones.
     void Commit();
 
+    // Whether committing would change the data: the count, or a section, differs from the committed one.
+    bool HasChanges() const;
+
     bool CanAdd() const { return numSections_ < MaxSections; }
     bool CanDelete() const { return numSections_ > 1; }
     // The section selector's items ("Section 1, Top", "Section 2", ...) and the count label.

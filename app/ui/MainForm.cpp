@@ -16,10 +16,13 @@
 #include "results/ui/GraphCommandHandlers.h"
 #include "results/ui/PlotWindows.h"
 #include "results/ui/SectionSelectorDialog.h"
+#include "section/ShapesDatabase.h"
+#include "section/ui/XsectionDlg.h"
 
 #include <QAction>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -118,6 +121,7 @@ void MainForm::RegisterOwnCommands()
         {"CompRun", [this] { analysisRun_->CompRunClick(); }},
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
+        {"DataXsectionDialog1", [this] { DataXsectionDialog1Click(); }},
         {"WindowCascade", [this] { mdi_->cascadeSubWindows(); }},
         {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
@@ -449,6 +453,8 @@ void MainForm::DataXsectionDialog1Click()
     }
     if (sectionEditorOpener_)
         sectionEditorOpener_();
+    else
+        OpenSectionEditor();
 }
 
 void MainForm::ToolsMenuSimpleCalculator1Click()
@@ -515,6 +521,9 @@ void MainForm::CheckWindows() {}
 
 void MainForm::HideAll()
 {
+    // The data may be replaced next: the section editor ends its pass over it first.
+    if (sectionEditor_)
+        sectionEditor_->CloseForDataChange();
     mdi_->closeAllSubWindows();
 }
 
@@ -536,6 +545,27 @@ bool MainForm::ReadPlotData(const std::string& plotFile)
 }
 
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }
+TXsectionDlg* MainForm::SectionEditor() const
+{
+    return sectionEditor_;
+}
+
+void MainForm::OpenSectionEditor()
+{
+    if (sectionEditor_) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(sectionEditor_->parentWidget()))
+            mdi_->setActiveSubWindow(frame);
+        return;
+    }
+    const std::string database =
+        (QCoreApplication::applicationDirPath() + "/" + ShapesDatabaseFileName).toStdString();
+    auto* editor = new TXsectionDlg(controller_.Document().Data(), database);
+    QMdiSubWindow* frame = mdi_->addSubWindow(editor);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->resize(1000, 680);
+    sectionEditor_ = editor;
+    frame->show();
+}
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)
 {

@@ -5,6 +5,7 @@
 #include "app/ResultSession.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@ class QMdiArea;
 class QMenu;
 class QToolButton;
 class TextViewerDialog;
+class TXsectionDlg;
 class UpdateQueryDialog;
 
 // The main window: a frame of child windows with the menus, the two toolbar rows and the status bar. Its
@@ -68,6 +70,9 @@ public:
     void ViewRunMessageFileClick();
     void TextViewer1Click();
     void ToolsMenuSimpleCalculator1Click();
+    // Opens the section editor over the document's data, or brings the open one to the front.
+    void OpenSectionEditor();
+    TXsectionDlg* SectionEditor() const;
     bool OpenDroppedFiles(const QStringList& fileNames);
 
     // The section editor's window: routed once its opener is set, and refused while a plot window is open.
@@ -142,5 +147,6 @@ private:
     UpdateQueryDialog* updateQuery_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
     std::function<void()> sectionEditorOpener_;
+    QPointer<TXsectionDlg> sectionEditor_;
     bool started_ = false;
 };

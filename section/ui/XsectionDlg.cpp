@@ -1,0 +1,921 @@
+#include "section/ui/XsectionDlg.h"
+
+#include "components/ui/DataEdit.h"
+#include "model/RebarTables.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "section/BarSizeLists.h"
+#include "section/ElasticShapes.h"
+#include "section/SectionTypePages.h"
+#include "section/SteelShapeSelection.h"
+#include "section/ui/ControlStateApplier.h"
+#include "section/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The number of sizes each micropile bar and casing list offers.
+constexpr int NumMicropileSizes = 20;
+
+const char* const MicropileBarLists[] = {"MPBarComboBox", "MPGr75ComboBox", "MPGr150ComboBox"};
+
+// Builds the controls of one page: boxes with their labels in two columns of a grid, and the other
+// controls spanning the row.
+class PageGrid {
+public:
+    explicit PageGrid(QWidget* page) : page_(page), grid_(new QGridLayout)
+    {
+        grid_->setHorizontalSpacing(8);
+        grid_->setVerticalSpacing(5);
+        grid_->setColumnStretch(1, 1);
+    }
+
+    QGridLayout* Layout() const { return grid_; }
+    int Row() const { return row_; }
+
+    TDataEdit* Box(const char* name, const char* labelName = nullptr)
+    {
+        auto* label = new QLabel(page_);
+        label->setObjectName(labelName ? labelName : QString(name) + "Label");
+        auto* box = new TDataEdit(page_);
+        box->setObjectName(name);
+        box->setMinimumWidth(110);
+        box->setMaximumWidth(160);
+        box->SetEditLabel(label);
+        grid_->addWidget(label, row_, 0);
+        grid_->addWidget(box, row_++, 1, Qt::AlignLeft);
+        return box;
+    }
+
+    void Span(QWidget* widget)
+    {
+        grid_->addWidget(widget, row_++, 0, 1, 2);
+    }
+
+    QComboBox* Combo(const char* name, const char* caption, const char* labelName = nullptr)
+    {
+        auto* label = new QLabel(caption, page_);
+        if (labelName)
+            label->setObjectName(labelName);
+        auto* combo = new QComboBox(page_);
+        combo->setObjectName(name);
+        combo->setMinimumWidth(180);
+        label->setBuddy(combo);
+        grid_->addWidget(label, row_, 0);
+        grid_->addWidget(combo, row_++, 1, Qt::AlignLeft);
+        return combo;
+    }
+
+private:
+    QWidget* page_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+RadioGroup* Radio(QWidget* parent, const char* name, const char* title, const QStringList& items, int columns = 1)
+{
+    auto* group = new RadioGroup(title, items, columns, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const char* name)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::NoFocus);
+    return memo;
+}
+
+// A page whose controls stand in one column from the top.
+QWidget* NewPage(const char* name, QVBoxLayout*& column)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    column = new QVBoxLayout(page);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    return page;
+}
+
+void EnableItem(QComboBox* combo, int item, bool enabled)
+{
+    if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
+        if (QStandardItem* entry = model->item(item))
+            entry->setEnabled(enabled);
+}
+
+} // namespace
+
+TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent)
+    : QWidget(parent), data_(data), binding_(*this)
+{
+    setObjectName("XsectionDlg");
+    setWindowTitle(TXsectionDlg::Title);
+    BuildWindow();
+    binding_.ConfigureBoxes(data_.Units());
+    LoadShapesDatabase(shapesDatabasePath);
+    session_ = std::make_unique<SectionEditSession>(data_);
+    FillSelector();
+    ShowSectionInControls();
+}
+
+TXsectionDlg::~TXsectionDlg() = default;
+
+void TXsectionDlg::BuildWindow()
+{
+    auto* top = new QHBoxLayout;
+    auto* sectionLabel = new QLabel("Section:", this);
+    selector_ = new QComboBox(this);
+    selector_->setObjectName("SectionNumberComboBox");
+    selector_->setMinimumWidth(140);
+    sectionLabel->setBuddy(selector_);
+    numberLabel_ = new QLabel(this);
+    numberLabel_->setObjectName("LabelNumberSections");
+    addButton_ = Button(this, "AddSectionButton", "Add Section");
+    insertButton_ = Button(this, "InsertSectionButton", "Insert Section");
+    deleteButton_ = Button(this, "DeleteSectionButton", "Delete Section");
+    copyCheck_ = Check(this, "CopyCheckBox", "Copy Shown Section");
+    copyCheck_->setChecked(true);
+    top->addWidget(sectionLabel);
+    top->addWidget(selector_);
+    top->addSpacing(12);
+    top->addWidget(numberLabel_);
+    top->addStretch(1);
+    top->addWidget(addButton_);
+    top->addWidget(insertButton_);
+    top->addWidget(deleteButton_);
+    top->addWidget(copyCheck_);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl1");
+    pages_->addTab(BuildSectionTypePage(), "Section Type");
+    pages_->addTab(BuildDimensionsPage(), "Dimensions");
+    pages_->addTab(BuildConcretePage(), "Concrete");
+    pages_->addTab(BuildRebarPage(), "Rebars");
+    pages_->addTab(BuildConfinedPage(), "Trans. Reinf.");
+    pages_->addTab(BuildPrestressingPage(), "Prestressing");
+    pages_->addTab(BuildCasingPage(), "Steel Properties");
+    pages_->addTab(BuildMicropilePage(), "Micropile");
+    pages_->addTab(BuildNonlinearPage(), "Nonlinear EI");
+
+    // The drawing of the section and of the pile's profile.
+    auto* view = new QVBoxLayout;
+    auto* show = Radio(this, "ShowRadioGroup", " Show ", {"Section", "Profile"}, 2);
+    show->SetItemIndex(0);
+    auto* paintBox = new QFrame(this);
+    paintBox->setObjectName("SectionPaintBox1");
+    paintBox->setFrameShape(QFrame::StyledPanel);
+    paintBox->setFrameShadow(QFrame::Sunken);
+    paintBox->setMinimumSize(280, 280);
+    paintBox->setAutoFillBackground(true);
+    QPalette palette = paintBox->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    paintBox->setPalette(palette);
+    view->addWidget(show);
+    view->addWidget(paintBox, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(pages_, 3);
+    middle->addLayout(view, 2);
+
+    auto* bottom = new QHBoxLayout;
+    auto* ok = Button(this, "OKButton", "OK");
+    auto* cancel = Button(this, "XSectionDlg_Cancel_Button", "Cancel");
+    cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
+    ok->setDefault(true);
+    bottom->addStretch(1);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+
+    connect(ok, &QPushButton::clicked, this, &TXsectionDlg::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &TXsectionDlg::CancelButtonClick);
+    connect(addButton_, &QPushButton::clicked, this, &TXsectionDlg::AddSectionButtonClick);
+    connect(insertButton_, &QPushButton::clicked, this, &TXsectionDlg::InsertSectionButtonClick);
+    connect(deleteButton_, &QPushButton::clicked, this, &TXsectionDlg::DeleteSectionButtonClick);
+    connect(selector_, &QComboBox::activated, this, &TXsectionDlg::SectionNumberComboBoxChange);
+}
+
+QWidget* TXsectionDlg::BuildSectionTypePage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("SectionTypePage", column);
+    QStringList items;
+    for (const char* item : SectionGroupItems)
+        items << QString(item).trimmed();
+    auto* group = Radio(page, "SectionGroup", "Section Type and Shape", items, 2);
+    column->addWidget(group);
+    column->addStretch(1);
+    connect(group, &RadioGroup::itemClicked, this, &TXsectionDlg::SectionGroupClick);
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildDimensionsPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("DimensionsPage", column);
+    auto* typeLabel = new QLabel(page);
+    typeLabel->setObjectName("SectionTypeLabel");
+    QFont bold = typeLabel->font();
+    bold.setBold(true);
+    typeLabel->setFont(bold);
+    column->addWidget(typeLabel);
+
+    auto* rows = new QHBoxLayout;
+    auto* dimensions = new QGroupBox("Section Dimensions:", page);
+    dimensions->setObjectName("Label26");
+    PageGrid d(dimensions);
+    for (const char* name : {"SectionLengthDataEdit", "XsectDiamDataEdit", "XsectWidthDataEdit", "XsectDepthDataEdit",
+                             "XsectChamferDataEdit", "XsectCasingWallThickDataEdit", "XsectCoreVoidDiamDataEdit",
+                             "XsectCoreWallThickDataEdit", "FlangeThicknessDataEdit", "WebThicknessDataEdit"})
+        d.Box(name, std::string_view(name) == "XsectDiamDataEdit" ? "Label57" : nullptr);
+    d.Layout()->setRowStretch(d.Row(), 1);
+    dimensions->setLayout(d.Layout());
+    rows->addWidget(dimensions);
+
+    auto* elastic = new QGroupBox("Elastic Section Properties:", page);
+    elastic->setObjectName("Label18");
+    auto* grid = new QGridLayout(elastic);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    auto* shapeLabel = new QLabel("Structural Shape", elastic);
+    shapeLabel->setObjectName("StructuralShapeLabel");
+    auto* shapes = new QComboBox(elastic);
+    shapes->setObjectName("ShapeComboBox");
+    for (const char* item : ShapeComboItems)
+        shapes->addItem(item);
+    shapeLabel->setBuddy(shapes);
+    grid->addWidget(shapeLabel, 0, 0);
+    grid->addWidget(shapes, 0, 1, 1, 2);
+    auto* atTop = new QLabel("At Top", elastic);
+    atTop->setObjectName("Label23");
+    auto* atBottom = new QLabel("At Bottom", elastic);
+    atBottom->setObjectName("AtBottomLabel");
+    grid->addWidget(atTop, 1, 1);
+    grid->addWidget(atBottom, 1, 2);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"SectionTopWidthDataEdit", "SectionBottomWidthDataEdit"}, {"TopDimDataEdit", "BotDimDataEdit"},
+        {"SectionTopAreaDataEdit", "SectionBottomAreaDataEdit"}, {"SectionTopInertiaDataEdit", "SectionBottomInertiaDataEdit"},
+        {"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit"},
+        {"SectionTopShearCapDataEdit", "SectionBotShearCapDataEdit"}};
+    int row = 2;
+    for (const auto& [topName, bottomName] : pairs) {
+        auto* label = new QLabel(elastic);
+        label->setObjectName(std::string_view(topName) == "SectionTopInertiaDataEdit" ? "Label22"
+                                                                                         : QString(topName) + "Label");
+        auto* topBox = new TDataEdit(elastic);
+        topBox->setObjectName(topName);
+        topBox->SetEditLabel(label);
+        auto* bottomBox = new TDataEdit(elastic);
+        bottomBox->setObjectName(bottomName);
+        for (TDataEdit* box : {topBox, bottomBox})
+            box->setMinimumWidth(100);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(topBox, row, 1);
+        grid->addWidget(bottomBox, row++, 2);
+    }
+    auto* modulusLabel = new QLabel(elastic);
+    auto* modulus = new TDataEdit(elastic);
+    modulus->setObjectName("ElasticEModulusDataEdit");
+    modulus->SetEditLabel(modulusLabel);
+    grid->addWidget(modulusLabel, row, 0);
+    grid->addWidget(modulus, row++, 1);
+    auto* compute = Button(elastic, "ComputeInertiaButton", "Compute Area and Inertia");
+    auto* copy = Button(elastic, "CopyTopToBottomButton", "Copy Top Properties to Bottom");
+    grid->addWidget(compute, row, 1);
+    grid->addWidget(copy, row++, 2);
+    grid->setRowStretch(row, 1);
+    rows->addWidget(elastic, 1);
+    column->addLayout(rows);
+
+    auto* aisc = new QGroupBox("Select AISC Section", page);
+    aisc->setObjectName("AISCGroupBox");
+    auto* aiscLayout = new QHBoxLayout(aisc);
+    auto* families = new QComboBox(aisc);
+    families->setObjectName("AISCTypeComboBox");
+    for (int family : OfferedFamilies)
+        families->addItem(ShapeFamilyNames[static_cast<std::size_t>(family)]);
+    auto* names = new QComboBox(aisc);
+    names->setObjectName("AISCNameComboBox");
+    names->setMinimumWidth(160);
+    aiscLayout->addWidget(new QLabel("Family", aisc));
+    aiscLayout->addWidget(families);
+    aiscLayout->addSpacing(12);
+    aiscLayout->addWidget(new QLabel("Shape", aisc));
+    aiscLayout->addWidget(names);
+    aiscLayout->addStretch(1);
+    column->addWidget(aisc);
+
+    auto* memo = Memo(page, "ShapeMemo");
+    memo->setMinimumHeight(90);
+    column->addWidget(memo, 1);
+
+    connect(shapes, &QComboBox::activated, this, &TXsectionDlg::ShapeComboBoxChange);
+    connect(families, &QComboBox::activated, this, &TXsectionDlg::AISCTypeComboBoxChange);
+    connect(names, &QComboBox::activated, this, &TXsectionDlg::AISCNameComboBoxChange);
+    connect(compute, &QPushButton::clicked, this, &TXsectionDlg::ComputeInertiaButtonClick);
+    connect(copy, &QPushButton::clicked, this, &TXsectionDlg::CopyTopToBottomButtonClick);
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildConcretePage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("ConcretePage", column);
+    auto* title = new QLabel("Concrete Properties", page);
+    title->setObjectName("Label32");
+    column->addWidget(title);
+    PageGrid g(page);
+    g.Box("XsectFPrimeCDataEdit", "Label11");
+    g.Box("XsectAggregateSizeDataEdit", "Label10");
+    g.Box("ConcreteTensileStrengthDataEdit");
+    g.Span(Check(page, "OverrideConcreteTensionCheckBox", "Over-ride default tensile strength"));
+    g.Span(Check(page, "ConcreteCurveCheckBox", "Input stress-strain curve for concrete"));
+    column->addLayout(g.Layout());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button(page, "ConcreteCurveButton", "Enter stress-strain curve for concrete"));
+    buttons->addWidget(Button(page, "CopyConcretePropertiesButton", "Copy Concrete Properties from Section Above"));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    // The tensile strength always follows from the compressive strength.
+    for (const char* hidden : {"ConcreteTensileStrengthDataEdit", "OverrideConcreteTensionCheckBox", "ConcreteCurveCheckBox"})
+        page->findChild<QWidget*>(hidden)->hide();
+    page->findChild<QWidget*>("ConcreteTensileStrengthDataEditLabel")->hide();
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildRebarPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("ReinforcementPage", column);
+    column->addWidget(Check(page, "ContinueRebarCheckBox", "Continue Rebar Pattern and Size from Section Above"));
+    auto* options = new QHBoxLayout;
+    auto* pattern = Radio(page, "RebarPatternGroup", "Rebar Pattern", {"Circle", "Rectangle", "Manual"}, 3);
+    auto* bundles = Radio(page, "BarBundleGroup", " Bar/Bundle Options ", {"Single Bars", "2-Bar Bundles", "3-Bar Bundles"}, 3);
+    options->addWidget(pattern);
+    options->addWidget(bundles);
+    options->addStretch(1);
+    column->addLayout(options);
+    auto* automatic = Check(page, "AutoPositionBarsInCircleCheckBox", "Automatically position bars in circle");
+    column->addWidget(automatic);
+
+    PageGrid g(page);
+    QComboBox* sizes = g.Combo("BarSizeCombo", "Bar Size", "Bar_Size_Label");
+    for (const std::string& name : BuildBarSizeList(false, {}).names)
+        sizes->addItem(Q(name));
+    g.Box("XsectNumBarDataEdit", "Label9");
+    g.Box("XsectNumBarXDataEdit", "Label70");
+    g.Box("XsectNumBarYDataEdit", "Label71");
+    g.Box("XSectBarAreaDataEdit");
+    g.Box("XsectRebarCoverDataEdit", "Concrete_Cover_Label");
+    g.Box("XSectFyBarDataEdit", "Label30");
+    g.Box("RebarModulusDataEdit");
+    auto* offset = Check(page, "OffsetCheckBox", "Offset Reinforcement Pattern from Centroid of Section");
+    g.Span(offset);
+    g.Box("CageOffsetDataEdit");
+    column->addLayout(g.Layout());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button(page, "EditBarsPositionsButton", "Edit Bar Positions"));
+    buttons->addWidget(Button(page, "RebarSizeNumberButton", "Rebar Size/Number Options"));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    auto* cage = Memo(page, "CageMemo");
+    cage->setMaximumHeight(70);
+    column->addWidget(cage);
+    column->addStretch(1);
+
+    connect(pattern, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
+    connect(bundles, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
+    connect(automatic, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
+    connect(offset, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
+    connect(sizes, &QComboBox::activated, this, &TXsectionDlg::BarSizeComboChange);
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildConfinedPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("ConfinedPage", column);
+    column->addWidget(Check(page, "ConfinedCheckBox", "Consider Confined Concrete"));
+    column->addWidget(Check(page, "StrainHardeningCheckBox", "Use Strain Hardening"));
+    auto* types = new QHBoxLayout;
+    types->addWidget(Radio(page, "RebarTypeRadioGroup", "Rebar Type", {"Spiral", "Hoop"}, 2));
+    types->addStretch(1);
+    column->addLayout(types);
+    PageGrid g(page);
+    QComboBox* sizes = g.Combo("BarSizeConfinedComboBox", "Bar Size");
+    for (const std::string& name : BuildBarSizeList(false, {}).names)
+        sizes->addItem(Q(name));
+    g.Box("NumberTransReinfDataEdit");
+    g.Box("NumberLegsXDataEdit", "Label63");
+    g.Box("NumberLegsYDataEdit", "Label62");
+    g.Box("BarAreaConfinedDataEdit");
+    g.Box("YieldStressDataEdit");
+    g.Box("fufyDataEdit");
+    g.Box("EshDataEdit");
+    g.Box("EsuDataEdit");
+    g.Box("SpacingDataEdit");
+    column->addLayout(g.Layout());
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildPrestressingPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("PrestressingPage", column);
+    auto* automatic = Check(page, "AutoPositionStrandsCheckBox", "&Automatically position strands");
+    column->addWidget(automatic);
+    auto* groups = new QHBoxLayout;
+    auto* family = Radio(page, "StrandFamilyTypeGroup", " Prestressing Strand Type ",
+                         {"Grade 250 ksi Lo-Lax", "Grade 270 ksi Lo-Lax", "Grade 300 ksi Lo-Lax", "Smooth Bars (145 ksi)",
+                          "Smooth Bars (160 ksi)", "Deformed Bars (150-160 ksi)"},
+                         2);
+    groups->addWidget(family);
+    groups->addWidget(Radio(page, "StrandPatternRadioGroup", "Strand Pattern", {"Circle", "Square", "Weak Sq."}));
+    groups->addStretch(1);
+    column->addLayout(groups);
+    PageGrid g(page);
+    g.Combo("PS_Strand_Size_ComboBox", "Strand Size", "Label16");
+    g.Box("StrandNumberDataEdit");
+    g.Box("StrandCoverDataEdit");
+    g.Box("PrestressForceDataEdit", "Label19");
+    g.Box("SectPrestressLossDataEdit");
+    column->addLayout(g.Layout());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button(page, "EditPrestressingButton", "Edit Strand Sizes and Positions"));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    connect(family, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
+    connect(automatic, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildCasingPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("CasingPage", column);
+    PageGrid g(page);
+    g.Box("XsectFyCasingDataEdit", "CasingYieldStressLabel1");
+    g.Box("XsectPileCasingModulusDataEdit", "Label15");
+    column->addLayout(g.Layout());
+    auto* core = Radio(page, "CoreGroup", "Core/Insert Type",
+                       {"Pipe", "H Section Strong Axis", "H Section Weak Axis", "AISC Section Strong Axis",
+                        "AISC Section Weak Axis"});
+    auto* coreRow = new QHBoxLayout;
+    coreRow->addWidget(core);
+    coreRow->addStretch(1);
+    column->addLayout(coreRow);
+    PageGrid c(page);
+    c.Box("XsectFyCoreDataEdit", "Label14");
+    c.Box("CoreModulusDataEdit");
+    c.Span(Check(page, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
+    column->addLayout(c.Layout());
+    column->addStretch(1);
+    connect(core, &RadioGroup::itemClicked, this, [this] { ControlsChanged(true); });
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildMicropilePage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("MicropilePage", column);
+    auto* barType = Radio(page, "AllThreadTypeRadioGroup", " Bar Type ", {"Conventional", "Grade 75", "Grade 150"}, 3);
+    column->addWidget(barType);
+    PageGrid g(page);
+    for (const char* name : MicropileBarLists) {
+        QComboBox* list = g.Combo(name, "Bar Size");
+        for (int size = 1; size <= NumMicropileSizes; ++size)
+            list->addItem(QString("Bar Size %1").arg(size));
+    }
+    g.Box("MPBarNumDataEdit");
+    g.Box("AllThreadFyDataEdit");
+    g.Box("MPAllThreadEmodDataEdit");
+    QComboBox* casing = g.Combo("MicropileCasingComboBox", "Micro Pile Casing Size", "MicroPileSizeLabel");
+    casing->addItem("Standard Casing Size");
+    casing->addItem("User Entered Casing Size");
+    g.Box("MPCasingDiamDataEdit");
+    g.Box("MPWallThickDataEdit");
+    g.Box("MPCasingFyDataEdit");
+    g.Box("MPCasingModulusDataEdit");
+    g.Box("SectMPFpcDataEdit", "Label33");
+    g.Span(Check(page, "MPGroutInputCheckBox", "Input stress-strain curve for grout"));
+    column->addLayout(g.Layout());
+    column->addStretch(1);
+    connect(barType, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
+    connect(casing, &QComboBox::activated, this, [this] { ControlsChanged(false); });
+    return page;
+}
+
+QWidget* TXsectionDlg::BuildNonlinearPage()
+{
+    QVBoxLayout* column;
+    QWidget* page = NewPage("Nonlinear_EI_TabSheet", column);
+    column->addWidget(Radio(page, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
+                            {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"}));
+    column->addStretch(1);
+    return page;
+}
+
+void TXsectionDlg::LoadShapesDatabase(const std::string& path)
+{
+    try {
+        database_ = ShapesDatabase::Load(path);
+    } catch (const std::exception& e) {
+        database_.reset();
+        Services::Messages().Error("The steel shapes database \"" + path + "\" cannot be read (" + e.what() +
+                                   "). Rolled steel sections cannot be chosen.");
+        auto* types = findChild<RadioGroup*>("SectionGroup");
+        for (int type : {17, 18})
+            types->Button(SectionTypeToRadioIndex(type))->setEnabled(false);
+        auto* core = findChild<RadioGroup*>("CoreGroup");
+        core->Button(3)->setEnabled(false);
+        core->Button(4)->setEnabled(false);
+        auto* shapes = findChild<QComboBox*>("ShapeComboBox");
+        for (int code : {AiscStrongShapeCode, AiscWeakShapeCode})
+            EnableItem(shapes, ShapeCodeToComboIndex(code), false);
+    }
+}
+
+void TXsectionDlg::FillSelector()
+{
+    selector_->clear();
+    for (const std::string& item : session_->SelectorItems())
+        selector_->addItem(Q(item));
+    selector_->setCurrentIndex(session_->ShownSection() - 1);
+    numberLabel_->setText(Q(session_->NumberLabel()));
+    deleteButton_->setEnabled(session_->CanDelete());
+    addButton_->setEnabled(session_->CanAdd());
+    insertButton_->setEnabled(session_->CanAdd());
+}
+
+void TXsectionDlg::ShowSectionInControls()
+{
+    binding_.Show(session_->Buffer());
+    ShowSteelShape(true);
+    ApplyPageRules(false);
+}
+
+bool TXsectionDlg::StoreControlsInSection()
+{
+    try {
+        session_->Buffer() = binding_.Store(session_->Buffer());
+        return true;
+    } catch (const EBoxEntryError& e) {
+        Services::Messages().Error(e.what());
+        if (auto* box = findChild<QWidget*>(Q(e.Box())))
+            box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+}
+
+void TXsectionDlg::ControlsChanged(bool chosenByUser)
+{
+    if (!StoreControlsInSection())
+        return;
+    binding_.Show(session_->Buffer());
+    ShowSteelShape(false);
+    ApplyPageRules(chosenByUser);
+}
+
+void TXsectionDlg::ApplyPageRules(bool chosenByUser)
+{
+    SectionRec& s = session_->Buffer();
+    SectionPageContext context;
+    context.sectionType = s.i_SectionType;
+    context.sectionNumber = session_->ShownSection();
+    context.autoPositionBarsInCircle = s.b_SectRebarInCircle;
+    context.rebarPattern = s.i_SectRebarPattern;
+    context.coreItem = s.i_CoreType;
+    context.elasticShapeCode = s.i_Geometric_Shape;
+    context.useLrfd = data_.b_UseLRFD;
+    context.chosenByUser = chosenByUser;
+    const SectionPageRules rules = SectionTypePageRules(context);
+    if (rules.warning)
+        Services::Messages().Warning(*rules.warning);
+    // Shown sections keep their stored values; only a choice of the user clears or sets boxes.
+    ApplyControlState(*this, *pages_, rules.controls, chosenByUser);
+
+    // Below the top section, the continued pattern and the copied concrete serve the concrete sections.
+    const bool top = session_->ShownSection() == 1;
+    const bool concrete = s.i_SectionType >= 0 && s.i_SectionType <= 3;
+    findChild<QWidget*>("ContinueRebarCheckBox")->setEnabled(!top && concrete);
+    findChild<QWidget*>("CopyConcretePropertiesButton")->setVisible(!top && concrete);
+
+    const int barType = std::max(0, s.MPBarTypeIndex);
+    for (int type = 0; type < 3; ++type)
+        findChild<QWidget*>(MicropileBarLists[type])->setEnabled(type == barType);
+
+    if (rules.clearElasticSectionsOnly && chosenByUser)
+        elasticOnlyCleared_ = true;
+    if (rules.takeSteelShape && chosenByUser && database_)
+        TakeSteelShape(findChild<QComboBox*>("AISCNameComboBox")->currentIndex(), false);
+}
+
+void TXsectionDlg::FillShapeNames(int family)
+{
+    auto* names = findChild<QComboBox*>("AISCNameComboBox");
+    names->clear();
+    if (!database_)
+        return;
+    for (const std::string& name : database_->ShapeNames(family))
+        names->addItem(Q(name));
+}
+
+void TXsectionDlg::ShowSteelShape(bool reportMissing)
+{
+    auto* families = findChild<QComboBox*>("AISCTypeComboBox");
+    auto* names = findChild<QComboBox*>("AISCNameComboBox");
+    if (!database_) {
+        families->setEnabled(false);
+        names->setEnabled(false);
+        return;
+    }
+    SectionRec& s = session_->Buffer();
+    if (!s.AISCshape) {
+        if (families->currentIndex() < 0) {
+            families->setCurrentIndex(0);
+            FillShapeNames(OfferedFamilies[0]);
+        }
+        return;
+    }
+    const int item = OfferedFamilyItem(s.AISCitype);
+    families->setCurrentIndex(item);
+    FillShapeNames(item < 0 ? -1 : s.AISCitype);
+    const std::optional<std::string> missing = RestoreSteelShape(s, *database_);
+    if (missing && reportMissing)
+        Services::Messages().Information(*missing);
+    names->setCurrentIndex(missing ? -1 : s.AISCiname);
+}
+
+void TXsectionDlg::TakeSteelShape(int nameIndex, bool familyChanged)
+{
+    auto* families = findChild<QComboBox*>("AISCTypeComboBox");
+    if (!database_ || families->currentIndex() < 0)
+        return;
+    const int family = OfferedFamilies[static_cast<std::size_t>(families->currentIndex())];
+    if (database_->ShapeNames(family).empty())
+        return;
+    try {
+        ChooseSteelShape(session_->Buffer(), *database_, family, std::max(0, nameIndex), data_.Units(), familyChanged);
+    } catch (const std::exception& e) {
+        Services::Messages().Error(e.what());
+        return;
+    }
+    binding_.Show(session_->Buffer());
+    ShowSteelShape(false);
+    ApplyPageRules(false);
+}
+
+void TXsectionDlg::SectionGroupClick(int item)
+{
+    findChild<RadioGroup*>("SectionGroup")->SetItemIndex(item);
+    const int previous = session_->Buffer().i_SectionType;
+    if (!StoreControlsInSection()) {
+        findChild<RadioGroup*>("SectionGroup")->SetItemIndex(SectionTypeToRadioIndex(previous));
+        return;
+    }
+    binding_.Show(session_->Buffer());
+    ShowSteelShape(false);
+    ApplyPageRules(true);
+}
+
+void TXsectionDlg::ShapeComboBoxChange(int item)
+{
+    findChild<QComboBox*>("ShapeComboBox")->setCurrentIndex(item);
+    if (const std::optional<std::string> warning = ShapeChangeWarning(item))
+        Services::Messages().Warning(*warning);
+    ControlsChanged(true);
+}
+
+void TXsectionDlg::AISCTypeComboBoxChange(int item)
+{
+    if (!database_ || item < 0 || item >= static_cast<int>(OfferedFamilies.size()))
+        return;
+    findChild<QComboBox*>("AISCTypeComboBox")->setCurrentIndex(item);
+    if (!StoreControlsInSection())
+        return;
+    FillShapeNames(OfferedFamilies[static_cast<std::size_t>(item)]);
+    TakeSteelShape(0, true);
+}
+
+void TXsectionDlg::AISCNameComboBoxChange(int item)
+{
+    if (!database_ || item < 0 || !StoreControlsInSection())
+        return;
+    findChild<QComboBox*>("AISCNameComboBox")->setCurrentIndex(item);
+    TakeSteelShape(item, false);
+}
+
+void TXsectionDlg::BarSizeComboChange(int item)
+{
+    findChild<QComboBox*>("BarSizeCombo")->setCurrentIndex(item);
+    if (!StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    if (item > 0) {
+        Real innerDiameter = 0;
+        ApplicationRebars().GetRebarProperties(data_.Units(), item, s.SectBarDiam, s.SectBarArea, s.SectBarWt, innerDiameter);
+    }
+    binding_.Show(s);
+    ShowSteelShape(false);
+    ApplyPageRules(false);
+}
+
+void TXsectionDlg::ComputeInertiaButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    try {
+        const ElasticComputation result =
+            ComputeElasticProperties(s.i_Geometric_Shape, {s.SectEWidthTop, s.SectTopDim}, {s.SectEWidthBot, s.SectBotDim},
+                                     s.FlangeThickness, s.WebThickness);
+        s.SectEAreaTop = result.topArea;
+        s.SectEAreaBot = result.bottomArea;
+        s.SectEInertiaTop = result.topInertia;
+        s.SectEInertiaBot = result.bottomInertia;
+        if (result.bottomDimensions) {
+            s.SectEWidthBot = result.bottomDimensions->width;
+            s.SectBotDim = result.bottomDimensions->second;
+        }
+    } catch (const EElasticShapeError& e) {
+        Services::Messages().Error(e.what());
+        return;
+    }
+    binding_.Show(s);
+    ApplyPageRules(false);
+}
+
+void TXsectionDlg::CopyTopToBottomButtonClick()
+{
+    for (const auto& [from, to] : CopyTopToBottomBoxes)
+        findChild<TDataEdit*>(to)->setText(findChild<TDataEdit*>(from)->text());
+}
+
+void TXsectionDlg::SectionNumberComboBoxChange(int item)
+{
+    if (item + 1 == session_->ShownSection())
+        return;
+    if (item < 0 || item >= session_->NumSections() || !StoreControlsInSection()) {
+        selector_->setCurrentIndex(session_->ShownSection() - 1);
+        return;
+    }
+    session_->SwitchTo(item + 1);
+    FillSelector();
+    ShowSectionInControls();
+}
+
+void TXsectionDlg::AddSectionButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    if (const std::optional<std::string> limit = session_->Add(copyCheck_->isChecked())) {
+        Services::Messages().Error(*limit);
+        return;
+    }
+    pages_->setCurrentIndex(0);
+    FillSelector();
+    ShowSectionInControls();
+}
+
+void TXsectionDlg::InsertSectionButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    if (const std::optional<std::string> limit = session_->Insert()) {
+        Services::Messages().Error(*limit);
+        return;
+    }
+    FillSelector();
+    ShowSectionInControls();
+}
+
+void TXsectionDlg::DeleteSectionButtonClick()
+{
+    if (!session_->CanDelete() || !StoreControlsInSection())
+        return;
+    session_->Delete(session_->ShownSection());
+    FillSelector();
+    ShowSectionInControls();
+}
+
+void TXsectionDlg::OKButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    Commit();
+    Finish(true);
+}
+
+void TXsectionDlg::CancelButtonClick()
+{
+    if (Discard())
+        Finish(false);
+}
+
+bool TXsectionDlg::Discard()
+{
+    bool changed = true;
+    try {
+        session_->Buffer() = binding_.Store(session_->Buffer());
+        changed = session_->HasChanges();
+    } catch (const EBoxEntryError&) {
+        // A box that holds no number is an edit of its own.
+    }
+    return !changed ||
+           Services::Messages().Confirm("Discard the changes made to the pile sections?") == MessageAnswer::Yes;
+}
+
+void TXsectionDlg::CloseForDataChange()
+{
+    bool keep = false;
+    try {
+        session_->Buffer() = binding_.Store(session_->Buffer());
+        keep = session_->HasChanges() &&
+               Services::Messages().Confirm("Keep the changes made to the pile sections?") == MessageAnswer::Yes;
+    } catch (const EBoxEntryError&) {
+        // A box without a number cannot be committed.
+    }
+    if (keep) {
+        Commit();
+        Finish(true);
+    } else {
+        Finish(false);
+    }
+}
+
+void TXsectionDlg::Commit()
+{
+    session_->Commit();
+    if (elasticOnlyCleared_)
+        data_.ElasticSectionsOnly = false;
+}
+
+void TXsectionDlg::Finish(bool committed)
+{
+    finished_ = true;
+    emit finished(committed);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void TXsectionDlg::closeEvent(QCloseEvent* event)
+{
+    if (finished_) {
+        event->accept();
+        return;
+    }
+    if (!Discard()) {
+        event->ignore();
+        return;
+    }
+    finished_ = true;
+    emit finished(false);
+    event->accept();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/ProgramData.h"
+#include "section/SectionEditSession.h"
+#include "section/ShapesDatabase.h"
+#include "section/ui/SectionBinding.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class RadioGroup;
+class TDataEdit;
+
+// The pile section editor: a page per part of a section, shown for the section's type, over one editing
+// pass of the sections. The pass begins when the editor is made and ends with OK, which commits the
+// sections, or Cancel, which leaves the data as it was. Every box and list is found by its object name.
+class TXsectionDlg : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* Title = "Section Type, Dimensions, and Cross-section Properties";
+
+    // The shapes database is read once, from shapesDatabasePath; without it the rolled shapes are not
+    // offered and the rest of the editor works.
+    TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent = nullptr);
+    ~TXsectionDlg() override;
+
+    SectionEditSession& Session() { return *session_; }
+    const TProgramData& Data() const { return data_; }
+    QTabWidget& Pages() const { return *pages_; }
+    bool HasShapesDatabase() const { return database_.has_value(); }
+
+    // The buttons and lists of the window, as their clicks run them.
+    void OKButtonClick();
+    void CancelButtonClick();
+    void AddSectionButtonClick();
+    void InsertSectionButtonClick();
+    void DeleteSectionButtonClick();
+    void SectionNumberComboBoxChange(int item);
+    void SectionGroupClick(int item);
+    void ShapeComboBoxChange(int item);
+    void AISCTypeComboBoxChange(int item);
+    void AISCNameComboBoxChange(int item);
+    void ComputeInertiaButtonClick();
+    void CopyTopToBottomButtonClick();
+    void BarSizeComboChange(int item);
+
+    // Ends the pass and closes the window when the data it edits may go away: edits are committed when
+    // the user keeps them, else discarded.
+    void CloseForDataChange();
+
+    // Writes the controls into the shown section; false (after the message) when a box holds no number.
+    bool StoreControlsInSection();
+
+signals:
+    // The pass has ended: committed by OK, or discarded.
+    void finished(bool committed);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    QWidget* BuildSectionTypePage();
+    QWidget* BuildDimensionsPage();
+    QWidget* BuildConcretePage();
+    QWidget* BuildRebarPage();
+    QWidget* BuildConfinedPage();
+    QWidget* BuildPrestressingPage();
+    QWidget* BuildCasingPage();
+    QWidget* BuildMicropilePage();
+    QWidget* BuildNonlinearPage();
+    void LoadShapesDatabase(const std::string& path);
+
+    // Shows the buffer in every control and sets up the pages for its type.
+    void ShowSectionInControls();
+    // Stores the controls, then shows the result under the page rules: the reaction to a click that
+    // changes what the pages offer.
+    void ControlsChanged(bool chosenByUser);
+    void ApplyPageRules(bool chosenByUser);
+    void ShowSteelShape(bool reportMissing);
+    void FillShapeNames(int family);
+    void TakeSteelShape(int nameIndex, bool familyChanged);
+    void FillSelector();
+    bool Discard();
+    void Commit();
+    void Finish(bool committed);
+
+    TProgramData& data_;
+    std::unique_ptr<SectionEditSession> session_;
+    std::optional<ShapesDatabase> database_;
+    SectionBinding binding_;
+    QTabWidget* pages_ = nullptr;
+    QComboBox* selector_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QCheckBox* copyCheck_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* insertButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    bool elasticOnlyCleared_ = false;
+    bool finished_ = false;
+};

@@ -1,0 +1,400 @@
+#include "section/ui/XsectionDlg.h"
+
+#include "components/ui/DataEdit.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
+#include "section/ElasticShapes.h"
+#include "section/SectionTypePages.h"
+#include "section/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const std::string DatabasePath = KALNO_BIN_DIR "/steel_shapes.csb";
+constexpr int HpFamilyItem = 3;
+constexpr int HpFamily = 3;
+
+// A section of the type with every field the editor shows set to its own value, thirds included so that
+// no value has a short decimal form, and in the states the editor's rules keep.
+std::unique_ptr<SectionRec> FullSection(int type)
+{
+    auto s = std::make_unique<SectionRec>();
+    Real next = 1;
+    auto value = [&next] { return next += 1.0L / 3; };
+    s->i_SectionType = type;
+    s->i_Geometric_Shape = RectangularShapeCode;
+    for (Real* field : {&s->SectLength, &s->SectRectWidth, &s->SectWidthDiameter, &s->SectRectDepth, &s->SectChamfer,
+                        &s->SectCasingWallThick, &s->SectCoreWallThick, &s->SectCoreDiameter, &s->SectCoreVoidDiameter,
+                        &s->FlangeThickness, &s->WebThickness, &s->ElasticSectionModulus, &s->SectEWidthTop,
+                        &s->SectEWidthBot, &s->SectEAreaTop, &s->SectEAreaBot, &s->SectEInertiaTop, &s->SectEInertiaBot,
+                        &s->SectTopDim, &s->SectBotDim, &s->SectTopMomentCapacity, &s->SectBotMomentCapacity,
+                        &s->SectTopShearCapacity, &s->SectBotShearCapacity, &s->SectFpc, &s->SectConcTensStrength,
+                        &s->SectMaxAggSize, &s->SectBarArea, &s->SectRebarOffset, &s->SectRebarCover, &s->SectFyBar,
+                        &s->SectRebarModulus, &s->SectConfBarArea, &s->SectConfFyBar, &s->SectConfFuFyBar,
+                        &s->SectConfEshBar, &s->SectConfEsuBar, &s->SectConfSpacing, &s->SectStrandCover,
+                        &s->SectPrestressForce, &s->SectPrestressLoss, &s->SectFyCasing, &s->SectPileCasingModulus,
+                        &s->SectFyCore, &s->SectEmodCore, &s->SectMPFpc, &s->SectMPFyCasing, &s->SectMPCasingDiameter,
+                        &s->SectMPCasingWallThick, &s->SectMPFyBar, &s->SectMPEmodBar, &s->SectMPCasingModulus})
+        *field = value();
+    s->i_SectNumBars = 12;
+    s->i_ManualNumBars = 7;
+    s->i_SectRebarNumberX = 4;
+    s->i_SectRebarNumberY = 5;
+    s->i_SectConfBarnumber = 9;
+    s->i_SectConfLegsX = 2;
+    s->i_SectConfLegsY = 3;
+    s->i_SectNumStrands = 16;
+    s->i_SectMPNumBars = 2;
+    s->i_SectBarSize = 5;
+    s->i_SectConfBarSize = 3;
+    s->i_SectNumBarsInBundle = 2;
+    s->i_CoreType = 1;
+    s->i_SectConfRebarType = 1;
+    s->i_StrandFamilyType = 1;
+    s->i_StrandSizeNdxInFamily = 2;
+    s->i_StrandPatternType = (type == 7 || type == 8) ? 1 : 0;
+    s->MPBarTypeIndex = 1;
+    s->MPBarSizeIndex = 4;
+    s->MPCasingSizeNdx = 1;
+    s->b_UseDefaultConcTensileStrength = true;
+    s->b_InputConcreteStressStrain = true;
+    s->b_SectRebarContinue = true;
+    s->b_SectRebarOffset = true;
+    s->b_SectRebarInCircle = true;
+    s->i_SectRebarPattern = type == 0 ? RectangleBarPattern : CircleBarPattern;
+    s->b_SectConfined = true;
+    s->b_SectUseHardening = true;
+    s->b_AutoPositionStrands = true;
+    s->b_FillCoreWithConcrete = true;
+    s->b_InputMPGroutCurve = true;
+    s->b_InpNLEI_InputMvsEI = true;
+    // Fields the editor does not show ride along untouched.
+    s->are_SectBarXc[3] = 2.25;
+    s->SectConcStress[2] = 4000;
+    if (type == 17 || type == 18) {
+        s->AISCshape = true;
+        s->AISCitype = HpFamily;
+        s->AISCiname = 3;
+        s->AISCname = "HP12X53";
+        s->AISCZsect = 74;
+    }
+    return s;
+}
+
+class SectionEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        data = std::make_unique<TProgramData>();
+    }
+
+    // Opens the editor over sections of the given types.
+    void Open(std::initializer_list<int> types, const std::string& database = DatabasePath)
+    {
+        int k = 0;
+        for (int type : types)
+            data->SectionData[++k] = *FullSection(type);
+        data->i_NumSections = k;
+        editor = std::make_unique<TXsectionDlg>(*data, database);
+    }
+
+    template <typename T = QWidget>
+    T* Control(const char* name) const
+    {
+        T* control = editor->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    TDataEdit* Box(const char* name) const { return Control<TDataEdit>(name); }
+
+    bool TabVisible(const char* page) const
+    {
+        return editor->Pages().isTabVisible(editor->Pages().indexOf(Control(page)));
+    }
+
+    // The ends of the editing pass, true for a commit.
+    void Watch()
+    {
+        QObject::connect(editor.get(), &TXsectionDlg::finished, [this](bool committed) { finishes.push_back(committed); });
+    }
+
+    TestServices services;
+    std::vector<bool> finishes;
+    std::unique_ptr<TProgramData> data;
+    std::unique_ptr<TXsectionDlg> editor;
+};
+
+TEST_F(SectionEditor, EverySectionTypeIsShownAndStoredBackUnchanged)
+{
+    for (int type = 0; type < NumSectionTypes; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        Open({type});
+        ASSERT_TRUE(editor->StoreControlsInSection());
+        EXPECT_TRUE(editor->Session().Buffer() == *FullSection(type));
+        EXPECT_TRUE(services.messages.Messages().empty());
+    }
+}
+
+TEST_F(SectionEditor, TheStoreKeepsTheEditorsRules)
+{
+    Open({1});
+    Control<QCheckBox>("OffsetCheckBox")->setChecked(false);
+    Control<QCheckBox>("AutoPositionBarsInCircleCheckBox")->setChecked(false);
+    Control<QCheckBox>("OverrideConcreteTensionCheckBox")->setChecked(false);
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    const SectionRec& s = editor->Session().Buffer();
+    EXPECT_EQ(0, s.SectRebarOffset);
+    // A round shaft whose bars are not placed in a circle has them placed by hand.
+    EXPECT_EQ(ManualBarPattern, s.i_SectRebarPattern);
+    EXPECT_TRUE(s.b_UseDefaultConcTensileStrength);
+    // The number box then counts the bars of the layout, and the automatic count stays.
+    EXPECT_EQ(12, s.i_SectNumBars);
+}
+
+TEST_F(SectionEditor, EditsInBoxesListsAndGroupsReachTheSection)
+{
+    Open({1});
+    Box("XsectDiamDataEdit")->setText("36");
+    Box("XSectFyBarDataEdit")->setText("60000+5");
+    Box("XsectNumBarDataEdit")->setText("16");
+    Control<RadioGroup>("BarBundleGroup")->SetItemIndex(2);
+    Control<QComboBox>("BarSizeConfinedComboBox")->setCurrentIndex(7);
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    const SectionRec& s = editor->Session().Buffer();
+    EXPECT_EQ(36, s.SectWidthDiameter);
+    EXPECT_EQ(60005, s.SectFyBar);
+    EXPECT_EQ(16, s.i_SectNumBars);
+    EXPECT_EQ(3, s.i_SectNumBarsInBundle);
+    EXPECT_EQ(7, s.i_SectConfBarSize);
+}
+
+TEST_F(SectionEditor, TheCoreBoxBelongsToTheCoreOfTypeThreeAndToTheVoidOtherwise)
+{
+    Open({3, 6});
+    EXPECT_NEAR(static_cast<double>(data->SectionData[1].SectCoreDiameter),
+                static_cast<double>(Box("XsectCoreVoidDiamDataEdit")->Number()), 1e-12);
+    editor->SectionNumberComboBoxChange(1);
+    EXPECT_NEAR(static_cast<double>(data->SectionData[2].SectCoreVoidDiameter),
+                static_cast<double>(Box("XsectCoreVoidDiamDataEdit")->Number()), 1e-12);
+}
+
+TEST_F(SectionEditor, OkCommitsTheWorkingSectionsAndTheirCount)
+{
+    Open({1, 4});
+    Watch();
+    Box("XsectDiamDataEdit")->setText("48");
+    editor->AddSectionButtonClick();
+    editor->OKButtonClick();
+    ASSERT_EQ(1u, finishes.size());
+    EXPECT_TRUE(finishes[0]);
+    EXPECT_EQ(3, data->i_NumSections);
+    EXPECT_EQ(48, data->SectionData[1].SectWidthDiameter);
+    // The added section is a copy of the one shown.
+    EXPECT_TRUE(data->SectionData[3] == data->SectionData[1]);
+}
+
+TEST_F(SectionEditor, CancelLeavesTheDataUntouchedOnceTheUserAgrees)
+{
+    Open({1, 4});
+    const auto before = std::make_unique<SectionRec>(data->SectionData[1]);
+    Watch();
+    Box("XsectDiamDataEdit")->setText("48");
+    editor->InsertSectionButtonClick();
+
+    services.messages.Answer(MessageAnswer::No);
+    editor->CancelButtonClick();
+    EXPECT_TRUE(finishes.empty());
+
+    services.messages.Answer(MessageAnswer::Yes);
+    editor->CancelButtonClick();
+    ASSERT_EQ(1u, finishes.size());
+    EXPECT_FALSE(finishes[0]);
+    EXPECT_EQ(2, data->i_NumSections);
+    EXPECT_TRUE(data->SectionData[1] == *before);
+}
+
+TEST_F(SectionEditor, CancelWithoutEditsAsksNothing)
+{
+    Open({0, 5});
+    editor->SectionNumberComboBoxChange(1);
+    editor->CancelButtonClick();
+    EXPECT_TRUE(services.messages.Messages().empty());
+}
+
+TEST_F(SectionEditor, SwitchingSectionsKeepsTheEditsOfEach)
+{
+    Open({3, 3});
+    Control<RadioGroup>("CoreGroup")->SetItemIndex(2);
+    editor->SectionNumberComboBoxChange(1);
+    EXPECT_EQ(2, editor->Session().ShownSection());
+    EXPECT_EQ(1, Control<RadioGroup>("CoreGroup")->ItemIndex());
+    editor->SectionNumberComboBoxChange(0);
+    EXPECT_EQ(2, Control<RadioGroup>("CoreGroup")->ItemIndex());
+    EXPECT_EQ("Section 1, Top", Control<QComboBox>("SectionNumberComboBox")->currentText().toStdString());
+}
+
+TEST_F(SectionEditor, InsertAndDeleteKeepTheSelectorOnTheShownSection)
+{
+    Open({0, 1, 4});
+    auto* selector = Control<QComboBox>("SectionNumberComboBox");
+    editor->InsertSectionButtonClick();
+    ASSERT_EQ(4, selector->count());
+    EXPECT_EQ("Section 4", selector->itemText(3).toStdString());
+    EXPECT_EQ(0, selector->currentIndex());
+    EXPECT_EQ("Number of Defined Sections = 4", Control<QLabel>("LabelNumberSections")->text().toStdString());
+
+    editor->DeleteSectionButtonClick();
+    EXPECT_EQ(3, selector->count());
+    // The editor shows the last section after a deletion.
+    EXPECT_EQ(2, selector->currentIndex());
+    EXPECT_EQ(4, editor->Session().Buffer().i_SectionType);
+}
+
+TEST_F(SectionEditor, AddAtTheLimitShowsTheMessageAndChangesNothing)
+{
+    Open({0});
+    for (int k = 1; k < MaxSections; ++k)
+        editor->AddSectionButtonClick();
+    EXPECT_FALSE(Control("AddSectionButton")->isEnabled());
+    editor->AddSectionButtonClick();
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_EQ(MessageKind::Error, services.messages.Messages()[0].kind);
+    EXPECT_EQ(MaxSections, editor->Session().NumSections());
+}
+
+TEST_F(SectionEditor, ABoxWithoutANumberStopsOkWithNothingCommitted)
+{
+    Open({1});
+    Box("XsectDiamDataEdit")->setText("12*");
+    Watch();
+    editor->OKButtonClick();
+    EXPECT_TRUE(finishes.empty());
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_EQ(MessageKind::Error, services.messages.Messages()[0].kind);
+    EXPECT_TRUE(data->SectionData[1] == *FullSection(1));
+}
+
+TEST_F(SectionEditor, TheTypeChoiceSetsUpThePages)
+{
+    Open({1});
+    EXPECT_TRUE(TabVisible("ConcretePage"));
+    EXPECT_TRUE(TabVisible("ConfinedPage"));
+    EXPECT_FALSE(TabVisible("CasingPage"));
+
+    editor->SectionGroupClick(SectionTypeToRadioIndex(4));
+    EXPECT_EQ(4, editor->Session().Buffer().i_SectionType);
+    EXPECT_FALSE(TabVisible("ConcretePage"));
+    EXPECT_TRUE(TabVisible("CasingPage"));
+    EXPECT_EQ("Pipe Pile Dimensions", editor->Pages().tabText(editor->Pages().indexOf(Control("DimensionsPage"))).toStdString());
+    EXPECT_EQ("Pipe Outside Diameter", Box("XsectDiamDataEdit")->Caption());
+    EXPECT_EQ("Steel Pipe Pile", Control<QLabel>("SectionTypeLabel")->text().toStdString());
+    EXPECT_TRUE(Box("XsectCasingWallThickDataEdit")->isEnabled());
+    EXPECT_FALSE(Box("XsectWidthDataEdit")->isEnabled());
+
+    editor->SectionGroupClick(SectionTypeToRadioIndex(11));
+    EXPECT_FALSE(TabVisible("CasingPage"));
+    EXPECT_TRUE(Box("SectionTopAreaDataEdit")->isEnabled());
+    EXPECT_FALSE(Box("XsectDiamDataEdit")->isEnabled());
+}
+
+TEST_F(SectionEditor, TheElasticTypeWarnsUnderLrfdOnTheUsersChoiceOnly)
+{
+    data->b_UseLRFD = true;
+    Open({11, 1});
+    EXPECT_TRUE(services.messages.Messages().empty());
+    editor->SectionNumberComboBoxChange(1);
+    editor->SectionGroupClick(SectionTypeToRadioIndex(11));
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_EQ(MessageKind::Warning, services.messages.Messages()[0].kind);
+    EXPECT_EQ(11, editor->Session().Buffer().i_SectionType);
+}
+
+TEST_F(SectionEditor, AShapeChoiceFillsTheSteelSectionsDimensions)
+{
+    Open({15});
+    ASSERT_TRUE(editor->HasShapesDatabase());
+    editor->SectionGroupClick(SectionTypeToRadioIndex(17));
+    EXPECT_FALSE(Control("AISCGroupBox")->isHidden());
+    editor->AISCTypeComboBoxChange(HpFamilyItem);
+    auto* names = Control<QComboBox>("AISCNameComboBox");
+    const int item = names->findText("HP14X117");
+    ASSERT_GE(item, 0);
+    editor->AISCNameComboBoxChange(item);
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    const SectionRec& s = editor->Session().Buffer();
+    EXPECT_EQ("HP14X117", s.AISCname);
+    EXPECT_TRUE(s.AISCshape);
+    // Published flange width and depth of the shape, in inches.
+    EXPECT_NEAR(14.9, static_cast<double>(s.SectRectWidth), 0.05);
+    EXPECT_NEAR(14.2, static_cast<double>(s.SectRectDepth), 0.05);
+    EXPECT_EQ(s.SectRectWidth, Box("XsectWidthDataEdit")->Number());
+}
+
+TEST_F(SectionEditor, AStoredShapeMissingFromTheDatabaseKeepsItsValues)
+{
+    data->SectionData[1] = *FullSection(17);
+    data->SectionData[1].AISCname = "HP99X999";
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath);
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_NE(std::string::npos, services.messages.Messages()[0].text.find("HP99X999"));
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_TRUE(editor->Session().Buffer() == data->SectionData[1]);
+}
+
+TEST_F(SectionEditor, WithoutTheDatabaseTheRolledShapesAreNotOffered)
+{
+    Open({1}, "/nonexistent/steel_shapes.csb");
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_FALSE(editor->HasShapesDatabase());
+    auto* types = Control<RadioGroup>("SectionGroup");
+    EXPECT_FALSE(types->Button(SectionTypeToRadioIndex(17))->isEnabled());
+    EXPECT_TRUE(types->Button(SectionTypeToRadioIndex(4))->isEnabled());
+    editor->SectionGroupClick(SectionTypeToRadioIndex(2));
+    EXPECT_EQ(2, editor->Session().Buffer().i_SectionType);
+}
+
+TEST_F(SectionEditor, ComputeFillsTheElasticAreaAndInertia)
+{
+    Open({11});
+    Control<QComboBox>("ShapeComboBox")->setCurrentIndex(ShapeCodeToComboIndex(RectangularShapeCode));
+    Box("SectionTopWidthDataEdit")->setText("12");
+    Box("TopDimDataEdit")->setText("24");
+    Box("SectionBottomWidthDataEdit")->setText("12");
+    Box("BotDimDataEdit")->setText("24");
+    editor->ComputeInertiaButtonClick();
+    EXPECT_EQ(288, Box("SectionTopAreaDataEdit")->Number());
+    EXPECT_EQ(13824, Box("SectionTopInertiaDataEdit")->Number());
+    EXPECT_EQ(13824, Box("SectionBottomInertiaDataEdit")->Number());
+}
+
+TEST_F(SectionEditor, ComputeRefusesAShapeWithoutFormulas)
+{
+    Open({11});
+    Control<QComboBox>("ShapeComboBox")->setCurrentIndex(ShapeCodeToComboIndex(GeneralShapeCode));
+    const Real area = Box("SectionTopAreaDataEdit")->Number();
+    editor->ComputeInertiaButtonClick();
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_EQ(MessageKind::Error, services.messages.Messages()[0].kind);
+    EXPECT_EQ(area, Box("SectionTopAreaDataEdit")->Number());
+}
+
+TEST_F(SectionEditor, CopyTopToBottomCopiesTheTopColumn)
+{
+    Open({12});
+    Box("SectionTopAreaDataEdit")->setText("55");
+    editor->CopyTopToBottomButtonClick();
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_EQ(55, editor->Session().Buffer().SectEAreaBot);
+}
+
+} // namespace
