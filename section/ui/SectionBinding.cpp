@@ -44,14 +44,14 @@ const RealBox RealBoxes[] = {
     {"XsectChamferDataEdit", &SectionRec::SectChamfer, "Corner Chamfer", "L1"},
     {"XsectCasingWallThickDataEdit", &SectionRec::SectCasingWallThick, "Casing Wall Thickness", "L1"},
     {"XsectCoreWallThickDataEdit", &SectionRec::SectCoreWallThick, "Core Wall Thickness", "L1"},
-    {"FlangeThicknessDataEdit", &SectionRec::FlangeThickness, "Flange Thickness, ", "L1"},
-    {"WebThicknessDataEdit", &SectionRec::WebThickness, "Web Thickness, ", "L1"},
-    {"ElasticEModulusDataEdit", &SectionRec::ElasticSectionModulus, "Young's Mod.", "F/L^2"},
+    {"FlangeThicknessDataEdit", &SectionRec::FlangeThickness, "Flange Thickness", "L1"},
+    {"WebThicknessDataEdit", &SectionRec::WebThickness, "Web Thickness", "L1"},
+    {"ElasticEModulusDataEdit", &SectionRec::ElasticSectionModulus, "Elastic Mod.", "F/L^2"},
     {"XsectFPrimeCDataEdit", &SectionRec::SectFpc, "Compressive Strength", "F/L^2"},
     {"XsectAggregateSizeDataEdit", &SectionRec::SectMaxAggSize, "Max. Coarse Aggregate Size", "L1"},
     {"ConcreteTensileStrengthDataEdit", &SectionRec::SectConcTensStrength, "Tensile Strength", "F/L^2"},
     {"XSectBarAreaDataEdit", &SectionRec::SectBarArea, "Bar Area", "L1^2"},
-    {"XsectRebarCoverDataEdit", &SectionRec::SectRebarCover, "Clear Concrete Cover to Edge of Bar", "L1"},
+    {"XsectRebarCoverDataEdit", &SectionRec::SectRebarCover, "Concrete Cover to Edge of Bar", "L1"},
     {"XSectFyBarDataEdit", &SectionRec::SectFyBar, "Yield Stress", "F/L^2"},
     {"RebarModulusDataEdit", &SectionRec::SectRebarModulus, "Elastic Modulus", "F/L^2"},
     {"CageOffsetDataEdit", &SectionRec::SectRebarOffset, "Offset", "L1"},
@@ -65,9 +65,9 @@ const RealBox RealBoxes[] = {
     {"PrestressForceDataEdit", &SectionRec::SectPrestressForce, "Prestress Force Before Losses", "F"},
     {"SectPrestressLossDataEdit", &SectionRec::SectPrestressLoss, "Fraction of Loss of Prestress", ""},
     {"XsectFyCasingDataEdit", &SectionRec::SectFyCasing, "Yield Stress of Casing", "F/L^2"},
-    {"XsectFyCoreDataEdit", &SectionRec::SectFyCore, "Yield Stress of Core/Insert", "F/L^2"},
-    {"XsectPileCasingModulusDataEdit", &SectionRec::SectPileCasingModulus, "Elastic Modulus of Casing, ", "F/L^2"},
-    {"CoreModulusDataEdit", &SectionRec::SectEmodCore, "Elastic Modulus of Core/Insert", "F/L^2"},
+    {"XsectFyCoreDataEdit", &SectionRec::SectFyCore, "Yield Stress of Core", "F/L^2"},
+    {"XsectPileCasingModulusDataEdit", &SectionRec::SectPileCasingModulus, "Elastic Modulus of Casing", "F/L^2"},
+    {"CoreModulusDataEdit", &SectionRec::SectEmodCore, "Elastic Modulus of Core", "F/L^2"},
     {"AllThreadFyDataEdit", &SectionRec::SectMPFyBar, "Yield Stress of Bars", "F/L^2"},
     {"MPAllThreadEmodDataEdit", &SectionRec::SectMPEmodBar, "Elastic Modulus of Bars", "F/L^2"},
     {"MPCasingDiamDataEdit", &SectionRec::SectMPCasingDiameter, "Casing Outside Diameter", "L1"},
@@ -186,23 +186,30 @@ void SectionBinding::ConfigureBoxes(int units)
         auto* box = Control<TDataEdit>(b.name);
         box->SetUnits(units);
         box->SetUnitsString(b.units);
-        if (*b.caption)
-            box->SetCaption(b.caption);
     }
     auto* coreVoid = Control<TDataEdit>(CoreVoidBox);
     coreVoid->SetUnits(units);
     coreVoid->SetUnitsString("L1");
-    coreVoid->SetCaption("Core Void Diameter");
-    for (const IntegerBox& b : IntegerBoxes) {
+    for (const IntegerBox& b : IntegerBoxes)
+        Control<TDataEdit>(b.name)->SetIntegerOnly(true);
+    for (const char* name : {"XsectNumBarDataEdit", "MPBarNumDataEdit"})
+        Control<TDataEdit>(name)->SetIntegerOnly(true);
+    ResetCaptions();
+}
+
+void SectionBinding::ResetCaptions()
+{
+    for (const RealBox& b : RealBoxes) {
         auto* box = Control<TDataEdit>(b.name);
-        box->SetIntegerOnly(true);
-        box->SetCaption(b.caption);
+        if (*b.caption)
+            box->SetCaption(b.caption);
+        box->setToolTip({});
     }
-    for (const char* name : {"XsectNumBarDataEdit", "MPBarNumDataEdit"}) {
-        auto* box = Control<TDataEdit>(name);
-        box->SetIntegerOnly(true);
-        box->SetCaption("Number of Bars");
-    }
+    Control<TDataEdit>(CoreVoidBox)->SetCaption("Core Void Diameter");
+    for (const IntegerBox& b : IntegerBoxes)
+        Control<TDataEdit>(b.name)->SetCaption(b.caption);
+    for (const char* name : {"XsectNumBarDataEdit", "MPBarNumDataEdit"})
+        Control<TDataEdit>(name)->SetCaption("Number of Bars");
 }
 
 void SectionBinding::ShowValue(const char* name, Real value)

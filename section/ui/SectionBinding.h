@@ -33,6 +33,8 @@ public:
     // Creates nothing: the window builds the controls; this gives each bound box its caption, units
     // template and integer flag.
     void ConfigureBoxes(int units);
+    // The captions the boxes have before the rules of a section type change some of them.
+    void ResetCaptions();
     void Show(const SectionRec& section);
     // Raises EBoxEntryError for a box whose text does not evaluate.
     SectionRec Store(const SectionRec& section) const;

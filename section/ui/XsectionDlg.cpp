@@ -69,7 +69,7 @@ public:
 
     void Span(QWidget* widget)
     {
-        grid_->addWidget(widget, row_++, 0, 1, 2);
+        grid_->addWidget(widget, row_++, 0, 1, 2, Qt::AlignLeft);
     }
 
     QComboBox* Combo(const char* name, const char* caption, const char* labelName = nullptr)
@@ -263,7 +263,7 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
 
     auto* rows = new QHBoxLayout;
     auto* dimensions = new QGroupBox("Section Dimensions:", page);
-    dimensions->setObjectName("Label26");
+    dimensions->setObjectName("DimensionsGroup");
     PageGrid d(dimensions);
     for (const char* name : {"SectionLengthDataEdit", "XsectDiamDataEdit", "XsectWidthDataEdit", "XsectDepthDataEdit",
                              "XsectChamferDataEdit", "XsectCasingWallThickDataEdit", "XsectCoreVoidDiamDataEdit",
@@ -274,7 +274,7 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
     rows->addWidget(dimensions);
 
     auto* elastic = new QGroupBox("Elastic Section Properties:", page);
-    elastic->setObjectName("Label18");
+    elastic->setObjectName("ElasticPropertiesGroup");
     auto* grid = new QGridLayout(elastic);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
@@ -348,7 +348,9 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
 
     auto* memo = Memo(page, "ShapeMemo");
     memo->setMinimumHeight(90);
-    column->addWidget(memo, 1);
+    memo->setMaximumHeight(150);
+    column->addWidget(memo);
+    column->addStretch(1);
 
     connect(shapes, &QComboBox::activated, this, &TXsectionDlg::ShapeComboBoxChange);
     connect(families, &QComboBox::activated, this, &TXsectionDlg::AISCTypeComboBoxChange);
@@ -501,19 +503,14 @@ QWidget* TXsectionDlg::BuildCasingPage()
     PageGrid g(page);
     g.Box("XsectFyCasingDataEdit", "CasingYieldStressLabel1");
     g.Box("XsectPileCasingModulusDataEdit", "Label15");
-    column->addLayout(g.Layout());
     auto* core = Radio(page, "CoreGroup", "Core/Insert Type",
                        {"Pipe", "H Section Strong Axis", "H Section Weak Axis", "AISC Section Strong Axis",
                         "AISC Section Weak Axis"});
-    auto* coreRow = new QHBoxLayout;
-    coreRow->addWidget(core);
-    coreRow->addStretch(1);
-    column->addLayout(coreRow);
-    PageGrid c(page);
-    c.Box("XsectFyCoreDataEdit", "Label14");
-    c.Box("CoreModulusDataEdit");
-    c.Span(Check(page, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
-    column->addLayout(c.Layout());
+    g.Span(core);
+    g.Box("XsectFyCoreDataEdit", "Label14");
+    g.Box("CoreModulusDataEdit");
+    g.Span(Check(page, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
+    column->addLayout(g.Layout());
     column->addStretch(1);
     connect(core, &RadioGroup::itemClicked, this, [this] { ControlsChanged(true); });
     return page;
@@ -634,6 +631,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
     context.useLrfd = data_.b_UseLRFD;
     context.chosenByUser = chosenByUser;
     const SectionPageRules rules = SectionTypePageRules(context);
+    binding_.ResetCaptions();
     if (rules.warning)
         Services::Messages().Warning(*rules.warning);
     // Shown sections keep their stored values; only a choice of the user clears or sets boxes.

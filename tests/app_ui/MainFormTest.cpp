@@ -10,6 +10,7 @@
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
 #include "results/ui/PlotWindows.h"
+#include "section/ui/XsectionDlg.h"
 
 #include "../app/AppFakes.h"
 
@@ -519,7 +520,8 @@ namespace {
 TEST_F(MainFormFixture, SectionEditorIsRefusedWhileAPlotWindowIsOpen)
 {
     auto form = Form();
-    EXPECT_FALSE(form->Action("DataXsectionDialog1")->isEnabled());
+    // The program's own editor serves the command until an opener takes its place.
+    EXPECT_TRUE(form->Action("DataXsectionDialog1")->isEnabled());
     int opened = 0;
     form->SetSectionEditorOpener([&] { ++opened; });
     ASSERT_TRUE(form->Action("DataXsectionDialog1")->isEnabled());
@@ -537,6 +539,23 @@ TEST_F(MainFormFixture, SectionEditorIsRefusedWhileAPlotWindowIsOpen)
     form->PlotWindowList().Hide(plot);
     form->Action("DataXsectionDialog1")->trigger();
     EXPECT_EQ(opened, 2);
+}
+
+TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
+{
+    auto form = Form();
+    form->RunCommand("DataXsectionDialog1");
+    form->Button("SpeedButtonPileProps")->click();
+    ASSERT_EQ(1, form->MdiArea()->subWindowList().size());
+    TXsectionDlg* editor = form->SectionEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(&editor->Data(), &form->Controller().Document().Data());
+    EXPECT_EQ(editor, form->MdiArea()->subWindowList()[0]->widget());
+
+    editor->CancelButtonClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(form->SectionEditor(), nullptr);
 }
 
 } // namespace
