@@ -398,3 +398,28 @@ TEST_F(SectionEditor, CopyTopToBottomCopiesTheTopColumn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionEditor, ADataChangeCommitsTheEditsTheUserKeepsAndDropsTheOthers)
+{
+    Open({1});
+    Watch();
+    Box("XsectDiamDataEdit")->setText("40");
+    services.messages.Answer(MessageAnswer::Yes);
+    editor->CloseForDataChange();
+    ASSERT_EQ(1u, finishes.size());
+    EXPECT_TRUE(finishes[0]);
+    EXPECT_EQ(40, data->SectionData[1].SectWidthDiameter);
+
+    Open({1});
+    Watch();
+    Box("XsectDiamDataEdit")->setText("44");
+    services.messages.Answer(MessageAnswer::No);
+    editor->CloseForDataChange();
+    ASSERT_EQ(2u, finishes.size());
+    EXPECT_FALSE(finishes[1]);
+    EXPECT_TRUE(data->SectionData[1] == *FullSection(1));
+}
+
+} // namespace
