@@ -208,8 +208,10 @@ void SectionBinding::ResetCaptions()
     Control<TDataEdit>(CoreVoidBox)->SetCaption("Core Void Diameter");
     for (const IntegerBox& b : IntegerBoxes)
         Control<TDataEdit>(b.name)->SetCaption(b.caption);
-    for (const char* name : {"XsectNumBarDataEdit", "MPBarNumDataEdit"})
-        Control<TDataEdit>(name)->SetCaption("Number of Bars");
+    Control<TDataEdit>("MPBarNumDataEdit")->SetCaption("Number of Bars");
+    // The count box counts bars or bundles, as the bundle group says.
+    const int bundle = ItemOf(Control<QWidget>("BarBundleGroup"));
+    Control<TDataEdit>("XsectNumBarDataEdit")->SetCaption(BundleCaptions[bundle >= 0 && bundle < 3 ? bundle : 0]);
 }
 
 void SectionBinding::ShowValue(const char* name, Real value)
@@ -279,9 +281,6 @@ void SectionBinding::Show(const SectionRec& s)
     // States that follow the fields shown.
     Control<QWidget>("ConcreteCurveButton")->setEnabled(s.b_InputConcreteStressStrain);
     Control<QWidget>("EditBarsPositionsButton")->setEnabled(s.i_SectRebarPattern == ManualBarPattern);
-    const int bundle = s.i_SectNumBarsInBundle - 1;
-    if (bundle >= 0 && bundle < 3)
-        Control<TDataEdit>("XsectNumBarDataEdit")->SetCaption(BundleCaptions[bundle]);
     const bool userCasing = Control<QComboBox>("MicropileCasingComboBox")->currentIndex() == 1;
     Control<QWidget>("MPCasingDiamDataEdit")->setEnabled(userCasing);
     Control<QWidget>("MPWallThickDataEdit")->setEnabled(userCasing);

@@ -423,3 +423,63 @@ TEST_F(SectionEditor, ADataChangeCommitsTheEditsTheUserKeepsAndDropsTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionEditor, TheBarControlsFollowThePatternAndTheBundles)
+{
+    Open({0, 1});
+    // A rectangular section in the rectangle pattern counts its bars along X and Y, with hoops.
+    EXPECT_FALSE(Box("XsectNumBarXDataEdit")->isHidden());
+    EXPECT_FALSE(Box("NumberLegsXDataEdit")->isHidden());
+    EXPECT_EQ(1, Control<RadioGroup>("RebarTypeRadioGroup")->ItemIndex());
+    EXPECT_FALSE(Control("EditBarsPositionsButton")->isEnabled());
+    Control<RadioGroup>("RebarPatternGroup")->SetItemIndex(ManualBarPattern);
+    emit Control<RadioGroup>("RebarPatternGroup")->itemClicked(ManualBarPattern);
+    EXPECT_TRUE(Control("EditBarsPositionsButton")->isEnabled());
+    EXPECT_TRUE(Box("XsectNumBarXDataEdit")->isHidden());
+
+    // Two-bar bundles name the count box after them.
+    editor->SectionNumberComboBoxChange(1);
+    EXPECT_EQ(1, Control<RadioGroup>("BarBundleGroup")->ItemIndex());
+    EXPECT_EQ("Number of 2-Bar Bundles", Box("XsectNumBarDataEdit")->Caption());
+    EXPECT_TRUE(Control("ContinueRebarCheckBox")->isEnabled());
+}
+
+TEST_F(SectionEditor, AStandardBarSizeGivesItsArea)
+{
+    Open({1});
+    const int item = Control<QComboBox>("BarSizeCombo")->findText("US Std. #8");
+    ASSERT_GT(item, 0);
+    editor->BarSizeComboChange(item);
+    EXPECT_NEAR(0.79, static_cast<double>(editor->Session().Buffer().SectBarArea), 0.005);
+    EXPECT_EQ(item, editor->Session().Buffer().i_SectBarSize);
+}
+
+TEST_F(SectionEditor, AnHShapeOfTheCapacityTypeEnablesOnlyTheTopCapacity)
+{
+    Open({12});
+    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(RectangularShapeCode));
+    EXPECT_TRUE(Box("SectionBottomCapacityDataEdit")->isEnabled());
+    services.messages.Clear();
+    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(HPileStrongShapeCode));
+    EXPECT_EQ(HPileStrongShapeCode, editor->Session().Buffer().i_Geometric_Shape);
+    EXPECT_TRUE(Box("SectionTopCapacityDataEdit")->isEnabled());
+    EXPECT_FALSE(Box("SectionBottomCapacityDataEdit")->isEnabled());
+    EXPECT_TRUE(Box("FlangeThicknessDataEdit")->isEnabled());
+    // The user's choice of a real shape brings its reminder.
+    ASSERT_EQ(1u, services.messages.Messages().size());
+    EXPECT_EQ(MessageKind::Warning, services.messages.Messages()[0].kind);
+}
+
+TEST_F(SectionEditor, ABoxWithoutANumberStopsASwitch)
+{
+    Open({1, 4});
+    Box("XsectDiamDataEdit")->setText("abc");
+    editor->SectionNumberComboBoxChange(1);
+    EXPECT_EQ(1, editor->Session().ShownSection());
+    EXPECT_EQ(0, Control<QComboBox>("SectionNumberComboBox")->currentIndex());
+    EXPECT_EQ(1u, services.messages.Messages().size());
+}
+
+} // namespace
