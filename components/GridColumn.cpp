@@ -336,7 +336,9 @@ void TEnumColumn::StoreValue(int row, int value)
     int& stored = values_[static_cast<std::size_t>(row)];
     if (stored == value)
         return;
+    const int previous = stored;
     stored = value;
+    Table().ColumnRowTypeChange(*this, row, previous);
     CellChanged(row);
 }
 
@@ -686,12 +688,26 @@ int TTableColumn::RowType(int row) const
     return 1;
 }
 
+const TGridTable* TTableColumn::TemplateFor(int type) const
+{
+    return type >= 1 && type <= templates_.Count() ? templates_.GetElements(type - 1) : nullptr;
+}
+
 void TTableColumn::UpdateDataValue(int row)
 {
-    const int type = RowType(row);
-    const TGridTable* source = type >= 1 && type <= templates_.Count() ? templates_.GetElements(type - 1) : nullptr;
+    const TGridTable* source = TemplateFor(RowType(row));
     std::unique_ptr<TGridTable> copy = source ? TGridTable::CreateCopy(Table(), *source, row + 1) : nullptr;
     values_[static_cast<std::size_t>(row)] = std::move(copy);
+}
+
+// Choices that share one template table (the load types all have the same profile table) keep the
+// row's entered data; any other change gives the row a fresh copy of its new template.
+void TTableColumn::ChangeRowType(int row, int previousType)
+{
+    const TGridTable* before = TemplateFor(previousType);
+    if (before && before == TemplateFor(RowType(row)) && values_[static_cast<std::size_t>(row)])
+        return;
+    UpdateDataValue(row);
 }
 
 void TTableColumn::RenumberRows(int firstRow)

@@ -327,6 +327,7 @@ public:
 
     // Replaces the row's nested table by a fresh copy of the template its type selects.
     void UpdateDataValue(int row);
+    void ChangeRowType(int row, int previousType);
     // Caption of the row's button: "3: Soft Clay".
     std::string RowCaption(int row) const;
     // The row's button was pressed: opens its nested table, modally when the holder's editor is modal
@@ -344,6 +345,7 @@ protected:
 private:
     friend class TGridTable;
     int RowType(int row) const;
+    const TGridTable* TemplateFor(int type) const;
     void RenumberRows(int firstRow);
 
     TGridTableList templates_;

@@ -339,16 +339,20 @@ void TGridTable::MajorChange()
         view_->MajorChange();
 }
 
+void TGridTable::ColumnRowTypeChange(TColumn& column, int row, int previousType)
+{
+    if (IndexOf(&column) != 0 || column.Kind() != ColumnKind::Enum)
+        return;
+    for (auto& c : columns_)
+        if (c->Kind() == ColumnKind::Table) {
+            static_cast<TTableColumn&>(*c).ChangeRowType(row, previousType);
+            break;
+        }
+}
+
 void TGridTable::ColumnCellChange(TColumn& column, int row)
 {
     const int index = IndexOf(&column);
-    if (index == 0 && column.Kind() == ColumnKind::Enum) {
-        for (auto& c : columns_)
-            if (c->Kind() == ColumnKind::Table) {
-                static_cast<TTableColumn&>(*c).UpdateDataValue(row);
-                break;
-            }
-    }
     if (view_ && index >= 0)
         view_->ShowCell(index, row);
 }

@@ -152,6 +152,7 @@ private:
     void SyncTemplateCounts();
     void MajorChange();
     void ColumnCellChange(TColumn& column, int row);
+    void ColumnRowTypeChange(TColumn& column, int row, int previousType);
     void ColumnNamesChange(TColumn& column);
     // Refuses a column-0 choice that selects no template before anything is stored.
     void CheckRowType(const TColumn& column, int value) const;

@@ -72,6 +72,16 @@ TEST(InputTables, NestedTablesFollowTheirTemplates)
     loads.SetIntValue(0, 0, 13);
     ASSERT_NE(loads.GetDataValue(5, 0), nullptr);
     EXPECT_EQ(loads.GetDataValue(5, 0)->Caption(), "LRFD Distributed Load");
+
+    // A new load type keeps the entered profile, since every type shares the profile template;
+    // a new soil model, whose template differs, gets a fresh property table.
+    loads.GetDataValue(5, 0)->SetFloatValue(1, 0, 7.5L);
+    loads.SetIntValue(0, 0, 2);
+    EXPECT_EQ(loads.GetDataValue(5, 0)->GetFloatValue(1, 0), 7.5L);
+    soil.GetDataValue(3, 0)->SetFloatValue(1, 0, 99);
+    soil.SetIntValue(0, 0, 6);
+    EXPECT_EQ(soil.GetDataValue(3, 0)->Caption(), "Sand (Reese, et al.)");
+    EXPECT_NE(soil.GetDataValue(3, 0)->GetFloatValue(1, 0), 99);
 }
 
 TEST(InputTables, ResetAndAssignmentLeaveTheCustomBarsAlone)
