@@ -12,14 +12,28 @@ std::vector<TGraphPlot*> GraphTitlePlots(ResultPlots& p)
             &p.pltK22vsDef,     &p.pltK23vsRota,    &p.pltK32vsDef,     &p.pltK33vsRota};
 }
 
+namespace {
+
+// Each caption and line name takes exactly one line of the file: a line break inside one would shift
+// every record after it, so breaks are written as blanks.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
 std::string GraphTitleFileText(ResultPlots& plots)
 {
     TextFileWriter file;
     for (TGraphPlot* plot : GraphTitlePlots(plots)) {
-        file.WriteLine(plot->UserCaption);
+        file.WriteLine(OneLine(plot->UserCaption));
         file.WriteLine(std::to_string(plot->LineCount()));
         for (int i = 0; i < plot->LineCount(); ++i)
-            file.WriteLine(plot->Lines(i).LineName());
+            file.WriteLine(OneLine(plot->Lines(i).LineName()));
     }
     return file.Text();
 }

@@ -45,6 +45,23 @@ TEST(GraphTitleFile, RoundTrip)
     EXPECT_EQ(GraphTitleFileText(read), text);
 }
 
+TEST(GraphTitleFile, LineBreaksInCaptionsAndNamesKeepTheRecordsInPlace)
+{
+    ResultPlots plots;
+    plots.pltPY.UserCaption = "p-y\r\ncurves";
+    plots.pltDef.UserCaption = "Deflection";
+    plots.pltDef.SetLineCount(1);
+    plots.pltDef.Lines(0).SetLineName("Case\n1");
+    plots.pltK33vsRota.UserCaption = "Last plot";
+
+    ResultPlots read;
+    ASSERT_EQ(ReadGraphTitleText(GraphTitleFileText(plots), read), GraphTitleReadOutcome::Read);
+    EXPECT_EQ(read.pltPY.UserCaption, "p-y  curves");
+    EXPECT_EQ(read.pltDef.UserCaption, "Deflection");
+    EXPECT_EQ(read.pltDef.DefLineNames, (std::vector<std::string>{"Case 1"}));
+    EXPECT_EQ(read.pltK33vsRota.UserCaption, "Last plot");
+}
+
 TEST(GraphTitleFile, FifteenRecordsLeaveTheLastFourPlots)
 {
     ResultPlots plots;
