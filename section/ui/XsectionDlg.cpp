@@ -2,12 +2,14 @@
 
 #include "components/ui/DataEdit.h"
 #include "model/RebarTables.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "section/BarSizeLists.h"
 #include "section/ElasticShapes.h"
 #include "section/SectionTypePages.h"
 #include "section/SteelShapeSelection.h"
+#include "section/UnitCaptions.h"
 #include "section/ui/ControlStateApplier.h"
 #include "section/ui/RadioGroup.h"
 
@@ -149,6 +151,7 @@ TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabase
     setWindowTitle(TXsectionDlg::Title);
     BuildWindow();
     binding_.ConfigureBoxes(data_.Units());
+    SetUnitCaptions();
     LoadShapesDatabase(shapesDatabasePath);
     session_ = std::make_unique<SectionEditSession>(data_);
     FillSelector();
@@ -269,7 +272,13 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
                              "XsectChamferDataEdit", "XsectCasingWallThickDataEdit", "XsectCoreVoidDiamDataEdit",
                              "XsectCoreWallThickDataEdit", "FlangeThicknessDataEdit", "WebThicknessDataEdit"})
         d.Box(name, std::string_view(name) == "XsectDiamDataEdit" ? "Label57" : nullptr);
+    for (const char* name : {"LabelTotalLength", "LabelDepth"}) {
+        auto* label = new QLabel(dimensions);
+        label->setObjectName(name);
+        d.Span(label);
+    }
     d.Layout()->setRowStretch(d.Row(), 1);
+    connect(dimensions->findChild<TDataEdit*>("SectionLengthDataEdit"), &QLineEdit::textChanged, this, &TXsectionDlg::ShowPileLength);
     dimensions->setLayout(d.Layout());
     rows->addWidget(dimensions);
 
@@ -301,11 +310,17 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
     int row = 2;
     for (const auto& [topName, bottomName] : pairs) {
         auto* label = new QLabel(elastic);
-        label->setObjectName(std::string_view(topName) == "SectionTopInertiaDataEdit" ? "Label22"
-                                                                                         : QString(topName) + "Label");
         auto* topBox = new TDataEdit(elastic);
         topBox->setObjectName(topName);
-        topBox->SetEditLabel(label);
+        // The inertia row carries a heading of its own that names the unit system, not the box's caption.
+        if (std::string_view(topName) == "SectionTopInertiaDataEdit") {
+            label->setObjectName("Label22");
+            label->setText("Moment of Inertia");
+            label->setBuddy(topBox);
+        } else {
+            label->setObjectName(QString(topName) + "Label");
+            topBox->SetEditLabel(label);
+        }
         auto* bottomBox = new TDataEdit(elastic);
         bottomBox->setObjectName(bottomName);
         for (TDataEdit* box : {topBox, bottomBox})
@@ -594,6 +609,32 @@ void TXsectionDlg::ShowSectionInControls()
     binding_.Show(session_->Buffer());
     ShowSteelShape(true);
     ApplyPageRules(false);
+    ShowPileLength();
+}
+
+void TXsectionDlg::SetUnitCaptions()
+{
+    if (const std::optional<std::string> heading = InertiaHeading(data_.Units()))
+        findChild<QLabel*>("Label22")->setText(Q(*heading));
+}
+
+void TXsectionDlg::ShowPileLength()
+{
+    if (!session_)
+        return;
+    std::vector<Real> lengths;
+    for (int section = 1; section <= session_->NumSections(); ++section)
+        lengths.push_back(session_->Working(section).SectLength);
+    auto* lengthBox = findChild<TDataEdit*>("SectionLengthDataEdit");
+    try {
+        lengths.at(static_cast<std::size_t>(session_->ShownSection() - 1)) = lengthBox->Number();
+    } catch (const std::exception&) {
+        // While the box holds no number the labels keep the last length it had.
+        return;
+    }
+    const PileLengthTexts texts = PileLengthLabels(lengths, session_->ShownSection(), data_.Units(), DecimalSeparator());
+    findChild<QLabel*>("LabelTotalLength")->setText(Q(texts.totalLabel));
+    findChild<QLabel*>("LabelDepth")->setText(Q(texts.depthLabel));
 }
 
 bool TXsectionDlg::StoreControlsInSection()

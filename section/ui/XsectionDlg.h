@@ -81,6 +81,10 @@ private:
 
     // Shows the buffer in every control and sets up the pages for its type.
     void ShowSectionInControls();
+    // The captions that name the data's unit system.
+    void SetUnitCaptions();
+    // The pile's total length and the shown section's depth range, with the length the box holds.
+    void ShowPileLength();
     // Stores the controls, then shows the result under the page rules: the reaction to a click that
     // changes what the pages offer.
     void ControlsChanged(bool chosenByUser);

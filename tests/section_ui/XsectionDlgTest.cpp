@@ -483,3 +483,94 @@ TEST_F(SectionEditor, ABoxWithoutANumberStopsASwitch)
 }
 
 } // namespace
+
+namespace {
+
+// The editor over sections whose data is in a unit system other than the one a new problem has.
+class SectionEditorInUnits : public SectionEditor {
+protected:
+    void OpenInUnits(int units, std::initializer_list<int> types)
+    {
+        data->ConvertScalarsAndSections(units);
+        ASSERT_EQ(units, data->Units());
+        Open(types);
+    }
+
+    QString LabelText(const char* label) const { return Control<QLabel>(label)->text(); }
+    QString BoxLabel(const char* box) const { return Box(box)->EditLabel()->text(); }
+};
+
+} // namespace
+
+TEST_F(SectionEditorInUnits, CaptionsNameTheUnitSystemOfTheData)
+{
+    struct Case {
+        int units;
+        const char* inertia;
+        const char* length;
+        const char* diameter;
+        const char* barArea;
+        const char* strength;
+        const char* moment;
+        const char* total;
+        const char* depth;
+    };
+    const Case cases[] = {
+        {USCSUnits, "Moment of Inertia (in^4)", "Length of Section (ft)", "Section Diameter (in)", "Bar Area (in^2)",
+         "Compressive Strength (lbs/in^2)", "Plas. Mom. Cap. (in-lbs)", "Total Length = 2.67 ft", "[1.33 - 2.67 ] ft"},
+        {SIUnits, "Moment of Inertia (mm^4)", "Length of Section (m)", "Section Diameter (mm)", "Bar Area (mm^2)",
+         "Compressive Strength (kN/m^2)", "Plas. Mom. Cap. (m-kN)", "Total Length = 2.67 m ", "[1.33 - 2.67 ] m "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("units " + std::to_string(c.units));
+        SetUp();
+        OpenInUnits(c.units, {1, 1});
+        EXPECT_EQ(c.inertia, LabelText("Label22"));
+        EXPECT_EQ(c.length, BoxLabel("SectionLengthDataEdit"));
+        EXPECT_EQ(c.moment, BoxLabel("SectionTopCapacityDataEdit"));
+        EXPECT_EQ(c.diameter, BoxLabel("XsectDiamDataEdit"));
+        EXPECT_EQ(c.barArea, BoxLabel("XSectBarAreaDataEdit"));
+        EXPECT_EQ(c.strength, BoxLabel("XsectFPrimeCDataEdit"));
+        // Both sections are 1 1/3 long; the second shown, it spans from the first one's bottom.
+        editor->SectionNumberComboBoxChange(1);
+        EXPECT_EQ(c.total, LabelText("LabelTotalLength"));
+        EXPECT_EQ(c.depth, LabelText("LabelDepth"));
+        EXPECT_EQ(c.units, Box("SpacingDataEdit")->Units());
+    }
+}
+
+TEST_F(SectionEditorInUnits, ASystemWithoutUnitsKeepsTheInertiaHeading)
+{
+    OpenInUnits(NoUnits, {11});
+    EXPECT_EQ("Moment of Inertia", LabelText("Label22"));
+    EXPECT_EQ(NoUnits, Box("SectionTopInertiaDataEdit")->Units());
+}
+
+TEST_F(SectionEditorInUnits, EverySectionTypeInSIIsShownAndStoredBackUnchanged)
+{
+    for (int type = 0; type < NumSectionTypes; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        SetUp();
+        OpenInUnits(SIUnits, {type, type});
+        editor->SectionNumberComboBoxChange(1);
+        editor->SectionNumberComboBoxChange(0);
+        ASSERT_TRUE(editor->StoreControlsInSection());
+        EXPECT_TRUE(editor->Session().Buffer() == *FullSection(type));
+        EXPECT_TRUE(editor->Session().Working(2) == *FullSection(type));
+        editor->OKButtonClick();
+        EXPECT_TRUE(data->SectionData[1] == *FullSection(type));
+        EXPECT_TRUE(services.messages.Messages().empty());
+    }
+}
+
+TEST_F(SectionEditorInUnits, TheLengthLabelsFollowTheTypedLength)
+{
+    OpenInUnits(SIUnits, {1, 1, 1});
+    editor->SectionNumberComboBoxChange(1);
+    Box("SectionLengthDataEdit")->setText("10.5");
+    EXPECT_EQ("Total Length = 13.17 m ", LabelText("LabelTotalLength"));
+    EXPECT_EQ("[1.33 - 11.83 ] m ", LabelText("LabelDepth"));
+    // Text that is no number leaves the labels at the last length.
+    Box("SectionLengthDataEdit")->setText("10.5*");
+    EXPECT_EQ("Total Length = 13.17 m ", LabelText("LabelTotalLength"));
+}
