@@ -1,5 +1,6 @@
 #include "section/ui/XsectionDlg.h"
 
+#include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
@@ -144,7 +145,8 @@ void EnableItem(QComboBox* combo, int item, bool enabled)
 
 } // namespace
 
-TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent)
+TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent,
+                           const TGridTable* customBars)
     : QWidget(parent), data_(data), binding_(*this)
 {
     setObjectName("XsectionDlg");
@@ -153,6 +155,7 @@ TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabase
     binding_.ConfigureBoxes(data_.Units());
     SetUnitCaptions();
     LoadShapesDatabase(shapesDatabasePath);
+    FillBarSizeLists(customBars);
     session_ = std::make_unique<SectionEditSession>(data_);
     FillSelector();
     ShowSectionInControls();
@@ -419,8 +422,6 @@ QWidget* TXsectionDlg::BuildRebarPage()
 
     PageGrid g(page);
     QComboBox* sizes = g.Combo("BarSizeCombo", "Bar Size", "Bar_Size_Label");
-    for (const std::string& name : BuildBarSizeList(false, {}).names)
-        sizes->addItem(Q(name));
     g.Box("XsectNumBarDataEdit", "Label9");
     g.Box("XsectNumBarXDataEdit", "Label70");
     g.Box("XsectNumBarYDataEdit", "Label71");
@@ -590,6 +591,23 @@ void TXsectionDlg::LoadShapesDatabase(const std::string& path)
         for (int code : {AiscStrongShapeCode, AiscWeakShapeCode})
             EnableItem(shapes, ShapeCodeToComboIndex(code), false);
     }
+}
+
+void TXsectionDlg::FillBarSizeLists(const TGridTable* customBars)
+{
+    constexpr int AreaColumn = 2;
+    constexpr int NameColumn = 3;
+    std::vector<CustomBarListRow> rows;
+    if (customBars)
+        for (int row = 0; row < customBars->RowCount(); ++row)
+            rows.push_back({customBars->GetFloatValue(AreaColumn, row), customBars->GetStringValue(NameColumn, row)});
+    const BarSizeList list = BuildBarSizeList(ApplicationRebars().CustomBarsInMemory(), rows);
+    if (!list.customBarsInMemory)
+        ApplicationRebars().ClearCustomBarsInMemory();
+    auto* sizes = findChild<QComboBox*>("BarSizeCombo");
+    sizes->clear();
+    for (const std::string& name : list.names)
+        sizes->addItem(Q(name));
 }
 
 void TXsectionDlg::FillSelector()

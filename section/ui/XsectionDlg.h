@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class RadioGroup;
 class TDataEdit;
+class TGridTable;
 
 // The pile section editor: a page per part of a section, shown for the section's type, over one editing
 // pass of the sections. The pass begins when the editor is made and ends with OK, which commits the
@@ -29,7 +30,10 @@ public:
 
     // The shapes database is read once, from shapesDatabasePath; without it the rolled shapes are not
     // offered and the rest of the editor works.
-    TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent = nullptr);
+    // customBars is the user's custom bar table: while the rebar catalogue holds custom bars, the bar
+    // size list names them after the standard sizes.
+    TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent = nullptr,
+                 const TGridTable* customBars = nullptr);
     ~TXsectionDlg() override;
 
     SectionEditSession& Session() { return *session_; }
@@ -78,6 +82,7 @@ private:
     QWidget* BuildMicropilePage();
     QWidget* BuildNonlinearPage();
     void LoadShapesDatabase(const std::string& path);
+    void FillBarSizeLists(const TGridTable* customBars);
 
     // Shows the buffer in every control and sets up the pages for its type.
     void ShowSectionInControls();

@@ -1,6 +1,8 @@
 #include "section/ui/XsectionDlg.h"
 
 #include "components/ui/DataEdit.h"
+#include "model/InputTables.h"
+#include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "section/ElasticShapes.h"
@@ -15,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -573,4 +578,93 @@ TEST_F(SectionEditorInUnits, TheLengthLabelsFollowTheTypedLength)
     // Text that is no number leaves the labels at the last length.
     Box("SectionLengthDataEdit")->setText("10.5*");
     EXPECT_EQ("Total Length = 13.17 m ", LabelText("LabelTotalLength"));
+}
+
+namespace {
+
+// The editor over the user's custom bar table, with the rebar catalogue's custom bars loaded from it or not.
+class SectionEditorWithCustomBars : public SectionEditor {
+protected:
+    void TearDown() override { ApplicationRebars().LoadCustomBars(USCSUnits, {CustomRebarSize{}}); }
+
+    // Rows of (diameter, area, name); the catalogue is loaded from them when `load` is set.
+    void FillCustomBars(const std::vector<std::tuple<Real, Real, std::string>>& rows, bool load)
+    {
+        TGridTable& table = tables.Custom_Rebar_GridTableChart;
+        table.SetRowCount(static_cast<int>(rows.size()));
+        std::vector<CustomRebarSize> sizes;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            const auto& [diameter, area, name] = rows[static_cast<std::size_t>(r)];
+            table.SetFloatValue(0, r, diameter);
+            table.SetFloatValue(2, r, area);
+            table.SetStringValue(3, r, name);
+            sizes.push_back({diameter, 0, area});
+        }
+        if (load) {
+            ApplicationRebars().LoadCustomBars(USCSUnits, sizes);
+            // The flag can stand over a table edited after the load: set it as an earlier load would.
+            if (!ApplicationRebars().CustomBarsInMemory())
+                ApplicationRebars().LoadCustomBars(USCSUnits, {{1, 0, 1}});
+        }
+    }
+
+    void OpenWithCustomBars(int barSize)
+    {
+        auto s = FullSection(1);
+        s->i_SectBarSize = barSize;
+        data->SectionData[1] = *s;
+        data->i_NumSections = 1;
+        editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, &tables.Custom_Rebar_GridTableChart);
+    }
+
+    QComboBox* Sizes() const { return Control<QComboBox>("BarSizeCombo"); }
+
+    InputTables tables;
+};
+
+} // namespace
+
+TEST_F(SectionEditorWithCustomBars, LoadedCustomBarsFollowTheStandardSizesInTableOrder)
+{
+    FillCustomBars({{1.5, 1.75, "Bar A"}, {2, 0, "Bar B"}, {2.5, 4.9, "Bar C"}}, true);
+    OpenWithCustomBars(151);
+    ASSERT_EQ(152, Sizes()->count());
+    EXPECT_EQ("90 mm", Sizes()->itemText(148));
+    // Every row is named, whatever its own area.
+    EXPECT_EQ("Bar A", Sizes()->itemText(149));
+    EXPECT_EQ("Bar B", Sizes()->itemText(150));
+    EXPECT_EQ("Bar C", Sizes()->currentText());
+    EXPECT_TRUE(ApplicationRebars().CustomBarsInMemory());
+
+    editor->BarSizeComboChange(149);
+    const SectionRec& s = editor->Session().Buffer();
+    EXPECT_EQ(149, s.i_SectBarSize);
+    EXPECT_NEAR(1.75, static_cast<double>(s.SectBarArea), 1e-12);
+    EXPECT_NEAR(1.5, static_cast<double>(s.SectBarDiam), 1e-12);
+}
+
+TEST_F(SectionEditorWithCustomBars, OnlyLoadedBarsWithAPositiveFirstAreaAreListed)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<Real, Real, std::string>> rows;
+        bool load;
+        bool flagAfter;
+    };
+    const Case cases[] = {
+        {"not loaded", {{1.5, 1.75, "Bar A"}}, false, false},
+        {"first area zero", {{1.5, 0, "Bar A"}, {2, 3, "Bar B"}}, true, false},
+        {"empty table", {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        if (c.rows.empty())
+            ApplicationRebars().LoadCustomBars(USCSUnits, {{1, 1, 1}});
+        FillCustomBars(c.rows, c.load);
+        OpenWithCustomBars(5);
+        EXPECT_EQ(149, Sizes()->count());
+        EXPECT_EQ("US Std. #7", Sizes()->currentText());
+        EXPECT_EQ(c.flagAfter, ApplicationRebars().CustomBarsInMemory());
+    }
 }
