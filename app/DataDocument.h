@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class TGridTable;
+
 // The current problem as the main window sees it: the data object with its input tables. The data model
 // supplies the production implementation; the window holds exactly one current document.
 class DataDocument {
@@ -28,6 +30,8 @@ public:
     // What the analysis run checks and counts thrusts from (RunTableValuesOf); a document without input
     // tables has none.
     virtual RunTableValues RunTables() const { return {}; }
+    // The user's custom bar table, which the section editor's bar-size list names; none without tables.
+    virtual const TGridTable* CustomBarTable() const { return nullptr; }
 
     // Whether the document holds input tables that editors can show.
     virtual bool HasInputTables() const = 0;

@@ -71,6 +71,8 @@ void ModelDocument::FillResultInputs(ResultInputs& inputs) const
     inputs.DistributedLoad = TwoColumns(tables_.DistributedLateralLoadGridTable);
 }
 
+const TGridTable* ModelDocument::CustomBarTable() const { return &tables_.Custom_Rebar_GridTableChart; }
+
 bool ModelDocument::HasInputTables() const { return tables_.SoilLayer.Context().ViewOpener() != nullptr; }
 
 void ModelDocument::ShowTableEditor(const std::string& table) { tables_.Table(table).Show(); }

@@ -20,6 +20,7 @@ public:
     void FillTableState(AppState& state) const override;
     void FillResultInputs(ResultInputs& inputs) const override;
     RunTableValues RunTables() const override;
+    const TGridTable* CustomBarTable() const override;
     bool HasInputTables() const override;
     void ShowTableEditor(const std::string& table) override;
     int TableRowCount(const std::string& table) const override;

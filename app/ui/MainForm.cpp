@@ -559,7 +559,8 @@ void MainForm::OpenSectionEditor()
     }
     const std::string database =
         (QCoreApplication::applicationDirPath() + "/" + ShapesDatabaseFileName).toStdString();
-    auto* editor = new TXsectionDlg(controller_.Document().Data(), database);
+    auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
+                                    controller_.Document().CustomBarTable());
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->resize(1000, 680);
