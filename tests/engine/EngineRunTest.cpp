@@ -546,7 +546,7 @@ TEST(EngineRun, SmallPlotFileMatchesItsGoldenCopy)
     TempFolder folder;
     RunFiles files = folder.Files();
     ASSERT_EQ(RunWithInput(files, in), 0);
-    const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "SmallElastic.kn10p";
+    const fs::path golden = fs::path(KALNO_FIXTURES).parent_path() / "engine" / "golden" / "SmallElastic.kn10p";
     auto expected = Lines(Slurp(golden.string()));
     auto actual = Lines(Slurp(files.plot));
     ASSERT_EQ(actual.size(), expected.size());

@@ -24,7 +24,7 @@ struct CsvShape {
 
 std::vector<CsvShape> ReadCsv()
 {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto root = std::filesystem::path(KALNO_FIXTURES).parent_path().parent_path();
     std::ifstream file(root / "section" / "data" / "steel_shapes.csv");
     std::vector<CsvShape> shapes;
     std::vector<std::string> header;
