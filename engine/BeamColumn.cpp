@@ -67,8 +67,29 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.x = i == n_ ? length : i * h_;
         SectionAt(data, node.x, node.ei, node.width);
         ModifiersAt(data, node.x, node.pm, node.ym);
-        node.curve = data.soil.CurveAt(node.x, node.width);
+        // Rounding of the node depths must not move a node off the boundary it stands on.
+        Real tolerance = 1e-6L * h_;
+        int below = i == n_ ? -1 : data.soil.LayerBelow(node.x, tolerance);
+        int above = i == 0 ? -1 : data.soil.LayerAbove(node.x, tolerance);
+        if (i == 0)
+            above = below;
+        if (i == n_)
+            below = above;
+        node.curve = data.soil.CurveIn(below, node.x, node.width);
+        if (above != below) {
+            node.onDiscontinuity = true;
+            node.curveAbove = data.soil.CurveIn(above, node.x, node.width);
+        }
     }
+}
+
+Real PileNode::Modulus(Real y, Real floor) const
+{
+    Real relative = std::fabs(y) / ym;
+    Real secant = curve.Secant(relative, floor / ym);
+    if (onDiscontinuity)
+        secant = 0.5L * (secant + curveAbove.Secant(relative, floor / ym));
+    return pm / ym * secant;
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
@@ -205,10 +226,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         const PileNode& node = nodes[i];
         w_[i] = distributed ? ProfileValue(*distributed, node.x) : 0;
         ys_[i] = movement ? ProfileValue(*movement, node.x) : 0;
-        Real floor = TinyDeflectionRatio * node.width;
-        es_[i] = node.curve.HasSoil()
-                     ? node.pm / node.ym * node.curve.Secant(StartDeflectionRatio * node.width / node.ym, floor / node.ym)
-                     : 0;
+        es_[i] = node.HasSoil() ? node.Modulus(StartDeflectionRatio * node.width, TinyDeflectionRatio * node.width) : 0;
     }
     Real tipStiffness = TipSecant(data, 0);
     std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
@@ -249,12 +267,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             // deflection only goes halfway.
             yEvaluated_[i] = iteration > RelaxAfter ? 0.5L * (current + yEvaluated_[i]) : current;
             const PileNode& node = nodes[i];
-            if (node.curve.HasSoil()) {
-                Real floor = TinyDeflectionRatio * node.width;
-                Real relative = std::fabs(yEvaluated_[i]) / node.ym;
-                // pm p(y/ym) over y is pm/ym times the secant of the curve at y/ym.
-                es_[i] = node.pm / node.ym * node.curve.Secant(relative, floor / node.ym);
-            }
+            if (node.HasSoil())
+                es_[i] = node.Modulus(yEvaluated_[i], TinyDeflectionRatio * node.width);
         }
         tipStiffness = TipSecant(data, y_[count + 1]);
         std::swap(y_, yPrevious_);

@@ -10,13 +10,23 @@
 namespace kalno::engine {
 
 // One node of the discretised pile: depth below the head, bending stiffness, width and the soil beside it.
+// A node inside the pile that lies on a soil discontinuity (the ground surface, a layer boundary, the bottom
+// of a layer) takes the mean of the springs above and below it, so that the jump in stiffness costs no more
+// than the second-order error of the differences elsewhere; the head and tip nodes take the soil inside the
+// pile's length.
 struct PileNode {
     Real x = 0;
     Real ei = 0;
     Real width = 0;
     Real pm = 1;
     Real ym = 1;
-    PyCurve curve;
+    PyCurve curve;      // the soil below the node
+    PyCurve curveAbove; // the soil above the node, when it differs
+    bool onDiscontinuity = false;
+
+    bool HasSoil() const { return curve.HasSoil() || (onDiscontinuity && curveAbove.HasSoil()); }
+    // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil.
+    Real Modulus(Real y, Real floor) const;
 };
 
 // The pile of one length cut into n equal increments (nodes 0..n). A node on a section boundary takes the

@@ -74,6 +74,26 @@ int SoilProfile::LayerAt(Real x) const
     return -1;
 }
 
+int SoilProfile::LayerBelow(Real x, Real tolerance) const
+{
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const SoilLayerSi& l = layers_[i];
+        if (x >= l.top - tolerance && x < l.bottom - tolerance)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int SoilProfile::LayerAbove(Real x, Real tolerance) const
+{
+    for (std::size_t i = layers_.size(); i-- > 0;) {
+        const SoilLayerSi& l = layers_[i];
+        if (x > l.top + tolerance && x <= l.bottom + tolerance)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 Real SoilProfile::Overburden(Real x) const
 {
     Real sigma = 0;
@@ -97,7 +117,15 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     SoilProperties p;
     p.unitWeight = Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, t);
     p.cohesion = Lerp(l.atTop.cohesion, l.atBottom.cohesion, t);
-    p.eps50 = Lerp(l.atTop.eps50, l.atBottom.eps50, t);
+    Real eps50Top = l.atTop.eps50;
+    Real eps50Bottom = l.atBottom.eps50;
+    if (PyModel::IsClay(l.model)) {
+        if (eps50Top <= 0)
+            eps50Top = DefaultEps50(l.model, l.atTop.cohesion);
+        if (eps50Bottom <= 0)
+            eps50Bottom = DefaultEps50(l.model, l.atBottom.cohesion);
+    }
+    p.eps50 = Lerp(eps50Top, eps50Bottom, t);
     p.jFactor = Lerp(l.atTop.jFactor, l.atBottom.jFactor, t);
     p.frictionAngle = Lerp(l.atTop.frictionAngle, l.atBottom.frictionAngle, t);
     // A default k (0) at one end stays a default: interpolating it with a given value would halve the
@@ -196,8 +224,7 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
     case PyModel::ApiSoftClay:
     case PyModel::StiffClayWithoutWater: {
         Real pu = Ultimate(model, props, at, width);
-        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(model, props.cohesion);
-        Real y50 = 2.5L * eps50 * width;
+        Real y50 = 2.5L * props.eps50 * width;
         if (model == PyModel::StiffClayWithoutWater)
             return PyCurve::StiffClay(pu, y50, cyclic_, cycles_);
         // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
@@ -315,7 +342,11 @@ SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) co
 
 PyCurve SoilProfile::CurveAt(Real x, Real width) const
 {
-    int layer = LayerAt(x);
+    return CurveIn(LayerAt(x), x, width);
+}
+
+PyCurve SoilProfile::CurveIn(int layer, Real x, Real width) const
+{
     if (layer < 0 || width <= 0)
         return {};
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];

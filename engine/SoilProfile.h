@@ -48,10 +48,16 @@ public:
     Real GroundSurface() const { return layers_.empty() ? 0 : layers_.front().top; }
     // The layer that holds depth x (the lower one on a boundary), or -1.
     int LayerAt(Real x) const;
+    // The layer just below and just above depth x, or -1 where no soil is; they differ only where x lies
+    // within `tolerance` of the ground surface, a layer boundary or the bottom of a layer.
+    int LayerBelow(Real x, Real tolerance) const;
+    int LayerAbove(Real x, Real tolerance) const;
     // σ'v = ∫ γ' dz from the ground surface, across layers (linear γ' within a layer, none in gaps).
     Real Overburden(Real x) const;
     // The p-y curve at depth x (below the pile head) for a pile of width b.
     PyCurve CurveAt(Real x, Real width) const;
+    // The p-y curve of layer i at depth x (clamped to the layer), or no soil for -1.
+    PyCurve CurveIn(int layer, Real x, Real width) const;
     // Whether the equivalent-depth correction acts on layer i.
     bool CorrectionApplies(int layer) const;
     // Equivalent depth below the ground of the top of layer i for width b (Georgiadis 1983), or the
@@ -60,7 +66,8 @@ public:
 
     static SandCoefficients SandCoefficientsFor(Real frictionAngleDeg);
     // ε50 when the input gives 0: soft clay by c below 25, 25-50, above 50 kPa; stiff clay by 50-100,
-    // 100-200, above 200 kPa.
+    // 100-200, above 200 kPa. A layer takes it at its top and bottom and interpolates between them, so that
+    // the curve does not jump where c crosses a band edge inside the layer.
     static Real DefaultEps50(int model, Real cohesionPa);
     // k of the API chart for sand by friction angle; submerged below an effective unit weight of 12.6 kN/m3
     // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped).

@@ -173,3 +173,40 @@ TEST(BeamColumn, ShortPileMatchesFiniteBeamOnElasticFoundation)
         EXPECT_LT(std::fabs(eq.moment), 0.002L * 100e3 * length);
     }
 }
+
+TEST(BeamColumn, SoilDiscontinuityOnANodeKeepsSecondOrderConvergence)
+{
+    // The observed order log2((y60 − y120)/(y120 − y240)) of the head deflection: a node on the ground surface or
+    // a layer boundary that took the whole spring of the soil below gave an order near 1.
+    struct Profile {
+        const char* name;
+        std::vector<SoilLayerInput> layers;
+        LoadCaseInput load;
+    };
+    const std::vector<Profile> profiles{
+        {"head 1 m above the ground", {Layer(16, 1, 20, Subgrade(K), Subgrade(K))}, {1, 100, 0, 0, false}},
+        {"soft clay over sand over stiff clay",
+         {Layer(1, 0, 3, Clay(8, 20), Clay(8, 30)), Layer(7, 3, 8, Sand(10, 35), Sand(10, 35)),
+          Layer(4, 8, 20, Clay(9, 150), Clay(9, 150))},
+         {1, 150, 0, 0, false}},
+    };
+    for (const Profile& p : profiles) {
+        SCOPED_TRACE(p.name);
+        Real y[4];
+        int increments[4] = {60, 120, 240, 480};
+        for (int k = 0; k < 4; ++k) {
+            EngineInput in = ElasticPileInput(20, Width, Modulus, Inertia, increments[k]);
+            in.layers = p.layers;
+            in.loads = {p.load};
+            AnalysisData data = BuildAnalysis(in);
+            CaseResult r = SolveCase(data, data.loads[0]);
+            ASSERT_TRUE(r.ok());
+            y[k] = r.headDeflection;
+        }
+        for (int k = 0; k + 2 < 4; ++k) {
+            Real order = std::log2((y[k] - y[k + 1]) / (y[k + 1] - y[k + 2]));
+            EXPECT_GT(order, 1.8L) << increments[k];
+            EXPECT_LT(order, 2.2L) << increments[k];
+        }
+    }
+}

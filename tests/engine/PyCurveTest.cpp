@@ -118,6 +118,21 @@ TEST(PyCurves, HandComputedPointsInBothUnitSystems)
     }
 }
 
+TEST(PyCurves, DefaultEps50IsInterpolatedOverTheLayer)
+{
+    // Soft clay 0..10 m, c from 20 to 30 kPa, ε50 not given: 0.02 at the top (c < 25), 0.01 at the bottom, so
+    // 0.015 at 5 m where c = 25 kPa: y50 = 2.5·0.015·0.6 = 0.0225 m and pu = (3 + 40/25 + 0.5·5/0.6)·25·0.6
+    // = 131.5 kN/m, p(y50) = pu/2. Choosing the band at each depth made p jump by 2^(1/3) at 5 m.
+    SoilCase c{1, Clay(8, 20)};
+    EngineInput in = InputFor(c, 2);
+    in.layers[0].atBottom = Clay(8, 30);
+    AnalysisData data = BuildAnalysis(in);
+    EXPECT_NEAR(data.soil.CurveAt(5, 0.6L).P(0.0225L) / 1000, 65.75L, 1e-3L);
+    Real above = data.soil.CurveAt(4.99L, 0.6L).P(0.01L);
+    Real below = data.soil.CurveAt(5.01L, 0.6L).P(0.01L);
+    EXPECT_NEAR(below / above, 1, 0.005L);
+}
+
 TEST(PyCurves, UserCurvesInterpolateBetweenTopAndBottom)
 {
     SoilProperties top = Clay(9, 0), bottom = Clay(9, 0);
