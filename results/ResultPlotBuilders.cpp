@@ -69,13 +69,13 @@ void FillAllSectionsPlot(const ResultStore& store, int count, TGraphPlot& plot, 
         }
 }
 
-// Points of a depth table (rows depth, value) as (value / divisor, depth).
-void SetDepthTablePoints(TLine& line, const ResultInputs::Table& table, Real divisor = 1)
+// Points of a depth table (rows depth, value) as (value / divisor, depth / depthDivisor).
+void SetDepthTablePoints(TLine& line, const ResultInputs::Table& table, Real divisor = 1, Real depthDivisor = 1)
 {
     line.SetCount(static_cast<int>(table.size()));
     for (int j = 0; j < line.Count(); ++j) {
         const auto& row = table[static_cast<std::size_t>(j)];
-        line.Data(j) = {row.y / divisor, row.x};
+        line.Data(j) = {row.y / divisor, row.x / depthDivisor};
     }
 }
 
@@ -338,13 +338,15 @@ PlotCommandResult BuildDistributedLoadPlot(ResultPlots& plots, const ResultInput
         result.Show = true;
         return result;
     }
+    // The LRFD distributed-load tables hold depths in inches in US units; the depth axis is in feet.
+    const Real lrfdDepthDivisor = inputs.Units == 1 ? 12 : 1;
     for (std::size_t row = 0; row < inputs.LrfdLoadTypes.size(); ++row) {
         const auto& loadType = inputs.LrfdLoadTypes[row];
         if (!loadType.UseDistributedLoad)
             continue;
         TLine& line = plot.AddLine();
         line.SetLineName("LRFD Load Case " + std::to_string(row + 1));
-        SetDepthTablePoints(line, loadType.DistributedLoad);
+        SetDepthTablePoints(line, loadType.DistributedLoad, 1, lrfdDepthDivisor);
     }
     if (plot.LineCount() == 0) {
         result.Information = "There are no distributed load profiles for LRFD loading to display.";

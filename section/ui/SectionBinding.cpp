@@ -126,7 +126,7 @@ const ItemBinding Items[] = {
     {"BarSizeCombo", &SectionRec::i_SectBarSize, 0},
     {"BarBundleGroup", &SectionRec::i_SectNumBarsInBundle, -1},
     {"RebarPatternGroup", &SectionRec::i_SectRebarPattern, 0},
-    {"RebarTypeRadioGroup", &SectionRec::i_SectConfRebarType, 0},
+    {"RebarTypeRadioGroup", &SectionRec::i_SectConfRebarType, -1},
     {"BarSizeConfinedComboBox", &SectionRec::i_SectConfBarSize, 0},
     {"StrandFamilyTypeGroup", &SectionRec::i_StrandFamilyType, 0},
     {"PS_Strand_Size_ComboBox", &SectionRec::i_StrandSizeNdxInFamily, 0},

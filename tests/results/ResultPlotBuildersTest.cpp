@@ -223,11 +223,18 @@ TEST(ResultPlotBuilders, DistributedLoads)
     inputs.LrfdLoadTypes = {{false, {{0, 1}}}, {false, {}}};
     EXPECT_EQ(BuildDistributedLoadPlot(plots, inputs).Information,
               "There are no distributed load profiles for LRFD loading to display.");
-    inputs.LrfdLoadTypes[1] = {true, {{0, 3}, {5, 3}}};
+    // In US units the LRFD table's depths are inches and the depth axis is feet.
+    inputs.Units = 1;
+    inputs.LrfdLoadTypes[1] = {true, {{0, 3}, {60, 3}}};
     EXPECT_TRUE(BuildDistributedLoadPlot(plots, inputs).Show);
     ASSERT_EQ(plot.LineCount(), 1);
     EXPECT_EQ(plot.Lines(0).LineName(), "LRFD Load Case 2");
     EXPECT_EQ(plot.Data(0, 1).x, 3);
+    EXPECT_EQ(plot.Data(0, 1).y, 5);
+    // In SI both are metres.
+    inputs.Units = 2;
+    BuildDistributedLoadPlot(plots, inputs);
+    EXPECT_EQ(plot.Data(0, 1).y, 60);
 }
 
 TEST(ResultPlotBuilders, PYModifiers)

@@ -62,7 +62,8 @@ std::unique_ptr<SectionRec> FullSection(int type)
     s->i_SectConfBarSize = 3;
     s->i_SectNumBarsInBundle = 2;
     s->i_CoreType = 1;
-    s->i_SectConfRebarType = 1;
+    // Codes 1 spiral, 2 hoop; the rectangle pattern of type 0 has hoops.
+    s->i_SectConfRebarType = type == 0 ? 2 : 1;
     s->i_StrandFamilyType = 1;
     s->i_StrandSizeNdxInFamily = 2;
     s->i_StrandPatternType = (type == 7 || type == 8) ? 1 : 0;
@@ -181,6 +182,23 @@ TEST_F(SectionEditor, EditsInBoxesListsAndGroupsReachTheSection)
     EXPECT_EQ(16, s.i_SectNumBars);
     EXPECT_EQ(3, s.i_SectNumBarsInBundle);
     EXPECT_EQ(7, s.i_SectConfBarSize);
+}
+
+TEST_F(SectionEditor, TheConfinementCodesAreOneForSpiralAndTwoForHoop)
+{
+    Open({1});
+    auto* types = Control<RadioGroup>("RebarTypeRadioGroup");
+    EXPECT_EQ(0, types->ItemIndex()); // spiral
+    types->SetItemIndex(1);
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_EQ(2, editor->Session().Buffer().i_SectConfRebarType);
+    types->SetItemIndex(0);
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_EQ(1, editor->Session().Buffer().i_SectConfRebarType);
+
+    data->SectionData[1].i_SectConfRebarType = 2;
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath);
+    EXPECT_EQ(1, Control<RadioGroup>("RebarTypeRadioGroup")->ItemIndex()); // hoop
 }
 
 TEST_F(SectionEditor, TheCoreBoxBelongsToTheCoreOfTypeThreeAndToTheVoidOtherwise)
