@@ -96,6 +96,8 @@ void MainController::Start(const std::vector<std::string>& arguments)
         const std::string name = CommandLineFileName(arguments.front());
         if (FileExists(name))
             opened = OpenRoad(name, FileNameToVersion(name));
+        else
+            Error("The file " + name + " was not found. New data are started.");
     }
     if (!opened)
         ReplaceDocument(documents_.CreateNew(defaultNewFileName_));

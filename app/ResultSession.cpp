@@ -31,3 +31,9 @@ void ResultSession::FillResultState(AppState& state)
     state.stiffVsForceAvailable = store_.StiffVsForceAvailable;
     state.interactionDiagramSection1 = checkInteractionDiagram && checkInteractionDiagram(1);
 }
+
+std::string ResultSession::RunFinishedStatus() const
+{
+    return "Analysis completed: " + std::to_string(store_.NumResultCases()) + " of " +
+           std::to_string(store_.NumLoadCases()) + " load cases converged";
+}

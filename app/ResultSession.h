@@ -17,6 +17,8 @@ public:
     bool ReadCapData(const std::string& titleFile);
 
     void FillResultState(AppState& state);
+    // The status line after a finished run: the load cases of the plot file that carry a response, of all.
+    std::string RunFinishedStatus() const;
 
     ResultPlots& Plots() { return plots_; }
     ResultStore& Store() { return store_; }

@@ -71,5 +71,8 @@ bool AnalysisRunWindow::ReadPlotData(const std::string& plotFile)
 }
 
 // The summary and stiffness windows are not part of this build: the run ends with the result plots
-// filled and the result commands enabled.
-void AnalysisRunWindow::ShowResultsWindow(bool) {}
+// filled, the result commands enabled and the status bar telling how it went.
+void AnalysisRunWindow::ShowResultsWindow(bool)
+{
+    form_.StatusPanel(0)->setText(QString::fromStdString(form_.Results().RunFinishedStatus()));
+}

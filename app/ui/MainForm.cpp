@@ -525,6 +525,7 @@ void MainForm::HideAll()
     if (sectionEditor_)
         sectionEditor_->CloseForDataChange();
     mdi_->closeAllSubWindows();
+    statusPanels_[0]->setText("Ready for Input");
 }
 
 // A table editor commits the text typed into its current cell, as it does when it loses the focus.

@@ -133,9 +133,11 @@ TEST_F(Controller, CommandLineNames)
 
 TEST_F(Controller, CommandLineFileMissingOrUnreadable)
 {
-    Started({(dir / "missing.kn10d").string()});
+    Started({(dir / "missing").string()});
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
-    EXPECT_TRUE(Shown().empty());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "The file " + (dir / "missing.kn10d").string() + " was not found. New data are started.");
+    services.messages.Clear();
 
     MainController second{documents, window, "/opt/kalno"};
     second.Start({File("bad.kn10d", "unreadable")});

@@ -103,6 +103,8 @@ TEST_F(RunCommandFixture, SuccessfulRunFillsTheResultPlotsAndEnablesTheResultCom
     EXPECT_EQ(fs::current_path(), before);
     EXPECT_FALSE(form->AnalysisRun().PleaseWaitPanel()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The fixture's second load case carries no response.
+    EXPECT_EQ(form->StatusPanel(0)->text(), "Analysis completed: 2 of 3 load cases converged");
 }
 
 TEST_F(RunCommandFixture, InputErrorEmptiesThePlotsAndShowsItsMessage)
@@ -118,6 +120,7 @@ TEST_F(RunCommandFixture, InputErrorEmptiesThePlotsAndShowsItsMessage)
     EXPECT_FALSE(form->Controller().ShowOutput());
     EXPECT_FALSE(form->Results().Plots().pltDef.HasSomethingToDraw());
     EXPECT_FALSE(fs::exists(data / "run.kn10p"));
+    EXPECT_EQ(form->StatusPanel(0)->text(), "Ready for Input");
 }
 
 TEST_F(RunCommandFixture, MissingEngineBesideTheProgramIsReported)
