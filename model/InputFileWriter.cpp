@@ -10,7 +10,9 @@
 #include "model/SoilOptionBlocks.h"
 #include "model/TitleOptionsBlocks.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -109,15 +111,22 @@ void SaveLRFDCombinationFile(const std::filesystem::path& fileName, const InputT
 
 std::string ReadLRFDCombinationFile(const std::filesystem::path& fileName, InputTables& tables)
 {
+    struct Combination {
+        std::array<Real, CombinationColumns> factors{};
+        std::string name;
+    };
     TLineReader reader(fileName);
     TGridTable& combos = tables.LoadCombosGridTable;
+    std::string title;
+    std::vector<Combination> rows;
+    // The whole file is read before the table is touched, so a file that cannot be taken leaves it as it was.
     try {
-        const std::string title = reader.readLine();
+        title = reader.readLine();
         reader.readLine();
         const int n = TakeCount(reader.readLineParsed()[0], RowCapacity(combos), "load combinations");
-        combos.SetRowCount(n);
         for (int r = 0; r < n; ++r) {
             const std::string line = reader.readLine();
+            Combination& row = rows.emplace_back();
             std::size_t pos = 0;
             for (int c = 0; c < CombinationColumns; ++c) {
                 const std::size_t start = line.find_first_not_of(' ', pos);
@@ -125,18 +134,24 @@ std::string ReadLRFDCombinationFile(const std::filesystem::path& fileName, Input
                     throw EInputFileError("A combination line has fewer than 15 factors");
                 pos = line.find(' ', start);
                 const std::string word = line.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-                combos.SetFloatValue(c, r, SplitToVariantArray(word)[0].AsReal());
+                row.factors[static_cast<std::size_t>(c)] = SplitToVariantArray(word)[0].AsReal();
             }
-            std::string name = pos == std::string::npos ? std::string() : line.substr(pos);
-            if (!name.empty() && name.front() == ' ')
-                name.erase(0, 1);
-            combos.SetStringValue(CombinationColumns, r, name);
+            row.name = pos == std::string::npos ? std::string() : line.substr(pos);
+            if (!row.name.empty() && row.name.front() == ' ')
+                row.name.erase(0, 1);
         }
-        return title;
     } catch (const EInputFileError&) {
         throw;
     } catch (const std::exception& e) {
         throw EInputFileError("Error in line " + std::to_string(reader.CurrentLineIndex()) + " of " +
                               fileName.string() + ":\r\r" + e.what());
     }
+    combos.SetRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        for (int c = 0; c < CombinationColumns; ++c)
+            combos.SetFloatValue(c, row, rows[r].factors[static_cast<std::size_t>(c)]);
+        combos.SetStringValue(CombinationColumns, row, rows[r].name);
+    }
+    return title;
 }

@@ -23,6 +23,7 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::str
 std::vector<std::string> SaveNotices(const TProgramData& data, const InputTables& tables);
 
 // The load-combination file of the LRFD factor table, and its reading back into the table. Reading
-// returns the title (line 1) and raises EInOutError or EInputFileError on a file it cannot take.
+// returns the title (line 1) and raises EInOutError or EInputFileError on a file it cannot take, which
+// leaves the table as it was.
 void SaveLRFDCombinationFile(const std::filesystem::path& fileName, const InputTables& tables);
 std::string ReadLRFDCombinationFile(const std::filesystem::path& fileName, InputTables& tables);

@@ -327,6 +327,24 @@ TEST_F(InputFileContent, LoadCombinationFileReadsBack)
               " 1.2 1.6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
 }
 
+// A file the reader cannot take whole leaves the table as it was: a bad factor in the second row, and
+// more combinations than the table holds.
+TEST_F(InputFileContent, LoadCombinationFileRefusedWhole)
+{
+    const std::string row = " 1.2 1.6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I\r\n";
+    InputTables tables;
+    TGridTable& combos = tables.LoadCombosGridTable;
+    combos.SetRowCount(1);
+    combos.SetFloatValue(0, 0, 3.5L);
+    for (const std::string& text : {"t\r\nh\r\n2\r\n" + row + " 1.2 x\r\n",
+                                    "t\r\nh\r\n" + std::to_string(combos.MaxRows() + 1) + "\r\n" + row}) {
+        WriteTextFile(Path("bad.LRFD"), text);
+        EXPECT_THROW(ReadLRFDCombinationFile(Path("bad.LRFD"), tables), std::exception);
+        EXPECT_EQ(combos.RowCount(), 1);
+        EXPECT_EQ(combos.GetFloatValue(0, 0), 3.5L);
+    }
+}
+
 TEST_F(InputFileContent, NoticesBeforeSaving)
 {
     InputTables tables;
