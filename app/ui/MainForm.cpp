@@ -5,6 +5,7 @@
 #include "app/FileNames.h"
 #include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/CalculatorDialog.h"
+#include "app/ui/CommandIcons.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
@@ -30,7 +31,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -40,30 +40,6 @@
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A picture for a toolbar button: the first letters of the words of its text on a coloured tile.
-QIcon ButtonIcon(const ToolButtonInfo& info, int size)
-{
-    QString letters;
-    for (const QString& word : Q(info.text).split(' ', Qt::SkipEmptyParts))
-        if (letters.size() < 2 && word[0].isLetter() && word != "View" && word != "Edit" && word != "of")
-            letters += word[0];
-    const bool viewer = Q(info.text).startsWith("View") || Q(info.text).startsWith("Open presentation");
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(viewer ? QColor(40, 110, 170) : QColor(60, 140, 80));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), 4, 4);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size / 2);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letters.toUpper());
-    return QIcon(pixmap);
-}
 
 // A captioned button breaks its caption over two lines, as the wide buttons of the toolbar show it.
 QString LargeCaption(std::string_view text)
@@ -189,7 +165,7 @@ void MainForm::BuildMenus()
             } else if (item.separatorBefore) {
                 menu->addSeparator();
             }
-            QAction* action = target->addAction(Q(item.caption));
+            QAction* action = target->addAction(CommandIcon(item.name), Q(item.caption));
             action->setObjectName(Q(item.name));
             if (!item.shortcut.empty())
                 action->setShortcut(QKeySequence(Q(item.shortcut)));
@@ -239,11 +215,11 @@ void MainForm::BuildToolbar()
             auto* button = new QToolButton(bar);
             button->setObjectName(Q(info.name));
             button->setAutoRaise(true);
+            button->setIcon(ToolButtonIcon(info.name));
             if (info.large) {
                 button->setText(LargeCaption(info.text));
-                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             } else {
-                button->setIcon(ButtonIcon(info, 18));
                 button->setToolTip(Q(info.text));
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             }
@@ -341,7 +317,14 @@ void MainForm::RunCommand(const std::string& name)
     auto it = handlers_.find(name);
     if (it == handlers_.end())
         return;
+    const QList<QMdiSubWindow*> before = mdi_->subWindowList();
     Guarded(it->second);
+    // A child window that the command opened carries the picture of that command.
+    const QIcon icon = CommandIcon(name);
+    if (!icon.isNull())
+        for (QMdiSubWindow* child : mdi_->subWindowList())
+            if (!before.contains(child))
+                child->setWindowIcon(icon);
     Refresh();
 }
 

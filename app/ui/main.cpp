@@ -1,6 +1,7 @@
 #include "app/ModelDocument.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
+#include "app/ui/ProgramAppearance.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
 {
     KalnoApplication app(argc, argv);
     QApplication::setApplicationName("Kalno 2018");
+    ApplyProgramAppearance(app);
     const QString separator = QLocale::system().decimalPoint();
     SetDecimalSeparator(separator.size() == 1 ? separator[0].toLatin1() : '.');
 

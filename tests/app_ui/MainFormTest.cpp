@@ -1,4 +1,5 @@
 #include "app/ui/CalculatorDialog.h"
+#include "app/ui/CommandIcons.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
@@ -9,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
+#include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
 #include "section/ui/XsectionDlg.h"
 
@@ -505,6 +507,16 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
     });
     form->Action("CompMomCurv")->trigger();
     EXPECT_TRUE(windows.FormExists(plots.pltMomCurv_All_Sections));
+
+    // Each plot window carries the picture of the command that opened it.
+    auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    for (QMdiSubWindow* child : form->MdiArea()->subWindowList()) {
+        const bool deflection = child->widget() == windows.Form(plots.pltDef);
+        const bool moment = child->widget() == windows.Form(plots.pltMom);
+        if (deflection || moment)
+            EXPECT_EQ(picture(child->windowIcon()),
+                      picture(CommandIcon(deflection ? "GraphicsDeflection" : "GraphicsMoment")));
+    }
 
     if (const char* folder = std::getenv("KALNO_PLOT_SNAPSHOTS")) {
         form->resize(1280, 900);
