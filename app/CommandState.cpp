@@ -98,7 +98,8 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
     on["Plot_Input_py_Curves_SpeedButton"] = s.soilLayerHasUserCurves;
 
     // Toolbar: results.
-    on["SpeedButtonViewOutput"] = s.plotFileExists;
+    // A run that ends with an error leaves no plot file, but the report it wrote can be read.
+    on["SpeedButtonViewOutput"] = s.plotFileExists || s.reportFileExists;
     on["ViewAllResultsSpeedButton"] = results;
     on["ViewRunMessageFileSpeedButton"] = s.runNotesFileExists;
     on["PlotPYCurvesSpeedButton"] = resultRule("pltPY");

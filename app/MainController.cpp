@@ -19,9 +19,6 @@ constexpr const char* SaveQuestion = "Do you want to save the edited changes to 
 constexpr const char* EditorFailureInput =
     "An error occurred in starting the Word Processor. \r\rThe path to the Word Processor may not be valid. "
     "You may check the path string under Options Menu - Control Options";
-constexpr const char* EditorFailureOutput =
-    "An error occurred in starting the Word Processor.\r\rThe path to the Word Processor may not be valid. "
-    "You may check the path string under Options Menu - Control Options";
 constexpr const char* EditorFailureRunNotes = "An error occurred when starting the word processor.";
 constexpr const char* UpdateQueryText = "KALNO;2018.10.04;03/26/18";
 
@@ -162,7 +159,11 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
     data.b_CaptionValid = FileExists(titles) && window_.ReadCapData(titles);
     const std::string plot = ChangeFileExt(data.FileName, ".kn10p");
-    showOutput_ = FileExists(plot) && window_.ReadPlotData(plot);
+    std::string failure;
+    showOutput_ = FileExists(plot) && window_.ReadPlotData(plot, failure);
+    // Old results that cannot be read are no reason to refuse the input, but the user learns why none show.
+    if (!failure.empty())
+        Error("The results of the last analysis in " + plot + " could not be read.\r\r" + failure);
     return true;
 }
 
@@ -372,14 +373,15 @@ void MainController::ViewInputFile()
         ViewText(Data().FileName, missing, EditorFailureInput);
 }
 
+// The report opens in the editor the user chose; without one, or when it cannot be started, in the
+// program's own viewer, so that the report can always be read.
 void MainController::ViewOutputFile()
 {
     constexpr const char* missing = "No output file exists for viewing.";
     const std::string report = ChangeFileExt(Data().FileName, ".kn10o");
-    if (document_->UseInternalViewer())
+    if (document_->UseInternalViewer() || settings_.wordProcessor.empty() || !FileExists(report) ||
+        !Services::Shell().StartProgram(settings_.wordProcessor, {report}))
         window_.ShowTextViewer(report, missing);
-    else
-        ViewText(report, missing, EditorFailureOutput);
 }
 
 void MainController::ViewRunNotes()

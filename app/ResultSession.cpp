@@ -2,9 +2,9 @@
 
 #include "results/ResultLoading.h"
 
-bool ResultSession::ReadPlotData(const std::string& plotFile, const ResultInputs& inputs)
+bool ResultSession::ReadPlotData(const std::string& plotFile, const ResultInputs& inputs, std::string* failure)
 {
-    return ::ReadPlotData(plotFile, false, plots_, store_, inputs);
+    return ::ReadPlotData(plotFile, false, plots_, store_, inputs, failure);
 }
 
 bool ResultSession::ReadCapData(const std::string& titleFile) { return ::ReadCapData(titleFile, false, plots_); }

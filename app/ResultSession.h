@@ -13,7 +13,8 @@
 class ResultSession {
 public:
     // Both read silently and answer whether the file was read without error.
-    bool ReadPlotData(const std::string& plotFile, const ResultInputs& inputs);
+    // On a failure of the plot file `failure`, when given, receives the message that tells why.
+    bool ReadPlotData(const std::string& plotFile, const ResultInputs& inputs, std::string* failure = nullptr);
     bool ReadCapData(const std::string& titleFile);
 
     void FillResultState(AppState& state);

@@ -40,7 +40,7 @@ void InitPlotData(ResultPlots& plots)
 }
 
 bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, ResultStore& store,
-                  const ResultInputs& inputs)
+                  const ResultInputs& inputs, std::string* failure)
 {
     PlotReadStatus status;
     {
@@ -55,8 +55,11 @@ bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, 
         FillResultPlots(plots, store, status.Header, inputs);
         for (TGraphPlot* plot : plots.All())
             plot->SetUnits(status.Header.Units);
-    } else if (report) {
-        Services::Messages().Error(status.Message);
+    } else {
+        if (failure)
+            *failure = status.Message;
+        if (report)
+            Services::Messages().Error(status.Message);
     }
     if (inputs.b_CaptionValid)
         RestoreSavedNames(plots);

@@ -14,9 +14,9 @@
 // Reads the plot file into the store, then fills the plots from it. False after an I/O error, a file
 // that ends before its layout does, a word that is not a number or a count beyond the store's capacity;
 // the plots then hold no results (only the user-input p-y curves). An empty file or one with only its
-// header line is no error.
+// header line is no error. On a failure `failure`, when given, receives the message that tells why.
 bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, ResultStore& store,
-                  const ResultInputs& inputs);
+                  const ResultInputs& inputs, std::string* failure = nullptr);
 
 // Reads the graph-title file; false when it cannot be read or a count is not an integer or announces
 // more names than the file holds. Every plot is left without lines.

@@ -10,6 +10,7 @@
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
+#include "components/ui/TableChartEditor.h"
 #include "components/ui/TableEditor.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -275,6 +276,8 @@ void MainForm::Refresh()
     recentBreak_->setVisible(!recent.Slot(0).caption.empty());
     statusPanels_[1]->setText(Q(controller_.UnitsStatusText()));
     statusPanels_[3]->setText(Q(controller_.LoadingStatusText()));
+    // The table windows' View/Edit File starts the text editor the user chose.
+    TableChartEditor::SetExternalEditor(controller_.Settings().wordProcessor);
     UpdateSpeedButtons();
 }
 
@@ -521,11 +524,17 @@ void MainForm::DeactivateActiveMDIChild()
 
 bool MainForm::ReadCapData(const std::string& titleFile) { return results_.ReadCapData(titleFile); }
 
-bool MainForm::ReadPlotData(const std::string& plotFile)
+bool MainForm::ReadPlotData(const std::string& plotFile, std::string& failure)
 {
     ResultInputs inputs;
     controller_.Document().FillResultInputs(inputs);
-    return results_.ReadPlotData(plotFile, inputs);
+    return results_.ReadPlotData(plotFile, inputs, &failure);
+}
+
+bool MainForm::ReadPlotData(const std::string& plotFile)
+{
+    std::string failure;
+    return ReadPlotData(plotFile, failure);
 }
 
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }

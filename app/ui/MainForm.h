@@ -121,7 +121,8 @@ private:
     void HideAll() override;
     void DeactivateActiveMDIChild() override;
     bool ReadCapData(const std::string& titleFile) override;
-    bool ReadPlotData(const std::string& plotFile) override;
+    bool ReadPlotData(const std::string& plotFile, std::string& failure) override;
+    bool ReadPlotData(const std::string& plotFile);
     void FillResultState(AppState& state) override;
     void AskUserInformation(std::string& name, std::string& company) override;
     bool AskUpdateQuestion(bool& showQuery) override;

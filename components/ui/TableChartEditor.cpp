@@ -174,6 +174,11 @@ void TableChartEditor::SetExternalEditor(const std::filesystem::path& program)
     externalEditor = program;
 }
 
+const std::filesystem::path& TableChartEditor::ExternalEditor()
+{
+    return externalEditor;
+}
+
 QWidget& TableChartEditor::RowsPlotBox() const
 {
     return *rowsPlot_;

@@ -22,6 +22,7 @@ public:
     // The program that View/Edit File starts with the file name as its one argument; with none the
     // file is opened with the desktop's program for it.
     static void SetExternalEditor(const std::filesystem::path& program);
+    static const std::filesystem::path& ExternalEditor();
 
     QChartView& ChartView() const { return *chartView_; }
     QLineSeries& Series() const { return *series_; }

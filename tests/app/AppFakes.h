@@ -101,9 +101,11 @@ public:
         calls.push_back("ReadCapData " + f);
         return true;
     }
-    bool ReadPlotData(const std::string& f) override
+    bool ReadPlotData(const std::string& f, std::string& failure) override
     {
         calls.push_back("ReadPlotData " + f);
+        if (!plotReadsOk)
+            failure = "The plot file is damaged.";
         return plotReadsOk;
     }
     void FillResultState(AppState& state) override { state.plotsWithLines = plotsWithLines; }

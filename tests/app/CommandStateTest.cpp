@@ -81,6 +81,8 @@ const std::vector<StateCase> cases = {
      {"PlotMomentSpeedButton", "KvsDeltasGraphSpeedButton", "InteractionDiagramSpeedButton"}},
     {"ResultsWithoutPlotFile", [](AppState& s) { s = WithResults(); s.plotFileExists = false; }, {},
      {"ViewAllResultsSpeedButton", "PlotPYCurvesSpeedButton", "SpeedButtonViewOutput"}},
+    {"ReportOfARunThatEndedWithAnError", [](AppState& s) { s.reportFileExists = true; },
+     {"SpeedButtonViewOutput", "CompOutput"}, {"ViewAllResultsSpeedButton"}},
     {"EmptyRangeOnLoadDeflection",
      [](AppState& s) {
          s = WithResults();

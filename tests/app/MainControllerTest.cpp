@@ -392,17 +392,35 @@ TEST_F(Controller, ViewingTextFiles)
     EXPECT_EQ(services.shell.Calls().back().target, "/usr/bin/my editor");
     EXPECT_EQ(services.shell.Calls().back().arguments, (std::vector<std::string>{input}));
 
-    controller.ViewOutputFile();  // no report: the editor is not started
-    EXPECT_EQ(Shown().back().text, "No output file exists for viewing.");
+    const std::string viewed = (dir / "p.kn10o").string() + " | No output file exists for viewing.";
+    const std::size_t calls = services.shell.Calls().size();
+    controller.ViewOutputFile();  // no report: the editor is not started, the viewer tells
+    EXPECT_EQ(services.shell.Calls().size(), calls);
+    EXPECT_EQ(window.viewer.back(), viewed);
     services.shell.SetResult(false);
     controller.ViewInputFile();
     EXPECT_EQ(Shown().back().text,
               "An error occurred in starting the Word Processor. \r\rThe path to the Word Processor may not be "
               "valid. You may check the path string under Options Menu - Control Options");
 
+    // A report the chosen editor cannot open, or with no editor chosen, opens in the program's viewer.
+    const std::string report = File("p.kn10o", "report");
+    window.viewer.clear();
+    const std::size_t boxes = Shown().size();
+    controller.ViewOutputFile();
+    EXPECT_EQ(services.shell.Calls().back().arguments, (std::vector<std::string>{report}));
+    EXPECT_EQ(window.viewer, (std::vector<std::string>{viewed}));
+    services.shell.SetResult(true);
+    controller.ViewOutputFile();
+    EXPECT_EQ(window.viewer.size(), 1u);
+    controller.Settings().wordProcessor.clear();
+    controller.ViewOutputFile();
+    EXPECT_EQ(window.viewer.size(), 2u);
+    EXPECT_EQ(Shown().size(), boxes);
+
     Doc().internalViewer = true;
     controller.ViewOutputFile();
-    EXPECT_EQ(window.viewer.back(), (dir / "p.kn10o").string() + " | No output file exists for viewing.");
+    EXPECT_EQ(window.viewer.back(), viewed);
 }
 
 TEST_F(Controller, ManualsOpenDocumentsOnly)

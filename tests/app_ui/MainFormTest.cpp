@@ -6,6 +6,7 @@
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
 #include "app/UserSettings.h"
+#include "components/ui/TableChartEditor.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
@@ -150,6 +151,20 @@ TEST_F(MainFormFixture, FirstStartAsksForTheUserWithOKEnabledOnlyForBothNames)
     EXPECT_EQ(form->StatusPanel(0)->text(), "Ready for Input");
     EXPECT_EQ(form->StatusPanel(1)->text(), "USCS Units");
     EXPECT_EQ(form->StatusPanel(3)->text(), "Static Loading");
+}
+
+TEST_F(MainFormFixture, TableWindowsStartTheTextEditorTheUserChose)
+{
+    settings->WriteString(UserSettingsKey, "Word Processor", "/opt/editor/edit");
+    auto form = Form();
+    EXPECT_EQ(TableChartEditor::ExternalEditor(), "/opt/editor/edit");
+    // A choice made while the program runs holds after the command that made it.
+    form->Controller().Settings().wordProcessor = "/usr/bin/other";
+    form->RunCommand("ToolsMenuSimpleCalculator1");
+    EXPECT_EQ(TableChartEditor::ExternalEditor(), "/usr/bin/other");
+    form->Controller().Settings().wordProcessor.clear();
+    form->RunCommand("ToolsMenuSimpleCalculator1");
+    EXPECT_TRUE(TableChartEditor::ExternalEditor().empty());
 }
 
 TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
@@ -434,13 +449,16 @@ TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
     EXPECT_TRUE(form->Controller().State().ResultsAvailable());
     EXPECT_FALSE(form->Controller().State().plotsWithLines.empty());
 
-    // A broken plot file is read silently and shows no results.
+    // A broken plot file shows no results, and one message tells why.
     const std::string other = File("broken.kn10d");
-    File("broken.kn10p", "3 1 1\nnot a number\n");
+    const std::string plot = File("broken.kn10p", "3 1 1\nnot a number\n");
     OpenAnswer(other, 1);
     form->FileOpenClick();
     EXPECT_FALSE(form->Controller().ShowOutput());
-    EXPECT_TRUE(Shown().empty());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].text.starts_with("The results of the last analysis in " + plot +
+                                            " could not be read.\r\rAn error occurred when reading the graphics"))
+        << Shown()[0].text;
     EXPECT_FALSE(form->Controller().State().ResultsAvailable());
 }
 
