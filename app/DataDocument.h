@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class InputTables;
 class TGridTable;
 
 // The current problem as the main window sees it: the data object with its input tables. The data model
@@ -32,6 +33,8 @@ public:
     virtual RunTableValues RunTables() const { return {}; }
     // The user's custom bar table, which the section editor's bar-size list names; none without tables.
     virtual const TGridTable* CustomBarTable() const { return nullptr; }
+    // The live input tables, for the dialogs that edit them; none without tables.
+    virtual InputTables* Tables() { return nullptr; }
 
     // Whether the document holds input tables that editors can show.
     virtual bool HasInputTables() const = 0;

@@ -21,6 +21,7 @@ public:
     void FillResultInputs(ResultInputs& inputs) const override;
     RunTableValues RunTables() const override;
     const TGridTable* CustomBarTable() const override;
+    InputTables* Tables() override { return &tables_; }
     bool HasInputTables() const override;
     void ShowTableEditor(const std::string& table) override;
     int TableRowCount(const std::string& table) const override;

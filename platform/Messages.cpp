@@ -62,6 +62,8 @@ bool ButtonsOffer(MessageButtons buttons, MessageAnswer answer)
         return answer == MessageAnswer::Yes || answer == MessageAnswer::No || answer == MessageAnswer::Cancel;
     case MessageButtons::OkCancel:
         return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesCancel:
+        return answer == MessageAnswer::Yes || answer == MessageAnswer::Cancel;
     }
     return false;
 }

@@ -25,6 +25,10 @@ public:
     }
     void WriteInteger(const std::string& key, const std::string& name, int value);
     void WriteBool(const std::string& key, const std::string& name, bool value);
+
+    // A folder of the user's own where the program may keep its files (the custom bar sizes); empty when
+    // the store has none.
+    virtual std::string UserDataFolder() const { return {}; }
 };
 
 // Settings held in memory, for tests.
@@ -33,7 +37,10 @@ public:
     std::optional<std::string> ReadValue(const std::string& key, const std::string& name) override;
     void WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
     void DeleteValue(const std::string& key, const std::string& name) override;
+    std::string UserDataFolder() const override { return userDataFolder; }
     const std::map<std::pair<std::string, std::string>, std::string>& Values() const { return values_; }
+
+    std::string userDataFolder;
 
 private:
     std::map<std::pair<std::string, std::string>, std::string> values_;

@@ -17,6 +17,7 @@ const ButtonSet buttonSets[] = {
     {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
     {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
     {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
+    {QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel},
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/ui/QtSettings.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 QtSettings::QtSettings(const QString& organization, const QString& application)
     : settings_(std::make_unique<QSettings>(organization, application))
 {
@@ -31,3 +34,10 @@ void QtSettings::WriteValue(const std::string& key, const std::string& name, con
 }
 
 void QtSettings::DeleteValue(const std::string& key, const std::string& name) { settings_->remove(PathOf(key, name)); }
+
+std::string QtSettings::UserDataFolder() const
+{
+    if (settings_->format() == QSettings::IniFormat)
+        return QFileInfo(settings_->fileName()).absolutePath().toStdString();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}

@@ -18,6 +18,8 @@ public:
     std::optional<std::string> ReadValue(const std::string& key, const std::string& name) override;
     void WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
     void DeleteValue(const std::string& key, const std::string& name) override;
+    // The application's writable data location; for an INI file, the file's folder.
+    std::string UserDataFolder() const override;
     void Sync() { settings_->sync(); }
 
 private:

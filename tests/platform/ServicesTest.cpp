@@ -16,6 +16,8 @@ TEST(Messages, DisplayTextAndButtonSets)
     EXPECT_EQ(EscapeAnswer(MessageButtons::YesNo), MessageAnswer::No);
     EXPECT_EQ(EscapeAnswer(MessageButtons::OkCancel), MessageAnswer::Cancel);
     EXPECT_EQ(EscapeAnswer(MessageButtons::Ok), MessageAnswer::Ok);
+    EXPECT_FALSE(ButtonsOffer(MessageButtons::YesCancel, MessageAnswer::No));
+    EXPECT_EQ(EscapeAnswer(MessageButtons::YesCancel), MessageAnswer::Cancel);
 }
 
 TEST(ScriptedMessages, RecordsBoxesAndAnswersPromptsFromTheScript)

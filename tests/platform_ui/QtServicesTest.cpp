@@ -27,6 +27,8 @@ TEST(QtMessages, BoxShowsTextWithLineBreaksAndTheFixedButtons)
     EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::No, MessageButtons::YesNo), MessageAnswer::No);
     EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::NoButton, MessageButtons::YesNoCancel), MessageAnswer::Cancel);
     EXPECT_EQ(QtMessages::AnswerOf(QMessageBox::Yes, MessageButtons::OkCancel), MessageAnswer::Cancel);
+    auto yesCancel = QtMessages::BuildBox(MessageKind::Warning, "x", MessageButtons::YesCancel, "", nullptr);
+    EXPECT_EQ(yesCancel->standardButtons(), QMessageBox::Yes | QMessageBox::Cancel);
 }
 
 TEST(QtMessages, ShowReturnsTheButtonPressed)
