@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev libgtest-dev xvfb xauth)
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev libgtest-dev xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+# A locale whose decimal separator is a comma, so that the tests of reading and writing numbers under such a
+# locale run. localedef builds it from the locales package's sources; images that strip those get the
+# precompiled set instead.
+comma_locale=de_DE.UTF-8
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  if ! $SUDO localedef -i de_DE -f UTF-8 "$comma_locale" 2>/dev/null; then
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq locales-all
+  fi
 fi
