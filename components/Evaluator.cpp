@@ -10,7 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -339,12 +341,46 @@ std::string Apply(char op, const std::string& leftText, const std::string& right
     }
 }
 
+// One pass of the operators of one precedence over the whole expression, left to right, in a single sweep.
+void ApplyPass(FlatExpression& flat, int pass)
+{
+    FlatExpression out;
+    out.operands.reserve(flat.operands.size());
+    out.operators.reserve(flat.operators.size());
+    out.operands.push_back(std::move(flat.operands.front()));
+    for (std::size_t i = 0; i < flat.operators.size(); ++i) {
+        if (InPass(flat.operators[i], pass)) {
+            out.operands.back() = Apply(flat.operators[i], out.operands.back(), flat.operands[i + 1]);
+        } else {
+            out.operators.push_back(flat.operators[i]);
+            out.operands.push_back(std::move(flat.operands[i + 1]));
+        }
+    }
+    flat = std::move(out);
+}
+
+// An expression without parentheses.
+Real EvaluateFlat(const std::string& text)
+{
+    FlatExpression flat = Split(text);
+    for (int pass = 1; pass <= 4; ++pass)
+        ApplyPass(flat, pass);
+    return EvaluateOperand(flat.operands.front());
+}
+
+[[noreturn]] void RaiseTooDeep()
+{
+    RaiseAssign("expression nested more than " + std::to_string(MaxExpressionNesting) + " levels deep");
+}
+
 } // namespace
 
 Real EvaluateExpression(const std::string& input)
 {
     if (input.empty())
         RaiseAssign("entry cannot be blank");
+    if (input.size() > MaxEntryLength)
+        RaiseAssign("entry longer than " + std::to_string(MaxEntryLength) + " characters");
     std::string text;
     text.reserve(input.size());
     for (char c : input)
@@ -352,37 +388,40 @@ Real EvaluateExpression(const std::string& input)
             text += c;
     RefuseJuxtaposition(text);
 
-    for (std::size_t close = text.find(')'); close != std::string::npos; close = text.find(')')) {
-        std::size_t open = text.rfind('(', close);
-        if (open == std::string::npos)
-            RaiseAssign("() (parentheses) do not match");
-        Real inner = EvaluateExpression(text.substr(open + 1, close - open - 1));
-        text.replace(open, close - open + 1, ResultText(inner));
-    }
-
-    FlatExpression flat = Split(text);
-    for (int pass = 1; pass <= 4; ++pass) {
-        std::size_t i = 0;
-        while (i < flat.operators.size()) {
-            if (!InPass(flat.operators[i], pass)) {
-                ++i;
-                continue;
-            }
-            flat.operands[i] = Apply(flat.operators[i], flat.operands[i], flat.operands[i + 1]);
-            flat.operands.erase(flat.operands.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            flat.operators.erase(flat.operators.begin() + static_cast<std::ptrdiff_t>(i));
+    // Each parenthesised group is evaluated when it closes and its value takes its place as text, innermost
+    // and leftmost first. Groups left open keep their parenthesis and are refused as operands.
+    std::vector<std::string> groups(1);
+    for (char c : text) {
+        if (c == '(') {
+            if (groups.size() > static_cast<std::size_t>(MaxExpressionNesting))
+                RaiseTooDeep();
+            groups.emplace_back();
+        } else if (c == ')') {
+            if (groups.size() == 1)
+                RaiseAssign("() (parentheses) do not match");
+            if (groups.back().empty())
+                RaiseAssign("entry cannot be blank");
+            const Real inner = EvaluateFlat(groups.back());
+            groups.pop_back();
+            groups.back() += ResultText(inner);
+        } else {
+            groups.back() += c;
         }
     }
-    return EvaluateOperand(flat.operands.front());
+    std::string flat = std::move(groups.front());
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        flat += '(' + groups[i];
+    const Real value = EvaluateFlat(flat);
+    // The input file holds double-precision numbers: a larger value could be entered but not saved.
+    if (std::fabs(value) > std::numeric_limits<double>::max())
+        RaiseOverflow();
+    return value;
 }
 
-Real EvaluateOperand(const std::string& operand)
-{
-    std::string text = operand;
-    for (std::size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--"))
-        text.erase(pos, 2);
-    text = LowerCase(text);
+namespace {
 
+std::optional<Real> Constant(std::string_view text)
+{
     if (text == "pi")
         return std::numbers::pi_v<Real>;
     if (text == "-pi")
@@ -391,23 +430,64 @@ Real EvaluateOperand(const std::string& operand)
         return std::exp(Real(1));
     if (text == "-e")
         return -std::exp(Real(1));
+    return std::nullopt;
+}
 
+const Function* LeadingFunction(std::string_view text)
+{
     for (const Function& f : Functions)
         if (text.starts_with(f.name))
-            return Checked(f.apply(EvaluateOperand(text.substr(f.name.size()))));
+            return &f;
+    return nullptr;
+}
 
-    if (!text.empty() && text.back() == '!')
-        return Factorial(EvaluateOperand(text.substr(0, text.size() - 1)));
+} // namespace
 
-    if (!text.empty() && text.front() == '$') {
-        if (!IsIntegerText(text))
-            RaiseAssign("invalid use of $ (hex function)");
-        return static_cast<Real>(IntegerTextValue(text));
+// A function applies to the rest of the operand and a trailing "!" to what precedes it: the chains are
+// taken apart in a loop and applied innermost first, so that their length costs no stack.
+Real EvaluateOperand(const std::string& operand)
+{
+    std::string lowered = operand;
+    for (std::size_t pos = lowered.find("--"); pos != std::string::npos; pos = lowered.find("--"))
+        lowered.erase(pos, 2);
+    lowered = LowerCase(lowered);
+
+    std::string_view text = lowered;
+    std::vector<const Function*> functions;
+    std::size_t factorials = 0;
+    std::optional<Real> value = Constant(text);
+    while (!value) {
+        const Function* f = LeadingFunction(text);
+        if (!f)
+            break;
+        functions.push_back(f);
+        text.remove_prefix(f->name.size());
+        value = Constant(text);
     }
-
-    if (auto value = ParseReal(text, DecimalSeparator()))
-        return *value;
-    RaiseAssign("invalid character(s) in expression");
+    while (!value && !text.empty() && text.back() == '!') {
+        ++factorials;
+        text.remove_suffix(1);
+        value = Constant(text);
+    }
+    if (functions.size() + factorials > static_cast<std::size_t>(MaxExpressionNesting))
+        RaiseTooDeep();
+    if (!value) {
+        if (!text.empty() && text.front() == '$') {
+            if (!IsIntegerText(text))
+                RaiseAssign("invalid use of $ (hex function)");
+            value = static_cast<Real>(IntegerTextValue(text));
+        } else {
+            value = ParseReal(text, DecimalSeparator());
+            if (!value)
+                RaiseAssign("invalid character(s) in expression");
+        }
+    }
+    Real result = *value;
+    for (std::size_t i = 0; i < factorials; ++i)
+        result = Factorial(result);
+    for (auto f = functions.rbegin(); f != functions.rend(); ++f)
+        result = Checked((*f)->apply(result));
+    return result;
 }
 
 bool IsFunctionName(const std::string& text)

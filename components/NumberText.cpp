@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -63,24 +64,29 @@ std::string TrimTrailingZeros(std::string digits)
 }
 
 // The power of ten of the leading significant digit of a normalized number text ("-0.05e3" gives 1),
-// which tells an overflow from an underflow whatever the mantissa and exponent hold on their own.
+// which tells an overflow from an underflow whatever the mantissa and exponent hold on their own. The
+// exponent saturates far beyond any real's range, so that no digits of it overflow the sum; a text without
+// a significant digit has no magnitude (the lowest value).
 long long DecimalMagnitude(const std::string& normalized)
 {
+    constexpr long long Saturated = 1'000'000'000'000LL;
     const std::size_t ePos = normalized.find('e');
     const std::string mantissa = normalized.substr(0, ePos);
     long long exponent = 0;
     if (ePos != std::string::npos) {
-        const char* first = normalized.c_str() + ePos + 1;
-        if (*first == '+')
-            ++first;
-        const char* last = normalized.c_str() + normalized.size();
-        if (std::from_chars(first, last, exponent).ec == std::errc::result_out_of_range)
-            exponent = *first == '-' ? -(1LL << 62) : (1LL << 62);
+        std::size_t i = ePos + 1;
+        bool negative = false;
+        if (i < normalized.size() && (normalized[i] == '+' || normalized[i] == '-'))
+            negative = normalized[i++] == '-';
+        for (; i < normalized.size(); ++i)
+            exponent = std::min(Saturated, exponent * 10 + (normalized[i] - '0'));
+        if (negative)
+            exponent = -exponent;
     }
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t firstDigit = mantissa.find_first_of("123456789");
     if (firstDigit == std::string::npos)
-        return -(1LL << 62);
+        return std::numeric_limits<long long>::min();
     const long long leading = firstDigit < point ? static_cast<long long>(point - firstDigit) - 1
                                                  : -static_cast<long long>(firstDigit - point);
     return leading + exponent;
@@ -211,13 +217,21 @@ std::optional<Real> ParseReal(std::string_view text, char separator)
     }
     if (i != text.size())
         return std::nullopt;
+    // Decided before the conversion, which is not to be trusted with exponents beyond its own range: an
+    // underflow to zero is accepted as zero, an overflow is refused.
+    const long long magnitude = DecimalMagnitude(normalized);
+    if (magnitude == std::numeric_limits<long long>::min())
+        return Real(0);
+    if (magnitude > std::numeric_limits<Real>::max_exponent10)
+        return std::nullopt;
+    if (magnitude < std::numeric_limits<Real>::min_exponent10 - std::numeric_limits<Real>::digits10 - 2)
+        return Real(0);
     Real value = 0;
     const char* first = normalized.data();
     const char* last = normalized.data() + normalized.size();
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow to a denormal or zero is accepted as zero; overflow is refused.
-        if (DecimalMagnitude(normalized) < 0)
+        if (magnitude < 0)
             return Real(0);
         return std::nullopt;
     }

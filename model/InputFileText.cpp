@@ -9,6 +9,12 @@ std::string LongReal(Real value, std::string_view what)
 {
     if (!std::isfinite(value))
         throw EInputFileError("Cannot write " + std::string(what) + ": it is not a finite number");
+    // The reader takes double-precision values. Fifteen digits round the largest doubles up past the end of
+    // that range, and an extended value may lie beyond it: at the edge the value is cut toward zero to the
+    // largest number of this form that the reader takes.
+    constexpr Real LargestWritten = 1.79769313486231e308L;
+    if (std::fabs(value) > LargestWritten)
+        value = std::copysign(LargestWritten, value);
     return FormatExp23(value == 0 ? 0 : value);
 }
 

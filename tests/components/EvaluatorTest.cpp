@@ -20,13 +20,13 @@ private:
 };
 
 template <class Error>
-void ExpectMessage(const char* text, const std::string& message)
+void ExpectMessage(const std::string& text, const std::string& message)
 {
     try {
         EvaluateExpression(text);
-        ADD_FAILURE() << "no error for '" << text << "'";
+        ADD_FAILURE() << "no error for '" << text.substr(0, 40) << "'";
     } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message) << text;
+        EXPECT_EQ(e.what(), message) << text.substr(0, 40);
     }
 }
 
@@ -174,6 +174,30 @@ TEST_F(Evaluator, UnreadableEntriesGiveTheirReason)
         ExpectMessage<EAssignError>(c.text, std::string("Entry could not be evaluated:\r") + c.reason);
 }
 
+TEST_F(Evaluator, LongAndDeeplyNestedEntriesAreRefused)
+{
+    auto repeat = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const std::string tooLong = "Entry could not be evaluated:\rentry longer than 1000 characters";
+    const std::string tooDeep = "Entry could not be evaluated:\rexpression nested more than 100 levels deep";
+    ExpectMessage<EAssignError>("3" + std::string(50000, '!'), tooLong);
+    ExpectMessage<EAssignError>(repeat("sin", 50000) + "1", tooLong);
+    ExpectMessage<EAssignError>(repeat("sin", 101) + "1", tooDeep);
+    ExpectMessage<EAssignError>("3" + std::string(101, '!'), tooDeep);
+    ExpectMessage<EAssignError>(repeat("abs", 60) + "3" + std::string(41, '!'), tooDeep);
+    ExpectMessage<EAssignError>(std::string(101, '(') + "1" + std::string(101, ')'), tooDeep);
+    // At the limits the entries still evaluate.
+    EXPECT_EQ(EvaluateExpression(repeat("sin", 100) + "0"), 0);
+    EXPECT_EQ(EvaluateExpression(std::string(100, '(') + "2" + std::string(100, ')')), 2);
+    EXPECT_EQ(EvaluateExpression("3!!"), 720);
+    EXPECT_EQ(EvaluateExpression("1" + repeat("+1", 499) + " "), 500);
+    EXPECT_EQ(EvaluateExpression(repeat("(1)+", 199) + "(1)"), 200);
+}
+
 enum class Fault { ZeroDivide, InvalidOp, Overflow, IntegerDivide };
 
 struct FaultCase {
@@ -239,7 +263,13 @@ TEST_F(Evaluator, FloatingPointFaultsRaiseTheirOwnErrors)
 
 TEST_F(Evaluator, LargestFactorialAndIntegerRangesStillWork)
 {
-    EXPECT_TRUE(std::isfinite(EvaluateExpression("1754!")));
+    // Intermediate values keep the extended range; an entered value must fit the double of the input file.
+    EXPECT_NEAR(EvaluateExpression("1754!/1753!"), 1754, 1e-12L);
+    EXPECT_TRUE(std::isfinite(EvaluateExpression("170!")));
+    EXPECT_THROW(EvaluateExpression("171!"), EOverflow);
+    EXPECT_EQ(EvaluateExpression("1.7976931348623157e308"), 1.7976931348623157e308L);
+    EXPECT_THROW(EvaluateExpression("1e400"), EOverflow);
+    EXPECT_THROW(EvaluateExpression("-1.798e308"), EOverflow);
     // Without parentheses the argument is not rounded to 18 digits on the way.
     EXPECT_EQ(EvaluateExpression("round9223372036854775807"), 9223372036854775807.0L);
     EXPECT_THROW(EvaluateExpression("round(9223372036854775807)"), EInvalidOp);

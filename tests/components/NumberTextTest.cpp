@@ -94,6 +94,10 @@ TEST(NumberText, StrictParse)
         {"1,5", '.', false, 0}, {"2.5", ',', false, 0}, {" 1", '.', false, 0}, {"1 ", '.', false, 0},
         {"inf", '.', false, 0}, {"nan", '.', false, 0}, {"0x10", '.', false, 0}, {"1e99999", '.', false, 0},
         {"1.5x", '.', false, 0}, {"--1", '.', false, 0},
+        // Exponents at and beyond the 64-bit range are out of range, not undefined or zero.
+        {"60e9223372036854775807", '.', false, 0}, {"10e9223372036854775807", '.', false, 0},
+        {"1e99999999999999999999", '.', false, 0}, {"1e-9223372036854775808", '.', true, 0},
+        {"0e9223372036854775807", '.', true, 0},
     };
     for (const auto& c : cases) {
         auto parsed = ParseReal(c.text, c.separator);

@@ -295,6 +295,28 @@ TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
     EXPECT_THROW(SaveInputFile(*data, tables, "", nullptr), std::exception);
 }
 
+// The largest and smallest doubles are written so that the reader takes them again; a value beyond the
+// double range is cut to the largest written value instead of making the file unreadable.
+TEST_F(InputFileContent, ExtremeValuesReopen)
+{
+    const Real largest = std::numeric_limits<double>::max();
+    const Real smallest = std::numeric_limits<double>::denorm_min();
+    auto data = std::make_unique<TProgramData>(Path("edge.kn10d").string());
+    InputTables tables;
+    TGridTable& layers = tables.SoilLayer;
+    layers.SetFloatValue(1, 0, largest);
+    layers.SetFloatValue(2, 0, -largest);
+    data->Batter = smallest;
+    data->GroundSlope = 1e400L;
+    SaveInputFile(*data, tables, "", nullptr);
+
+    const LoadedInput back = Load(Path("edge.kn10d"));
+    EXPECT_EQ(back.tables->SoilLayer.GetFloatValue(1, 0), 1.79769313486231e308);
+    EXPECT_EQ(back.tables->SoilLayer.GetFloatValue(2, 0), -1.79769313486231e308);
+    EXPECT_EQ(static_cast<double>(back.data->Batter), static_cast<double>(smallest));
+    EXPECT_EQ(back.data->GroundSlope, 1.79769313486231e308);
+}
+
 TEST_F(InputFileContent, LoadCombinationFileReadsBack)
 {
     const LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
