@@ -1,6 +1,7 @@
 #include "app/MainController.h"
 
 #include "app/FileNames.h"
+#include "app/ProgramFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -397,7 +398,7 @@ void MainController::ShowReportInViewer()
 
 void MainController::OpenManual(const std::string& name)
 {
-    const std::string path = (fs::path(programFolder_) / name).string();
+    const std::string path = ProgramDataFile(programFolder_, name).string();
     if (!FileExists(path)) {
         Error("The file " + path + " does not exist.");
         return;

@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/DataTableCommands.h"
 #include "app/FileNames.h"
+#include "app/ProgramFiles.h"
 #include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/CalculatorDialog.h"
 #include "app/ui/CommandIcons.h"
@@ -551,7 +552,7 @@ void MainForm::OpenSectionEditor()
         return;
     }
     const std::string database =
-        (QCoreApplication::applicationDirPath() + "/" + ShapesDatabaseFileName).toStdString();
+        ProgramDataFile(QCoreApplication::applicationDirPath().toStdString(), ShapesDatabaseFileName).string();
     auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
                                     controller_.Document().CustomBarTable());
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);

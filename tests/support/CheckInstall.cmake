@@ -1,0 +1,47 @@
+# Installs the build into PREFIX and checks what a desktop and the program itself need of the layout.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+function(expect_file path)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endfunction()
+
+expect_file("${PROGRAMDIR}/kalno")
+expect_file("${PROGRAMDIR}/libKalno10CE.so")
+expect_file("${DATADIR}/steel_shapes.csb")
+expect_file("${DATADIR}/examples/ElasticShaftSoftClayOverApiSand.kn10d")
+expect_file("${SHAREDIR}/applications/kalno.desktop")
+expect_file("${SHAREDIR}/mime/packages/kalno.xml")
+expect_file("${SHAREDIR}/icons/hicolor/scalable/apps/kalno.svg")
+expect_file("${SHAREDIR}/icons/hicolor/scalable/mimetypes/application-x-kalno-input.svg")
+
+# The command is a relative link to the program, so that the engine stands beside the program it runs.
+if(NOT IS_SYMLINK "${PREFIX}/${BINDIR}/kalno")
+  message(FATAL_ERROR "${BINDIR}/kalno is not a link")
+endif()
+file(REAL_PATH "${PREFIX}/${BINDIR}/kalno" target)
+file(REAL_PATH "${PREFIX}/${PROGRAMDIR}/kalno" program)
+if(NOT target STREQUAL program)
+  message(FATAL_ERROR "${BINDIR}/kalno points to ${target}, not ${program}")
+endif()
+
+file(READ "${PREFIX}/${SHAREDIR}/applications/kalno.desktop" desktop)
+file(READ "${PREFIX}/${SHAREDIR}/mime/packages/kalno.xml" mime)
+if(NOT desktop MATCHES "MimeType=application/x-kalno-input;" OR NOT mime MATCHES "type=\"application/x-kalno-input\""
+   OR NOT mime MATCHES "pattern=\"\\*\\.kn10d\"")
+  message(FATAL_ERROR "the desktop entry and the file type do not name each other")
+endif()
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND "${validate}" "${PREFIX}/${SHAREDIR}/applications/kalno.desktop" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate refused the desktop entry")
+  endif()
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
