@@ -1,6 +1,7 @@
 #include "app/ModelDocument.h"
 
 #include "app/AnalysisRunTables.h"
+#include "legacy/EarlierFormatReader.h"
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
@@ -108,6 +109,7 @@ std::unique_ptr<DataDocument> ModelDocumentFactory::Read(const std::string& file
     ReadMessagesToBoxes messages;
     InputFileServices services;
     services.messages = &messages;
+    services.legacy = &EarlierFormats();
     LoadedInput loaded = ReadDataFromFile(fileName, version, services);
     tables_->AssignValues(*loaded.tables);
     return std::make_unique<ModelDocument>(std::move(loaded.data), *tables_, graphTitles_);

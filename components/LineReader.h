@@ -24,6 +24,8 @@ public:
     ParsedLine readLineParsed();
     // Index of the next line to hand out, from 0.
     long long CurrentLineIndex() const { return curLine; }
+    // Lines not yet handed out.
+    long long LinesLeft() const { return static_cast<long long>(fLines.size()) - curLine; }
 
 private:
     std::vector<std::string> fLines;

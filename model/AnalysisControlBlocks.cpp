@@ -3,6 +3,7 @@
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,15 +31,6 @@ void WriteRows(const BlockWriteContext& ctx, const TGridTable& table, int count,
         ctx.Line(ValueLine().Int(r + 1).Float(r < table.RowCount() ? table.GetFloatValue(0, r) : 0).Comment(comment));
 }
 
-// The thrust limits of a list entered by hand: its first and last rows.
-void TakeLimitsFromRows(const TGridTable& table, Real& minimum, Real& maximum)
-{
-    if (table.RowCount() == 0)
-        return;
-    minimum = table.GetFloatValue(0, 0);
-    maximum = table.GetFloatValue(0, table.RowCount() - 1);
-}
-
 const std::vector<const char*> KmatrixMethods = {
     "K-matrix computation option = use loads from load case 1",
     "K-matrix computation option = use displacements from load case 1",
@@ -56,6 +48,17 @@ const std::vector<const char*> BucklingHeads = {"pile-head fixity condition = sh
                                                  "pile-head fixity condition = shear and rotational stiffness"};
 
 } // namespace
+
+void TakeLimitsFromRows(const TGridTable& table, Real& minimum, Real& maximum)
+{
+    if (table.RowCount() == 0)
+        return;
+    minimum = maximum = table.GetFloatValue(0, 0);
+    for (int r = 1; r < table.RowCount(); ++r) {
+        minimum = std::min(minimum, table.GetFloatValue(0, r));
+        maximum = std::max(maximum, table.GetFloatValue(0, r));
+    }
+}
 
 void WriteAxialThrustLoadingBlock(const BlockWriteContext& ctx)
 {
@@ -214,7 +217,8 @@ void ReadPushoverSection(BlockReadContext& ctx)
     d.i_PushoverAnalysis_Distribution_Method = ReadInt(ctx);
     if (d.i_PushoverAnalysis_Distribution_Method == 2) {
         TGridTable& table = ctx.tables.PushOverDeflectionsGridTable;
-        const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(table), "pushover displacements");
+        const int n =
+            TakeRowCount(ctx.reader, ctx.reader.readLineParsed()[0], RowCapacity(table), "pushover displacements");
         d.i_PushoverNumberSteps = n;
         ReadTableLines(ctx.reader, table, n, 1, 0);
     } else if (d.i_PushoverAnalysis_Distribution_Method == 0 || d.i_PushoverAnalysis_Distribution_Method == 1) {

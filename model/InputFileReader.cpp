@@ -22,14 +22,6 @@ public:
     void Message(ReadMessageKind, const std::string&) override {}
 };
 
-std::string UpperLetters(std::string line)
-{
-    for (char& c : line)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return line;
-}
-
 std::string FormatWarning(int format)
 {
     const std::string n = std::to_string(format);
@@ -119,6 +111,14 @@ std::optional<int> UnitsNamedByFile(const std::vector<std::string>& lines)
 
 } // namespace
 
+std::string UpperLetters(std::string line)
+{
+    for (char& c : line)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return line;
+}
+
 TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName)
 {
     std::string ext = fileName.extension().string();
@@ -134,6 +134,15 @@ TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName)
     if (ext == ".kn6d")
         return TKalnoVersion::KNvKalno6;
     return TKalnoVersion::KNvKalno5;
+}
+
+std::string ReadProblemText(const std::exception& error, const TLineReader& reader)
+{
+    // The readers meet a missing line or a missing word as a list index error.
+    if (dynamic_cast<const EListError*>(&error))
+        return reader.Eof() ? "The file ends before its data are complete, or its last line lacks a value."
+                            : "A value is missing in this line.";
+    return error.what();
 }
 
 void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
@@ -213,13 +222,8 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
         }
     } catch (const std::exception& e) {
         const long long line = std::max<long long>(reader->CurrentLineIndex(), 1);
-        std::string problem = e.what();
-        // The readers meet a missing line or a missing word as a list index error.
-        if (dynamic_cast<const EListError*>(&e))
-            problem = reader->Eof() ? "The file ends before its data are complete, or its last line lacks a value."
-                                    : "A value is missing in this line.";
         throw EInputFileError("Error in line " + std::to_string(line) + " of the input file " + fullName.string() +
-                              ":\r\r" + problem);
+                              ":\r\r" + ReadProblemText(e, *reader));
     }
 
     input.tables->RaiseToMinRows();

@@ -5,7 +5,9 @@
 #include "model/ProgramData.h"
 
 #include <filesystem>
+#include <exception>
 #include <memory>
+#include <string>
 
 // The readers of the earlier formats and the upgrade of what they read to the current model. The
 // application supplies them; without them a file of an earlier format is refused.
@@ -52,6 +54,13 @@ TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName);
 // nothing is returned then, so the current problem stays as it was. Warnings go to services.messages.
 LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
                              const InputFileServices& services);
+
+// A block keyword line as it is compared: the letters a-z upper-cased, nothing else changed.
+std::string UpperLetters(std::string line);
+
+// What went wrong in a reader, for the user: a missing line or word named as such, any other error by its
+// own message.
+std::string ReadProblemText(const std::exception& error, const TLineReader& reader);
 
 // The keyword loop of the current format, over lines positioned at the start of the data.
 void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections);

@@ -71,6 +71,18 @@ int TakeCount(const ParsedValue& word, int capacity, std::string_view what)
     return count;
 }
 
+int TakeRowCount(const TLineReader& reader, const ParsedValue& word, int capacity, std::string_view what,
+                 int linesPerRow)
+{
+    const int count = TakeCount(word, capacity, what);
+    const long long left = reader.LinesLeft();
+    if (static_cast<long long>(count) * linesPerRow > left)
+        throw EInputFileError("The number of " + std::string(what) + " is " + std::to_string(count) +
+                              ", but only " + std::to_string(left) + (left == 1 ? " line follows" : " lines follow") +
+                              " in the file");
+    return count;
+}
+
 int RowCapacity(const TGridTable& table) { return table.MaxRows() > 0 ? table.MaxRows() : MaxLoadCases; }
 
 int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std::string_view what)

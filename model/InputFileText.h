@@ -45,6 +45,10 @@ private:
 // A count word of the file: a negative count gives 0; one above `capacity` raises EInputFileError
 // naming `what`.
 int TakeCount(const ParsedValue& word, int capacity, std::string_view what);
+// TakeCount for a count of rows that follow in the file, `linesPerRow` lines each: a count the lines
+// left cannot hold also raises, before any row is made.
+int TakeRowCount(const TLineReader& reader, const ParsedValue& word, int capacity, std::string_view what,
+                 int linesPerRow = 1);
 
 // The largest number of rows a table may receive from a file: its editor's limit, or the number of
 // load cases for tables without one.

@@ -140,7 +140,7 @@ TEST_F(InputFileContent, WriterFollowsTheAnalysisType)
     EXPECT_EQ(in.data->i_AnalysisType, 2);
     EXPECT_EQ(in.data->i_AxialThrustLoads, 3);
     EXPECT_EQ(in.data->MinimumValue, 100000);
-    EXPECT_EQ(in.data->MaximumValue, 200000); // first and last rows, not the extremes
+    EXPECT_EQ(in.data->MaximumValue, 500000); // the extremes, not the first and last rows
     const std::string text = InputFileText(*in.data, *in.tables, nullptr);
     EXPECT_NE(text.find("\r\nAXIAL THRUST LOADING\r\n"), std::string::npos);
     EXPECT_EQ(text.find("SOIL LAYERS"), std::string::npos);

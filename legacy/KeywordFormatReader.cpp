@@ -1,0 +1,90 @@
+#include "legacy/KeywordFormatReader.h"
+
+#include "legacy/LegacyOptions.h"
+#include "model/AnalysisControlBlocks.h"
+#include "model/InputFileReader.h"
+#include "model/ProgramData.h"
+#include "model/SoilOptionBlocks.h"
+#include "model/TitleOptionsBlocks.h"
+
+#include <string_view>
+
+namespace {
+
+using LegacyBlockReader = void (*)(LegacyReadContext&);
+
+// One block of the keyword formats: its keyword, the first format that knows it, and its reader. A
+// block without a reader is known to the format but not read by this program: a file holding it is
+// refused rather than opened without its data.
+struct LegacyBlock {
+    std::string_view keyword;
+    int firstFormat;
+    LegacyBlockReader read;
+};
+
+// The blocks of the current format whose lines the earlier formats share.
+template <void (*Read)(BlockReadContext&)>
+void Shared(LegacyReadContext& ctx)
+{
+    Read(ctx);
+}
+
+constexpr LegacyBlock Blocks[] = {
+    {"TITLE", 6, Shared<ReadTitleSection>},
+    {"OPTIONS", 6, ReadLegacyOptionsSection},
+    {"SECTIONS", 6, nullptr},
+    {"AXIAL THRUST LOADS", 6, nullptr},
+    {"SOIL LAYERS", 6, nullptr},
+    {"PILE BATTER AND SLOPE", 6, Shared<ReadBatterAndSlopeSection>},
+    {"TIP SHEAR", 6, nullptr},
+    {"GROUP EFFECT FACTORS", 6, nullptr},
+    {"LRFD LOADS", 6, nullptr},
+    {"LRFD FACTORS AND CASES", 6, nullptr},
+    {"LOADING", 6, nullptr},
+    {"DEPTHS OF PRINTED P-Y CURVES", 6, nullptr},
+    {"SOIL MOVEMENTS", 6, nullptr},
+    {"FOUNDATION STIFFNESS", 7, Shared<ReadFoundationStiffnessSection>},
+    {"PILE PUSHOVER ANALYSIS DATA", 7, Shared<ReadPushoverSection>},
+    {"PILE BUCKLING ANALYSIS DATA", 7, Shared<ReadBucklingSection>},
+};
+
+const LegacyBlock* FindBlock(int format, const std::string& upperLine)
+{
+    for (const LegacyBlock& block : Blocks)
+        if (format >= block.firstFormat && upperLine == block.keyword)
+            return &block;
+    return nullptr;
+}
+
+void ReadBlock(const LegacyBlock& block, LegacyReadContext& ctx, long long keywordLine)
+{
+    try {
+        if (!block.read)
+            throw EInputFileError("This program cannot read this block in files of format " +
+                                  std::to_string(ctx.format) + ".");
+        block.read(ctx);
+    } catch (const std::exception& e) {
+        throw EInputFileError("In the " + std::string(block.keyword) + " block, which begins in line " +
+                              std::to_string(keywordLine) + ": " + ReadProblemText(e, ctx.reader));
+    }
+}
+
+} // namespace
+
+bool IsLegacyBlockKeyword(int format, const std::string& line) { return FindBlock(format, UpperLetters(line)); }
+
+void ReadKeywordFormatData(LegacyReadContext& ctx)
+{
+    TLineReader& in = ctx.reader;
+    ctx.data.b_PrintPYCurvesForVerification = false;
+    if (in.CurrentLineIndex() == 0 && in.Eof())
+        return;
+    // A line is read before the end is looked for: a file of nothing but its header line is refused.
+    std::string line;
+    do {
+        const long long number = in.CurrentLineIndex() + 1;
+        line = UpperLetters(in.readLine());
+        if (const LegacyBlock* block = FindBlock(ctx.format, line))
+            ReadBlock(*block, ctx, number);
+    } while (line != "END" && !in.Eof());
+}
