@@ -26,14 +26,6 @@ public:
     }
 };
 
-ResultInputs::Table TwoColumns(const TGridTable& table)
-{
-    ResultInputs::Table rows;
-    for (int r = 0; r < table.RowCount(); ++r)
-        rows.push_back({table.GetFloatValue(0, r), table.GetFloatValue(1, r)});
-    return rows;
-}
-
 } // namespace
 
 ModelDocument::ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables,
@@ -59,17 +51,7 @@ RunTableValues ModelDocument::RunTables() const { return RunTableValuesOf(tables
 
 void ModelDocument::FillResultInputs(ResultInputs& inputs) const
 {
-    inputs = ResultSettingsFrom(*data_);
-    const TGridTable& soil = tables_.SoilLayer;
-    for (int r = 0; r < soil.RowCount(); ++r) {
-        ResultInputs::SoilLayerRow row;
-        row.Code = soil.GetIntValue(0, r);
-        row.Top = soil.GetFloatValue(1, r);
-        row.Bottom = soil.GetFloatValue(2, r);
-        inputs.SoilLayers.push_back(std::move(row));
-    }
-    inputs.SoilMovement = TwoColumns(tables_.SoilMovementGridChartTable);
-    inputs.DistributedLoad = TwoColumns(tables_.DistributedLateralLoadGridTable);
+    inputs = ResultInputsFrom(*data_, tables_);
 }
 
 const TGridTable* ModelDocument::CustomBarTable() const { return &tables_.Custom_Rebar_GridTableChart; }

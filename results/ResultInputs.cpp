@@ -2,10 +2,14 @@
 
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
+#include "model/SectionsMaterials.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int UserInputPyCode = 17;
+constexpr int NonlinearEISectionType = 13;
 
 bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
 {
@@ -39,6 +43,33 @@ std::vector<ResultInputs::Table> NestedPairs(const TGridTable& table, int column
     return profiles;
 }
 
+// The section's nonlinear EI input as moment-EI rows; input given as moment against curvature gives
+// EI = M / curvature, and a point of zero curvature is left out.
+std::vector<ResultInputs::NonlinearEISet> NonlinearEISets(const SectionRec& section)
+{
+    std::vector<ResultInputs::NonlinearEISet> sets;
+    if (section.i_SectionType != NonlinearEISectionType)
+        return sets;
+    const bool byCurvature = NonlinearEIByCurvature(section);
+    const int thrusts = std::clamp(section.i_InpNLEI_Num_AxialThrusts, 0, MaxNLEIThrusts);
+    for (int t = 1; t <= thrusts; ++t) {
+        ResultInputs::NonlinearEISet& set = sets.emplace_back();
+        set.Thrust = section.rd_InpNLEI_AxialThrust[t];
+        const int points = std::clamp(section.i_InpNLEI_NumPointsPerThrust[t], 0, MaxNLEIPointsPerThrust);
+        for (int p = 1; p <= points; ++p) {
+            const Real moment = section.Sect_InpNLEI_Moment[p][t];
+            if (!byCurvature) {
+                set.MomentEI.push_back({moment, section.Sect_InpNLEI_EI[p][t]});
+                continue;
+            }
+            const Real curvature = section.Sect_InpNLEI_Curvature[p][t];
+            if (curvature != 0)
+                set.MomentEI.push_back({moment, moment / curvature});
+        }
+    }
+    return sets;
+}
+
 } // namespace
 
 ResultInputs ResultSettingsFrom(const TProgramData& data)
@@ -55,9 +86,16 @@ ResultInputs ResultSettingsFrom(const TProgramData& data)
     inputs.b_ComputeUsingMultipleDistributedLoads = data.b_ComputeUsingMultipleDistributedLoads;
     inputs.b_UseLRFD = data.b_UseLRFD;
     inputs.b_UsePYMod = data.b_UsePYMod;
+    inputs.b_InputLoadTestMomentVsDepthData = data.b_InputLoadTestMomentVsDepthData;
+    inputs.b_ComputePushoverAnalysis = data.b_ComputePushoverAnalysis;
+    inputs.b_ComputePileBucklingAnalysis = data.b_ComputePileBucklingAnalysis;
+    inputs.i_AnalysisType = data.i_AnalysisType;
+    inputs.i_PileBuckling_BCType = data.i_PileBuckling_BCType;
     inputs.TotalPileLength = data.TotalPileLength;
-    for (int s = 1; s <= data.i_NumSections && s <= MaxSections; ++s)
+    for (int s = 1; s <= data.i_NumSections && s <= MaxSections; ++s) {
         inputs.SectionLengths.push_back(data.SectionData[s].SectLength);
+        inputs.SectionNonlinearEI.push_back(NonlinearEISets(data.SectionData[s]));
+    }
     return inputs;
 }
 

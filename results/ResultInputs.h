@@ -40,6 +40,13 @@ struct ResultInputs {
         Table DistributedLoad;           // rows (depth, intensity)
     };
 
+    // One thrust level of a section's user-input nonlinear bending stiffness: rows (moment, EI) in the
+    // data's units (lb-in and lb-in² in US units).
+    struct NonlinearEISet {
+        Real Thrust = 0;
+        Table MomentEI;
+    };
+
     struct PyModifierRow {
         Real Depth = 0;
         Real PMultiplier = 0;
@@ -57,8 +64,15 @@ struct ResultInputs {
     bool b_ComputeUsingMultipleDistributedLoads = false;
     bool b_UseLRFD = false;
     bool b_UsePYMod = false;
+    bool b_InputLoadTestMomentVsDepthData = false;
+    bool b_ComputePushoverAnalysis = false;
+    bool b_ComputePileBucklingAnalysis = false;
+    int i_AnalysisType = 3;
+    int i_PileBuckling_BCType = 0; // 0 pinned head, 1 fixed head, 2 rotational stiffness
     Real TotalPileLength = 0;        // feet or metres; not above 0 when not given
     std::vector<Real> SectionLengths; // SectLength of the sections in use
+    // The user-input nonlinear EI of each section in use, by section from 0; empty for a section without.
+    std::vector<std::vector<NonlinearEISet>> SectionNonlinearEI;
 
     std::vector<SoilLayerRow> SoilLayers;
     std::vector<LoadTestRow> LoadTests;

@@ -40,6 +40,41 @@ void SetPairs(TGridTable& table, const ResultInputs::Table& rows)
     }
 }
 
+TEST(ResultInputs, EachSectionKeepsItsOwnNonlinearEIInput)
+{
+    TProgramData data;
+    data.i_NumSections = 3;
+    SectionRec& byEI = data.SectionData[2];
+    byEI.i_SectionType = 13;
+    byEI.b_InpNLEI_InputMvsEI = true;
+    byEI.i_InpNLEI_Num_AxialThrusts = 2;
+    byEI.rd_InpNLEI_AxialThrust[1] = 100;
+    byEI.rd_InpNLEI_AxialThrust[2] = 200;
+    byEI.i_InpNLEI_NumPointsPerThrust[1] = 1;
+    byEI.i_InpNLEI_NumPointsPerThrust[2] = 2;
+    byEI.Sect_InpNLEI_Moment[1][1] = 10, byEI.Sect_InpNLEI_EI[1][1] = 1000;
+    byEI.Sect_InpNLEI_Moment[1][2] = 20, byEI.Sect_InpNLEI_EI[1][2] = 2000;
+    byEI.Sect_InpNLEI_Moment[2][2] = 30, byEI.Sect_InpNLEI_EI[2][2] = 3000;
+    SectionRec& byCurvature = data.SectionData[3];
+    byCurvature.i_SectionType = 13;
+    byCurvature.b_InpNLEI_InputMvsCurv = true;
+    byCurvature.i_InpNLEI_Num_AxialThrusts = 1;
+    byCurvature.i_InpNLEI_NumPointsPerThrust[1] = 2;
+    byCurvature.Sect_InpNLEI_Moment[1][1] = 0, byCurvature.Sect_InpNLEI_Curvature[1][1] = 0;
+    byCurvature.Sect_InpNLEI_Moment[2][1] = 50, byCurvature.Sect_InpNLEI_Curvature[2][1] = 0.01L;
+
+    const ResultInputs inputs = ResultSettingsFrom(data);
+    ASSERT_EQ(inputs.SectionNonlinearEI.size(), 3u);
+    EXPECT_TRUE(inputs.SectionNonlinearEI[0].empty());
+    ASSERT_EQ(inputs.SectionNonlinearEI[1].size(), 2u);
+    EXPECT_EQ(inputs.SectionNonlinearEI[1][1].Thrust, 200);
+    EXPECT_EQ(inputs.SectionNonlinearEI[1][1].MomentEI.size(), 2u);
+    EXPECT_EQ(inputs.SectionNonlinearEI[1][1].MomentEI[1].y, 3000);
+    // Moment against curvature: EI = M / curvature, the point of zero curvature left out.
+    ASSERT_EQ(inputs.SectionNonlinearEI[2][0].MomentEI.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(inputs.SectionNonlinearEI[2][0].MomentEI[0].y), 5000, 1e-9);
+}
+
 TEST(ResultInputs, TablesAreCopiedFromTheInputTables)
 {
     TProgramData data;

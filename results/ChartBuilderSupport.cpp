@@ -1,0 +1,54 @@
+#include "results/ChartBuilderSupport.h"
+
+#include "components/NumberText.h"
+#include "platform/DecimalSeparator.h"
+
+PresentationUnitLabels UnitLabelsFor(int units)
+{
+    if (units == 1)
+        return {"in.", "in.", "ft", "lb", "kips", "tons"};
+    if (units == 2)
+        return {"m", "mm", "m", "kN", "kN", "kN"};
+    return {};
+}
+
+ChartSpec NewChart(const std::string& title)
+{
+    ChartSpec spec;
+    spec.Title = title;
+    for (ChartAxis& axis : spec.Axes)
+        axis.Visible = false;
+    spec.LegendVisible = true;
+    return spec;
+}
+
+ChartSeries& AddSeries(ChartSpec& spec, const ChartSources& sources, const std::string& title, ChartAxisId axis,
+                       int colourIndex, int markerIndex)
+{
+    ChartSeries& series = spec.Series.emplace_back();
+    series.Title = title;
+    series.Axis = axis;
+    series.Colour = SeriesColor(colourIndex);
+    series.Marker = SeriesMarker(markerIndex);
+    series.MarkersVisible = sources.settings.ShowPoints;
+    series.PenWidth = sources.settings.LineWidth;
+    return series;
+}
+
+ChartAxis& ShowAxis(ChartSpec& spec, ChartAxisId id, const std::string& caption)
+{
+    ChartAxis& axis = spec.Axis(id);
+    axis.Visible = true;
+    axis.Caption = caption;
+    return axis;
+}
+
+std::string ByUnits(int units, const std::string& us, const std::string& si, const std::string& none)
+{
+    return units == 1 ? us : units == 2 ? si : none;
+}
+
+std::string TwoDecimals(double value)
+{
+    return FormatFixed(value, 2, DecimalSeparator());
+}

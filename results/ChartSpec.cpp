@@ -1,0 +1,189 @@
+#include "results/ChartSpec.h"
+
+#include "components/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ChartSeries::Add(double x, double y)
+{
+    if (std::isfinite(x) && std::isfinite(y))
+        Points.push_back({x, y});
+}
+
+RgbColour SeriesColor(int index)
+{
+    static constexpr std::array<RgbColour, 10> colours = {{{0, 0, 255},   {0, 0, 0},     {255, 0, 0},
+                                                           {0, 128, 0},   {128, 0, 128}, {128, 0, 0},
+                                                           {0, 0, 128},   {128, 128, 0}, {128, 128, 128},
+                                                           {0, 128, 128}}};
+    if (index < 0 || index > 99)
+        return {0, 0, 0};
+    return colours[static_cast<std::size_t>(index % 10)];
+}
+
+ChartMarker SeriesMarker(int index)
+{
+    if (index < 0 || index > 99)
+        return ChartMarker::Rectangle;
+    return static_cast<ChartMarker>(index % 10);
+}
+
+ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis)
+{
+    ChartRange range;
+    for (const ChartSeries& series : spec.Series) {
+        const bool vertical = axis == ChartAxisId::Left;
+        if (!vertical && series.Axis != axis)
+            continue;
+        for (const ChartPoint& point : series.Points) {
+            const double v = vertical ? point.y : point.x;
+            if (range.Empty) {
+                range = {v, v, false};
+                continue;
+            }
+            range.Low = std::min(range.Low, v);
+            range.High = std::max(range.High, v);
+        }
+    }
+    return range;
+}
+
+ChartRange AxisRange(const ChartSpec& spec, ChartAxisId axis)
+{
+    const ChartAxis& a = spec.Axis(axis);
+    ChartRange data = DataRange(spec, axis);
+    if (data.Empty)
+        data = {0, 1, true};
+    ChartRange range{a.AutoMinimum ? data.Low : a.Minimum, a.AutoMaximum ? data.High : a.Maximum, data.Empty};
+    if (range.High < range.Low) {
+        if (a.AutoMaximum)
+            range.High = range.Low;
+        else
+            range.Low = range.High;
+    }
+    if (range.High == range.Low) {
+        const double pad = range.Low == 0 ? 1 : std::fabs(range.Low) * 0.01;
+        if (a.AutoMinimum || !a.AutoMaximum)
+            range.High += pad;
+        if (a.AutoMinimum && !a.AutoMaximum)
+            range.Low -= pad, range.High -= pad;
+    }
+    return range;
+}
+
+void ApplyZeroFloor(ChartSpec& spec)
+{
+    for (ChartAxisId id : {ChartAxisId::Bottom, ChartAxisId::Left}) {
+        ChartAxis& axis = spec.Axis(id);
+        const ChartRange data = DataRange(spec, id);
+        const double minimum = axis.AutoMinimum ? (data.Empty ? 0 : data.Low) : axis.Minimum;
+        if (minimum >= 0) {
+            axis.AutoMinimum = false;
+            axis.Minimum = 0;
+        }
+    }
+}
+
+namespace {
+
+double NiceStep(double span, int intervals)
+{
+    const double raw = span / std::max(1, intervals);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / magnitude;
+    const double nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    return nice * magnitude;
+}
+
+} // namespace
+
+ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int wantedIntervals)
+{
+    double low = range.Low, high = range.High;
+    if (!(high > low))
+        high = low + 1;
+    const double step = NiceStep(high - low, wantedIntervals);
+    const double tolerance = step * 1e-9;
+    const double niceLow = keepLow ? low : std::floor((low + tolerance) / step) * step;
+    const double niceHigh = keepHigh ? high : std::ceil((high - tolerance) / step) * step;
+    ChartTicks ticks;
+    ticks.Low = niceLow;
+    ticks.High = niceHigh;
+    ticks.Step = step;
+    ticks.Count = static_cast<int>(std::floor((niceHigh - niceLow) / step + 1e-6)) + 1;
+    ticks.Count = std::clamp(ticks.Count, 2, 41);
+    return ticks;
+}
+
+int LabelDecimals(const std::string& format, double step)
+{
+    int needed = 0;
+    if (step > 0 && std::isfinite(step)) {
+        double scaled = step;
+        while (needed < 15 && std::fabs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, std::fabs(scaled))) {
+            scaled *= 10;
+            ++needed;
+        }
+    }
+    const std::size_t point = format.find('.');
+    if (format.empty())
+        return std::min(needed, 6);
+    if (point == std::string::npos)
+        return 0;
+    int required = 0, allowed = 0;
+    for (std::size_t i = point + 1; i < format.size(); ++i) {
+        if (format[i] == '0')
+            ++required, ++allowed;
+        else if (format[i] == '#')
+            ++allowed;
+    }
+    return std::clamp(needed, required, allowed);
+}
+
+bool LabelGroups(const std::string& format)
+{
+    return format.substr(0, format.find('.')).find(',') != std::string::npos;
+}
+
+namespace {
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string ChartDataCsv(const ChartSpec& spec)
+{
+    // Two header rows: the series titles over their column pairs, then the axis captions.
+    std::string titles, captions;
+    std::size_t rows = 0;
+    for (std::size_t s = 0; s < spec.Series.size(); ++s) {
+        const ChartSeries& series = spec.Series[s];
+        const std::string sep = s ? "," : "";
+        titles += sep + CsvField(series.Title.empty() ? "Series " + std::to_string(s + 1) : series.Title) + ",";
+        captions += sep + CsvField(spec.Axis(series.Axis).Caption) + "," + CsvField(spec.Axis(ChartAxisId::Left).Caption);
+        rows = std::max(rows, series.Points.size());
+    }
+    std::string text = titles + "\r\n" + captions + "\r\n";
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t s = 0; s < spec.Series.size(); ++s) {
+            const auto& points = spec.Series[s].Points;
+            if (s)
+                text += ',';
+            text += r < points.size() ? FormatGeneral(points[r].x, 15, '.') + "," + FormatGeneral(points[r].y, 15, '.') : ",";
+        }
+        text += "\r\n";
+    }
+    return text;
+}

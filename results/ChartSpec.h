@@ -1,0 +1,106 @@
+#pragma once
+
+#include "results/PlotColours.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A chart described without any drawing library: titles, four axes, the legend and line series with
+// their points. The chart builders fill it from the results; a window adapter draws it. Values are
+// doubles, the precision at which they are drawn.
+
+enum class ChartAxisId { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+// Point marker shapes of the line series.
+enum class ChartMarker { Rectangle, Circle, Triangle, DownTriangle, Cross, DiagonalCross, Star, Diamond,
+                         LeftTriangle, RightTriangle };
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const ChartPoint&) const = default;
+};
+
+struct ChartAxis {
+    std::string Caption;
+    bool Visible = true;
+    bool Inverted = false;
+    // A fixed end replaces the data's extreme at that end.
+    bool AutoMinimum = true;
+    bool AutoMaximum = true;
+    double Minimum = 0;
+    double Maximum = 0;
+    // Value format in the picture notation "###,##0.####": '0' a digit always shown, '#' an optional one,
+    // ',' grouping. Empty: whole numbers or the decimals the tick spacing needs.
+    std::string LabelFormat;
+};
+
+struct ChartSeries {
+    std::string Title;
+    ChartAxisId Axis = ChartAxisId::Top; // horizontal axis; the vertical axis is always the left one
+    RgbColour Colour;
+    ChartMarker Marker = ChartMarker::Rectangle;
+    bool MarkersVisible = false;
+    int PenWidth = 3;
+    int MarkerSize = 7; // pixels across
+    std::vector<ChartPoint> Points;
+
+    // Adds a point in drawing order; a point with an infinite or undefined coordinate is left out.
+    void Add(double x, double y);
+};
+
+struct ChartSpec {
+    std::string Title;
+    std::string Subtitle; // a second title line; empty for none
+    std::string Footer;
+    std::array<ChartAxis, 4> Axes;
+    bool LegendVisible = true;
+    std::vector<ChartSeries> Series;
+    // The chart takes the presentation fonts when they are switched on for every graph.
+    bool TakesPresentationFonts = false;
+
+    ChartAxis& Axis(ChartAxisId id) { return Axes[static_cast<std::size_t>(id)]; }
+    const ChartAxis& Axis(ChartAxisId id) const { return Axes[static_cast<std::size_t>(id)]; }
+};
+
+// Colour of series colour index i: ten colours by i mod 10 for 0 <= i <= 99, black from 100 on.
+RgbColour SeriesColor(int index);
+// Marker of marker index i by i mod 10 for 0 <= i <= 99; the rectangle from 100 on.
+ChartMarker SeriesMarker(int index);
+
+struct ChartRange {
+    double Low = 0;
+    double High = 0;
+    bool Empty = true; // no point on the axis
+};
+
+// Extremes of the points drawn against an axis: the left axis carries every series vertically, the
+// other axes the series attached to them horizontally.
+ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis);
+
+// The range an axis shows: fixed ends as set, automatic ends from the data (0 to 1 without data, a
+// small span around a single value).
+ChartRange AxisRange(const ChartSpec& spec, ChartAxisId axis);
+
+// For the bottom and then the left axis: an axis whose minimum (fixed, or the data's) is zero or more
+// starts at 0; an axis going below zero keeps its automatic minimum.
+void ApplyZeroFloor(ChartSpec& spec);
+
+// Ticks of a shown range: round ends at a 1, 2 or 5 step that hold the range, a fixed end kept as set.
+struct ChartTicks {
+    double Low = 0;
+    double High = 1;
+    double Step = 0.2;
+    int Count = 6; // tick marks including both ends
+};
+ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int wantedIntervals = 5);
+
+// Decimals of the axis numbers: those the tick step needs, at least the format's '0' digits after the
+// point and at most its '0' and '#' digits; without a format, the step's decimals up to 6.
+int LabelDecimals(const std::string& format, double step);
+// Whether the format groups thousands.
+bool LabelGroups(const std::string& format);
+
+// Writes the series as comma-separated text: one pair of columns (x, y) per series under its title.
+std::string ChartDataCsv(const ChartSpec& spec);

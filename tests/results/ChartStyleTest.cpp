@@ -1,0 +1,67 @@
+#include "results/ChartStyle.h"
+
+#include "results/ChartSpec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChartStyle, TemplateRoundTripAndDefensiveReading)
+{
+    ChartStyle style = PresentationDesignStyle(true);
+    style.TitleFont = {"Times New Roman", 22, {10, 20, 30}, false, true};
+    style.GridVisible[2] = false;
+    style.LegendAlignment = ChartLegendAlignment::Right;
+    style.Background = {1, 2, 3};
+    const std::string text = WriteChartTemplate(style);
+    EXPECT_EQ(ReadChartTemplate(text, ChartStyle{}), style);
+
+    // Unknown keys, bad values and out-of-range numbers leave the base's values.
+    const ChartStyle base = PresentationDesignStyle(false);
+    const auto read = ReadChartTemplate("Kalno chart template 1\nTitleFont.Size = 9999\nPlotArea = red\n"
+                                        "Evil.Key = 1\nLegend = Top\nPrintMargins = 1 2 3\nGrid.Top = false\n",
+                                        base);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->TitleFont.PixelSize, base.TitleFont.PixelSize);
+    EXPECT_EQ(read->PlotArea, base.PlotArea);
+    EXPECT_EQ(read->PrintMargins, base.PrintMargins);
+    EXPECT_EQ(read->LegendAlignment, ChartLegendAlignment::Top);
+    EXPECT_FALSE(read->GridVisible[2]);
+    EXPECT_FALSE(ReadChartTemplate("TitleFont.Size = 10\n", base));
+    EXPECT_FALSE(ReadChartTemplate("", base));
+}
+
+TEST(ChartSpec, LabelDecimalsAndTicks)
+{
+    EXPECT_EQ(LabelDecimals("###,##0.####", 0.25), 2);
+    EXPECT_EQ(LabelDecimals("###,##0.####", 0.00001), 4);
+    EXPECT_EQ(LabelDecimals("###,###,###,##0.0###", 10), 1);
+    EXPECT_EQ(LabelDecimals("", 0.5), 1);
+    EXPECT_EQ(LabelDecimals("#,##0", 0.5), 0);
+    EXPECT_TRUE(LabelGroups("###,##0.####"));
+    EXPECT_FALSE(LabelGroups("0.0"));
+
+    const ChartTicks ticks = NiceTicks({0.13, 9.7, false}, false, false);
+    EXPECT_EQ(ticks.Low, 0);
+    EXPECT_EQ(ticks.High, 10);
+    EXPECT_EQ(ticks.Step, 2);
+    const ChartTicks kept = NiceTicks({0, 9.7, false}, true, false);
+    EXPECT_EQ(kept.Low, 0);
+}
+
+TEST(ChartSpec, SkippedPointsAndCsv)
+{
+    ChartSpec spec;
+    ChartSeries& series = spec.Series.emplace_back();
+    series.Title = "Load, \"A\"";
+    series.Axis = ChartAxisId::Bottom;
+    series.Add(1, 2);
+    series.Add(1.0 / 0.0 * 1, 3);
+    series.Add(0.0 / 0.0 * 1, 3);
+    spec.Axis(ChartAxisId::Bottom).Caption = "x";
+    spec.Axis(ChartAxisId::Left).Caption = "y";
+    EXPECT_EQ(series.Points.size(), 1u);
+    EXPECT_EQ(ChartDataCsv(spec), "\"Load, \"\"A\"\"\",\r\nx,y\r\n1,2\r\n");
+}
+
+} // namespace

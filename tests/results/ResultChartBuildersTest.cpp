@@ -1,0 +1,441 @@
+#include "results/PresentationChartTypes.h"
+
+#include "platform/DecimalSeparator.h"
+#include "results/PlotFileReader.h"
+
+#include "ResultFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr RgbColour Blue{0, 0, 255}, Black{0, 0, 0}, Red{255, 0, 0}, Green{0, 128, 0}, Purple{128, 0, 128};
+
+// Result cases at the given file positions (from 0), two nodes each.
+ResultStore CasesStore(int loadCases, const std::vector<int>& positions)
+{
+    ResultStore store;
+    store.NumNodes = 2;
+    store.LoadCases.resize(static_cast<std::size_t>(loadCases));
+    for (auto& loadCase : store.LoadCases)
+        loadCase.Nodes.resize(2);
+    for (int n : positions) {
+        auto& loadCase = store.LoadCases[static_cast<std::size_t>(n)];
+        loadCase.HasResponse = true;
+        loadCase.Nodes = {{0, 1, 100, 5, 0, 2.5e9L}, {10, 0.5L, 50, -2, 3, 0}};
+        store.ResultCaseIndex.push_back(n);
+        store.LoadSummaries.push_back({Real(n + 1), Real(0.1 * (n + 1)), Real(10 * (n + 1))});
+    }
+    return store;
+}
+
+// Sections with the given numbers of thrust levels, two points per level.
+ResultStore SectionsStore(const std::vector<int>& levels)
+{
+    ResultStore store;
+    for (int count : levels) {
+        auto& section = store.Mc.emplace_back();
+        for (int t = 0; t < count; ++t)
+            section.Levels.push_back({Real(100 * t), Real(50 + t), {{10, 1e6L, 1e-5L}, {20, 2e6L, 1e-5L}}});
+    }
+    return store;
+}
+
+ResultInputs Units(int units)
+{
+    ResultInputs inputs;
+    inputs.Units = units;
+    return inputs;
+}
+
+ChartSpec Build(int code, const ResultStore& store, const ResultInputs& inputs, int section = 0,
+                PresentationSettings settings = {})
+{
+    return BuildPresentationChart(code, ChartSources{store, inputs, settings}, section);
+}
+
+std::vector<std::string> Titles(const ChartSpec& spec)
+{
+    std::vector<std::string> titles;
+    for (const auto& series : spec.Series)
+        titles.push_back(series.Title);
+    return titles;
+}
+
+std::vector<RgbColour> Colours(const ChartSpec& spec)
+{
+    std::vector<RgbColour> colours;
+    for (const auto& series : spec.Series)
+        colours.push_back(series.Colour);
+    return colours;
+}
+
+TEST(ResultChartBuilders, ColourAndMarkerTablesWrapAtTenAndStopAtOneHundred)
+{
+    EXPECT_EQ(SeriesColor(0), Blue);
+    EXPECT_EQ(SeriesColor(10), Blue);
+    EXPECT_EQ(SeriesColor(99), (RgbColour{0, 128, 128}));
+    EXPECT_EQ(SeriesColor(100), Black);
+    EXPECT_EQ(SeriesColor(-1), Black);
+    EXPECT_EQ(SeriesMarker(10), ChartMarker::Rectangle);
+    EXPECT_EQ(SeriesMarker(7), ChartMarker::Diamond);
+    EXPECT_EQ(SeriesMarker(100), ChartMarker::Rectangle);
+}
+
+TEST(ResultChartBuilders, DepthProfilesAreTitledByFilePositionWithTheTableColoursAndMarkers)
+{
+    const ResultStore store = CasesStore(6, {1, 4, 5});
+    for (int code : {1, 2, 3, 4, 27, 30}) {
+        SCOPED_TRACE(code);
+        const ChartSpec spec = Build(code, store, Units(1));
+        EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Loading Case 2", "Loading Case 5", "Loading Case 6"}));
+        EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black, Red}));
+        EXPECT_EQ(spec.Series[2].Marker, ChartMarker::Triangle);
+        EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Circle);
+        EXPECT_EQ(spec.Series[0].Axis, ChartAxisId::Top);
+        EXPECT_TRUE(spec.Axis(ChartAxisId::Left).Inverted);
+        EXPECT_TRUE(spec.Axis(ChartAxisId::Top).Visible);
+        EXPECT_FALSE(spec.Axis(ChartAxisId::Bottom).Visible);
+        EXPECT_EQ(spec.Axis(ChartAxisId::Left).Caption, "Depth, ft");
+        EXPECT_TRUE(spec.LegendVisible);
+    }
+}
+
+TEST(ResultChartBuilders, ElevenAndOneHundredOneSeries)
+{
+    std::vector<int> positions(101);
+    for (int n = 0; n < 101; ++n)
+        positions[static_cast<std::size_t>(n)] = n;
+    const ChartSpec spec = Build(1, CasesStore(101, positions), Units(1));
+    ASSERT_EQ(spec.Series.size(), 101u);
+    EXPECT_EQ(spec.Series[10].Colour, Blue);
+    EXPECT_EQ(spec.Series[10].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(spec.Series[100].Colour, Black);
+}
+
+TEST(ResultChartBuilders, PenWidthAndPointsFollowTheWindow)
+{
+    const ResultStore store = CasesStore(1, {0});
+    const ChartSpec plain = Build(1, store, Units(1), 0, {3, false});
+    const ChartSpec marked = Build(1, store, Units(1), 0, {7, true});
+    EXPECT_EQ(plain.Series[0].PenWidth, 3);
+    EXPECT_FALSE(plain.Series[0].MarkersVisible);
+    EXPECT_EQ(marked.Series[0].PenWidth, 7);
+    EXPECT_TRUE(marked.Series[0].MarkersVisible);
+}
+
+TEST(ResultChartBuilders, CaptionsByUnitSystem)
+{
+    struct Case {
+        int code, units;
+        ChartAxisId axis;
+        const char* caption;
+    } cases[] = {
+        {1, 1, ChartAxisId::Top, "Deflection, in."},
+        {1, 2, ChartAxisId::Top, "Deflection, m"},
+        {1, 3, ChartAxisId::Top, "Deflection, "},
+        {1, 3, ChartAxisId::Left, "Depth"},
+        {2, 2, ChartAxisId::Top, "Bending Moment, kN-m"},
+        {4, 1, ChartAxisId::Top, "Mobilized Soil Reaction, p, lb/in."},
+        {4, 3, ChartAxisId::Top, "Mobilized Soil Reaction, p, /"},
+        {27, 1, ChartAxisId::Top, "Mobilized EI, kip-in²"},
+        {30, 2, ChartAxisId::Top, "Bending Curvature, rad/meter"},
+        {13, 1, ChartAxisId::Left, "Shear Force, kips"},
+        {14, 3, ChartAxisId::Bottom, "Top Shear, F"},
+        {18, 1, ChartAxisId::Bottom, "Top Moment, in.-lb"},
+        {18, 2, ChartAxisId::Bottom, "Top Moment, m-kN"},
+        {19, 1, ChartAxisId::Left, "K33, in.-lb/radian"},
+        {21, 1, ChartAxisId::Bottom, "Top Rotation, radians"},
+        {10, 3, ChartAxisId::Bottom, "Unfactored Bending Moment Capacity, F-L"},
+        {11, 1, ChartAxisId::Bottom, "Factored Bending Moment Capacity, in.-kips"},
+        {8, 1, ChartAxisId::Left, "EI, kips-in.²"},
+        {5, 2, ChartAxisId::Left, "Load Intensity p, kN/m"},
+        {29, 1, ChartAxisId::Left, "Maximum Moment, in-lbs"},
+        {26, 2, ChartAxisId::Left, "Axial Thrust Load, kN"},
+    };
+    const ResultStore store = CasesStore(2, {0, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " units " + std::to_string(c.units));
+        EXPECT_EQ(Build(c.code, store, Units(c.units)).Axis(c.axis).Caption, c.caption);
+    }
+}
+
+TEST(ResultChartBuilders, MobilizedEIInUsUnitsIsInKipsAndStartsAtZero)
+{
+    const ChartSpec spec = Build(27, CasesStore(1, {0}), Units(1));
+    EXPECT_DOUBLE_EQ(spec.Series[0].Points[0].x, 2.5e6);
+    EXPECT_FALSE(spec.Axis(ChartAxisId::Top).AutoMinimum);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Top).Low, 0);
+    EXPECT_DOUBLE_EQ(Build(27, CasesStore(1, {0}), Units(2)).Series[0].Points[0].x, 2.5e9);
+}
+
+TEST(ResultChartBuilders, CurvatureLeavesOutNodesWithoutEI)
+{
+    const ChartSpec spec = Build(30, CasesStore(1, {0}), Units(2));
+    ASSERT_EQ(spec.Series[0].Points.size(), 1u);
+    EXPECT_DOUBLE_EQ(spec.Series[0].Points[0].x, 100 / 2.5e9);
+}
+
+TEST(ResultChartBuilders, MomentChartOverlaysLoadTestsOfMoreThanOneRow)
+{
+    ResultInputs inputs = Units(1);
+    inputs.b_InputLoadTestData = true;
+    inputs.b_InputLoadTestMomentVsDepthData = true;
+    inputs.LoadTests = {{0, 0, {{0, 0}, {5, 120000}, {10, 0}, {15, 0}, {20, 0}}, {}}, {0, 0, {{0, 1}}, {}}};
+    const ChartSpec spec = Build(2, CasesStore(2, {0, 1}), inputs);
+    ASSERT_EQ(spec.Series.size(), 3u);
+    EXPECT_EQ(spec.Series[2].Title, "Load Test Data, Load 1");
+    EXPECT_EQ(spec.Series[2].Colour, Red);
+    EXPECT_EQ(spec.Series[2].Points[1], (ChartPoint{120, 5}));
+
+    inputs.b_InputLoadTestMomentVsDepthData = false;
+    EXPECT_EQ(Build(2, CasesStore(2, {0, 1}), inputs).Series.size(), 2u);
+}
+
+TEST(ResultChartBuilders, TopDeflectionVsLengthKeepsTheColourOfTheCasePosition)
+{
+    ResultStore store = CasesStore(3, {0, 1, 2});
+    for (int n : {0, 2}) {
+        auto& loadCase = store.LoadCases[static_cast<std::size_t>(n)];
+        loadCase.YtopVsLCount = 2;
+        loadCase.YtopRows = {{30, 0.5L}, {40, 0.4L}};
+    }
+    const ChartSpec spec = Build(12, store, Units(1));
+    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Loading Case 1", "Loading Case 3"}));
+    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Red}));
+    EXPECT_TRUE(spec.Series[1].MarkersVisible);
+    EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
+}
+
+TEST(ResultChartBuilders, ShearVsTopDeflectionHasALegendOnlyWithALoadTest)
+{
+    const ResultStore store = CasesStore(2, {0, 1});
+    ResultInputs inputs = Units(1);
+    const ChartSpec alone = Build(13, store, inputs);
+    ASSERT_EQ(alone.Series.size(), 1u);
+    EXPECT_FALSE(alone.LegendVisible);
+    EXPECT_EQ(alone.Series[0].Title, "");
+    EXPECT_TRUE(alone.Series[0].MarkersVisible);
+
+    inputs.b_InputLoadTestData = true;
+    inputs.LoadTests = {{0.4L, 9000, {}, {}}, {0.9L, 19000, {}, {}}};
+    const ChartSpec tested = Build(13, store, inputs);
+    EXPECT_TRUE(tested.LegendVisible);
+    EXPECT_EQ(Titles(tested), (std::vector<std::string>{"Computed by Kalno", "Measured in Load Test"}));
+    EXPECT_EQ(tested.Series[1].Points[1], (ChartPoint{0.9, 19}));
+}
+
+TEST(ResultChartBuilders, SoilMovementInSIIsInMetres)
+{
+    ResultInputs inputs = Units(2);
+    inputs.b_ComputeUsingOneSoilMovement = true;
+    inputs.SoilMovement = {{0, 25}, {5, 0}};
+    const ChartSpec alone = Build(24, ResultStore{}, inputs);
+    EXPECT_FALSE(alone.LegendVisible);
+    EXPECT_EQ(alone.Series[0].Points[0], (ChartPoint{0.025, 0}));
+    EXPECT_EQ(alone.Axis(ChartAxisId::Top).Caption, "Soil Movement, m");
+
+    const ChartSpec both = Build(25, CasesStore(1, {0}), inputs);
+    EXPECT_EQ(Titles(both), (std::vector<std::string>{"Soil Movement", "Loading Case 1"}));
+    EXPECT_EQ(both.Series[1].Colour, Black); // colour index k + 1
+}
+
+TEST(ResultChartBuilders, MultipleSoilMovementProfilesFollowTheirLoadCases)
+{
+    ResultInputs inputs = Units(1);
+    inputs.b_ComputeUsingMultipleSoilMovements = true;
+    inputs.SoilMovementProfiles = {{{0, 1}}, {{0, 2}}, {{0, 3}}};
+    const ChartSpec spec = Build(25, CasesStore(3, {0, 2}), inputs);
+    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Soil Movement, Loading Case 1", "Soil Movement, Loading Case 3",
+                                                      "Loading Case 1", "Loading Case 3"}));
+    EXPECT_EQ(spec.Series[1].Points[0].x, 3);
+}
+
+TEST(ResultChartBuilders, ZeroFloorRule)
+{
+    ChartSpec spec;
+    spec.Series.push_back({});
+    spec.Series[0].Axis = ChartAxisId::Bottom;
+    spec.Series[0].Points = {{1, -2}, {3, 4}};
+    ApplyZeroFloor(spec);
+    EXPECT_FALSE(spec.Axis(ChartAxisId::Bottom).AutoMinimum);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
+    EXPECT_TRUE(spec.Axis(ChartAxisId::Left).AutoMinimum);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Left).Low, -2);
+}
+
+TEST(ResultChartBuilders, PyCurveTitles)
+{
+    ResultStore store;
+    store.Py = {{120, 1, {{0, 0}, {1, 50}}}};
+    SetDecimalSeparator('.');
+    EXPECT_EQ(Build(5, store, Units(1)).Series[0].Title, "Depth = 10.00 ft");
+    EXPECT_EQ(Build(5, store, Units(2)).Series[0].Title, "Depth = 120.00 m");
+
+    ResultInputs inputs = Units(1);
+    inputs.SoilLayers = {{1, 0, 5, {}, {}}, {17, 5, 10, {{0, 0}}, {{1, 1}}}, {1, 10, 12, {}, {}}, {6, 12, 14, {}, {}},
+                         {17, 14, 20.5L, {}, {}}};
+    const ChartSpec user = Build(6, store, inputs);
+    EXPECT_EQ(Titles(user), (std::vector<std::string>{"Layer 2, Upper p-y Curve, Depth = 5 ft",
+                                                      "Layer 2, Lower p-y Curve, Depth = 10 ft",
+                                                      "Layer 5, Upper p-y Curve, Depth = 14 ft",
+                                                      "Layer 5, Lower p-y Curve, Depth = 20.5 ft"}));
+    EXPECT_EQ(Colours(user), (std::vector<RgbColour>{Blue, Black, Red, Green}));
+    EXPECT_EQ(user.Series[1].Points[0], (ChartPoint{1, 1}));
+}
+
+TEST(ResultChartBuilders, SectionCurvesOfAllSectionsAndOfOneSection)
+{
+    SetDecimalSeparator('.');
+    const ResultStore store = SectionsStore({3, 2, 0, 0, 0, 0, 2});
+    const ChartSpec all = Build(7, store, Units(1), 0);
+    ASSERT_EQ(all.Series.size(), 7u);
+    EXPECT_EQ(all.Title, "Moment vs. Curvature - All Sections");
+    EXPECT_EQ(all.Series[3].Title, "Section 2, Thrust = 0.00 kips");
+    EXPECT_EQ(all.Series[3].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(all.Series[4].Marker, ChartMarker::Circle);
+    EXPECT_EQ(all.Series[4].Colour, SeriesColor(4));
+    EXPECT_TRUE(all.TakesPresentationFonts);
+    EXPECT_EQ(AxisRange(all, ChartAxisId::Bottom).Low, 0);
+    EXPECT_EQ(AxisRange(all, ChartAxisId::Left).Low, 0);
+
+    const ChartSpec second = Build(8, store, Units(1), 2);
+    EXPECT_EQ(second.Title, "EI vs. Moment - Section 2");
+    EXPECT_EQ(Titles(second), (std::vector<std::string>{"Thrust = 0.00 kips", "Thrust = 100.00 kips"}));
+    EXPECT_EQ(second.Series[0].Points[1], (ChartPoint{20, 2e6}));
+
+    const ChartSpec seventh = Build(7, store, Units(1), 7);
+    EXPECT_EQ(seventh.Title, "Moment vs. Curvature - Section 7");
+    EXPECT_EQ(seventh.Series.size(), 2u);
+    EXPECT_TRUE(Build(7, store, Units(1), 9).Series.empty());
+}
+
+TEST(ResultChartBuilders, InputEIComesFromTheChosenSectionsOwnData)
+{
+    SetDecimalSeparator('.');
+    ResultInputs inputs = Units(1);
+    inputs.SectionNonlinearEI = {{{1000, {{1000, 2e9L}}}},
+                                 {{5000, {{3000, 4e9L}, {6000, 3e9L}}}, {9000, {{3000, 5e9L}}}}};
+    const ChartSpec spec = Build(9, ResultStore{}, inputs, 2);
+    EXPECT_EQ(spec.Title, "Input EI vs. Moment - Section 2");
+    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Thrust = 5.00 kips", "Thrust = 9.00 kips"}));
+    EXPECT_EQ(spec.Series[0].Points, (std::vector<ChartPoint>{{3, 4e6}, {6, 3e6}}));
+    EXPECT_EQ(Build(9, ResultStore{}, inputs, 1).Series[0].Points[0], (ChartPoint{1, 2e6}));
+    EXPECT_EQ(Build(9, ResultStore{}, inputs, 0).Series.size(), 3u);
+}
+
+TEST(ResultChartBuilders, FactoredInteractionColoursStepBySectionAndFactor)
+{
+    SetDecimalSeparator('.');
+    const ChartSpec spec = Build(11, SectionsStore({2, 3}), Units(1));
+    ASSERT_EQ(spec.Series.size(), 8u);
+    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black, Red, Green, Black, Red, Green, Purple}));
+    EXPECT_EQ(spec.Series[4].Title, "Section 2, Rf = 1.00");
+    EXPECT_EQ(spec.Series[5].Title, "Section 2, Rf = 0.65");
+    EXPECT_EQ(spec.Series[5].Marker, ChartMarker::DiagonalCross);
+    EXPECT_DOUBLE_EQ(spec.Series[5].Points[1].y, 65);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Left).Low, 0);
+}
+
+TEST(ResultChartBuilders, StiffnessChartsStartTheForceAxisAtZero)
+{
+    ResultStore store;
+    store.Stiffness = {{-1000, 2000, 3, 4, 5, 6, 0.1L, 0.01L}, {1000, 4000, 7, 8, 9, 10, 0.2L, 0.02L}};
+    const ChartSpec spec = Build(16, store, Units(1));
+    EXPECT_EQ(spec.Title, "K22 vs. Top Shear");
+    EXPECT_EQ(spec.Series[0].Points[0], (ChartPoint{-1000, 3}));
+    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0); // the negative shear lies left of it
+    EXPECT_TRUE(spec.Series[0].MarkersVisible);
+    EXPECT_FALSE(spec.LegendVisible);
+    EXPECT_EQ(Build(23, store, Units(1)).Series[0].Points[1], (ChartPoint{0.02, 10}));
+}
+
+TEST(ResultChartBuilders, PushoverInBothHeadConditions)
+{
+    ResultStore store;
+    store.PushoverHeadMode = 2;
+    store.PushoverPinnedCount = 10;
+    store.PushoverFixedCount = 10;
+    for (int j = 0; j < 20; ++j)
+        store.Pushover.push_back({Real(j), Real(1000 * j + 25000), Real(j * 10)});
+    const ChartSpec spec = Build(28, store, Units(1));
+    EXPECT_EQ(spec.Subtitle, "Pinned-head and Fixed-head Conditions");
+    ASSERT_EQ(Titles(spec), (std::vector<std::string>{"Fixed-head Response", "Pinned-head Response"}));
+    EXPECT_EQ(spec.Series[0].Points.front(), (ChartPoint{10, 35}));
+    EXPECT_EQ(spec.Series[1].Points.front(), (ChartPoint{0, 25}));
+    EXPECT_EQ(spec.Series[1].Points.size(), 10u);
+    EXPECT_EQ(spec.Series[0].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Diamond);
+    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black}));
+    EXPECT_TRUE(spec.LegendVisible);
+
+    store.PushoverHeadMode = 1;
+    const ChartSpec fixed = Build(29, store, Units(1));
+    EXPECT_FALSE(fixed.LegendVisible);
+    EXPECT_EQ(fixed.Series[0].Points.size(), 10u);
+    EXPECT_EQ(fixed.Series[0].Points.back().y, 90); // moments as stored
+}
+
+TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
+{
+    SetDecimalSeparator('.');
+    ResultStore store;
+    store.BucklingCapacity = 1234567.8L;
+    store.BucklingFitA = 1;
+    store.BucklingFitB = -1; // a d + b is zero at d = 1
+    store.Buckling = {{0, 0.5L}, {100, 1.5L}, {200, 2.5L}};
+    ResultInputs inputs = Units(1);
+    inputs.i_PileBuckling_BCType = 1;
+    const ChartSpec spec = Build(26, store, inputs);
+    EXPECT_EQ(spec.Subtitle, "Fixed-head Condition");
+    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
+                                                      "Buckling Capacity = 1,234,568 lbs"}));
+    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Black, Blue, Purple}));
+    EXPECT_EQ(spec.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
+    EXPECT_EQ(spec.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
+
+    store.Buckling.resize(1);
+    const ChartSpec single = Build(26, store, inputs);
+    EXPECT_EQ(single.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}}));
+    EXPECT_EQ(single.Series[2].Points.back().x, 0.5);
+}
+
+TEST(ResultChartBuilders, AChartBuiltAfterAnotherKeepsNothingOfIt)
+{
+    const ResultStore store = CasesStore(2, {0, 1});
+    const ChartSpec fresh = Build(13, store, Units(1));
+    (void)Build(10, SectionsStore({3}), Units(3));
+    (void)Build(1, store, Units(1));
+    const ChartSpec again = Build(13, store, Units(1));
+    EXPECT_EQ(again.Axis(ChartAxisId::Top).Caption, fresh.Axis(ChartAxisId::Top).Caption);
+    EXPECT_FALSE(again.Axis(ChartAxisId::Left).Inverted);
+    EXPECT_EQ(again.Axis(ChartAxisId::Top).LabelFormat, "");
+    EXPECT_EQ(again.Series.size(), fresh.Series.size());
+}
+
+TEST(ResultChartBuilders, GoldenResultsBuildEveryListedChart)
+{
+    ResultStore store;
+    ASSERT_TRUE(ReadPlotFileText(GoldenPlotText(), store).Ok());
+    ResultInputs inputs = GoldenInputs();
+    inputs.b_ComputeUsingOneSoilMovement = true;
+    inputs.b_ComputePushoverAnalysis = true;
+    inputs.b_ComputePileBucklingAnalysis = true;
+    for (const std::string& text : ListedChartTypes(store, inputs)) {
+        SCOPED_TRACE(text);
+        const ChartBuildCheck check = CheckChartType(text, store, inputs);
+        ASSERT_TRUE(check.Builds());
+        const ChartSpec spec = Build(check.Code, store, inputs, 1);
+        EXPECT_FALSE(spec.Title.empty());
+        EXPECT_FALSE(spec.Series.empty());
+        for (const auto& series : spec.Series)
+            for (const auto& point : series.Points)
+                EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+    }
+}
+
+} // namespace
