@@ -1,0 +1,310 @@
+#include "section/SectionTables.h"
+
+#include "components/GridTable.h"
+#include "model/InputTables.h"
+#include "model/RebarTables.h"
+#include "section/SectionScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int UscsUnits = 1;
+
+// Columns of the bar table.
+enum BarColumn : int { SizeColumn = 0, XColumn = 1, YColumn = 2, AreaColumn = 3, DiameterColumn = 4, WeightColumn = 5 };
+// Columns of a thrust table and of its nested curves.
+constexpr int ThrustColumn = 0;
+constexpr int CurveColumn = 1;
+
+// The enumeration of a size column counts from 1: value 1 is the first name.
+int SizeIndexOf(const TGridTable& table, int row)
+{
+    return table.GetIntValue(SizeColumn, row) - 1;
+}
+
+// Coordinates this close to 0 are rounding noise of the layout.
+Real Clean(Real value)
+{
+    return std::fabs(value) < 1e-6L ? 0 : value;
+}
+
+bool EmptyBarRow(const TGridTable& table, int row)
+{
+    return SizeIndexOf(table, row) == 0 && table.GetFloatValue(AreaColumn, row) == 0;
+}
+
+// Removes empty rows (a single row stays), then takes the rows into the section's manual bars.
+void TakeManualBars(TGridTable& table, SectionRec& s)
+{
+    for (int row = table.RowCount() - 1; row >= 0 && table.RowCount() > 1; --row)
+        if (EmptyBarRow(table, row))
+            table.DeleteRowGroup(row);
+    const int rows = std::min(table.RowCount(), MaxSectionBars);
+    s.i_ManualNumBars = rows == 1 && EmptyBarRow(table, 0) ? 0 : rows;
+    for (int row = 0; row < rows; ++row) {
+        const int j = row + 1;
+        s.ia_ManualSectBarNdx[j] = SizeIndexOf(table, row);
+        s.are_SectBarXc[j] = table.GetFloatValue(XColumn, row);
+        s.are_SectBarYc[j] = table.GetFloatValue(YColumn, row);
+        s.are_SectBarArea[j] = table.GetFloatValue(AreaColumn, row);
+        s.are_SectBarDiam[j] = table.GetFloatValue(DiameterColumn, row);
+    }
+}
+
+void SetRows(TGridTable& table, int rows)
+{
+    table.SetRowCount(std::max(rows, table.MinRows()));
+}
+
+void ShowCurves(const SectionRec& s, int shownSection, TGridTable& table, const NLEIGrid& second)
+{
+    const int thrusts = std::clamp(s.i_InpNLEI_Num_AxialThrusts, 0, MaxNLEIThrusts);
+    table.SetMaxRows(shownSection == 1 ? MaxNLEIThrusts : std::max(thrusts, 1));
+    SetRows(table, thrusts);
+    for (int t = 1; t <= thrusts; ++t) {
+        table.SetFloatValue(ThrustColumn, t - 1, s.rd_InpNLEI_AxialThrust[t]);
+        TGridTable* curve = table.GetDataValue(CurveColumn, t - 1);
+        if (!curve)
+            continue;
+        const int points = std::clamp(s.i_InpNLEI_NumPointsPerThrust[t], 0, MaxNLEIPointsPerThrust);
+        SetRows(*curve, points);
+        for (int i = 1; i <= points; ++i) {
+            curve->SetFloatValue(0, i - 1, s.Sect_InpNLEI_Moment[i][t]);
+            curve->SetFloatValue(1, i - 1, second[i][t]);
+        }
+    }
+}
+
+// Checks a thrust table against the record's capacity before anything is taken.
+std::optional<std::string> CurvesTooLarge(const TGridTable& table)
+{
+    if (table.RowCount() > MaxNLEIThrusts)
+        return "A section holds at most " + std::to_string(MaxNLEIThrusts) +
+               " axial thrusts of nonlinear bending data. The table has " + std::to_string(table.RowCount()) +
+               " rows; the section keeps its data.";
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (const TGridTable* curve = table.GetDataValue(CurveColumn, row); curve && curve->RowCount() > MaxNLEIPointsPerThrust)
+            return "A nonlinear bending curve holds at most " + std::to_string(MaxNLEIPointsPerThrust) + " points. The curve of thrust " +
+                   std::to_string(row + 1) + " has " + std::to_string(curve->RowCount()) + "; the section keeps its data.";
+    return std::nullopt;
+}
+
+// Takes the thrusts and the curves: moments with EI, or moments with curvatures. False when the table is
+// empty or refused (the message then says why).
+bool TakeCurves(const TGridTable& table, SectionRec& s, bool curvatures, std::optional<std::string>& refused)
+{
+    if (table.RowCount() == 0)
+        return false;
+    if ((refused = CurvesTooLarge(table)))
+        return false;
+    NLEIGrid& second = curvatures ? s.Sect_InpNLEI_Curvature : s.Sect_InpNLEI_EI;
+    s.b_InpNLEI_InputNonLinearEI = true;
+    s.b_InpNLEI_InputMvsEI = !curvatures;
+    s.b_InpNLEI_InputMvsCurv = curvatures;
+    s.i_InpNLEI_Num_AxialThrusts = table.RowCount();
+    for (int t = 1; t <= table.RowCount(); ++t) {
+        s.rd_InpNLEI_AxialThrust[t] = table.GetFloatValue(ThrustColumn, t - 1);
+        const TGridTable* curve = table.GetDataValue(CurveColumn, t - 1);
+        const int points = curve ? curve->RowCount() : 0;
+        s.i_InpNLEI_NumPointsPerThrust[t] = points;
+        for (int i = 1; i <= points; ++i) {
+            s.Sect_InpNLEI_Moment[i][t] = curve->GetFloatValue(0, i - 1);
+            second[i][t] = curve->GetFloatValue(1, i - 1);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TGridTable& FamilyStrandTable(const InputTables& tables, int family)
+{
+    const std::array<TGridTable*, 7> byFamily = {&tables.PSLayout250ksi,    &tables.PSLayout270ksi,    &tables.PSLayout300ksi,
+                                                 &tables.PSLayout145smooth, &tables.PSLayout160smooth, &tables.PSLayoutDeformedBar,
+                                                 &tables.PSWireGridTable};
+    return *byFamily[family >= 0 && family < 7 ? static_cast<std::size_t>(family) : 0];
+}
+
+Real BarUnitWeight(Real area, int units)
+{
+    // Steel weighs 490 lb/ft3 (0.2836 lb/in3), or 7850 kg/m3 under standard gravity (76.98 kN/m3).
+    constexpr Real PoundsPerCubicInch = 490.0L / 1728;
+    constexpr Real KilonewtonsPerMetrePerSquareMillimetre = 7850 * 9.80665L * 1e-9L;
+    return area * (units == UscsUnits ? PoundsPerCubicInch : KilonewtonsPerMetrePerSquareMillimetre);
+}
+
+void ShowManualBarsInTable(const SectionRec& s, TGridTable& table)
+{
+    const int n = std::clamp(s.i_ManualNumBars, 0, MaxSectionBars);
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        const int j = row + 1;
+        table.SetIntValue(SizeColumn, row, s.ia_ManualSectBarNdx[j] + 1);
+        table.SetFloatValue(XColumn, row, s.are_SectBarXc[j]);
+        table.SetFloatValue(YColumn, row, s.are_SectBarYc[j]);
+        table.SetFloatValue(AreaColumn, row, s.are_SectBarArea[j]);
+        table.SetFloatValue(DiameterColumn, row, s.are_SectBarDiam[j]);
+    }
+    if (n == 0) {
+        table.SetIntValue(SizeColumn, 0, 1);
+        table.SetFloatValue(AreaColumn, 0, 0);
+    }
+}
+
+void StoreManualBarLayout(TGridTable& table, SectionRec& s)
+{
+    TakeManualBars(table, s);
+}
+
+void ReadBarLayoutFromTable(TGridTable& table, SectionRec& s, const RebarCatalogue& rebars, int units)
+{
+    for (int row = 0; row < table.RowCount(); ++row) {
+        const BarSize bar = ChosenBarSize(rebars, units, SizeIndexOf(table, row), table.GetFloatValue(AreaColumn, row));
+        table.SetFloatValue(AreaColumn, row, bar.area);
+        table.SetFloatValue(DiameterColumn, row, bar.diameter);
+        table.SetFloatValue(WeightColumn, row, BarUnitWeight(bar.area, units));
+    }
+    TakeManualBars(table, s);
+}
+
+void CopyAutoBarLayoutToTable(const std::vector<SectionPoint>& positions, int barSize, Real userArea,
+                              const RebarCatalogue& rebars, int units, TGridTable& table, SectionRec& s)
+{
+    const int n = std::min(static_cast<int>(positions.size()), MaxSectionBars);
+    const BarSize bar = ChosenBarSize(rebars, units, barSize, userArea);
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        const int j = row + 1;
+        const Real x = Clean(positions[static_cast<std::size_t>(row)].x);
+        const Real y = Clean(positions[static_cast<std::size_t>(row)].y);
+        table.SetIntValue(SizeColumn, row, std::max(barSize, 0) + 1);
+        table.SetFloatValue(XColumn, row, x);
+        table.SetFloatValue(YColumn, row, y);
+        table.SetFloatValue(AreaColumn, row, bar.area);
+        table.SetFloatValue(DiameterColumn, row, bar.diameter);
+        table.SetFloatValue(WeightColumn, row, BarUnitWeight(bar.area, units));
+        s.are_SectBarXc[j] = x;
+        s.are_SectBarYc[j] = y;
+        s.are_SectBarDiam[j] = bar.diameter;
+        s.are_SectBarArea[j] = bar.area;
+    }
+}
+
+void ShowStrandLayoutInTable(const SectionRec& s, TGridTable& table)
+{
+    const int n = std::clamp(s.i_SectNumStrands, 0, MaxSectionBars);
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        table.SetIntValue(SizeColumn, row, s.ia_StrandManualSizeIndexInFamily[row + 1] + 1);
+        table.SetFloatValue(XColumn, row, s.are_SectBarXc[row + 1]);
+        table.SetFloatValue(YColumn, row, s.are_SectBarYc[row + 1]);
+    }
+}
+
+void StoreStrandLayout(const TGridTable& table, SectionRec& s)
+{
+    const int n = std::min(table.RowCount(), MaxSectionBars);
+    s.i_SectNumStrands = n;
+    for (int row = 0; row < n; ++row) {
+        s.ia_StrandManualSizeIndexInFamily[row + 1] = SizeIndexOf(table, row);
+        s.are_SectBarXc[row + 1] = table.GetFloatValue(XColumn, row);
+        s.are_SectBarYc[row + 1] = table.GetFloatValue(YColumn, row);
+    }
+}
+
+void CopyAutoStrandLayoutToTable(const std::vector<SectionPoint>& positions, int sizeItem, TGridTable& table)
+{
+    const int n = std::min(static_cast<int>(positions.size()), table.MaxRows() > 0 ? table.MaxRows() : MaxSectionBars);
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        table.SetIntValue(SizeColumn, row, sizeItem + 1);
+        table.SetFloatValue(XColumn, row, Clean(positions[static_cast<std::size_t>(row)].x));
+        table.SetFloatValue(YColumn, row, Clean(positions[static_cast<std::size_t>(row)].y));
+    }
+}
+
+void ShowMicropileBarsInTable(const SectionRec& s, TGridTable& table)
+{
+    const int n = std::clamp(s.i_SectMPNumBars, 0, table.MaxRows() > 0 ? table.MaxRows() : MaxSectionBars);
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        table.SetFloatValue(0, row, s.are_SectBarXc[row + 1]);
+        table.SetFloatValue(1, row, s.are_SectBarYc[row + 1]);
+    }
+}
+
+void StoreMicropileBars(const TGridTable& table, SectionRec& s)
+{
+    const int n = std::min(table.RowCount(), MaxSectionBars);
+    s.i_SectMPNumBars = n;
+    for (int row = 0; row < n; ++row) {
+        s.are_SectBarXc[row + 1] = table.GetFloatValue(0, row);
+        s.are_SectBarYc[row + 1] = table.GetFloatValue(1, row);
+    }
+}
+
+void ShowGroutCurveInTable(const SectionRec& s, TGridTable& table)
+{
+    const int n = s.i_SectGroutSSpnts;
+    if (n < 2 || n > MaxGroutPoints) {
+        SetRows(table, 0);
+        return;
+    }
+    SetRows(table, n);
+    for (int row = 0; row < n; ++row) {
+        table.SetFloatValue(0, row, s.SectGroutStrain[row + 1]);
+        table.SetFloatValue(1, row, s.SectGroutStress[row + 1]);
+    }
+}
+
+std::optional<std::string> StoreGroutCurve(const TGridTable& table, SectionRec& s)
+{
+    const int n = table.RowCount();
+    if (n < 2 || n > MaxGroutPoints)
+        return "The stress-strain curve of the grout takes 2 to " + std::to_string(MaxGroutPoints) + " points. The table has " +
+               std::to_string(n) + "; the section keeps its curve.";
+    s.i_SectGroutSSpnts = n;
+    for (int row = 0; row < n; ++row) {
+        s.SectGroutStrain[row + 1] = table.GetFloatValue(0, row);
+        s.SectGroutStress[row + 1] = table.GetFloatValue(1, row);
+    }
+    return std::nullopt;
+}
+
+void ShowNonlinearEIInTable(const SectionRec& s, int shownSection, TGridTable& table)
+{
+    ShowCurves(s, shownSection, table, s.Sect_InpNLEI_EI);
+}
+
+void ShowMomentCurvatureInTable(const SectionRec& s, int shownSection, TGridTable& table)
+{
+    ShowCurves(s, shownSection, table, s.Sect_InpNLEI_Curvature);
+}
+
+std::optional<std::string> StoreNonlinearEIFromTable(const TGridTable& table, SectionRec& s)
+{
+    std::optional<std::string> refused;
+    TakeCurves(table, s, false, refused);
+    return refused;
+}
+
+std::optional<std::string> StoreMomentCurvatureFromTable(const TGridTable& table, SectionRec& s)
+{
+    std::optional<std::string> refused;
+    if (!TakeCurves(table, s, true, refused))
+        return refused;
+    for (int t = 1; t <= s.i_InpNLEI_Num_AxialThrusts; ++t) {
+        const int points = s.i_InpNLEI_NumPointsPerThrust[t];
+        for (int i = 1; i <= points; ++i) {
+            const Real kappa = s.Sect_InpNLEI_Curvature[i][t];
+            s.Sect_InpNLEI_EI[i][t] = kappa == 0 ? 0 : s.Sect_InpNLEI_Moment[i][t] / kappa;
+        }
+        if (points >= 2 && s.Sect_InpNLEI_EI[1][t] == 0)
+            s.Sect_InpNLEI_EI[1][t] = s.Sect_InpNLEI_EI[2][t];
+    }
+    return std::nullopt;
+}
