@@ -104,6 +104,15 @@ DrawArea PlotLayout(const TGraphPlot& plot, PixelRect bounds, PixelPoint ppi, in
         else
             g.Bottom -= f;
     }
+    SplitGraphArea(plot, a);
+    return a;
+}
+
+void SplitGraphArea(const TGraphPlot& plot, DrawArea& a)
+{
+    const PixelPoint ppi = a.PixelsPerInch;
+    const int f = ScaleFontSize(a.FontHeight, plot.SizeFont);
+    PixelRect& g = a.GraphArea;
     if (plot.ShowLayers) {
         const int r = g.Right;
         g.Right = r - ppi.X;
@@ -116,7 +125,6 @@ DrawArea PlotLayout(const TGraphPlot& plot, PixelRect bounds, PixelPoint ppi, in
         a.GraphArea2 = {a.GraphArea2.Left, g.Top, a.GraphArea2.Left + w, g.Bottom};
         a.GraphArea3 = {a.GraphArea2.Right + 2 * f + ppi.X / 4, g.Top, g.Right, g.Bottom};
     }
-    return a;
 }
 
 PixelPoint LogicToPixel(Real x, Real y, const PixelRect& area, const TFloatRect& range, bool xOnTop)

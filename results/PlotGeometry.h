@@ -55,6 +55,10 @@ int ScaleFontSize(int fontHeight, int sizeFont);
 // and the three-graph split, from the plot's flags and user title.
 DrawArea PlotLayout(const TGraphPlot& plot, PixelRect bounds, PixelPoint pixelsPerInch, int fontHeight);
 
+// The soil-layer column and the three-graph split cut from the graph area of `area`, whose bounds,
+// resolution and font height are set; every layout ends with it.
+void SplitGraphArea(const TGraphPlot& plot, DrawArea& area);
+
 // Data to device pixels within `area` for the data range `range`. With `xOnTop` the range's Top is at
 // the area's upper edge (depth growing downward).
 PixelPoint LogicToPixel(Real x, Real y, const PixelRect& area, const TFloatRect& range, bool xOnTop);

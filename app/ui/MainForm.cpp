@@ -114,6 +114,7 @@ void MainForm::RegisterGraphCommands()
     results_.plotRangeIsEmpty = [](const TGraphPlot& plot) { return PlotRangeIsEmpty(plot); };
     results_.checkInteractionDiagram = [this](int section) { return CheckInteractionDiagram(results_.Store(), section); };
     plotWindows_ = std::make_unique<PlotWindows>(mdi_);
+    plotWindows_->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
     graphCommands_ = std::make_unique<GraphCommandHandlers>(GraphCommandHandlers::Sources{
         results_.Plots(), results_.Store(), *plotWindows_,
         [this] {

@@ -2,18 +2,28 @@
 
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include "results/PlotColours.h"
+#include "results/PlotZoom.h"
+#include "results/ui/ActiveLinesDialog.h"
+#include "results/ui/GraphCaptionDialog.h"
+#include "results/ui/LineNamesDialog.h"
+#include "results/ui/PlotMenu.h"
+#include "results/ui/PlotOutput.h"
+#include "results/ui/SaveAttributesDialog.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QRubberBand>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int LegendItemHeight = 16;
 
 QString EntryText(const TGraphPlot& plot, const LegendEntry& entry)
 {
@@ -48,9 +58,14 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_
     QFont legendFont("Times New Roman");
     legendFont.setPixelSize(15 * logicalDpiY() / 96);
     legend_->setFont(legendFont);
+    plot_.LegendFont = 11;
     connect(legend_, &QListWidget::itemDoubleClicked, this, [this] { LegendDoubleClicked(); });
+    legend_->viewport()->installEventFilter(this);
     FillLegend();
-    legend_->setVisible(plot_.HasSomethingToDraw() && plot_.ShowLegend);
+    legendOffered_ = plot_.HasSomethingToDraw() && plot_.ShowLegend;
+    legend_->setVisible(legendOffered_);
+    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
+    menu_ = new TPlotMenu(*this);
     FormResize(true);
 }
 
@@ -64,11 +79,11 @@ void TPlotForm::FillLegend()
         auto* item = new QListWidgetItem(EntryText(plot_, entry), legend_);
         const RgbColour c = LineColor(static_cast<int>(i));
         item->setForeground(QColor(c.Red, c.Green, c.Blue));
-        item->setSizeHint(QSize(0, LegendItemHeight));
+        item->setSizeHint(QSize(0, legendItemHeight_));
         width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(entry.Text + " *")) +
                                     logicalDpiX() / 4);
     }
-    legend_->resize(width, static_cast<int>(view_.Legend.size()) * LegendItemHeight + 3);
+    legend_->resize(width, static_cast<int>(view_.Legend.size()) * legendItemHeight_ + 3);
 }
 
 void TPlotForm::LegendDoubleClicked()
@@ -79,10 +94,7 @@ void TPlotForm::LegendDoubleClicked()
     const int tag = view_.Legend[static_cast<std::size_t>(row)].Tag;
     if (tag >= plot_.LineCount())
         return;
-    TLine& line = plot_.Lines(tag);
-    line.Visible = !line.Visible;
-    legend_->item(row)->setText(EntryText(plot_, view_.Legend[static_cast<std::size_t>(row)]));
-    update();
+    CurveMenuClick(tag);
 }
 
 void TPlotForm::FormResize(bool resetLegend)
@@ -121,11 +133,19 @@ void TPlotForm::resizeEvent(QResizeEvent*)
     FormResize(legendPending_);
 }
 
+PixelPoint TPlotForm::LimitToGraph(QPoint pixel) const
+{
+    const PixelRect& g = drawWindow_.GraphArea;
+    return {std::clamp(pixel.x(), g.Left, std::max(g.Left, g.Right)),
+            std::clamp(pixel.y(), g.Top, std::max(g.Top, g.Bottom))};
+}
+
 void TPlotForm::mouseMoveEvent(QMouseEvent* event)
 {
     const PixelRect& g = drawWindow_.GraphArea;
-    const PixelPoint pixel{std::clamp(event->position().toPoint().x(), g.Left, std::max(g.Left, g.Right)),
-                           std::clamp(event->position().toPoint().y(), g.Top, std::max(g.Top, g.Bottom))};
+    const PixelPoint pixel = LimitToGraph(event->position().toPoint());
+    if (zooming_)
+        rubberBand_->setGeometry(QRect(zoomOrigin_, QPoint(pixel.X, pixel.Y)).normalized());
     TFloatPoint p;
     if (plot_.ShowThree) {
         const TFloatRect ranges[3] = {view_.LogicBounds, view_.LogicBounds2, view_.LogicBounds3};
@@ -136,4 +156,221 @@ void TPlotForm::mouseMoveEvent(QMouseEvent* event)
     const char separator = DecimalSeparator();
     setWindowTitle(QString::fromStdString(plot_.Caption + " X: " + FormatGeneral(p.x, 5, separator, 2) +
                                           " Y: " + FormatGeneral(p.y, 5, separator, 2)));
+}
+
+void TPlotForm::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const PixelRect& g = drawWindow_.GraphArea;
+    if (at.x() < g.Left || at.x() > g.Right || at.y() < g.Top || at.y() > g.Bottom || plot_.ShowThree)
+        return;
+    if (event->button() == Qt::RightButton) {
+        const TFloatPoint p = PixelToLogic({at.x(), at.y()}, g, view_.LogicBounds, plot_.XOnTop);
+        view_.LogicBounds = ZoomOut(view_.LogicBounds, maxLogicBounds_, p);
+        update();
+    } else if (event->button() == Qt::LeftButton) {
+        zooming_ = true;
+        zoomOrigin_ = at;
+        rubberBand_->setGeometry(QRect(at, QSize()));
+        rubberBand_->show();
+    }
+}
+
+void TPlotForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!zooming_)
+        return;
+    zooming_ = false;
+    rubberBand_->hide();
+    const QPoint at = event->position().toPoint();
+    if (at.x() == zoomOrigin_.x() || at.y() == zoomOrigin_.y())
+        return;
+    const PixelRect& g = drawWindow_.GraphArea;
+    const TFloatPoint a = PixelToLogic({zoomOrigin_.x(), zoomOrigin_.y()}, g, view_.LogicBounds, plot_.XOnTop);
+    const TFloatPoint b = PixelToLogic(LimitToGraph(at), g, view_.LogicBounds, plot_.XOnTop);
+    view_.LogicBounds = ZoomIn(a, b, maxLogicBounds_);
+    update();
+}
+
+bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == legend_->viewport())
+        DragLegend(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPlotForm::DragLegend(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            draggingLegend_ = true;
+            dragOffset_ = legend_->mapFromGlobal(mouse->globalPosition().toPoint());
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (draggingLegend_) {
+            const QPoint at = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) - dragOffset_;
+            legend_->move(std::clamp(at.x(), 0, std::max(0, width() - legend_->width())),
+                          std::clamp(at.y(), 0, std::max(0, height() - legend_->height())));
+            update();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        draggingLegend_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void TPlotForm::LegendChanged()
+{
+    const int row = legend_->currentRow();
+    FillLegend();
+    if (row >= 0 && row < legend_->count())
+        legend_->setCurrentRow(row);
+    menu_->SetCurves();
+    legend_->update();
+    update();
+}
+
+void TPlotForm::CurveMenuClick(int tag)
+{
+    if (tag < 0 || tag >= plot_.LineCount())
+        return;
+    TLine& line = plot_.Lines(tag);
+    line.Visible = !line.Visible;
+    for (std::size_t k = 0; k < view_.Legend.size(); ++k)
+        if (view_.Legend[k].Tag == tag)
+            legend_->item(static_cast<int>(k))->setText(EntryText(plot_, view_.Legend[k]));
+    menu_->PlotMenuClick();
+    update();
+}
+
+void TPlotForm::PlotLegendClick()
+{
+    plot_.ShowLegend = !plot_.ShowLegend;
+    legend_->setVisible(plot_.ShowLegend);
+}
+
+void TPlotForm::PlotSoilLayerClick()
+{
+    plot_.ShowLayers = !plot_.ShowLayers;
+    FormResize(true);
+}
+
+void TPlotForm::ShowWallGeometryClick()
+{
+    plot_.ShowWall = !plot_.ShowWall;
+    FormResize(true);
+}
+
+void TPlotForm::MarkClick(int markers)
+{
+    plot_.Markers = markers;
+    update();
+}
+
+void TPlotForm::SizeClick(int sizeFont)
+{
+    plot_.SizeFont = sizeFont;
+    SetupLegend(sizeFont);
+    FormResize(true);
+}
+
+void TPlotForm::WidthClick(int widthLine)
+{
+    plot_.WidthLine = widthLine;
+    update();
+}
+
+void TPlotForm::SetupLegend(int fontSize)
+{
+    // The point size stands for the item height in pixels, as the list has always measured it.
+    const int points = fontSize * plot_.LegendFont / 10;
+    QFont font = legend_->font();
+    font.setPointSize(std::max(1, points));
+    legend_->setFont(font);
+    legendItemHeight_ = points * 3 / 2;
+    FillLegend();
+}
+
+void TPlotForm::PlotCaptionClick()
+{
+    EditGraphCaption(plot_, this, run_);
+    FormResize(false);
+}
+
+void TPlotForm::mLineNameClick()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < plot_.LineCount(); ++i)
+        names.push_back(plot_.Lines(i).LineName());
+    if (!EditLineNames(names, this, run_))
+        return;
+    for (int i = 0; i < plot_.LineCount(); ++i)
+        plot_.Lines(i).SetLineName(names[static_cast<std::size_t>(i)]);
+    for (LegendEntry& entry : view_.Legend)
+        entry.Text = names[static_cast<std::size_t>(entry.Tag)];
+    LegendChanged();
+}
+
+void TPlotForm::ActiveGraphsClick()
+{
+    std::vector<std::string> names;
+    std::vector<bool> active;
+    for (int i = 0; i < plot_.LineCount(); ++i) {
+        names.push_back(plot_.Lines(i).LineName());
+        active.push_back(plot_.Lines(i).Active);
+    }
+    if (!ChooseActiveLines(names, active, this, run_))
+        return;
+    view_.Legend.clear();
+    for (int i = 0; i < plot_.LineCount(); ++i) {
+        plot_.Lines(i).Active = active[static_cast<std::size_t>(i)];
+        if (plot_.Lines(i).Active)
+            view_.Legend.push_back({i, names[static_cast<std::size_t>(i)]});
+    }
+    LegendChanged();
+}
+
+void TPlotForm::PlotPrintClick()
+{
+    QPrintDialog dialog(&page_.Printer(), this);
+    if (RunDialog(run_, dialog) != QDialog::Accepted)
+        return;
+    view_.LegendPlace = LegendPlace();
+    PrintPlot(page_, plot_, view_);
+    update();
+}
+
+void TPlotForm::PlotPageClick()
+{
+    page_.Execute(this, run_);
+}
+
+void TPlotForm::PlotSaveClick()
+{
+    FileDialogOptions options;
+    options.filters = {{"Bitmap (*.bmp)", "*.bmp"}, {"PNG Picture (*.png)", "*.png"}, {"SVG Drawing (*.svg)", "*.svg"}};
+    options.defaultExtension = "bmp";
+    const std::optional<FileDialogChoice> choice = Services::FileDialogs().SaveFileAs(options);
+    if (!choice)
+        return;
+    TdlgFormat dialog(this);
+    const int result = RunDialog(run_, dialog);
+    PictureOutcome outcome = PictureOutcome::TooLarge;
+    if (result == QDialog::Accepted) {
+        view_.LegendPlace = LegendPlace();
+        outcome = SavePlotPicture(choice->fileName, plot_, view_, dialog.Size());
+    } else if (result != TdlgFormat::Abort) {
+        return;
+    }
+    if (outcome == PictureOutcome::TooLarge)
+        Services::Messages().Information("There is not enough memory to complete this task.");
+    else if (outcome == PictureOutcome::NotWritten)
+        Services::Messages().Error("The picture could not be written to " + choice->fileName.string() + ".");
 }

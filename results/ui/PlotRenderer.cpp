@@ -1,6 +1,7 @@
 #include "results/ui/PlotRenderer.h"
 
 #include "results/PlotColours.h"
+#include "results/PlotOutputLayout.h"
 #include "results/SoilLayerColumn.h"
 
 #include <QFontMetrics>
@@ -353,13 +354,12 @@ void PlotRenderer::DrawFrame(const PixelRect& g)
 QImage RenderPlotImage(const TGraphPlot& plot, const PlotView& view, int width, int height, int pixelsPerInch)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     image.setDotsPerMeterX(qRound(pixelsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(pixelsPerInch / 0.0254));
     image.fill(Qt::white);
-    DrawArea area = PlotLayout(plot, {0, 0, width, height}, {pixelsPerInch, pixelsPerInch},
-                               PaperFontHeight(pixelsPerInch));
-    area.MessedUp = true;
-    area.PrintLegend = true;
+    const DrawArea area = PictureLayout(plot, {width, height, pixelsPerInch});
     QPainter painter(&image);
     PlotRenderer(painter, area, plot, view).DrawPlot();
     return image;

@@ -61,5 +61,5 @@ private:
 };
 
 // A plot drawn into a new image of `width` x `height` pixels at `pixelsPerInch`, laid out as on paper
-// (the device font of 8 points) with the legend box.
+// (the device font of 8 points) with the legend box; a null image when there is no memory for it.
 QImage RenderPlotImage(const TGraphPlot& plot, const PlotView& view, int width, int height, int pixelsPerInch);

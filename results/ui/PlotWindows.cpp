@@ -1,9 +1,37 @@
 #include "results/ui/PlotWindows.h"
 
 #include "results/ui/PlotForm.h"
+#include "results/ui/PlotMenu.h"
 
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+
+PlotWindows::PlotWindows(QMdiArea* area) : area_(area)
+{
+    QObject::connect(area_, &QMdiArea::subWindowActivated, area_, [this](QMdiSubWindow* sub) { MergeMenu(sub); });
+}
+
+void PlotWindows::MergeMenu(QMdiSubWindow* active)
+{
+    auto* main = qobject_cast<QMainWindow*>(area_->window());
+    if (!main)
+        return;
+    QMenuBar* bar = main->menuBar();
+    if (merged_)
+        bar->removeAction(merged_->menuAction());
+    merged_ = nullptr;
+    auto* form = active ? qobject_cast<TPlotForm*>(active->widget()) : nullptr;
+    if (!form)
+        return;
+    QAction* before = nullptr;
+    for (QAction* item : bar->actions())
+        if (item->menu() && item->menu()->objectName() == "ArrangeMenu")
+            before = item;
+    bar->insertMenu(before, form->PlotMenu());
+    merged_ = form->PlotMenu();
+}
 
 QMdiSubWindow* PlotWindows::SubWindow(const TGraphPlot& plot) const
 {
@@ -22,6 +50,7 @@ TPlotForm& PlotWindows::Show(TGraphPlot& plot)
     QMdiSubWindow* sub = SubWindow(plot);
     if (!sub) {
         auto* form = new TPlotForm(plot);
+        form->SetDialogRunner(run_);
         sub = area_->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/DialogRunner.h"
 #include "results/PlotData.h"
 
+#include <QMenu>
 #include <QPointer>
 
 #include <map>
@@ -14,7 +16,9 @@ class TPlotForm;
 // its first Show until the window is closed; the next Show makes a new one with fresh ranges.
 class PlotWindows {
 public:
-    explicit PlotWindows(QMdiArea* area) : area_(area) {}
+    // While a plot window is the active child, its Plot menu stands in the menu bar of the main window
+    // that holds `area`, before the Window menu.
+    explicit PlotWindows(QMdiArea* area);
     PlotWindows(const PlotWindows&) = delete;
     PlotWindows& operator=(const PlotWindows&) = delete;
 
@@ -29,9 +33,15 @@ public:
     // Whether any plot window is open (the section editor is refused while one is).
     bool AnyOpen() const;
 
+    // The modal dialogs of the plot windows run through it.
+    void SetDialogRunner(DialogRunner run) { run_ = std::move(run); }
+
 private:
     QMdiSubWindow* SubWindow(const TGraphPlot& plot) const;
+    void MergeMenu(QMdiSubWindow* active);
 
     QMdiArea* area_;
+    DialogRunner run_;
+    QPointer<QMenu> merged_;
     std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> windows_;
 };

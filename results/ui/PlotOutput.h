@@ -1,0 +1,26 @@
+#pragma once
+
+#include "results/PlotOutputLayout.h"
+#include "results/ui/PlotRenderer.h"
+
+#include <filesystem>
+
+class PageSetup;
+
+// A plot printed or saved as a picture, drawn by the renderer that draws the window, with the legend
+// box where the window's legend list stands.
+
+// Prints the plot on one page of the page setup's printer within its page margins. Whether the
+// printer could be started.
+bool PrintPlot(PageSetup& page, const TGraphPlot& plot, const PlotView& view);
+
+enum class PictureFormat { Bitmap, Png, Svg };
+
+// The format a file name asks for by its extension; a bitmap unless it names PNG or SVG.
+PictureFormat PictureFormatOf(const std::filesystem::path& fileName);
+
+enum class PictureOutcome { Saved, TooLarge, NotWritten };
+
+// Saves the plot as a picture of `size` in the file's format.
+PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
+                               const PictureSize& size);

@@ -1,0 +1,82 @@
+#include "results/ui/SaveAttributesDialog.h"
+
+#include "components/ui/DataEdit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("dlgFormat");
+    setWindowTitle("Save Attributes");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* boxes = new QGridLayout;
+    const auto add = [&](const char* name, const char* caption, Real minimum, Real maximum, bool integer,
+                         Real initial) {
+        auto* label = new QLabel(this);
+        auto* box = new TDataEdit(this);
+        box->setObjectName(name);
+        box->SetCaption(caption);
+        box->Configure(minimum, maximum, integer, initial);
+        box->SetEditLabel(label);
+        box->setMaximumWidth(120);
+        const int row = boxes->rowCount();
+        boxes->addWidget(label, row, 0);
+        boxes->addWidget(box, row, 1);
+        return box;
+    };
+    height_ = add("deHeight", "&Height (in)", 2, DataEditRules::DefaultMaxVal, false, 4);
+    width_ = add("deWidth", "&Width (in)", 2, DataEditRules::DefaultMaxVal, false, 6);
+    ppi_ = add("dePPI", "&Pixels Per Inch", 10, std::numeric_limits<int>::max(), true, 72);
+
+    // The colour depth is offered as before; pictures are always saved in full colour.
+    auto* colours = new QGroupBox("Colors", this);
+    auto* colourLayout = new QVBoxLayout(colours);
+    for (const char* depth : {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"}) {
+        auto* choice = new QRadioButton(depth, colours);
+        choice->setChecked(QString(depth) == "16 Colors");
+        colourLayout->addWidget(choice);
+    }
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("btnCancel");
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TdlgFormat::btnOKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(boxes);
+    top->addWidget(colours);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+}
+
+void TdlgFormat::btnOKClick()
+{
+    for (TDataEdit* box : {height_, width_, ppi_})
+        if (!box->CloseQuery())
+            return;
+    const std::optional<PictureSize> size = PicturePixels(width_->Number(), height_->Number(), ppi_->Number());
+    if (!size) {
+        done(Abort);
+        return;
+    }
+    size_ = *size;
+    accept();
+}

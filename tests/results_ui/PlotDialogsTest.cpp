@@ -1,0 +1,181 @@
+#include "components/ui/DataEdit.h"
+#include "platform/TestServices.h"
+#include "results/ui/ActiveLinesDialog.h"
+#include "results/ui/GraphCaptionDialog.h"
+#include "results/ui/LineNamesDialog.h"
+#include "results/ui/PlotForm.h"
+#include "results/ui/PlotMenu.h"
+#include "results/ui/SaveAttributesDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlotDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plot.SetLineCount(4);
+        plot.SetCount(2);
+        for (int i = 0; i < 4; ++i)
+            plot.Data(i, 1) = {Real(i + 1), 10};
+    }
+    TPlotForm& Form()
+    {
+        if (!form) {
+            form = std::make_unique<TPlotForm>(plot);
+            form->resize(800, 600);
+        }
+        return *form;
+    }
+    // The next dialog is set up by `script`, and ends with `result`.
+    template <typename Dialog>
+    void Script(std::function<void(Dialog&)> script, int result)
+    {
+        Form().SetDialogRunner([script, result](QDialog& dialog) {
+            auto* typed = dynamic_cast<Dialog*>(&dialog);
+            EXPECT_NE(typed, nullptr);
+            if (typed)
+                script(*typed);
+            return result;
+        });
+    }
+
+    TestServices services;
+    TGraphPlot plot;
+    std::unique_ptr<TPlotForm> form;
+};
+
+TEST_F(PlotDialogsTest, RenamingACurveRenamesItsLegendEntryAmongTheActiveCurves)
+{
+    plot.Lines(0).Active = false;
+    Form();
+    // The window made every line active; the active-curves dialog takes the first out again.
+    Script<TfrmActiveLines>([](TfrmActiveLines& d) { d.lbLines()->item(0)->setCheckState(Qt::Unchecked); },
+                            QDialog::Accepted);
+    Form().ActiveGraphsClick();
+    ASSERT_EQ(Form().Legend()->count(), 3);
+
+    Script<TfrmLineNames>(
+        [](TfrmLineNames& d) {
+            EXPECT_EQ(d.lbLines()->count(), 4);
+            d.lbLines()->setCurrentRow(2);
+            EXPECT_EQ(d.edLine()->text(), "Curve #3");
+            d.edLine()->setText("Pile head free");
+            d.edLineExit();
+        },
+        QDialog::Accepted);
+    Form().mLineNameClick();
+    EXPECT_EQ(plot.Lines(2).LineName(), "Pile head free");
+    EXPECT_EQ(Form().Legend()->item(1)->text(), "Pile head free *");
+    EXPECT_EQ(Form().PlotMenu()->CurveItems()[1]->text(), "Pile head free");
+    EXPECT_EQ(Form().View().Legend[1].Tag, 2);
+    EXPECT_EQ(Form().Legend()->item(0)->text(), "Curve #2 *");
+}
+
+TEST_F(PlotDialogsTest, AnEmptyNameIsRefusedAndCancelKeepsEveryName)
+{
+    Script<TfrmLineNames>(
+        [this](TfrmLineNames& d) {
+            d.lbLines()->setCurrentRow(1);
+            d.edLine()->setText("");
+            d.edLineExit();
+            EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"The line must have a name!"});
+            EXPECT_EQ(d.edLine()->text(), "Curve #2");
+            d.edLine()->setText("Renamed");
+            d.edLineExit();
+            EXPECT_EQ(d.lbLines()->item(1)->text(), "Renamed");
+        },
+        QDialog::Rejected);
+    Form().mLineNameClick();
+    EXPECT_EQ(plot.Lines(1).LineName(), "Curve #2");
+    EXPECT_TRUE(plot.Lines(1).ExplicitName().empty());
+    EXPECT_EQ(Form().Legend()->item(1)->text(), "Curve #2 *");
+
+    // OK takes a name still in the box; an empty one there is refused as well.
+    Script<TfrmLineNames>(
+        [](TfrmLineNames& d) {
+            d.lbLines()->setCurrentRow(3);
+            d.edLine()->setText("Typed only");
+            d.done(QDialog::Accepted);
+        },
+        QDialog::Accepted);
+    Form().mLineNameClick();
+    EXPECT_EQ(plot.Lines(3).LineName(), "Typed only");
+}
+
+TEST_F(PlotDialogsTest, ActiveCurvesRebuildTheLegendWithoutTheLimit)
+{
+    plot.SetLineCount(30);
+    plot.SetCount(2);
+    Form();
+    ASSERT_EQ(Form().Legend()->count(), 20);
+    Script<TfrmActiveLines>([](TfrmActiveLines& d) { d.ActivateButtonClick(); }, QDialog::Accepted);
+    Form().ActiveGraphsClick();
+    EXPECT_EQ(Form().Legend()->count(), 30);
+    EXPECT_EQ(Form().PlotMenu()->CurveItems().size(), 30u);
+    EXPECT_EQ(Form().Legend()->height(), 30 * Form().LegendItemHeight() + 3);
+    // Colours cycle after the 17th entry.
+    EXPECT_EQ(Form().Legend()->item(17)->foreground().color(), Form().Legend()->item(0)->foreground().color());
+
+    // Toggling a selection, then Cancel, changes nothing.
+    Script<TfrmActiveLines>(
+        [](TfrmActiveLines& d) {
+            d.lbLines()->item(3)->setSelected(true);
+            d.lbLines()->item(5)->setSelected(true);
+            d.ActivateDesactivateButtonClick();
+            EXPECT_EQ(d.lbLines()->item(3)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(d.lbLines()->item(5)->checkState(), Qt::Unchecked);
+        },
+        QDialog::Rejected);
+    Form().ActiveGraphsClick();
+    EXPECT_TRUE(plot.Lines(3).Active);
+
+    Script<TfrmActiveLines>([](TfrmActiveLines& d) { d.DesactivateButtonClick(); }, QDialog::Accepted);
+    Form().ActiveGraphsClick();
+    EXPECT_EQ(Form().Legend()->count(), 0);
+    EXPECT_TRUE(Form().PlotMenu()->CurveItems().empty());
+    EXPECT_FALSE(plot.Lines(0).Active);
+}
+
+TEST_F(PlotDialogsTest, TheGraphTitleIsTakenHoweverTheDialogCloses)
+{
+    const int graphTop = Form().DrawWindow().GraphArea.Top;
+    Script<TfrmGraphCaption>(
+        [](TfrmGraphCaption& d) {
+            EXPECT_TRUE(d.rbBottom()->isChecked());
+            d.edtCaption()->setText("Load case 2");
+            d.rbTop()->setChecked(true);
+        },
+        QDialog::Rejected); // the close box
+    Form().PlotCaptionClick();
+    EXPECT_EQ(plot.UserCaption, "Load case 2");
+    EXPECT_TRUE(plot.UserCaptionOnTop);
+    EXPECT_GT(Form().DrawWindow().GraphArea.Top, graphTop);
+
+    Script<TfrmGraphCaption>([](TfrmGraphCaption& d) { d.edtCaption()->clear(); }, QDialog::Accepted);
+    Form().PlotCaptionClick();
+    EXPECT_TRUE(plot.UserCaption.empty());
+    EXPECT_EQ(Form().DrawWindow().GraphArea.Top, graphTop);
+}
+
+TEST(SaveAttributesDialog, SizesThePictureOrRefusesOneTooLarge)
+{
+    TdlgFormat dialog;
+    EXPECT_EQ(dialog.deHeight()->EditLabel()->text(), "&Height (in)");
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Size(), (PictureSize{432, 288, 72}));
+
+    TdlgFormat huge;
+    huge.dePPI()->setText("2147483647");
+    huge.btnOKClick();
+    EXPECT_EQ(huge.result(), TdlgFormat::Abort);
+}
+
+} // namespace

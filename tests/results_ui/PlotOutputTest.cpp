@@ -1,0 +1,156 @@
+#include "components/ui/DataEdit.h"
+#include "platform/TestServices.h"
+#include "results/ui/PlotForm.h"
+#include "results/ui/SaveAttributesDialog.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlotOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plot.Caption = "Bending Moment vs. Depth";
+        plot.SetLineCount(3);
+        plot.SetCount(11);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j <= 10; ++j)
+                plot.Data(i, j) = {Real(j * (3 - i)), Real(j * 2)};
+        form = std::make_unique<TPlotForm>(plot);
+        form->resize(800, 600);
+        form->show();
+    }
+    std::filesystem::path File(const char* name) const { return dir.filePath(name).toStdString(); }
+    // The save dialog answers `name`, the attributes dialog is set by `attributes`.
+    void ScriptSave(const char* name, std::function<void(TdlgFormat&)> attributes)
+    {
+        services.fileDialogs.AnswerSaveAs(FileDialogChoice{File(name), 1});
+        form->SetDialogRunner([attributes](QDialog& dialog) {
+            auto& d = dynamic_cast<TdlgFormat&>(dialog);
+            attributes(d);
+            d.btnOKClick();
+            return d.result();
+        });
+    }
+
+    TestServices services;
+    QTemporaryDir dir;
+    TGraphPlot plot;
+    std::unique_ptr<TPlotForm> form;
+};
+
+int PdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString pdf = QString::fromLatin1(file.readAll());
+    return static_cast<int>(pdf.count(QRegularExpression("/Type\\s*/Page(?![a-zA-Z])")));
+}
+
+TEST_F(PlotOutputTest, PrintingIntoAPdfMakesOnePage)
+{
+    const QString pdf = dir.filePath("plot.pdf");
+    QPrinter& printer = form->Page().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    // A cancelled print dialog prints nothing.
+    form->SetDialogRunner([](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<QPrintDialog*>(&dialog), nullptr);
+        return int(QDialog::Rejected);
+    });
+    form->PlotPrintClick();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    form->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+    form->PlotPrintClick();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(printer.docName(), "Bending Moment vs. Depth");
+    // The window's own drawing is untouched.
+    EXPECT_FALSE(form->DrawWindow().PrintLegend);
+}
+
+TEST_F(PlotOutputTest, PageSetupKeepsTheChosenMargins)
+{
+    form->SetDialogRunner([](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<QPageSetupDialog*>(&dialog), nullptr);
+        QPrinter* printer = static_cast<QPageSetupDialog&>(dialog).printer();
+        // The dialog opens on the window's margins of one inch.
+        EXPECT_NEAR(printer->pageLayout().margins(QPageLayout::Inch).left(), 1.0, 1e-6);
+        printer->setPageMargins(QMarginsF(0.5, 0.75, 1.25, 2), QPageLayout::Inch);
+        return int(QDialog::Accepted);
+    });
+    form->PlotPageClick();
+    EXPECT_EQ(form->Page().Margins(), PageMargins(500, 750, 1250, 2000));
+
+    form->SetDialogRunner([](QDialog& dialog) {
+        static_cast<QPageSetupDialog&>(dialog).printer()->setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Inch);
+        return int(QDialog::Rejected);
+    });
+    form->PlotPageClick();
+    EXPECT_EQ(form->Page().Margins(), PageMargins(500, 750, 1250, 2000));
+}
+
+TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
+{
+    ScriptSave("plot.png", [](TdlgFormat&) {});
+    form->PlotSaveClick();
+    QImage png(QString::fromStdString(File("plot.png").string()));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(432, 288));
+    EXPECT_EQ(png.dotsPerMeterX(), qRound(72 / 0.0254));
+    // Something besides white was drawn.
+    bool drawn = false;
+    for (int y = 0; y < png.height() && !drawn; y += 3)
+        for (int x = 0; x < png.width() && !drawn; x += 3)
+            drawn = png.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn);
+
+    ScriptSave("plot.bmp", [](TdlgFormat& d) {
+        d.deWidth()->setText("3");
+        d.deHeight()->setText("2.5");
+        d.dePPI()->setText("100");
+    });
+    form->PlotSaveClick();
+    QImage bmp(QString::fromStdString(File("plot.bmp").string()), "BMP");
+    EXPECT_EQ(bmp.size(), QSize(300, 250));
+
+    ScriptSave("plot.svg", [](TdlgFormat&) {});
+    form->PlotSaveClick();
+    QFile svg(QString::fromStdString(File("plot.svg").string()));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 432 288\""));
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+TEST_F(PlotOutputTest, APictureTooLargeIsRefusedWithAMessage)
+{
+    ScriptSave("huge.bmp", [](TdlgFormat& d) { d.dePPI()->setText("2147483647"); });
+    form->PlotSaveClick();
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"There is not enough memory to complete this task."});
+    EXPECT_FALSE(std::filesystem::exists(File("huge.bmp")));
+
+    // Cancelled in either dialog, nothing is written.
+    services.messages.Clear();
+    services.fileDialogs.AnswerSaveAs(std::nullopt);
+    form->PlotSaveClick();
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{File("cancelled.png"), 2});
+    form->SetDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
+    form->PlotSaveClick();
+    EXPECT_FALSE(std::filesystem::exists(File("cancelled.png")));
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+} // namespace
