@@ -4,6 +4,7 @@
 #include "app/ui/ModalRunner.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/TextFile.h"
 #include "model/InputTables.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -173,6 +175,52 @@ TEST_F(MainFormOverTheModel, AFileThatCannotBeReadLeavesEverything)
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
     EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), pile);
     EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
+}
+
+// A file of an earlier format, opened as a user does: its data shown, a half-read one refused, and a save
+// in the current format after the question.
+TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentFormat)
+{
+    const std::string old = temp.filePath("PushoverSI.kn8d").toStdString();
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "PushoverSI.kn8d", old);
+    services.fileDialogs.AnswerOpen(FileDialogChoice{old, 3});
+    form->Action("FileOpen")->trigger();
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn8d");
+    EXPECT_EQ(form->Controller().Document().Data().Title2, "Job Number: 8-0042");
+    EXPECT_EQ(form->StatusPanel(1)->text().toStdString(), "SI Units");
+
+    // The user-defined pushover displacements in their table editor.
+    form->Controller().Document().ShowTableEditor("PushOverDeflectionsGridTable");
+    TableEditor* editor = TableEditorManager::EditorOf(documents->Tables().PushOverDeflectionsGridTable);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Grid().rowCount(), 4);
+    EXPECT_EQ(editor->Grid().item(3, 0)->text().toStdString(), "0.1");
+    editor->close();
+
+    // A file cut inside a block is refused with the block and the line, and the open data stay.
+    const std::string cut = temp.filePath("cut.kn7d").toStdString();
+    std::ofstream(cut) << "TITLE\r\nA\r\nB\r\nC\r\nD\r\nE\r\nPILE PUSHOVER ANALYSIS DATA\r\n0\r\n2\r\n2\r\n0.5\r\n";
+    services.fileDialogs.AnswerOpen(FileDialogChoice{cut, 4});
+    form->Action("FileOpen")->trigger();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    const std::string error = services.messages.Messages()[0].text;
+    EXPECT_NE(error.find("PILE PUSHOVER ANALYSIS DATA block, which begins in line 7"), std::string::npos) << error;
+    EXPECT_NE(error.find("Error in line 10 "), std::string::npos) << error;
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn8d");
+    EXPECT_EQ(documents->Tables().PushOverDeflectionsGridTable.RowCount(), 4);
+    EXPECT_EQ(form->Controller().Document().Data().Title1, "Project Name: Quay wall");
+
+    // Saving asks to write the current format, beside the old file, which stays as it was.
+    services.messages.Answer(MessageAnswer::Ok);
+    form->Action("FileSave")->trigger();
+    const std::string saved = temp.filePath("PushoverSI.kn10d").toStdString();
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn10d");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(ReadTextFile(old), ReadTextFile(fs::path(KALNO_FIXTURES) / "legacy" / "PushoverSI.kn8d"));
+    Open(saved);
+    EXPECT_EQ(documents->Tables().PushOverDeflectionsGridTable.GetFloatValue(0, 3), 0.1);
+    EXPECT_EQ(form->Controller().Document().Data().Units(), SIUnits);
 }
 
 } // namespace
