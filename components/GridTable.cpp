@@ -14,6 +14,29 @@ namespace {
 // itself would copy itself without end.
 constexpr int MaxNestingDepth = 16;
 
+// Whether the templates of a nested-table column, or the templates nested in them, include `target`. The
+// depth bound also ends a search through templates that contain one another.
+bool TemplatesReach(const TTableColumn& column, const TGridTable& target, int depth = 0)
+{
+    if (depth > MaxNestingDepth)
+        return true;
+    const TGridTableList& templates = column.Templates();
+    for (int i = 0; i < templates.Count(); ++i) {
+        const TGridTable* source = templates.GetElements(i);
+        if (!source)
+            continue;
+        if (source == &target)
+            return true;
+        for (int c = 0; c < source->ColCount(); ++c) {
+            const TColumn& inner = source->GetColumn(c);
+            if (inner.Kind() == ColumnKind::Table &&
+                TemplatesReach(static_cast<const TTableColumn&>(inner), target, depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
 [[noreturn]] void ListIndexError(int index)
 {
     throw EListError(FormatText("List index out of bounds (%d)", {index}));
@@ -476,6 +499,9 @@ void TGridTable::ReadColumns(ValueReader& reader)
                 throw std::runtime_error("Error Column Class not defined");
             std::unique_ptr<TColumn> column = TColumn::Create(*this, static_cast<ColumnKind>(code));
             column->ReadFromStream(reader);
+            if (column->Kind() == ColumnKind::Table &&
+                TemplatesReach(static_cast<const TTableColumn&>(*column), *this))
+                throw std::runtime_error("the nested tables contain the table itself");
             AttachColumn(*column);
             columns_.push_back(std::move(column));
         } catch (const std::exception& error) {

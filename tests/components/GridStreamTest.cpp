@@ -275,3 +275,32 @@ TEST(GridColumnStream, BuiltTablesRoundTrip)
 }
 
 } // namespace
+
+// A nested-table column whose template is the table that holds it would copy the table into itself: the
+// stream is refused before the table changes, and the table goes on taking rows.
+TEST(GridColumnStream, NestedColumnWithItsOwnTableAsTemplateIsRefused)
+{
+    GridTableContext context;
+    TGridTable table(context, GridFamily::Plain);
+    table.SetMinRows(1);
+    table.SetRowCount(1);
+    ValueWriter writer;
+    writer.WriteInteger(1);
+    writer.WriteInteger(static_cast<int>(ColumnKind::Table));
+    writer.WriteListBegin();
+    writer.WriteListEnd();
+    writer.WriteBoolean(true);
+    writer.WriteBoolean(false);
+    writer.WriteString("FLEXCOLUMN2");
+    writer.WriteListBegin();
+    writer.WriteInteger(table.Identifier());
+    writer.WriteListEnd();
+    ValueReader reader(writer.Bytes());
+    EXPECT_EQ(MessageOf<std::runtime_error>([&] { table.ReadColumns(reader); }),
+              "Error occured when creating column 0: the nested tables contain the table itself");
+    EXPECT_EQ(table.ColCount(), 0);
+    EXPECT_EQ(table.RowCount(), 1);
+    table.SetRowCount(3);
+    table.InsertRowGroup(1);
+    EXPECT_EQ(table.RowCount(), 4);
+}
