@@ -12,6 +12,9 @@ void SectionRec::SetDefaults()
 void SectionRec::SetNonZeroDefaults()
 {
     i_SectionType = 11;
+    // A section without a shape would be written as the undefined shape, which reads back as a circular one:
+    // a new section is circular, so that it reads back as itself.
+    i_Geometric_Shape = 2;
     b_UseDefaultConcTensileStrength = true;
     SectFpc = 4000;
     SectMaxAggSize = 0.75L;

@@ -372,6 +372,7 @@ TEST_F(SectionsBlockTest, UndefinedElasticShapeWarnsAndReadsAsEmptyCircle)
 {
     auto data = Problem(1);
     SectionRec& s = data->SectionData[1];
+    s.i_Geometric_Shape = 0;
     s.ElasticSectionModulus = 3e6L;
     s.SectEWidthTop = 10;
     s.SectEInertiaBot = 99;
@@ -421,6 +422,7 @@ TEST_F(SectionsBlockTest, ValuesTheFormerWriterLostComeBack)
     neither.i_SectionType = 13;
     SectionRec& plastic = data->SectionData[6];
     plastic.i_SectionType = 12;
+    plastic.i_Geometric_Shape = 0;
     plastic.ElasticSectionModulus = 1234;
     plastic.SectBotShearCapacity = 55;
 
@@ -450,6 +452,22 @@ TEST_F(SectionsBlockTest, ValuesTheFormerWriterLostComeBack)
     EXPECT_EQ(d.SectionData[6].i_Geometric_Shape, 0);
     EXPECT_EQ(d.SectionData[6].ElasticSectionModulus, 1234);
     EXPECT_EQ(d.SectionData[6].SectBotShearCapacity, 55);
+}
+
+// New data, saved and opened, writes the same text again and opens without a warning.
+TEST_F(SectionsBlockTest, NewProblemReadsBackAsItself)
+{
+    for (const int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        auto data = std::make_unique<TProgramData>();
+        data->i_AnalysisType = type;
+        const InputTables tables;
+        const std::string text = InputFileText(*data, tables);
+        const LoadedInput in = Load(Write("new.kn10d", text));
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(InputFileText(*in.data, *in.tables), text);
+        messages.messages.clear();
+    }
 }
 
 TEST_F(SectionsBlockTest, ElasticSectionsOnlyWhenEveryTypeIs11)
