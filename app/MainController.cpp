@@ -143,9 +143,11 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     try {
         read = documents_.Read(name, version);
     } catch (const std::exception& e) {
+        unreadableFiles_.insert(name);
         Error(e.what());
         return false;
     }
+    unreadableFiles_.erase(name);
     const fs::path folder = fs::path(name).parent_path();
     if (!folder.empty()) {
         std::error_code error;
@@ -244,7 +246,7 @@ bool MainController::SaveUnder(const std::string& fileName)
 bool MainController::FileSaveClick()
 {
     TProgramData& data = Data();
-    if (!HasOwnFile())
+    if (!HasOwnFile() || unreadableFiles_.count(data.FileName))
         return FileSaveAsClick();
     if (data.FileVersion == CurrentFileVersion) {
         if (!SaveUnder(data.FileName))
@@ -290,6 +292,7 @@ bool MainController::FileSaveAsClick()
     window_.CheckWindows();
     if (!SaveUnder(*name))
         return false;
+    unreadableFiles_.erase(*name);
     if (*name != defaultNewFileName_)
         settings_.recentFiles.Add(*name, VersionToInt(CurrentFileVersion));
     // Results shown so far belong to the old name.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
     bool showOutput_ = false;
     bool customBarsFileRead_ = false;
     bool updateRequested_ = false;
+    // Files this session could not read. Data that carries such a name (it was open before the file went
+    // bad) is saved there only when the user chooses the name in Save As.
+    std::set<std::string> unreadableFiles_;
 };
 
 // The update-check page at `address` (a host or an https address); nothing for an empty address or one

@@ -22,6 +22,12 @@ public:
     void Message(ReadMessageKind, const std::string&) override {}
 };
 
+EInputFileError NotAnInputFile(const std::filesystem::path& fileName, const std::string& reason)
+{
+    return EInputFileError("The file " + fileName.string() + " is not an input file: " + reason +
+                           ".\r\rThe file was not opened.");
+}
+
 std::string FormatWarning(int format)
 {
     const std::string n = std::to_string(format);
@@ -145,7 +151,7 @@ std::string ReadProblemText(const std::exception& error, const TLineReader& read
     return error.what();
 }
 
-void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
+bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
 {
     using Reader = void (*)(BlockReadContext&);
     struct Block {
@@ -173,6 +179,7 @@ void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections
     };
 
     ctx.data.b_PrintPYCurvesForVerification = false;
+    bool anyBlock = false;
     while (!ctx.reader.Eof()) {
         const std::string line = UpperLetters(ctx.reader.readLine());
         if (line == "END")
@@ -180,6 +187,7 @@ void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections
         for (const Block& block : blocks) {
             if (line != block.keyword)
                 continue;
+            anyBlock = true;
             if (block.read)
                 block.read(ctx);
             else if (sections)
@@ -187,6 +195,7 @@ void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections
             break;
         }
     }
+    return anyBlock;
 }
 
 LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
@@ -197,22 +206,27 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
     const std::filesystem::path fullName = std::filesystem::absolute(fileName);
 
     LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::make_unique<InputTables>()};
-    std::vector<std::string> lines;
+    std::string text;
     try {
-        lines = ReadTextFileLines(fullName);
+        text = ReadTextFile(fullName);
     } catch (const std::exception& e) {
         throw EInputFileError("The file " + fullName.string() + " cannot be read.\r\r" + e.what());
     }
+    // Input files are text: a NUL byte marks a program, an archive or some other binary file.
+    if (text.find('\0') != std::string::npos)
+        throw NotAnInputFile(fullName, "it holds binary data, not text");
+    std::vector<std::string> lines = SplitTextLines(text);
     const std::optional<int> fileUnits = UnitsNamedByFile(lines);
     auto reader = std::make_unique<TLineReader>(std::move(lines));
 
     BlockReadContext ctx{*reader, *input.data, *input.tables, messages};
+    bool anyBlock = true;
     try {
         version = CheckHeader(*reader, version, messages);
         if (version == TKalnoVersion::KNvKalno10) {
             if (fileUnits)
                 SetUnits(*input.data, *input.tables, *fileUnits);
-            ReadVersion10Data(ctx, services.sections);
+            anyBlock = ReadVersion10Data(ctx, services.sections);
         } else {
             if (!services.legacy)
                 throw EInputFileError("Input files of format " + std::to_string(FormatNumber(version)) +
@@ -225,6 +239,10 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
         throw EInputFileError("Error in line " + std::to_string(line) + " of the input file " + fullName.string() +
                               ":\r\r" + ReadProblemText(e, *reader));
     }
+    // Without a single block the file is no input file (an empty file, a text of some other kind): taking it
+    // as new data under its name would let the next save replace it.
+    if (!anyBlock)
+        throw NotAnInputFile(fullName, "none of the blocks of input data was found in it");
 
     input.tables->RaiseToMinRows();
     input.tables->ResetChanged();

@@ -49,8 +49,9 @@ struct LoadedInput {
 // ".kn8d" 8, ".kn7d" 7, ".kn6d" 6; anything else the positional format 5.
 TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName);
 
-// Reads an input file of the given format into a fresh problem. A file that cannot be read, or whose
-// content is faulty, raises EInputFileError with a message for the user that names the file and the line;
+// Reads an input file of the given format into a fresh problem. A file that cannot be read, whose content
+// is faulty, that holds binary data or (in the current format) no block at all, raises EInputFileError with
+// a message for the user that names the file (and the line);
 // nothing is returned then, so the current problem stays as it was. Warnings go to services.messages.
 LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
                              const InputFileServices& services);
@@ -62,5 +63,6 @@ std::string UpperLetters(std::string line);
 // own message.
 std::string ReadProblemText(const std::exception& error, const TLineReader& reader);
 
-// The keyword loop of the current format, over lines positioned at the start of the data.
-void ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections);
+// The keyword loop of the current format, over lines positioned at the start of the data. False when the
+// lines hold no block keyword at all.
+bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections);

@@ -172,6 +172,30 @@ TEST_F(Controller, OpenFailureKeepsDataCaptionAndRecentList)
     EXPECT_EQ(Recent(), (std::vector<std::string>{good}));
 }
 
+// The open data keep their name when their file goes bad and cannot be opened again; Save (and so Run
+// Analysis) then asks for a name instead of writing over the file the program could not read.
+TEST_F(Controller, AFileThatCouldNotBeReadIsSavedOverOnlyThroughSaveAs)
+{
+    Started();
+    const std::string pile = File("pile.kn10d");
+    OpenAnswer(pile, 1);
+    ASSERT_TRUE(controller.FileOpenClick());
+    File("pile.kn10d", "unreadable");
+    OpenAnswer(pile, 1);
+    EXPECT_FALSE(controller.FileOpenClick());
+    services.messages.Clear();
+
+    SaveAsAnswer(std::nullopt);
+    EXPECT_FALSE(controller.FileSaveClick());
+    EXPECT_EQ(Doc().saves, 0);
+    SaveAsAnswer(pile);
+    EXPECT_TRUE(controller.FileSaveClick());
+    EXPECT_EQ(Doc().saves, 1);
+    EXPECT_TRUE(controller.FileSaveClick());
+    EXPECT_EQ(Doc().saves, 2);
+    EXPECT_EQ(services.fileDialogs.Dialogs().size(), 4u);
+}
+
 TEST_F(Controller, OpenUsesTheChosenFilterAndReadsResultsBesideTheFile)
 {
     Started();

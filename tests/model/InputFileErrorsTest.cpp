@@ -1,5 +1,8 @@
 #include "InputFileTestSupport.h"
 
+#include <cstdint>
+#include <fstream>
+
 #include <clocale>
 
 namespace {
@@ -53,7 +56,44 @@ TEST_F(InputFileErrors, FaultyContentNamesProblemAndLine)
     }
     EXPECT_NE(ErrorOf("TITLE\n1\n2\n3\n").find("The file ends before its data are complete"), std::string::npos);
     EXPECT_FALSE(ErrorOf("OPTIONS\nUseLRFD YES\n").empty());
-    EXPECT_TRUE(ErrorOf("no keyword at all\n").empty());
+}
+
+// A file with nothing of an input file in it is refused, naming the file: taken as new data under its name,
+// the next save would have replaced it.
+TEST_F(InputFileErrors, AFileWithoutInputDataIsRefused)
+{
+    std::string random(20000, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : random) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    const std::string program = std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(9, '\0') + "TITLE\n";
+    struct Case {
+        std::string content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "none of the blocks of input data was found in it"},
+        {"KALNOP10\r\n", "none of the blocks of input data was found in it"},
+        {"no keyword at all\nEND\n", "none of the blocks of input data was found in it"},
+        {random, "it holds binary data, not text"},
+        {program, "it holds binary data, not text"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = Path("x.kn10d");
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << c.content;
+        }
+        try {
+            Load(file);
+            ADD_FAILURE() << "read: " << c.reason;
+        } catch (const EInputFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The file " + file.string() + " is not an input file: " + c.reason + ".\r\rThe file was not opened.");
+        }
+    }
 }
 
 TEST_F(InputFileErrors, AFileCutShortAnywhereGivesAnErrorOrReads)
@@ -66,7 +106,8 @@ TEST_F(InputFileErrors, AFileCutShortAnywhereGivesAnErrorOrReads)
             Load(Write("cut.kn10d", JoinCrLf(head)));
         } catch (const EInputFileError& e) {
             ++failures;
-            EXPECT_NE(std::string(e.what()).find("line"), std::string::npos);
+            // The header line alone holds no block.
+            EXPECT_NE(std::string(e.what()).find(n == 1 ? "is not an input file" : "line"), std::string::npos);
         }
     }
     // Cuts inside a block fail; cuts between blocks read as far as the file goes.

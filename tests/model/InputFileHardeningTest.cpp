@@ -380,8 +380,9 @@ TEST_F(InputFileFiles, EveryTruncationGivesACleanError)
                 Load(Write("cut.kn10d", JoinCrLf(head)));
                 EXPECT_FALSE(insideSections) << "a cut section read";
             } catch (const EInputFileError& e) {
-                EXPECT_NE(std::string(e.what()).find("Error in line " + std::to_string(n) + " "), std::string::npos)
-                    << e.what();
+                // The header line alone holds no block.
+                const std::string expected = n == 1 ? "is not an input file" : "Error in line " + std::to_string(n) + " ";
+                EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
             }
         }
     }
