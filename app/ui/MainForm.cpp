@@ -6,6 +6,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/CalculatorDialog.h"
+#include "app/ui/DataToolDialogs.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
@@ -73,6 +74,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
     analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
+    dataTools_ = std::make_unique<DataToolDialogs>(this, controller_, programFolder);
 
     RegisterOwnCommands();
     RegisterGraphCommands();
@@ -107,6 +109,9 @@ void MainForm::RegisterOwnCommands()
     };
     for (std::string_view command : DataTableCommands())
         handlers_[std::string(command)] = [this, command] { RunDataTableCommand(command, controller_.Document()); };
+    dataTools_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
+        handlers_[name] = std::move(handler);
+    });
 }
 
 void MainForm::RegisterGraphCommands()
@@ -261,6 +266,7 @@ void MainForm::FormActivate()
     if (!started_)
         return;
     Guarded([this] { controller_.EnsureUnitsApplied(); });
+    Guarded([this] { dataTools_->ReadCustomBarsOnActivation(); });
     Refresh();
 }
 
@@ -512,6 +518,7 @@ void MainForm::HideAll()
     // The data may be replaced next: the section editor ends its pass over it first.
     if (sectionEditor_)
         sectionEditor_->CloseForDataChange();
+    dataTools_->AbandonAll();
     mdi_->closeAllSubWindows();
     statusPanels_[0]->setText("Ready for Input");
 }

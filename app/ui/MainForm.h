@@ -14,6 +14,7 @@
 
 class AnalysisRunWindow;
 class CalculatorDialog;
+class DataToolDialogs;
 class GraphCommandHandlers;
 class PlotWindows;
 class ModalRunner;
@@ -98,6 +99,7 @@ public:
     NewUserDialog& NewUser() { return *newUser_; }
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
     AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
+    DataToolDialogs& DataTools() { return *dataTools_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,6 +149,7 @@ private:
     NewUserDialog* newUser_;
     UpdateQueryDialog* updateQuery_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
+    std::unique_ptr<DataToolDialogs> dataTools_;
     std::function<void()> sectionEditorOpener_;
     QPointer<TXsectionDlg> sectionEditor_;
     bool started_ = false;

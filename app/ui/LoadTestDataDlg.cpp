@@ -1,0 +1,161 @@
+#include "app/ui/LoadTestDataDlg.h"
+
+#include "components/GridTable.h"
+#include "model/ProgramData.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MomentColumn = 2;
+constexpr int DeflectionColumn = 3;
+
+const char* const Explanation =
+    "Load test data may be entered for comparison with the results computed by the program.\n\n"
+    "The check boxes above control whether bending moment and lateral deflection versus depth data are "
+    "included for each lateral load level, and whether the load test data are drawn on the graphs along "
+    "with the computed results.\n\n"
+    "Load test data are saved in a file of their own, not in the input data file. Saved load test data "
+    "are read back with the Read Load Test Data from File button.";
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("LoadTestDataDlg");
+    setWindowTitle("Lateral Load Test Data");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* entry = new QGroupBox(" Entry of Load Test Data ", this);
+    auto* entryLayout = new QVBoxLayout(entry);
+    moments_ = Check(entry, "IncludeBendingMomentDataCheckBox",
+                     "Include bending moment vs. depth data for each lateral load level");
+    deflections_ = Check(entry, "IncludeLateralDeflectionDataCheckBox",
+                         "Include lateral deflection vs. depth data for each lateral load level");
+    auto* input = Button(entry, "Input_Load_Test_Data_Button", "Input Load Test Data");
+    entryLayout->addWidget(moments_);
+    entryLayout->addWidget(deflections_);
+    entryLayout->addWidget(input, 0, Qt::AlignLeft);
+
+    auto* display = new QGroupBox(" Display of Load Test Data in Graphs ", this);
+    auto* displayLayout = new QVBoxLayout(display);
+    display_ = Check(display, "DisplayLoadTestDataCheckBox",
+                     "Include Display Load Test Data in Graphs Along with Results from Computations");
+    displayLayout->addWidget(display_);
+
+    auto* memo = new QPlainTextEdit(Explanation, this);
+    memo->setObjectName("Memo1");
+    memo->setReadOnly(true);
+    memo->setMinimumHeight(130);
+
+    auto* read = Button(this, "Read_Load_Test_Data_Button", "Read Load Test Data from File");
+    auto* save = Button(this, "Save_Load_Test_Data_Button", "Save Load Test Data to File");
+    auto* cancel = Button(this, "Cancel_Button", "Cancel");
+    auto* ok = Button(this, "OKButton", "OK");
+    auto* files = new QHBoxLayout;
+    files->addWidget(read);
+    files->addWidget(save);
+    files->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(entry);
+    layout->addWidget(display);
+    layout->addWidget(memo, 1);
+    layout->addLayout(files);
+    layout->addLayout(buttons);
+    resize(560, 440);
+
+    connect(input, &QPushButton::clicked, this, &TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick);
+    connect(display_, &QCheckBox::clicked, this, &TLoadTestDataDlg::DisplayLoadTestDataCheckBoxClick);
+    connect(read, &QPushButton::clicked, this, &TLoadTestDataDlg::Read_Load_Test_Data_ButtonClick);
+    connect(save, &QPushButton::clicked, this, &TLoadTestDataDlg::Save_Load_Test_Data_ButtonClick);
+    connect(ok, &QPushButton::clicked, this, &TLoadTestDataDlg::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &TLoadTestDataDlg::Cancel_ButtonClick);
+}
+
+void TLoadTestDataDlg::Bind(TProgramData& data, TGridTable& table, std::function<void()> changed)
+{
+    data_ = &data;
+    table_ = &table;
+    changed_ = std::move(changed);
+}
+
+void TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick()
+{
+    if (!data_ || !table_)
+        return;
+    const bool moments = moments_->isChecked();
+    const bool deflections = deflections_->isChecked();
+    if (data_->b_InputLoadTestMomentVsDepthData != moments ||
+        data_->b_InputLoadTestDeflectionVsDepthData != deflections)
+        Changed();
+    data_->b_InputLoadTestMomentVsDepthData = moments;
+    data_->b_InputLoadTestDeflectionVsDepthData = deflections;
+    const bool columnsChange = table_->GetColumn(MomentColumn).Visible() != moments ||
+                               table_->GetColumn(DeflectionColumn).Visible() != deflections;
+    table_->GetColumn(MomentColumn).SetVisible(moments);
+    table_->GetColumn(DeflectionColumn).SetVisible(deflections);
+    // An open editor is rebuilt so that it shows the columns now chosen.
+    if (columnsChange && table_->FormVisible())
+        table_->Update();
+    else
+        table_->Show();
+}
+
+void TLoadTestDataDlg::DisplayLoadTestDataCheckBoxClick()
+{
+    if (!data_)
+        return;
+    if (data_->b_DisplayInputLoadTestData != display_->isChecked())
+        Changed();
+    data_->b_DisplayInputLoadTestData = display_->isChecked();
+}
+
+void TLoadTestDataDlg::Read_Load_Test_Data_ButtonClick()
+{
+    if (data_ && table_ && files_.Read(*table_, *data_))
+        Changed();
+}
+
+void TLoadTestDataDlg::Save_Load_Test_Data_ButtonClick()
+{
+    if (data_ && table_)
+        files_.Save(*table_, *data_);
+}
+
+void TLoadTestDataDlg::Abandon()
+{
+    data_ = nullptr;
+    table_ = nullptr;
+    changed_ = nullptr;
+    close();
+}
+
+void TLoadTestDataDlg::Changed()
+{
+    if (changed_)
+        changed_();
+}

@@ -1,0 +1,358 @@
+#include "app/ModelDocument.h"
+#include "app/UserSettings.h"
+#include "app/ui/Batter2Dlg.h"
+#include "app/ui/BatterSchematic.h"
+#include "app/ui/DataToolDialogs.h"
+#include "app/ui/LoadTestDataDlg.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/PileBatterLoadingCalculatorForm.h"
+#include "app/ui/Shift_Pile_Elevation_Dlg.h"
+#include "components/ui/DataEdit.h"
+#include "components/ui/TableEditorManager.h"
+#include "model/InputTables.h"
+#include "model/RebarTables.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/ui/QtSettings.h"
+#include "section/ui/RadioGroup.h"
+#include "section/ui/XsectionDlg.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoModalDialogs : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+};
+
+// The main window over the real data model, with a pile file open; the user's data folder is the folder
+// of the settings file, the program folder a folder of its own.
+class DataToolDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        SetDecimalSeparator('.');
+        settings = std::make_unique<QtSettings>(temp.filePath("settings.ini"));
+        Services::SetSettings(settings.get());
+        settings->WriteString(UserSettingsKey, "Name", "Ann");
+        settings->WriteString(UserSettingsKey, "Company", "Office");
+        pile = (fs::path(temp.path().toStdString()) / "pile.kn10d").string();
+        fs::copy_file(fs::path(KALNO_FIXTURES) / "model" / "LateralUSCS.kn10d", pile);
+        fs::create_directories(ProgramFolder());
+    }
+    void StartForm()
+    {
+        documents = std::make_unique<ModelDocumentFactory>();
+        form = std::make_unique<MainForm>(MainForm::Context{*documents, modal}, ProgramFolder());
+        editors = std::make_unique<TableEditorManager>(form->MdiArea());
+        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        form->FormShow({pile});
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(services.messages.Unexpected().empty());
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u);
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
+        form.reset();
+        if (documents)
+            documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        Services::SetSettings(&services.settings);
+        ApplicationRebars().LoadCustomBars(USCSUnits, {{0, 0, 0}});
+    }
+    std::string ProgramFolder() const { return temp.filePath("program").toStdString(); }
+    std::string UserFile(const char* name) const { return temp.filePath(name).toStdString(); }
+    InputTables& Tables() { return documents->Tables(); }
+    TProgramData& Data() { return form->Controller().Document().Data(); }
+    template <class T> T* Child(QWidget& parent, const char* name)
+    {
+        T* child = parent.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void Type(QWidget& parent, const char* box, const QString& text)
+    {
+        auto* edit = Child<TDataEdit>(parent, box);
+        edit->setText(text);
+        edit->CloseQuery();
+    }
+
+    TestServices services;
+    QTemporaryDir temp;
+    std::string pile;
+    std::unique_ptr<QtSettings> settings;
+    NoModalDialogs modal;
+    std::unique_ptr<ModelDocumentFactory> documents;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<TableEditorManager> editors;
+};
+
+TEST_F(DataToolDialogsTest, BatterDialogFollowsTheAnglesStoresOnOkAndTheFileKeepsThem)
+{
+    StartForm();
+    form->Action("DataPileBatter")->trigger();
+    TBatter2Dlg& dialog = form->DataTools().Batter();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Child<QLabel>(dialog, "EmbedmentLabel")->text().toStdString().rfind("Pile-head elevation = ", 0), 0u);
+    EXPECT_EQ(dialog.View().groundSlope, 5);
+    EXPECT_EQ(dialog.View().batter, -2.5L);
+    auto* slopeGroup = Child<RadioGroup>(dialog, "SlopeGroup");
+    EXPECT_EQ(slopeGroup->ItemIndex(), 1);
+
+    // "Flat" clears and disables the slope; "Inclined" opens it again, and the schematic follows the boxes.
+    slopeGroup->Button(0)->click();
+    EXPECT_EQ(dialog.View().groundSlope, 0);
+    EXPECT_FALSE(Child<TDataEdit>(dialog, "GroundSlopeDataEdit")->isEnabled());
+    slopeGroup->Button(1)->click();
+    Type(dialog, "GroundSlopeDataEdit", "95");
+    EXPECT_EQ(dialog.View().groundSlope, 89.999L);
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    Type(dialog, "GroundSlopeDataEdit", "5");
+    Type(dialog, "BatterDataEdit", "10");
+    EXPECT_EQ(dialog.View().batter, 10);
+    EXPECT_FALSE(form->Controller().DataChanged());
+
+    // Cancel stores nothing.
+    Child<QPushButton>(dialog, "CancelButton")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Data().Batter, -2.5L);
+
+    form->Action("DataPileBatter")->trigger();
+    Type(dialog, "BatterDataEdit", "10");
+    Child<QPushButton>(dialog, "OKButton")->click();
+    EXPECT_EQ(Data().Batter, 10);
+    EXPECT_EQ(Data().GroundSlope, 5);
+    EXPECT_TRUE(form->Controller().DataChanged());
+
+    form->Action("FileSave")->trigger();
+    form->Action("FileNew")->trigger();
+    services.fileDialogs.AnswerOpen(FileDialogChoice{pile, 1});
+    form->Action("FileOpen")->trigger();
+    EXPECT_EQ(Data().Batter, 10);
+    EXPECT_EQ(Data().GroundSlope, 5);
+}
+
+TEST(BatterSchematic, SkyAndPileAtVerticalAndBattered)
+{
+    for (double batter : {0.0, 30.0}) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawBatterSchematic(painter, image.size(), BatterView{5, static_cast<Real>(batter), 1, false});
+        painter.end();
+        EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 255, 255)) << batter;
+        // Half way down the pile's axis, turned by the batter about the head (200, 80).
+        const double b = batter * M_PI / 180;
+        const int x = static_cast<int>(std::lround(200 - 140 * std::sin(b)));
+        const int y = static_cast<int>(std::lround(80 + 140 * std::cos(b)));
+        EXPECT_EQ(image.pixelColor(x, y), QColor(192, 192, 192)) << batter;
+        // The hatched ground beside the pile is yellow or olive, never sky.
+        EXPECT_NE(image.pixelColor(20, 380), QColor(0, 255, 255)) << batter;
+    }
+}
+
+TEST_F(DataToolDialogsTest, CalculatorPastesReadsAndRotatesByHeadCondition)
+{
+    StartForm();
+    TGridTable& loads = Tables().PileHeadLoadsGridTable;
+    loads.SetRowCount(3);
+    for (int r = 0; r < 3; ++r) {
+        loads.SetIntValue(0, r, r == 2 ? 4 : 1);
+        loads.SetFloatValue(1, r, 100 * (r + 1));
+        loads.SetFloatValue(3, r, 0);
+    }
+    Data().Batter = 30;
+    form->Action("ToolsMenuBatteredPileLoadCalculator1")->trigger();
+    TPileBatterLoadingCalculatorForm& calculator = form->DataTools().Calculator();
+    ASSERT_TRUE(calculator.isVisible());
+    EXPECT_FALSE(Child<QChartView>(calculator, "Chart1")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(calculator, "Paste_to_Load_Case_Button")->isEnabled());
+    EXPECT_EQ(Child<QSpinBox>(calculator, "Read_Load_Case_DataEdit")->maximum(), 3);
+
+    Child<QSpinBox>(calculator, "Read_Load_Case_DataEdit")->setValue(1);
+    Child<QPushButton>(calculator, "Read_Load_Case_Button")->click();
+    EXPECT_EQ(Child<TDataEdit>(calculator, "Horizontal_Force_DataEdit")->Number(), 100);
+    Child<QPushButton>(calculator, "Compute_Forces_Button")->click();
+    EXPECT_EQ(Child<QLabel>(calculator, "Label4")->text(), "Transverse force = 86.60 lbs, Axial force = -50.00 lbs");
+    EXPECT_TRUE(Child<QChartView>(calculator, "Chart1")->isVisible());
+
+    // Condition 4 takes the axial force only, with its message; the paste ends the computation.
+    Child<QSpinBox>(calculator, "Paste_to_Load_Case_DataEdit")->setValue(3);
+    Child<QPushButton>(calculator, "Paste_to_Load_Case_Button")->click();
+    EXPECT_EQ(loads.GetFloatValue(1, 2), 300);
+    EXPECT_EQ(loads.GetFloatValue(3, 2), RotateForces(100, 0, 30).axial);
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_NE(services.messages.Messages()[0].text.find("displacement and moment"), std::string::npos);
+    EXPECT_TRUE(form->Controller().DataChanged());
+    EXPECT_FALSE(Child<QPushButton>(calculator, "Paste_to_Load_Case_Button")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(calculator, "Label4")->text().isEmpty());
+
+    // Rotate all asks first; Cancel leaves the cases, Yes turns each case's own forces.
+    services.messages.Answer(MessageAnswer::Cancel);
+    Child<QPushButton>(calculator, "Rotate_All_Button")->click();
+    EXPECT_EQ(loads.GetFloatValue(1, 1), 200);
+    services.messages.Answer(MessageAnswer::Yes);
+    Child<QPushButton>(calculator, "Rotate_All_Button")->click();
+    EXPECT_EQ(services.messages.Messages().back().buttons, MessageButtons::YesCancel);
+    EXPECT_EQ(loads.GetFloatValue(1, 0), RotateForces(100, 0, 30).transverse);
+    EXPECT_EQ(loads.GetFloatValue(1, 1), RotateForces(200, 0, 30).transverse);
+    EXPECT_EQ(loads.GetFloatValue(1, 2), 300);
+}
+
+TEST_F(DataToolDialogsTest, ShiftCancelRestoresEverythingAndOkStoresTheSum)
+{
+    StartForm();
+    TGridTable& soil = Tables().SoilLayer;
+    TGridTable& py = Tables().PYMultipliers;
+    soil.SetRowCount(2);
+    soil.SetFloatValue(1, 0, 0);
+    soil.SetFloatValue(2, 0, 10);
+    soil.SetFloatValue(1, 1, 10);
+    soil.SetFloatValue(2, 1, 30);
+    Data().b_UsePYMod = true;
+    py.SetRowCount(2);
+    py.SetFloatValue(0, 0, 0);
+    py.SetFloatValue(0, 1, 20);
+
+    form->Action("ShiftPileElevation1")->trigger();
+    TShift_Pile_Elevation_Dlg& dialog = form->DataTools().Shift();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.ReportText().startsWith("Summary of Kalno Depths"));
+    Type(dialog, "ElevationShiftDataEdit", "5");
+    Child<QPushButton>(dialog, "ShiftPileElevationButton")->click();
+    EXPECT_TRUE(dialog.ReportText().contains("      1                -5.000            5.000           10.000"));
+    EXPECT_EQ(Child<TDataEdit>(dialog, "ElevationShiftDataEdit")->Number(), 0);
+    Child<QPushButton>(dialog, "CancelButton")->click();
+    EXPECT_EQ(soil.GetFloatValue(1, 0), 0);
+    EXPECT_EQ(soil.GetFloatValue(2, 1), 30);
+    EXPECT_EQ(py.GetFloatValue(0, 1), 20);
+    EXPECT_FALSE(form->Controller().DataChanged());
+
+    form->Action("ShiftPileElevation1")->trigger();
+    Type(dialog, "ElevationShiftDataEdit", "2");
+    Child<QPushButton>(dialog, "ShiftPileElevationButton")->click();
+    Type(dialog, "ElevationShiftDataEdit", "-5");
+    Child<QPushButton>(dialog, "ShiftPileElevationButton")->click();
+    Type(dialog, "GroundSurfaceElevationDataEdit", "100");
+    Child<RadioGroup>(dialog, "ElevationTypeRadioGroup")->Button(1)->click();
+    EXPECT_TRUE(dialog.ReportText().contains("Elevation of Pile Head      =    103.000"));
+    Child<QPushButton>(dialog, "OKButton")->click();
+    EXPECT_EQ(soil.GetFloatValue(1, 0), 3);
+    EXPECT_EQ(soil.GetFloatValue(2, 1), 33);
+    EXPECT_EQ(py.GetFloatValue(0, 0), 3);
+    EXPECT_EQ(py.GetFloatValue(0, 1), 23);
+    EXPECT_TRUE(form->Controller().DataChanged());
+}
+
+TEST_F(DataToolDialogsTest, LoadTestDialogSetsFlagsColumnsAndFiles)
+{
+    StartForm();
+    Data().b_InputLoadTestData = true;
+    form->UpdateSpeedButtons();
+    ASSERT_TRUE(form->Action("DatafromLateralLoadTest1")->isEnabled());
+    form->Action("DatafromLateralLoadTest1")->trigger();
+    TLoadTestDataDlg& dialog = form->DataTools().LoadTest();
+    ASSERT_TRUE(dialog.isVisible());
+    TGridTable& table = Tables().LoadTestPileheadShearVsDeflectionGridTableChart;
+
+    Child<QCheckBox>(dialog, "IncludeBendingMomentDataCheckBox")->setChecked(true);
+    Child<QPushButton>(dialog, "Input_Load_Test_Data_Button")->click();
+    EXPECT_TRUE(Data().b_InputLoadTestMomentVsDepthData);
+    EXPECT_FALSE(Data().b_InputLoadTestDeflectionVsDepthData);
+    EXPECT_TRUE(table.GetColumn(2).Visible());
+    EXPECT_FALSE(table.GetColumn(3).Visible());
+    EXPECT_TRUE(table.FormVisible());
+    EXPECT_TRUE(form->Controller().DataChanged());
+    Child<QCheckBox>(dialog, "DisplayLoadTestDataCheckBox")->click();
+    EXPECT_TRUE(Data().b_DisplayInputLoadTestData);
+
+    table.SetRowCount(2);
+    table.SetFloatValue(0, 1, 0.5);
+    table.SetFloatValue(1, 1, 2000);
+    const std::string file = UserFile("test.LTData");
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{file, 1});
+    Child<QPushButton>(dialog, "Save_Load_Test_Data_Button")->click();
+    EXPECT_EQ(services.fileDialogs.Dialogs().back().options.filters[0].patterns, "*.LTData");
+    ASSERT_TRUE(fs::exists(file));
+
+    table.SetRowCount(1);
+    services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+    Child<QPushButton>(dialog, "Read_Load_Test_Data_Button")->click();
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetFloatValue(1, 1), 2000);
+
+    // A faulty file names its line and leaves the table alone.
+    const std::string bad = UserFile("bad.LTData");
+    std::ofstream(bad, std::ios::binary) << "1\r\n3\r\n0.1 10\r\n0\r\n0\r\n0.2 x\r\n";
+    services.fileDialogs.AnswerOpen(FileDialogChoice{bad, 1});
+    Child<QPushButton>(dialog, "Read_Load_Test_Data_Button")->click();
+    EXPECT_EQ(table.RowCount(), 2);
+    ASSERT_FALSE(services.messages.Messages().empty());
+    EXPECT_EQ(services.messages.Messages().back().kind, MessageKind::Error);
+    EXPECT_NE(services.messages.Messages().back().text.find("line 6"), std::string::npos);
+    Child<QPushButton>(dialog, "OKButton")->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
+{
+    std::ofstream(UserFile("Custom_Rebar.dat"), std::ios::binary) << "USCS\r\n1\r\n1.25 0 1.2\r\nMy bar\r\n";
+    StartForm();
+    TGridTable& bars = Tables().Custom_Rebar_GridTableChart;
+    ASSERT_EQ(bars.RowCount(), 1);
+    EXPECT_EQ(bars.GetStringValue(3, 0), "My bar");
+    EXPECT_TRUE(ApplicationRebars().CustomBarsInMemory());
+    EXPECT_TRUE(services.messages.Messages().empty());
+
+    form->Action("DataXsectionDialog1")->trigger();
+    ASSERT_NE(form->SectionEditor(), nullptr);
+    auto* sizes = form->SectionEditor()->findChild<QComboBox*>("BarSizeCombo");
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(sizes->itemText(FirstCustomRebar), "My bar");
+    form->SectionEditor()->CloseForDataChange();
+
+    // Edit opens the table; a second bar, saved and loaded into memory, is kept in the user's folder.
+    form->Action("ToolsMenuEditCustomRebarSizes1")->trigger();
+    EXPECT_TRUE(bars.FormVisible());
+    bars.SetRowCount(2);
+    bars.SetFloatValue(0, 1, 0.5);
+    bars.SetFloatValue(2, 1, 0.2);
+    bars.SetStringValue(3, 1, "Second");
+    form->Action("ToolsMenuSaveCustomBarSizeDataFile1")->trigger();
+    std::ifstream in(UserFile("Custom_Rebar.dat"), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "USCS\r\n2\r\n1.25 0 1.2\r\nMy bar\r\n0.5 0 0.2\r\nSecond\r\n");
+    EXPECT_FALSE(fs::exists(fs::path(ProgramFolder()) / "Custom_Rebar.dat"));
+    form->Action("ToolsMenuLoadCustomBarsSizesintoMemory1")->trigger();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Information);
+    EXPECT_NEAR(static_cast<double>(ApplicationRebars().RebarArea(FirstCustomRebar + 1)), 0.2 * 0.00064516, 1e-18);
+}
+
+} // namespace
