@@ -1,7 +1,10 @@
 #include "section/BarSizeLists.h"
 
+#include "components/GridColumn.h"
+#include "components/GridTable.h"
 #include "model/RebarTables.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -41,4 +44,25 @@ std::string BarSizeText(const BarSizeList& list, int index)
     if (index >= 0 && index < static_cast<int>(list.names.size()))
         return list.names[static_cast<std::size_t>(index)];
     return "Unknown bar size (" + std::to_string(index) + ")";
+}
+
+void SetLayoutCustomBarNames(TEnumColumn& sizes, const BarSizeList& list)
+{
+    std::vector<std::string> names = sizes.Names();
+    names.resize(NumStandardBarSizeItems);
+    names.insert(names.end(), list.names.begin() + std::min<std::ptrdiff_t>(NumStandardBarSizeItems, std::ssize(list.names)),
+                 list.names.end());
+    if (names.size() == static_cast<std::size_t>(NumStandardBarSizeItems))
+        names.emplace_back();
+    sizes.SetNames(std::move(names));
+}
+
+std::vector<CustomBarListRow> CustomBarListRowsOf(const TGridTable& customBars)
+{
+    constexpr int AreaColumn = 2;
+    constexpr int NameColumn = 3;
+    std::vector<CustomBarListRow> rows;
+    for (int row = 0; row < customBars.RowCount(); ++row)
+        rows.push_back({customBars.GetFloatValue(AreaColumn, row), customBars.GetStringValue(NameColumn, row)});
+    return rows;
 }

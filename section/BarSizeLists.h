@@ -28,3 +28,13 @@ BarSizeList BuildBarSizeList(bool customBarsInMemory, const std::vector<CustomBa
 // The text the list shows for a section's bar size; a size beyond the list is named as unknown rather
 // than replaced by another.
 std::string BarSizeText(const BarSizeList& list, int index);
+
+class TEnumColumn;
+class TGridTable;
+
+// The rows of the user's custom bar table (area in column 2, name in column 3).
+std::vector<CustomBarListRow> CustomBarListRowsOf(const TGridTable& customBars);
+
+// The size column of the manual layout table keeps its own names of the standard bars; behind them it
+// takes the custom bars' names when the list carries them, or else keeps one empty choice.
+void SetLayoutCustomBarNames(TEnumColumn& sizes, const BarSizeList& list);

@@ -6,10 +6,12 @@
 #include "app/ui/LoadTestDataDlg.h"
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
+#include "components/GridColumn.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "section/BarSizeLists.h"
 
 #include <QWidget>
 
@@ -51,8 +53,20 @@ void DataToolDialogs::ReadCustomBarsOnActivation()
     if (!tables)
         return;
     if (ReadCustomBarsAtStartup(Folders(programFolder_), tables->Custom_Rebar_GridTableChart,
-                                controller_.Document().Data().Units(), ApplicationRebars()))
+                                controller_.Document().Data().Units(), ApplicationRebars())) {
         controller_.SetCustomBarsFileRead();
+        RefreshLayoutBarSizes();
+    }
+}
+
+void DataToolDialogs::RefreshLayoutBarSizes()
+{
+    InputTables* tables = controller_.Document().Tables();
+    if (!tables)
+        return;
+    const BarSizeList list =
+        BuildBarSizeList(ApplicationRebars().CustomBarsInMemory(), CustomBarListRowsOf(tables->Custom_Rebar_GridTableChart));
+    SetLayoutCustomBarNames(tables->RebarLayout.Column<TEnumColumn>(0), list);
 }
 
 void DataToolDialogs::AbandonAll()
@@ -109,9 +123,11 @@ void DataToolDialogs::ToolsMenuEditCustomRebarSizes1Click()
 
 void DataToolDialogs::ToolsMenuLoadCustomBarsSizesintoMemory1Click()
 {
-    if (InputTables* tables = controller_.Document().Tables())
+    if (InputTables* tables = controller_.Document().Tables()) {
         LoadCustomBarsIntoMemory(Folders(programFolder_), tables->Custom_Rebar_GridTableChart,
                                  controller_.Document().Data().Units(), ApplicationRebars());
+        RefreshLayoutBarSizes();
+    }
 }
 
 void DataToolDialogs::ToolsMenuSaveCustomBarSizeDataFile1Click()

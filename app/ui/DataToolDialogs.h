@@ -21,6 +21,8 @@ public:
     void RegisterAll(const std::function<void(const std::string&, std::function<void()>)>& add);
     // Activation of the main window: reads the custom bar sizes file once, when there is one.
     void ReadCustomBarsOnActivation();
+    // The size column of the manual bar layout names the custom bars loaded into memory.
+    void RefreshLayoutBarSizes();
     // The data is about to be replaced: every window lets go of it without storing.
     void AbandonAll();
 

@@ -563,6 +563,7 @@ void MainForm::OpenSectionEditor()
         ProgramDataFile(QCoreApplication::applicationDirPath().toStdString(), ShapesDatabaseFileName).string();
     auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
                                     controller_.Document().CustomBarTable());
+    dataTools_->RefreshLayoutBarSizes();
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->resize(1000, 680);

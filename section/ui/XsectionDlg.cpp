@@ -595,12 +595,7 @@ void TXsectionDlg::LoadShapesDatabase(const std::string& path)
 
 void TXsectionDlg::FillBarSizeLists(const TGridTable* customBars)
 {
-    constexpr int AreaColumn = 2;
-    constexpr int NameColumn = 3;
-    std::vector<CustomBarListRow> rows;
-    if (customBars)
-        for (int row = 0; row < customBars->RowCount(); ++row)
-            rows.push_back({customBars->GetFloatValue(AreaColumn, row), customBars->GetStringValue(NameColumn, row)});
+    const std::vector<CustomBarListRow> rows = customBars ? CustomBarListRowsOf(*customBars) : std::vector<CustomBarListRow>{};
     const BarSizeList list = BuildBarSizeList(ApplicationRebars().CustomBarsInMemory(), rows);
     if (!list.customBarsInMemory)
         ApplicationRebars().ClearCustomBarsInMemory();

@@ -8,6 +8,7 @@
 #include "app/ui/ModalRunner.h"
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
+#include "components/GridColumn.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
@@ -335,6 +336,7 @@ TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
     auto* sizes = form->SectionEditor()->findChild<QComboBox*>("BarSizeCombo");
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->itemText(FirstCustomRebar), "My bar");
+    EXPECT_EQ(Tables().RebarLayout.Column<TEnumColumn>(0).Names()[FirstCustomRebar], "My bar");
     form->SectionEditor()->CloseForDataChange();
 
     // Edit opens the table; a second bar, saved and loaded into memory, is kept in the user's folder.
@@ -353,6 +355,7 @@ TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Information);
     EXPECT_NEAR(static_cast<double>(ApplicationRebars().RebarArea(FirstCustomRebar + 1)), 0.2 * 0.00064516, 1e-18);
+    EXPECT_EQ(Tables().RebarLayout.Column<TEnumColumn>(0).Names()[FirstCustomRebar + 1], "Second");
 }
 
 } // namespace

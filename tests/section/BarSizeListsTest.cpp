@@ -1,5 +1,8 @@
 #include "section/BarSizeLists.h"
 
+#include "components/GridColumn.h"
+#include "model/InputTables.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,28 @@ TEST(BarSizeList, CustomBars)
     EXPECT_EQ("Third", BarSizeText(list, 151));
     EXPECT_EQ("Unknown bar size (152)", BarSizeText(list, 152));
     EXPECT_EQ("Unknown bar size (151)", BarSizeText(BuildBarSizeList(false, {}), 151));
+}
+
+TEST(BarSizeList, TheManualLayoutNamesTheCustomBarsBehindItsOwnStandardNames)
+{
+    InputTables tables;
+    tables.Custom_Rebar_GridTableChart.SetRowCount(2);
+    tables.Custom_Rebar_GridTableChart.SetFloatValue(2, 0, 0.5L);
+    tables.Custom_Rebar_GridTableChart.SetStringValue(3, 0, "Hollow 40");
+    tables.Custom_Rebar_GridTableChart.SetStringValue(3, 1, "Second");
+    auto& sizes = tables.RebarLayout.Column<TEnumColumn>(0);
+    const std::string standard = sizes.Names()[12];
+    const std::size_t before = sizes.Names().size();
+
+    SetLayoutCustomBarNames(sizes, BuildBarSizeList(true, CustomBarListRowsOf(tables.Custom_Rebar_GridTableChart)));
+    ASSERT_EQ(sizes.Names().size(), 151u);
+    EXPECT_EQ(sizes.Names()[12], standard);
+    EXPECT_EQ(sizes.Names()[149], "Hollow 40");
+    EXPECT_EQ(sizes.Names()[150], "Second");
+
+    SetLayoutCustomBarNames(sizes, BuildBarSizeList(false, {}));
+    EXPECT_EQ(sizes.Names().size(), before);
+    EXPECT_EQ(sizes.Names()[149], "");
 }
 
 } // namespace
