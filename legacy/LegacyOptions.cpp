@@ -328,7 +328,7 @@ std::optional<int> LegacyFileUnits(const TLineReader& reader, int format)
             continue;
         if (format <= 7)
             return in.Eof() ? std::nullopt : std::optional<int>(in.readLine() == UnitsUscs ? USCSUnits : SIUnits);
-        while (!in.Eof() && !IsLegacyBlockKeyword(format, in.peekLine())) {
+        while (!in.Eof() && UpperLetters(in.peekLine()) != "END" && !IsLegacyBlockKeyword(format, in.peekLine())) {
             const std::string line = in.readLine();
             if (line == EndOptions)
                 break;

@@ -199,8 +199,8 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
     editor->close();
 
     // A file cut inside a block is refused with the block and the line, and the open data stay.
-    const std::string cut = temp.filePath("cut.kn7d").toStdString();
-    std::ofstream(cut) << "TITLE\r\nA\r\nB\r\nC\r\nD\r\nE\r\nPILE PUSHOVER ANALYSIS DATA\r\n0\r\n2\r\n2\r\n0.5\r\n";
+    const std::string cut = temp.filePath("CutInPushover.kn7d").toStdString();
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "CutInPushover.kn7d", cut);
     services.fileDialogs.AnswerOpen(FileDialogChoice{cut, 4});
     form->Action("FileOpen")->trigger();
     ASSERT_EQ(services.messages.Messages().size(), 1u);

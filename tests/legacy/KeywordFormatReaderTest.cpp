@@ -155,6 +155,9 @@ TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
         for (const std::string& part : c.expected)
             EXPECT_NE(message.find(part), std::string::npos) << message;
     }
+    const std::string fixture = ErrorOf("cut.kn7d", ReadTextFile(LegacyFixture("CutInPushover.kn7d")));
+    EXPECT_NE(fixture.find("Error in line 10 "), std::string::npos) << fixture;
+    EXPECT_NE(fixture.find("PILE PUSHOVER ANALYSIS DATA block, which begins in line 7"), std::string::npos);
     // Format 6 does not know the stiffness block: its lines are skipped, so a cut one is no error.
     EXPECT_EQ(ErrorOf("six.kn6d", "KALNOP6\nFOUNDATION STIFFNESS\n2\n"), "");
     // Files of the positional formats are refused by name.
@@ -165,7 +168,7 @@ TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
 // the same file again, and the same tables.
 TEST_F(KeywordFormats, SavedInTheCurrentFormatReadsBack)
 {
-    for (const char* fixture : {"Scalars.kn6d", "Scalars.kn7d", "PushoverSI.kn8d"}) {
+    for (const char* fixture : {"Scalars.kn6d", "Scalars.kn7d", "PushoverSI.kn8d", "CyclicOptions.kn9d"}) {
         SCOPED_TRACE(fixture);
         messages.messages.clear();
         LoadedInput old = LoadOld(LegacyFixture(fixture));

@@ -206,6 +206,42 @@ TEST_F(LegacyOptions, KeyLinesOfFormats8And9)
     }
 }
 
+TEST_F(LegacyOptions, Format9File)
+{
+    const LoadedInput in = LoadOld(LegacyFixture("CyclicOptions.kn9d"));
+    const TProgramData& d = *in.data;
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(d.FileVersion, TKalnoVersion::KNvKalno9);
+    EXPECT_EQ(d.Title5, "Description: cyclic loading, layering correction off");
+    EXPECT_FALSE(d.b_UseLayeringCorrection);
+    EXPECT_TRUE(d.b_UseinSoilsofSameType);
+    EXPECT_TRUE(d.b_UseCyclicLoading);
+    EXPECT_EQ(d.i_NumCyclesOfLoading, 40);
+    EXPECT_TRUE(d.b_UseTipShearResistance);
+    EXPECT_TRUE(d.b_ComputeUsingMultipleDistributedLoads);
+    EXPECT_TRUE(d.b_ComputeUsingOneSoilMovement);
+    EXPECT_TRUE(d.b_ComputeFoundationStiffness);
+    EXPECT_FALSE(d.b_ComputePushoverAnalysis);
+    EXPECT_TRUE(d.b_ComputePileBucklingAnalysis);
+    EXPECT_EQ(d.i_NumPileIncrements, 150);
+    EXPECT_EQ(d.i_IterationsLimit, 600);
+    EXPECT_EQ(d.MaximumDeflectionLimit, 25);
+    EXPECT_EQ(d.ConvergenceTolerance, static_cast<Real>(1e-6));
+    EXPECT_TRUE(d.b_PrintSummaryOnly);
+    EXPECT_FALSE(d.b_PrintFullEIReportTable);
+    EXPECT_TRUE(d.b_ComputeAutomaticInteractionDiagram);
+    EXPECT_EQ(d.i_LRFDRuleIndex, 1);
+    EXPECT_EQ(d.i_ShearSteelTypeIndex, 0);
+    EXPECT_EQ(d.i_Num_K_points, 12);
+    EXPECT_EQ(d.i_PileBuckling_BCType, 1);
+    EXPECT_EQ(d.BucklingPileheadSlope, static_cast<Real>(0.002));
+    EXPECT_EQ(d.BucklingMaxCompressionLoad, 2000000);
+    // The block's thrust preset gives way to the upgrade's settings from the (fresh) thrust list.
+    EXPECT_EQ(d.i_AxialThrustLoads, 3);
+    EXPECT_EQ(d.i_NumberAxialThrustLoads, 1);
+    EXPECT_FALSE(d.b_IncludeZeroValue);
+}
+
 TEST_F(LegacyOptions, LayeringKeysBelongToFormat9)
 {
     // Format 9 presets both flags and knows their keys.
