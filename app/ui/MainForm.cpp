@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/GraphCommands.h"
+#include "results/ui/ExportDlg.h"
 #include "results/ui/GraphCommandHandlers.h"
 #include "results/ui/PlotWindows.h"
 #include "results/ui/SectionSelectorDialog.h"
@@ -71,6 +72,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
 
     textViewer_ = new TextViewerDialog(this);
     calculator_ = new CalculatorDialog(this);
+    exportDlg_ = new TDlgExport(this);
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
     analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
@@ -106,6 +108,7 @@ void MainForm::RegisterOwnCommands()
         {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
         {"DownloadUpdate1", [this] { controller_.DownloadUpdate(); }},
+        {"ExportGraphstoExcel1", [this] { ExportGraphstoExcel1Click(); }},
     };
     for (std::string_view command : DataTableCommands())
         handlers_[std::string(command)] = [this, command] { RunDataTableCommand(command, controller_.Document()); };
@@ -294,18 +297,21 @@ void MainForm::UpdateSpeedButtons()
     if (!started_)
         return;
     const auto on = ComputeEnabledStates(controller_.State());
-    auto enabled = [&](const std::string& name, const std::string& command) {
-        if (!IsRouted(command))
-            return false;
-        auto it = on.find(name);
-        return it == on.end() || it->second;
-    };
     for (auto& [name, action] : actions_)
-        action->setEnabled(enabled(name, name));
+        action->setEnabled(CommandEnabled(on, name, name));
     for (auto& [name, button] : buttons_)
-        button->setEnabled(enabled(name, std::string(FindToolButton(name)->command)));
+        button->setEnabled(CommandEnabled(on, name, std::string(FindToolButton(name)->command)));
     QAction* lrfd = actions_.at("SaveLRFDCombos1");
     lrfd->setVisible(lrfd->isEnabled());
+}
+
+bool MainForm::CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
+                              const std::string& command) const
+{
+    if (!IsRouted(command))
+        return false;
+    auto it = on.find(name);
+    return it == on.end() || it->second;
 }
 
 bool MainForm::IsRouted(const std::string& name) const
@@ -337,6 +343,15 @@ void MainForm::RunCommand(const std::string& name)
             if (!before.contains(child))
                 child->setWindowIcon(icon);
     Refresh();
+}
+
+void MainForm::ExportGraphstoExcel1Click()
+{
+    const auto on = ComputeEnabledStates(controller_.State());
+    exportDlg_->FormActivate(
+        results_.Plots(), [&](std::string_view command) { return CommandEnabled(on, std::string(command), std::string(command)); },
+        controller_.Document().Data().FileName);
+    context_.modal.Run(*exportDlg_);
 }
 
 void MainForm::Guarded(const std::function<void()>& action)

@@ -24,6 +24,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolButton;
+class TDlgExport;
 class TextViewerDialog;
 class TXsectionDlg;
 class UpdateQueryDialog;
@@ -71,6 +72,8 @@ public:
     void ViewRunMessageFileClick();
     void TextViewer1Click();
     void ToolsMenuSimpleCalculator1Click();
+    // The export of the result plots whose Graphics commands are enabled.
+    void ExportGraphstoExcel1Click();
     // Opens the section editor over the document's data, or brings the open one to the front.
     void OpenSectionEditor();
     TXsectionDlg* SectionEditor() const;
@@ -98,6 +101,7 @@ public:
     CalculatorDialog& Calculator() { return *calculator_; }
     NewUserDialog& NewUser() { return *newUser_; }
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
+    TDlgExport& ExportDialog() { return *exportDlg_; }
     AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
     DataToolDialogs& DataTools() { return *dataTools_; }
 
@@ -117,6 +121,9 @@ private:
     void RegisterGraphCommands();
     void Refresh();
     void Guarded(const std::function<void()>& action);
+    // Whether a menu item or toolbar button `name` that runs `command` is enabled in the states `on`.
+    bool CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
+                        const std::string& command) const;
 
     // MainWindowHooks
     void CheckWindows() override;
@@ -148,6 +155,7 @@ private:
     CalculatorDialog* calculator_;
     NewUserDialog* newUser_;
     UpdateQueryDialog* updateQuery_;
+    TDlgExport* exportDlg_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
     std::unique_ptr<DataToolDialogs> dataTools_;
     std::function<void()> sectionEditorOpener_;
