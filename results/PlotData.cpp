@@ -117,7 +117,11 @@ std::string AxisTitle(const std::string& caption, const std::string& unitTemplat
 {
     if (unitTemplate.empty())
         return caption;
-    return caption + " (" + ExpandPlotUnits(unitTemplate, system) + ")";
+    // A caption written to be followed by its unit may end in a comma or blanks: the unit in brackets
+    // takes their place.
+    const auto end = caption.find_last_not_of(", ");
+    const std::string head = end == std::string::npos ? std::string() : caption.substr(0, end + 1);
+    return head + " (" + ExpandPlotUnits(unitTemplate, system) + ")";
 }
 
 long long RoundAwayFromZero(Real x)

@@ -46,6 +46,41 @@ std::optional<Real> MajorSpacing(Real range, int count)
     return 10 * p;
 }
 
+// The next step of the 1, 2, 5 sequence above `step`.
+Real NextMajorSpacing(Real step)
+{
+    const Real p = std::pow(10.0L, std::floor(std::log10(step)));
+    const long long d = static_cast<long long>(Snapped(step / p));
+    if (d < 2)
+        return 2 * p;
+    if (d < 5)
+        return 5 * p;
+    return 10 * p;
+}
+
+// The major step grown until the labels of the major ticks within [low, high], drawn `pixels` pixels
+// for the span, leave at least `gap` pixels between neighbours.
+Real FittedMajorSpacing(Real step, Real low, Real high, int pixels, int gap, const LabelLength& labelLength)
+{
+    const Real span = high - low;
+    // Enough for any range: each pass at least doubles the step.
+    for (int pass = 0; pass < 64; ++pass) {
+        const Real room = step / span * pixels;
+        int longest = 0;
+        const long long first = CeilIndex(low / step);
+        const long long last = FloorIndex(high / step);
+        if (last - first > pixels)
+            longest = std::numeric_limits<int>::max();
+        else
+            for (long long i = first; i <= last; ++i)
+                longest = std::max(longest, labelLength(TickLabel(i * step)));
+        if (last <= first || room >= Real(longest) + gap)
+            return step;
+        step = NextMajorSpacing(step);
+    }
+    return step;
+}
+
 std::vector<const TLine*> LinesOf(const TGraphPlot& plot, int graph)
 {
     std::vector<const TLine*> lines;
@@ -200,7 +235,13 @@ TFloatRect ComputeLogicBounds(const TGraphPlot& plot, int graph)
     return b;
 }
 
-std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& range, int perTick, int fontUnit)
+PixelPoint PlotWindowSize(int areaWidth, int areaHeight)
+{
+    return {std::max(0, areaWidth) * 4 / 5, std::max(0, areaHeight) * 4 / 5};
+}
+
+std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& range, int perTick, int fontUnit,
+                                      const LabelLength& labelLength)
 {
     if (perTick <= 0 || fontUnit <= 0)
         return std::nullopt;
@@ -208,10 +249,15 @@ std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& r
     const int ny = std::abs(area.Bottom - area.Top) / (perTick * fontUnit);
     if (nx == 0 || ny == 0)
         return std::nullopt;
-    const auto majorX = MajorSpacing(range.Right - range.Left, nx);
-    const auto majorY = MajorSpacing(range.Bottom - range.Top, ny);
+    auto majorX = MajorSpacing(range.Right - range.Left, nx);
+    auto majorY = MajorSpacing(range.Bottom - range.Top, ny);
     if (!majorX || !majorY)
         return std::nullopt;
+    if (labelLength) {
+        const int gap = std::max(1, fontUnit / 2);
+        majorX = FittedMajorSpacing(*majorX, range.Left, range.Right, std::abs(area.Right - area.Left), gap, labelLength);
+        majorY = FittedMajorSpacing(*majorY, range.Top, range.Bottom, std::abs(area.Bottom - area.Top), gap, labelLength);
+    }
     TickMarks t;
     t.MarkSpacing = {*majorX / 5, *majorY / 5};
     // The smallest index i <= 0 with i m >= low and the largest i >= 0 with i m <= high.

@@ -2,6 +2,7 @@
 
 #include "results/PlotData.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct DrawArea {
     bool MessedUp = false;     // the picture goes into a saved image
     bool PrintLegend = false;  // the legend box is part of the picture
 };
+
+// The size a plot window opens at in a child area of the given size when it is not maximised: four
+// fifths of each side, about two thirds of the area, so that a restored or cascaded window is readable.
+PixelPoint PlotWindowSize(int areaWidth, int areaHeight);
 
 // Nearest integer, halves to even; values beyond the int range are held at its ends.
 int Nearest(Real value);
@@ -85,10 +90,15 @@ struct TickMarks {
     PixelPoint Finish;
 };
 
+// The pixel length along its axis of a tick label in the font it is drawn in.
+using LabelLength = std::function<int(const std::string& label)>;
+
 // Ticks for `area` showing `range`, with about one major tick per `perTick` font units (6 for one
-// graph, 4 in the three-graph layout). Nothing when the area is too small for ticks or the range is
-// empty.
-std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& range, int perTick, int fontUnit);
+// graph, 4 in the three-graph layout). With `labelLength` the major step grows (1, 2, 5, 10 ...) until
+// the labels of neighbouring major ticks keep a gap of half a font unit, so that they never overlap.
+// Nothing when the area is too small for ticks or the range is empty.
+std::optional<TickMarks> ComputeMarks(const PixelRect& area, const TFloatRect& range, int perTick, int fontUnit,
+                                      const LabelLength& labelLength = {});
 
 // The tick indexes of [start, finish] whose values lie within [low, high], so that a view far from 0
 // walks only the ticks it shows. `first` > `last` when there are none.

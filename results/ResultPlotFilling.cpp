@@ -19,14 +19,21 @@ struct TitleRow {
     const char* titles[3]; // by unit system 1, 2, 3; nullptr leaves the title as it is
 };
 
+// The titles of the table carry their unit: the axis's unit template is dropped, so that the unit is
+// written once.
 void SetTitle(TGraphPlot& plot, Axis axis, const char* title)
 {
     switch (axis) {
-    case Axis::X: plot.XCaption = title; break;
-    case Axis::Y: plot.YCaption = title; break;
-    case Axis::X2: plot.XCaption2 = title; break;
-    case Axis::X3: plot.XCaption3 = title; break;
-    case Axis::AllY: plot.YCaption = plot.YCaption2 = plot.YCaption3 = title; break;
+    case Axis::X: plot.XCaption = title; plot.XUnits.clear(); break;
+    case Axis::Y: plot.YCaption = title; plot.YUnits.clear(); break;
+    case Axis::X2: plot.XCaption2 = title; plot.XUnits2.clear(); break;
+    case Axis::X3: plot.XCaption3 = title; plot.XUnits3.clear(); break;
+    case Axis::AllY:
+        plot.YCaption = plot.YCaption2 = plot.YCaption3 = title;
+        plot.YUnits.clear();
+        plot.YUnits2.clear();
+        plot.YUnits3.clear();
+        break;
     }
 }
 

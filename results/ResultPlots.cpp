@@ -52,7 +52,7 @@ ResultPlots::ResultPlots()
     Define(pltSoil, "Soil Reaction vs. Depth", "Load Case ", L | B | T, {"Mobilized Soil Reaction"}, depthBelowHead);
     Define(plt_EI_vs_Depth, "Mobilized EI vs. Depth", "Load Case ", L | B | T,
            {"Mobilized Bending Stiffness, EI, ", "F-L^2"}, {"Depth, ", "L2"});
-    Define(V_M_y_ComboPlot, "", "Load Case ", L | B | Three | T);
+    Define(V_M_y_ComboPlot, "Deflection, Moment, and Shear Force vs. Depth", "Load Case ", L | B | Three | T);
     V_M_y_ComboPlot.LegendFont = 8;
     V_M_y_ComboPlot.YUnits3 = "L2";
     Define(y_Curv_M_ComboPlot, "Deflection, Curvature, Moment vs. Depth", "Curve #", L | B | Three | T);

@@ -19,6 +19,8 @@
 #include "results/GraphCommands.h"
 #include "results/ui/ExportDlg.h"
 #include "results/ui/GraphCommandHandlers.h"
+#include "results/PlotGeometry.h"
+#include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
 #include "results/ui/SectionSelectorDialog.h"
 #include "section/ShapesDatabase.h"
@@ -104,7 +106,7 @@ void MainForm::RegisterOwnCommands()
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
         {"DataXsectionDialog1", [this] { DataXsectionDialog1Click(); }},
-        {"WindowCascade", [this] { mdi_->cascadeSubWindows(); }},
+        {"WindowCascade", [this] { CascadeWindows(); }},
         {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
         {"DownloadUpdate1", [this] { controller_.DownloadUpdate(); }},
@@ -425,13 +427,43 @@ void MainForm::ArrangeMenuClick()
     for (int i = 0; i < WindowMenuSlots; ++i) {
         QAction* slot = windowSlots_[static_cast<std::size_t>(i)];
         if (i < children.size()) {
-            slot->setText(children[i]->windowTitle());
+            // A plot window's title shows the pointer's position: its entry keeps the plot's caption.
+            const auto* plot = qobject_cast<TPlotForm*>(children[i]->widget());
+            slot->setText(plot ? plot->Caption() : children[i]->windowTitle());
             slot->setProperty("windowIndex", i);
             slot->setVisible(true);
         } else {
             slot->setVisible(false);
         }
     }
+}
+
+// Each child window steps one title bar down and right of the one before, in the order they were opened,
+// the last one in front. Plot windows take their opening size, so that every one stays readable; the
+// table editors keep the size that shows whole cells.
+void MainForm::CascadeWindows()
+{
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const QSize area = mdi_->viewport()->size();
+    int k = 0;
+    for (QMdiSubWindow* child : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (child->isHidden() || child->isMinimized())
+            continue;
+        child->showNormal();
+        if (qobject_cast<TPlotForm*>(child->widget())) {
+            const PixelPoint size = PlotWindowSize(area.width(), area.height());
+            child->resize(std::max(size.X, child->minimumSizeHint().width()),
+                          std::max(size.Y, child->minimumSizeHint().height()));
+        }
+        // Back to the top-left corner when the next step would leave too little of the window in view.
+        const int room = std::min(area.width() - child->width(), area.height() - child->height());
+        const int offset = room > 0 ? (k * step) % std::max(step, room + 1) : 0;
+        child->move(offset, offset);
+        child->raise();
+        ++k;
+    }
+    if (QMdiSubWindow* active = mdi_->activeSubWindow())
+        active->raise();
 }
 
 void MainForm::WindowClick(int index)

@@ -67,6 +67,7 @@ public:
     void DataMenuClick();
     void ArrangeMenuClick();
     void WindowClick(int index);
+    void CascadeWindows();
     void Comp_View_Input_FileClick();
     void CompOutputClick();
     void ViewRunMessageFileClick();

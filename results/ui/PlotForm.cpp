@@ -36,7 +36,7 @@ QString EntryText(const TGraphPlot& plot, const LegendEntry& entry)
 TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_(plot)
 {
     setObjectName("PlotForm");
-    setWindowTitle(plot.Caption.empty() ? QStringLiteral("PlotForm") : QString::fromStdString(plot.Caption));
+    setWindowTitle(Caption());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -67,6 +67,11 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
     menu_ = new TPlotMenu(*this);
     FormResize(true);
+}
+
+QString TPlotForm::Caption() const
+{
+    return QString::fromStdString(plot_.Caption.empty() ? plot_.Name : plot_.Caption);
 }
 
 void TPlotForm::FillLegend()
@@ -101,13 +106,13 @@ void TPlotForm::FormResize(bool resetLegend)
 {
     drawWindow_ = PlotLayout(plot_, {0, 0, width(), height()}, {logicalDpiX(), logicalDpiY()},
                              ScreenFontHeight(logicalDpiY()));
+    const PixelRect& g = drawWindow_.GraphArea;
     QPoint place = legend_->pos();
     if (resetLegend)
-        place = QPoint(drawWindow_.GraphArea.Right - legend_->width(), drawWindow_.GraphArea.Bottom - legend_->height());
-    place.setX(std::min(place.x(), width() - legend_->width()));
-    place.setX(std::max(place.x(), 0));
-    place.setY(std::min(place.y(), height() - legend_->height()));
-    place.setY(std::max(place.y(), 0));
+        place = QPoint(g.Right - legend_->width(), g.Bottom - legend_->height());
+    // The list stays over the graph, clear of the axis labels and titles, as far as the graph holds it.
+    place.setX(std::max(std::min(place.x(), std::min(g.Right, width()) - legend_->width()), std::max(g.Left, 0)));
+    place.setY(std::max(std::min(place.y(), std::min(g.Bottom, height()) - legend_->height()), std::max(g.Top, 0)));
     legend_->move(place);
     drawWindow_.MessedUp = false;
     drawWindow_.PrintLegend = false;

@@ -21,6 +21,8 @@ public:
     explicit TPlotForm(TGraphPlot& plot, QWidget* parent = nullptr);
 
     TGraphPlot& Data() { return plot_; }
+    // The plot's caption, which names the window and its Window menu entry.
+    QString Caption() const;
     const DrawArea& DrawWindow() const { return drawWindow_; }
     const PlotView& View() const { return view_; }
     const TFloatRect& MaxLogicBounds() const { return maxLogicBounds_; }

@@ -198,7 +198,11 @@ void PlotRenderer::DrawTitles3()
 
 void PlotRenderer::DrawMarks(const PixelRect& g, const TFloatRect& range, int perTick)
 {
-    const auto marks = ComputeMarks(g, range, perTick, fontUnit_);
+    // The labels are drawn in the plot's normal font, across the x axis and along the y axis, so the
+    // text width is their length along both.
+    SelectRotatedFont(0, Normal, plot_.SizeFont);
+    const auto marks =
+        ComputeMarks(g, range, perTick, fontUnit_, [this](const std::string& label) { return TextWidth(Q(label)); });
     if (!marks)
         return;
     const PixelPoint ppi = a_.PixelsPerInch;

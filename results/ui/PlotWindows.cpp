@@ -33,6 +33,8 @@ void PlotWindows::MergeMenu(QMdiSubWindow* active)
     merged_ = form->PlotMenu();
 }
 
+#include <algorithm>
+
 QMdiSubWindow* PlotWindows::SubWindow(const TGraphPlot& plot) const
 {
     auto it = windows_.find(&plot);
@@ -56,6 +58,9 @@ TPlotForm& PlotWindows::Show(TGraphPlot& plot)
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         windows_[&plot] = sub;
+        // The size it takes when the user restores it from maximised.
+        const PixelPoint size = PlotWindowSize(area_->viewport()->width(), area_->viewport()->height());
+        sub->resize(std::max(size.X, sub->minimumSizeHint().width()), std::max(size.Y, sub->minimumSizeHint().height()));
         sub->showMaximized();
     } else {
         if (sub->isMinimized())

@@ -501,6 +501,31 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
     EXPECT_TRUE(windows.FormExists(plots.pltPY));
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
 
+    // The Window menu names each plot window by its plot, whatever its title shows of the pointer.
+    form->MdiArea()->subWindowList()[0]->setWindowTitle("Deflection vs. Depth X: 1 Y: 2");
+    form->ArrangeMenuClick();
+    QStringList entries;
+    for (QAction* a : form->findChild<QMenu*>("ArrangeMenu")->actions())
+        if (a->isVisible() && a->property("windowIndex").isValid())
+            entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"Deflection vs. Depth", "Moment vs. Depth", "p-y Curves"}));
+
+    // Cascade: every window readable and each one a step further in.
+    form->resize(1200, 900);
+    form->show();
+    form->RunCommand("WindowCascade");
+    const QSize area = form->MdiArea()->viewport()->size();
+    QPoint previous(-1, -1);
+    for (QMdiSubWindow* child : form->MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        EXPECT_FALSE(child->isMaximized());
+        EXPECT_GE(child->width() * child->height(), area.width() * area.height() * 6 / 10);
+        EXPECT_GT(child->x(), previous.x());
+        EXPECT_GT(child->y(), previous.y());
+        EXPECT_LE(child->geometry().bottom(), area.height());
+        previous = child->pos();
+    }
+    form->hide();
+
     // A plot whose depth range is empty is refused with the message.
     for (int i = 0; i < plots.pltShear.LineCount(); ++i)
         for (int j = 0; j < plots.pltShear.Lines(i).Count(); ++j)

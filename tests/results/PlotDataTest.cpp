@@ -98,7 +98,9 @@ TEST(PlotData, ExpandPlotUnits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExpandPlotUnits(c.unitTemplate, c.system), c.expected) << c.unitTemplate << " " << c.system;
-    EXPECT_EQ(AxisTitle("Depth, ", "L2", 1), "Depth,  (ft)");
+    EXPECT_EQ(AxisTitle("Depth, ", "L2", 1), "Depth (ft)");
+    EXPECT_EQ(AxisTitle("Mobilized Bending Stiffness, EI, ", "F-L^2", 2), "Mobilized Bending Stiffness, EI (kN-m^2)");
+    EXPECT_EQ(AxisTitle("Distributed Lateral Load Intensity ", "F/L", 1), "Distributed Lateral Load Intensity (lbs/in)");
     EXPECT_EQ(AxisTitle("Rotation", "", 2), "Rotation");
 }
 

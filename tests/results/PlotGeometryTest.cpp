@@ -159,6 +159,51 @@ TEST(PlotGeometry, TickSpacingFollowsAreaAndRange)
     EXPECT_GT(VisibleTicks(0, 10, 1, 20, 30).first, VisibleTicks(0, 10, 1, 20, 30).last);
 }
 
+// The smallest room left between neighbouring major-tick labels along x, at `length` pixels per label.
+int SmallestLabelGap(const TickMarks& t, const PixelRect& area, const TFloatRect& range, const LabelLength& length)
+{
+    const Real major = t.MarkSpacing.x * 5;
+    const IndexRange shown = VisibleTicks(t.Start.X / 5, t.Finish.X / 5, major, range.Left, range.Right);
+    int smallest = std::numeric_limits<int>::max();
+    for (long long i = shown.first; i < shown.last; ++i) {
+        const int a = LogicToPixel(i * major, 0, area, range, false).X;
+        const int b = LogicToPixel((i + 1) * major, 0, area, range, false).X;
+        smallest = std::min(smallest, b - a - (length(TickLabel(i * major)) + length(TickLabel((i + 1) * major))) / 2);
+    }
+    return smallest;
+}
+
+TEST(PlotGeometry, TickLabelsNeverOverlap)
+{
+    // Ten pixels a character, as a wide font gives them.
+    const LabelLength length = [](const std::string& label) { return 10 * static_cast<int>(label.size()); };
+    struct Case {
+        PixelRect area;
+        TFloatRect range;
+    };
+    const Case cases[] = {
+        {{0, 0, 600, 400}, {0, 0.0006L, 0, 1}},      // curvature: "0.00035" and its neighbours
+        {{0, 0, 600, 400}, {-0.0127L, 0.0127L, 0, 1}}, // SI deflection in metres
+        {{0, 0, 300, 400}, {-0.5L, 0.5L, 0, 1}},
+        {{0, 0, 600, 400}, {1000000, 1000010, 0, 1}},
+    };
+    bool overlappedBefore = false;
+    for (const Case& c : cases) {
+        const auto plain = ComputeMarks(c.area, c.range, 6, 14);
+        const auto fitted = ComputeMarks(c.area, c.range, 6, 14, length);
+        ASSERT_TRUE(plain && fitted);
+        overlappedBefore = overlappedBefore || SmallestLabelGap(*plain, c.area, c.range, length) < 0;
+        EXPECT_GE(SmallestLabelGap(*fitted, c.area, c.range, length), 7) << c.range.Right;
+        // Fitting only ever widens the step, and never to fewer than two labels when two fit.
+        EXPECT_GE(fitted->MarkSpacing.x, plain->MarkSpacing.x);
+        EXPECT_LT(fitted->MarkSpacing.x * 5, c.range.Right - c.range.Left);
+    }
+    EXPECT_TRUE(overlappedBefore);
+    // Labels that fit keep the step the area gives.
+    const auto roomy = ComputeMarks({100, 50, 700, 450}, {0, 40, -2, 3}, 6, 14, length);
+    EXPECT_DOUBLE_EQ(double(roomy->MarkSpacing.x), 1);
+}
+
 TEST(PlotGeometry, TickLabelsUseGeneralFormatWithTheUsersSeparator)
 {
     EXPECT_EQ(TickLabel(0.0001L), "0.0001");

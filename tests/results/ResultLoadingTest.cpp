@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -155,8 +157,19 @@ TEST_F(ResultLoading, GoldenFileFillsEveryResultPlot)
     EXPECT_EQ(plots.pltDef.XCaption, "Lateral Pile Deflection (inches)");
     EXPECT_EQ(plots.pltSoil.YCaption, "Depth (ft)");
     EXPECT_EQ(plots.y_Curv_M_ComboPlot.YCaption3, "Depth (ft)");
-    for (TGraphPlot* plot : plots.All())
+    EXPECT_EQ(AxisTitle(plots.V_M_y_ComboPlot.YCaption3, plots.V_M_y_ComboPlot.YUnits3, 1), "Depth (ft)");
+    for (TGraphPlot* plot : plots.All()) {
         EXPECT_EQ(plot->Units(), 1) << plot->Name;
+        // Every title shown writes its unit once, with no stray comma or double blank.
+        for (const std::string& title :
+             {AxisTitle(plot->XCaption, plot->XUnits, 1), AxisTitle(plot->YCaption, plot->YUnits, 1),
+              AxisTitle(plot->XCaption2, plot->XUnits2, 1), AxisTitle(plot->YCaption2, plot->YUnits2, 1),
+              AxisTitle(plot->XCaption3, plot->XUnits3, 1), AxisTitle(plot->YCaption3, plot->YUnits3, 1)}) {
+            EXPECT_LE(std::count(title.begin(), title.end(), '('), 1) << plot->Name << ": " << title;
+            EXPECT_EQ(title.find("  "), std::string::npos) << plot->Name << ": " << title;
+            EXPECT_EQ(title.find(", ("), std::string::npos) << plot->Name << ": " << title;
+        }
+    }
     // User-input p-y curves from the second soil layer.
     ASSERT_EQ(plots.plt_User_py_Curves.LineCount(), 2);
     EXPECT_EQ(plots.plt_User_py_Curves.Lines(0).LineName(), "Layer 2, Upper p-y Curve   ");

@@ -15,7 +15,7 @@ TEST(ResultPlots, FiftyTwoPlotsByName)
         names.insert(plot->Name);
         EXPECT_EQ(plots.Find(plot->Name), plot);
         EXPECT_EQ(plot->WidthLine, 2) << plot->Name;
-        EXPECT_FALSE(plot->Caption.empty() && plot != &plots.V_M_y_ComboPlot) << plot->Name;
+        EXPECT_FALSE(plot->Caption.empty()) << plot->Name;
     }
     EXPECT_EQ(names.size(), 52u);
     EXPECT_EQ(plots.Find("pltDef"), &plots.pltDef);
@@ -34,7 +34,7 @@ TEST(ResultPlots, Definitions)
     const Case cases[] = {
         {p.pltPY, "p-y Curves", "Depth ", true, false, false, false},
         {p.pltSoil, "Soil Reaction vs. Depth", "Load Case ", true, true, false, true},
-        {p.V_M_y_ComboPlot, "", "Load Case ", true, true, true, true},
+        {p.V_M_y_ComboPlot, "Deflection, Moment, and Shear Force vs. Depth", "Load Case ", true, true, true, true},
         {p.plt_SoilMovement_vs_Depth, "Soil Movement vs. Depth", "Load Case", false, true, false, true},
         {p.p_and_y_Modifiers_vs_Depth_Chart, "p and y Modifiers vs. Depth", "Curve #", false, false, true, true},
         {p.plt_Load_Deflection, "Load vs. Top Deflection", "Case ", false, false, false, false},

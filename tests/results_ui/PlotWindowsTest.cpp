@@ -46,10 +46,18 @@ TEST_F(PlotWindowsTest, APlotHasOneWindowWhileItIsOpen)
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(sub->windowTitle(), "Deflection vs. Depth");
 
-    // A minimised window comes back.
+    // Restored, it is readable: about two thirds of the area.
+    sub->showNormal();
+    EXPECT_GE(sub->width() * sub->height(), area.viewport()->width() * area.viewport()->height() * 6 / 10);
+    EXPECT_LE(sub->width(), area.viewport()->width());
+    EXPECT_LE(sub->height(), area.viewport()->height());
+
+    // A minimised window hides its legend list with it, and comes back with it.
     sub->showMinimized();
+    EXPECT_FALSE(form.Legend()->isVisible());
     windows.Show(plot);
     EXPECT_FALSE(sub->isMinimized());
+    EXPECT_TRUE(form.Legend()->isVisible());
 
     // Closed by the user: the next Show makes a new window.
     sub->close();
@@ -74,12 +82,19 @@ TEST_F(PlotWindowsTest, WindowLayoutAndLegendFollowThePlot)
     QRect list = form.Legend()->geometry();
     EXPECT_EQ(list.x() + list.width(), std::min(form.DrawWindow().GraphArea.Right, form.width()));
     EXPECT_EQ(list.y() + list.height(), std::min(form.DrawWindow().GraphArea.Bottom, form.height()));
-    // Later resizes only keep it inside the window.
+    // Later resizes only keep it inside the graph, clear of the axis labels.
     const QPoint before = list.topLeft();
     form.resize(form.width() + 50, form.height() + 50);
     EXPECT_EQ(form.Legend()->pos(), before);
+    form.Legend()->move(0, 0);
     form.resize(900, 700);
     const DrawArea& a = form.DrawWindow();
+    EXPECT_EQ(form.Legend()->pos(), QPoint(a.GraphArea.Left, a.GraphArea.Top));
+    form.Legend()->move(form.width(), form.height());
+    form.resize(800, 650);
+    EXPECT_EQ(form.Legend()->geometry().right() + 1, a.GraphArea.Right);
+    EXPECT_EQ(form.Legend()->geometry().bottom() + 1, a.GraphArea.Bottom);
+    form.resize(900, 700);
     const DrawArea expected = PlotLayout(plot, {0, 0, form.width(), form.height()},
                                          {form.logicalDpiX(), form.logicalDpiY()}, ScreenFontHeight(form.logicalDpiY()));
     EXPECT_EQ(a.GraphArea, expected.GraphArea);
@@ -102,6 +117,15 @@ TEST_F(PlotWindowsTest, WindowLayoutAndLegendFollowThePlot)
     emit form.Legend()->itemDoubleClicked(form.Legend()->item(1));
     EXPECT_FALSE(plot.Lines(1).Visible);
     EXPECT_EQ(form.Legend()->item(1)->text(), "Curve #2");
+}
+
+TEST_F(PlotWindowsTest, AWindowIsNamedByItsPlot)
+{
+    TGraphPlot unnamed;
+    unnamed.Name = "V_M_y_ComboPlot";
+    FillCurves(unnamed, 1);
+    windows.Show(unnamed);
+    EXPECT_EQ(area.subWindowList().front()->windowTitle(), "V_M_y_ComboPlot");
 }
 
 TEST_F(PlotWindowsTest, APlotWithoutLinesOrLegendShowsNoList)
