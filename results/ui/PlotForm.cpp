@@ -110,9 +110,15 @@ void TPlotForm::FormResize(bool resetLegend)
     QPoint place = legend_->pos();
     if (resetLegend)
         place = QPoint(g.Right - legend_->width(), g.Bottom - legend_->height());
-    // The list stays over the graph, clear of the axis labels and titles, as far as the graph holds it.
-    place.setX(std::max(std::min(place.x(), std::min(g.Right, width()) - legend_->width()), std::max(g.Left, 0)));
-    place.setY(std::max(std::min(place.y(), std::min(g.Bottom, height()) - legend_->height()), std::max(g.Top, 0)));
+    // The list stays over the graph, clear of the axis labels and titles; a list longer than the graph
+    // ends at its far edge and starts no further out than the window.
+    const auto keep = [](int at, int size, int low, int high, int window) {
+        high = std::min(high, window);
+        low = std::max(low, 0);
+        return size <= high - low ? std::clamp(at, low, high - size) : std::max(0, high - size);
+    };
+    place.setX(keep(place.x(), legend_->width(), g.Left, g.Right, width()));
+    place.setY(keep(place.y(), legend_->height(), g.Top, g.Bottom, height()));
     legend_->move(place);
     drawWindow_.MessedUp = false;
     drawWindow_.PrintLegend = false;
