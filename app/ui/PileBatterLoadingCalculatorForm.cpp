@@ -92,6 +92,7 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     auto* forces = new QGridLayout;
     horizontal_ = ForceBox(this, "Horizontal_Force_DataEdit", "Pile-head Horizontal Force", forces, 0);
     vertical_ = ForceBox(this, "Vertical_Force_DataEdit", "Pile-head Vertical Force", forces, 1);
+    forces->setColumnStretch(2, 1);
     label3_ = new QLabel(this);
     label3_->setObjectName("Label3");
     label3_->setWordWrap(true);
@@ -131,6 +132,7 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     angleAxis->setTickInterval(15);
     angleAxis->setLabelFormat("%d");
     forceAxis_ = new QValueAxis;
+    forceAxis_->setLabelFormat("%g");
     chart->addAxis(angleAxis, Qt::AlignBottom);
     chart->addAxis(forceAxis_, Qt::AlignLeft);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{transverse_, axial_, transverseValue_, axialValue_}) {
@@ -153,6 +155,8 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     layout->addWidget(label4_);
     layout->addLayout(caseRows);
     layout->addWidget(chart_, 1);
+    // Takes the room of the chart while it is hidden.
+    layout->addStretch(0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
