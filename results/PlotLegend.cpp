@@ -1,5 +1,7 @@
 #include "results/PlotLegend.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxActiveCurves = 20;
@@ -54,6 +56,10 @@ LegendBoxLayout LegendBoxGeometry(const PixelRect& graphArea, const LegendPlacem
     if (placement.WindowWidth > 0 && placement.WindowHeight > 0) {
         left = graphArea.Left + graphArea.Width() * placement.Left / placement.WindowWidth;
         top = graphArea.Top + graphArea.Height() * placement.Top / placement.WindowHeight;
+        // The box is measured in the device's font, so it may come out wider than the list; it stays
+        // inside the graph area, where the soil-layer column cannot cover it.
+        left = std::max(graphArea.Left, std::min(left, graphArea.Right - width));
+        top = std::max(graphArea.Top, std::min(top, graphArea.Bottom - height));
     }
     LegendBoxLayout layout;
     layout.Box = {left, top, left + width, top + height};

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QRubberBand>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -30,6 +31,23 @@ QString EntryText(const TGraphPlot& plot, const LegendEntry& entry)
     const bool visible = entry.Tag < plot.LineCount() && plot.Lines(entry.Tag).Visible;
     return QString::fromStdString(entry.Text + (visible ? " *" : ""));
 }
+
+// Legend entries are always drawn on white in their curve's colour, the selected one too, 4 pixels from
+// the list's left edge.
+class LegendDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        painter->fillRect(option.rect, Qt::white);
+        initStyleOption(&plain, index);
+        painter->setFont(plain.font);
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->drawText(option.rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, plain.text);
+    }
+};
 
 } // namespace
 
@@ -55,6 +73,7 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_
     legend_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     legend_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     legend_->setSelectionMode(QAbstractItemView::SingleSelection);
+    legend_->setItemDelegate(new LegendDelegate(legend_));
     QFont legendFont("Times New Roman");
     legendFont.setPixelSize(15 * logicalDpiY() / 96);
     legend_->setFont(legendFont);
@@ -240,7 +259,12 @@ void TPlotForm::DragLegend(QEvent* event)
 void TPlotForm::LegendChanged()
 {
     const int row = legend_->currentRow();
+    const int right = legend_->x() + legend_->width();
     FillLegend();
+    // A list that grows for a longer name stays within the graph when it stood within it.
+    const int graphRight = drawWindow_.GraphArea.Right;
+    if (right <= graphRight && legend_->x() + legend_->width() > graphRight)
+        legend_->move(std::max(0, graphRight - legend_->width()), legend_->y());
     if (row >= 0 && row < legend_->count())
         legend_->setCurrentRow(row);
     menu_->SetCurves();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -41,6 +42,23 @@ Qt::BrushStyle HatchStyle(LayerHatch hatch)
     case LayerHatch::Solid: break;
     }
     return Qt::SolidPattern;
+}
+
+// The fill of a soil layer. Hatch patterns are device pixels; on a device finer than the screen the
+// pattern is drawn once at the screen's size and stretched, so that a printed hatch keeps the spacing
+// it has on screen (every paint engine scales a texture, not all scale the built-in patterns).
+QBrush HatchBrush(const LayerFill& fill, int pixelsPerInch)
+{
+    const QBrush pattern(ToQColor(fill.Colour), HatchStyle(fill.Hatch));
+    if (fill.Hatch == LayerHatch::Solid || pixelsPerInch <= 96)
+        return pattern;
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter(&tile).fillRect(tile.rect(), pattern);
+    QBrush texture(tile);
+    const qreal scale = pixelsPerInch / 96.0;
+    texture.setTransform(QTransform::fromScale(scale, scale));
+    return texture;
 }
 
 constexpr int Normal = 400;
@@ -337,9 +355,13 @@ void PlotRenderer::DrawSoilLayers()
     p_.setBackground(Qt::white);
     SelectRotatedFont(0, Normal, 10);
     for (const LayerBand& band : bands) {
+        const QRect outline = Outline(band.Rect.Left, band.Rect.Top, band.Rect.Right, band.Rect.Bottom);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(HatchBrush(band.Fill, a_.PixelsPerInch.X));
+        p_.drawRect(outline.adjusted(0, 0, 1, 1));
         p_.setPen(QPen(Qt::black, 1));
-        p_.setBrush(QBrush(ToQColor(band.Fill.Colour), HatchStyle(band.Fill.Hatch)));
-        p_.drawRect(Outline(band.Rect.Left, band.Rect.Top, band.Rect.Right, band.Rect.Bottom));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(outline);
         const QString name = Q(band.Name);
         TextOut(l.Left + (l.Width() - TextWidth(name)) / 2, band.Top + (band.Bottom - band.Top - TextHeight()) / 2,
                 name);

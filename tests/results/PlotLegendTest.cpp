@@ -70,6 +70,10 @@ TEST(PlotLegend, BoxFollowsTheListsPlaceAndHoldsVisibleRows)
     EXPECT_EQ(box.Rows[1].Tag, 3);
     EXPECT_EQ(box.Rows[1].ColourSlot, 2);
     EXPECT_EQ(box.Rows[1].Text.Y, 303 + 18);
+    // A list near the window's right or bottom edge gives a box that still ends inside the graph.
+    box = LegendBoxGeometry(graph, {990, 790, 1000, 800}, plot, entries, 60, 15, Dpi96);
+    EXPECT_EQ(box.Box.Right, 700);
+    EXPECT_EQ(box.Box.Bottom, 500);
 
     // Without a visible curve the box is empty and 3/16 inch wide.
     for (int i = 0; i < plot.LineCount(); ++i)

@@ -76,6 +76,8 @@ TEST_F(PlotDialogsTest, RenamingACurveRenamesItsLegendEntryAmongTheActiveCurves)
     EXPECT_EQ(Form().PlotMenu()->CurveItems()[1]->text(), "Pile head free");
     EXPECT_EQ(Form().View().Legend[1].Tag, 2);
     EXPECT_EQ(Form().Legend()->item(0)->text(), "Curve #2 *");
+    // The list grew for the longer name and still ends at the graph's right edge.
+    EXPECT_EQ(Form().Legend()->geometry().right() + 1, Form().DrawWindow().GraphArea.Right);
 }
 
 TEST_F(PlotDialogsTest, AnEmptyNameIsRefusedAndCancelKeepsEveryName)
