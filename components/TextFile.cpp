@@ -1,6 +1,7 @@
 #include "components/TextFile.h"
 
 #include "components/Exceptions.h"
+#include "components/FileReplacement.h"
 #include "components/TextEncoding.h"
 
 #include <fstream>
@@ -48,24 +49,7 @@ std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName
 
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes)
 {
-    std::filesystem::path temporary = fileName;
-    temporary += ".~tmp";
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            written = out.good();
-        }
-    }
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(temporary, fileName, error);
-    if (!written || error) {
-        std::filesystem::remove(temporary, error);
-        throw EInOutError("Cannot create file \"" + fileName.string() + "\"");
-    }
+    ReplaceFiles({{fileName, bytes}});
 }
 
 void WriteTextFile(const std::filesystem::path& fileName, std::string_view text)

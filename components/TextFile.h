@@ -11,9 +11,8 @@
 // The bytes of a whole file. A file that cannot be opened or read raises EInOutError.
 std::string ReadWholeFile(const std::filesystem::path& fileName);
 
-// Writes the bytes as the whole file. They go to a temporary file beside the target first, which
-// replaces the target only when all of it was written: a failed write leaves the old file as it was.
-// A failure raises EInOutError.
+// Writes the bytes as the whole file, as ReplaceFiles does (FileReplacement.h): a failed write leaves the
+// old file as it was, and raises EInOutError.
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes);
 
 // The file's text converted to UTF-8. A file that cannot be opened or read raises EInOutError.

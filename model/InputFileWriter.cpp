@@ -1,7 +1,9 @@
 #include "model/InputFileWriter.h"
 
+#include "components/FileReplacement.h"
 #include "components/NumberText.h"
 #include "components/StringUtils.h"
+#include "components/TextEncoding.h"
 #include "model/AnalysisControlBlocks.h"
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
@@ -83,11 +85,11 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::str
                    const SectionsBlockCodec* sections)
 {
     const std::filesystem::path fileName = data.FileName;
-    const std::string text = InputFileText(data, tables, sections);
+    const std::string text = Utf8ToWindows1252(InputFileText(data, tables, sections));
+    const std::string titles = Utf8ToWindows1252(graphTitleText);
     std::filesystem::path titleFile = fileName;
     titleFile.replace_extension(".kn10t");
-    WriteTextFile(fileName, text);
-    WriteTextFile(titleFile, graphTitleText);
+    ReplaceFiles({{fileName, text}, {titleFile, titles}});
     data.TitleFileName = titleFile.string();
     data.FileVersion = CurrentFileVersion;
 }

@@ -11,9 +11,9 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables,
                           const SectionsBlockCodec* sections = &CurrentSectionsBlock());
 
 // Writes the input file `data.FileName` and, beside it (extension ".kn10t"), the graph-title file whose
-// text the result plots give (the results subsystem builds it). Each
-// file goes to a temporary file first and replaces the old one only when complete, so a failure (raised
-// as EInOutError or EInputFileError) leaves both files and the data as they were. On success the data's
+// text the result plots give (the results subsystem builds it). The two are saved as a set (ReplaceFiles):
+// both go to temporary files first and replace the old ones only when both are complete, so a failure
+// (raised as EInOutError or EInputFileError, naming the file) leaves both files and the data as they were. On success the data's
 // TitleFileName names the graph-title file and its FileVersion is the current format.
 void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
                    const SectionsBlockCodec* sections = &CurrentSectionsBlock());

@@ -167,6 +167,20 @@ std::string ExampleInputFile()
     return InputFileText(data, tables);
 }
 
+// Whether a temporary file of a write to `file` (named after it, ".~" and a random part) is left beside it.
+bool TemporaryLeftBeside(const std::string& file)
+{
+    const fs::path path(file);
+    std::error_code error;
+    if (!fs::is_directory(path.parent_path(), error))
+        return false;
+    const std::string prefix = path.filename().string() + ".~";
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(EngineRun, InputFileIsReadByTheProgramsReader)
@@ -223,7 +237,7 @@ TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
     TempFolder folder;
     RunFiles files = folder.Files();
     ASSERT_EQ(RunWithInput(files, Example()), 0);
-    ASSERT_FALSE(fs::exists(files.plot + ".~tmp"));
+    ASSERT_FALSE(TemporaryLeftBeside(files.plot));
     std::string text = Slurp(files.plot);
     auto lines = Lines(text);
 
@@ -434,7 +448,7 @@ TEST(EngineRun, FilesThatCannotBeWrittenGiveTheirCodes)
         EXPECT_EQ(RunWithInput(files, Example()), which == 0 ? 204 : which == 1 ? 205 : 206);
         // No plot file is left behind by a run that ends with an error.
         EXPECT_FALSE(fs::exists(files.plot));
-        EXPECT_FALSE(fs::exists(files.plot + ".~tmp"));
+        EXPECT_FALSE(TemporaryLeftBeside(files.plot));
     }
 }
 

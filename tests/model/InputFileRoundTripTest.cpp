@@ -1,5 +1,7 @@
 #include "InputFileTestSupport.h"
 
+#include "components/Exceptions.h"
+
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
 #include "model/UnitConversion.h"
@@ -293,6 +295,20 @@ TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
     data->Batter = 0;
     data->FileName = (Path("missing") / "pile.kn10d").string();
     EXPECT_THROW(SaveInputFile(*data, tables, "", nullptr), std::exception);
+
+    // The graph-title file cannot be written (a folder has its name): the input file is not replaced either,
+    // and the message names the title file.
+    data->FileName = Path("pile.kn10d").string();
+    data->Title1 = "changed";
+    std::filesystem::remove(Path("pile.kn10t"));
+    std::filesystem::create_directory(Path("pile.kn10t"));
+    try {
+        SaveInputFile(*data, tables, "", nullptr);
+        ADD_FAILURE() << "saved";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find(Path("pile.kn10t").string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadTextFile(Path("pile.kn10d")), before);
 }
 
 // The largest and smallest doubles are written so that the reader takes them again; a value beyond the

@@ -1,0 +1,156 @@
+#include "components/FileReplacement.h"
+
+#include "components/Exceptions.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+[[noreturn]] void CannotCreate(const fs::path& fileName, const std::string& reason)
+{
+    throw EInOutError("Cannot create file " + Quoted(fileName) + (reason.empty() ? "" : ": " + reason));
+}
+
+// The file a name finally stands for: symbolic links followed, a dangling last link to where it points.
+fs::path FinalTarget(const fs::path& fileName)
+{
+    fs::path path = fileName;
+    std::error_code error;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(path, error)); ++hops) {
+        if (hops == 40)
+            CannotCreate(fileName, "too many levels of symbolic links");
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            CannotCreate(fileName, error.message());
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+std::string RandomSuffix()
+{
+    static std::random_device device;
+    std::uniform_int_distribution<unsigned long long> digits;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", digits(device));
+    return text;
+}
+
+// One file of the set, from its temporary file to its place.
+class PendingFile {
+public:
+    PendingFile(const fs::path& fileName) : requested_(fileName), target_(FinalTarget(fileName)) {}
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    PendingFile(PendingFile&& other) noexcept
+        : requested_(std::move(other.requested_)), target_(std::move(other.target_)),
+          temporary_(std::move(other.temporary_))
+    {
+        other.temporary_.clear();
+    }
+    ~PendingFile()
+    {
+        if (!temporary_.empty())
+            ::unlink(temporary_.c_str());
+    }
+
+    const fs::path& Requested() const { return requested_; }
+
+    void Write(std::string_view bytes)
+    {
+        struct stat existing {};
+        const bool exists = ::stat(target_.c_str(), &existing) == 0;
+        // Checked now, so that a folder of the name fails the set before any file is replaced.
+        if (exists && !S_ISREG(existing.st_mode))
+            CannotCreate(requested_, "it is not a plain file");
+        int fd = -1;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            temporary_ = target_;
+            temporary_ += ".~" + RandomSuffix();
+            fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0 && errno != EEXIST) {
+                const int failure = errno;
+                temporary_.clear();
+                CannotCreate(requested_, std::strerror(failure));
+            }
+        }
+        if (fd < 0) {
+            temporary_.clear();
+            CannotCreate(requested_, "no temporary file could be created beside it");
+        }
+        bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+        const char* data = bytes.data();
+        std::size_t left = bytes.size();
+        while (ok && left > 0) {
+            const ssize_t written = ::write(fd, data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            ok = written > 0;
+            if (ok) {
+                data += written;
+                left -= static_cast<std::size_t>(written);
+            }
+        }
+        int failure = ok ? 0 : errno;
+        if (ok && ::fsync(fd) != 0) {
+            ok = false;
+            failure = errno;
+        }
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            failure = errno;
+        }
+        if (!ok)
+            CannotCreate(requested_, failure ? std::strerror(failure) : "");
+    }
+
+    // Takes the target's place; false when the system refuses.
+    bool Replace()
+    {
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+            return false;
+        temporary_.clear();
+        return true;
+    }
+
+private:
+    fs::path requested_;
+    fs::path target_;
+    fs::path temporary_;
+};
+
+} // namespace
+
+void ReplaceFiles(const std::vector<FileReplacement>& files)
+{
+    std::vector<PendingFile> pending;
+    pending.reserve(files.size());
+    for (const FileReplacement& file : files) {
+        pending.emplace_back(file.fileName);
+        pending.back().Write(file.bytes);
+    }
+    std::string saved;
+    for (std::size_t i = pending.size(); i-- > 0;) {
+        if (!pending[i].Replace()) {
+            const std::string reason = std::strerror(errno);
+            std::string message = "Cannot create file " + Quoted(pending[i].Requested()) + ": " + reason;
+            if (!saved.empty())
+                message += ". The other files were saved: " + saved;
+            throw EInOutError(message);
+        }
+        saved += (saved.empty() ? "" : ", ") + Quoted(pending[i].Requested());
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+// The new bytes of one file of a set that is saved together.
+struct FileReplacement {
+    std::filesystem::path fileName;
+    std::string_view bytes;
+};
+
+// Writes a set of files so that each old file stays as it was unless the whole set was written. Every new
+// text goes to a temporary file beside its target, created exclusively under an unpredictable name with
+// the permissions of the file it replaces; only when all are complete do they take the targets' places,
+// the first file of the set last. A target that is a symbolic link is written where the link points, and
+// the link stays.
+//
+// A failure raises EInOutError naming the file that could not be written; the temporary files are removed.
+// Should a replacement fail after others have taken place (the system refusing a rename), the message also
+// names the files that were saved.
+void ReplaceFiles(const std::vector<FileReplacement>& files);

@@ -1,0 +1,98 @@
+#include "components/Exceptions.h"
+#include "components/FileReplacement.h"
+#include "components/TextFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+std::string Message(const std::vector<FileReplacement>& files)
+{
+    try {
+        ReplaceFiles(files);
+    } catch (const EInOutError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+// When one file of a set cannot be written (here a folder has its name) no file of the set is replaced,
+// the message names that file, and no temporary file is left.
+TEST(FileReplacement, ASetIsReplacedWholeOrNotAtAll)
+{
+    TempFolder folder;
+    folder.WriteBytes("pile.kn10d", "old input");
+    fs::create_directory(folder / "pile.kn10t");
+    const std::string message = Message({{folder / "pile.kn10d", "new input"}, {folder / "pile.kn10t", "titles"}});
+    EXPECT_EQ(message, "Cannot create file \"" + (folder / "pile.kn10t").string() + "\": it is not a plain file");
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "old input");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10t"}));
+
+    fs::remove(folder / "pile.kn10t");
+    ReplaceFiles({{folder / "pile.kn10d", "new input"}, {folder / "pile.kn10t", "titles"}});
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new input");
+    EXPECT_EQ(folder.ReadBytes("pile.kn10t"), "titles");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10t"}));
+}
+
+// A replaced file keeps its permissions; a new one gets the ordinary ones of a created file.
+TEST(FileReplacement, PermissionsOfTheReplacedFileAreKept)
+{
+    TempFolder folder;
+    const fs::path secret = folder.WriteBytes("secret.kn10d", "old");
+    ::chmod(secret.c_str(), 0600);
+    WriteWholeFile(secret, "new");
+    EXPECT_EQ(ModeOf(secret), 0600u);
+    EXPECT_EQ(folder.ReadBytes("secret.kn10d"), "new");
+
+    const mode_t mask = ::umask(022);
+    WriteWholeFile(folder / "fresh.kn10d", "text");
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(folder / "fresh.kn10d"), 0644u);
+}
+
+// Saving through a symbolic link writes the file it points to and leaves the link; a link planted where a
+// temporary file of a fixed name would have gone is not followed.
+TEST(FileReplacement, LinksAreWrittenThroughAndNeverFollowedForTheTemporaryFile)
+{
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    folder.WriteBytes("real/pile.kn10d", "old");
+    fs::create_symlink("real/pile.kn10d", folder / "link.kn10d");
+    WriteWholeFile(folder / "link.kn10d", "through the link");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.kn10d"));
+    EXPECT_EQ(folder.ReadBytes("real/pile.kn10d"), "through the link");
+
+    const fs::path victim = folder.WriteBytes("victim", "precious");
+    fs::create_symlink(victim, folder / "out.txt.~tmp");
+    WriteWholeFile(folder / "out.txt", "text");
+    EXPECT_EQ(folder.ReadBytes("victim"), "precious");
+    EXPECT_EQ(folder.ReadBytes("out.txt"), "text");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"link.kn10d", "out.txt", "out.txt.~tmp", "real", "victim"}));
+}
