@@ -700,7 +700,7 @@ void MainForm::OpenSectionEditor()
     const std::string database =
         ProgramDataFile(QCoreApplication::applicationDirPath().toStdString(), ShapesDatabaseFileName).string();
     auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
-                                    controller_.Document().CustomBarTable());
+                                    controller_.Document().CustomBarTable(), controller_.Document().Tables());
     dataTools_->RefreshLayoutBarSizes();
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);

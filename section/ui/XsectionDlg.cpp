@@ -2,17 +2,23 @@
 
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
+#include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "section/BarSizeLists.h"
+#include "section/CageMessage.h"
 #include "section/ElasticShapes.h"
+#include "section/SectionProfile.h"
+#include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
 #include "section/SteelShapeSelection.h"
 #include "section/UnitCaptions.h"
 #include "section/ui/ControlStateApplier.h"
 #include "section/ui/RadioGroup.h"
+#include "section/ui/SectionPaintBox.h"
+#include "section/ui/SectionPainter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,11 +29,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -146,8 +155,8 @@ void EnableItem(QComboBox* combo, int item, bool enabled)
 } // namespace
 
 TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent,
-                           const TGridTable* customBars)
-    : QWidget(parent), data_(data), binding_(*this)
+                           const TGridTable* customBars, InputTables* tables)
+    : QWidget(parent), data_(data), binding_(*this), tables_(tables)
 {
     setObjectName("XsectionDlg");
     setWindowTitle(TXsectionDlg::Title);
@@ -159,6 +168,7 @@ TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabase
     session_ = std::make_unique<SectionEditSession>(data_);
     FillSelector();
     ShowSectionInControls();
+    RedrawSection();
 }
 
 TXsectionDlg::~TXsectionDlg() = default;
@@ -200,21 +210,27 @@ void TXsectionDlg::BuildWindow()
     pages_->addTab(BuildMicropilePage(), "Micropile");
     pages_->addTab(BuildNonlinearPage(), "Nonlinear EI");
 
-    // The drawing of the section and of the pile's profile.
+    // The drawing of the section and of the pile's profile, in the same place.
     auto* view = new QVBoxLayout;
     auto* show = Radio(this, "ShowRadioGroup", " Show ", {"Section", "Profile"}, 2);
     show->SetItemIndex(0);
-    auto* paintBox = new QFrame(this);
-    paintBox->setObjectName("SectionPaintBox1");
-    paintBox->setFrameShape(QFrame::StyledPanel);
-    paintBox->setFrameShadow(QFrame::Sunken);
-    paintBox->setMinimumSize(280, 280);
-    paintBox->setAutoFillBackground(true);
-    QPalette palette = paintBox->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    paintBox->setPalette(palette);
-    view->addWidget(show);
-    view->addWidget(paintBox, 1);
+    sectionBox_ = new SectionPaintBox(this);
+    sectionBox_->setObjectName("SectionPaintBox1");
+    profileBox_ = new SectionPaintBox(this);
+    profileBox_->setObjectName("ProfilePaintBox1");
+    for (SectionPaintBox* box : {sectionBox_, profileBox_}) {
+        box->setMinimumSize(280, 280);
+        view->addWidget(box, 1);
+    }
+    profileBox_->hide();
+    view->insertWidget(0, show);
+    auto* print = Button(this, "PrintSectionButton", "Print Section");
+    auto* printRow = new QHBoxLayout;
+    printRow->addStretch(1);
+    printRow->addWidget(print);
+    view->addLayout(printRow);
+    connect(show, &RadioGroup::itemClicked, this, &TXsectionDlg::ShowRadioGroupClick);
+    connect(print, &QPushButton::clicked, this, &TXsectionDlg::PrintSectionButtonClick);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(pages_, 3);
@@ -240,6 +256,16 @@ void TXsectionDlg::BuildWindow()
     connect(insertButton_, &QPushButton::clicked, this, &TXsectionDlg::InsertSectionButtonClick);
     connect(deleteButton_, &QPushButton::clicked, this, &TXsectionDlg::DeleteSectionButtonClick);
     connect(selector_, &QComboBox::activated, this, &TXsectionDlg::SectionNumberComboBoxChange);
+
+    // The drawing follows every change of a control.
+    for (auto* box : findChildren<TDataEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &TXsectionDlg::RequestRedraw);
+    for (auto* list : findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &TXsectionDlg::RequestRedraw);
+    for (auto* group : findChildren<RadioGroup*>())
+        connect(group, &RadioGroup::itemClicked, this, &TXsectionDlg::RequestRedraw);
+    for (auto* check : findChildren<QCheckBox*>())
+        connect(check, &QCheckBox::toggled, this, &TXsectionDlg::RequestRedraw);
 }
 
 QWidget* TXsectionDlg::BuildSectionTypePage()
@@ -435,7 +461,9 @@ QWidget* TXsectionDlg::BuildRebarPage()
     column->addLayout(g.Layout());
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button(page, "EditBarsPositionsButton", "Edit Bar Positions"));
+    auto* editBars = Button(page, "EditBarsPositionsButton", "Edit Bar Positions");
+    connect(editBars, &QPushButton::clicked, this, &TXsectionDlg::EditBarsPositionsButtonClick);
+    buttons->addWidget(editBars);
     buttons->addWidget(Button(page, "RebarSizeNumberButton", "Rebar Size/Number Options"));
     buttons->addStretch(1);
     column->addLayout(buttons);
@@ -503,7 +531,9 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     g.Box("SectPrestressLossDataEdit");
     column->addLayout(g.Layout());
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button(page, "EditPrestressingButton", "Edit Strand Sizes and Positions"));
+    auto* editStrands = Button(page, "EditPrestressingButton", "Edit Strand Sizes and Positions");
+    connect(editStrands, &QPushButton::clicked, this, &TXsectionDlg::EditPrestressingButtonClick);
+    buttons->addWidget(editStrands);
     buttons->addStretch(1);
     column->addLayout(buttons);
     column->addStretch(1);
@@ -557,6 +587,15 @@ QWidget* TXsectionDlg::BuildMicropilePage()
     g.Box("SectMPFpcDataEdit", "Label33");
     g.Span(Check(page, "MPGroutInputCheckBox", "Input stress-strain curve for grout"));
     column->addLayout(g.Layout());
+    auto* buttons = new QHBoxLayout;
+    auto* bars = Button(page, "EditMPBarPositionsButton", "Edit Bar Positions");
+    auto* grout = Button(page, "EnterGroutCurveButton", "Enter Stress-Strain Curve for Grout");
+    buttons->addWidget(bars);
+    buttons->addWidget(grout);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    connect(bars, &QPushButton::clicked, this, &TXsectionDlg::EditMPBarPositionsButtonClick);
+    connect(grout, &QPushButton::clicked, this, &TXsectionDlg::EnterGroutCurveButtonClick);
     column->addStretch(1);
     connect(barType, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
     connect(casing, &QComboBox::activated, this, [this] { ControlsChanged(false); });
@@ -567,9 +606,22 @@ QWidget* TXsectionDlg::BuildNonlinearPage()
 {
     QVBoxLayout* column;
     QWidget* page = NewPage("Nonlinear_EI_TabSheet", column);
-    column->addWidget(Radio(page, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
-                            {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"}));
+    auto* kind = Radio(page, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
+                       {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"});
+    column->addWidget(kind);
+    auto* byEI = Button(page, "EditNonlinear_EI_Moment_Curvature_DataButton", "Edit Nonlinear EI, Moment, and Thrust Data");
+    auto* byCurvature =
+        Button(page, "Edit_Nonlinear_M_Curvature_Button", "Edit Nonlinear Moment, Curvature, and Thrust Data");
+    for (QPushButton* button : {byEI, byCurvature}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(button);
+        row->addStretch(1);
+        column->addLayout(row);
+    }
     column->addStretch(1);
+    connect(kind, &RadioGroup::itemClicked, this, &TXsectionDlg::UserInputNonlinearEIRadioGroupClick);
+    connect(byEI, &QPushButton::clicked, this, &TXsectionDlg::EditNonlinearEIButtonClick);
+    connect(byCurvature, &QPushButton::clicked, this, &TXsectionDlg::EditMomentCurvatureButtonClick);
     return page;
 }
 
@@ -705,6 +757,14 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
         elasticOnlyCleared_ = true;
     if (rules.takeSteelShape && chosenByUser && database_)
         TakeSteelShape(findChild<QComboBox*>("AISCNameComboBox")->currentIndex(), false);
+
+    // Strands placed by hand are edited in their table.
+    if (s.i_SectionType >= 5 && s.i_SectionType <= 10)
+        findChild<QWidget*>("EditPrestressingButton")->setEnabled(!s.b_AutoPositionStrands);
+    const int kind = findChild<RadioGroup*>("UserInput_NonlinearEI_RadioGroup")->ItemIndex();
+    findChild<QWidget*>("EditNonlinear_EI_Moment_Curvature_DataButton")->setEnabled(kind == 0);
+    findChild<QWidget*>("Edit_Nonlinear_M_Curvature_Button")->setEnabled(kind == 1);
+    RequestRedraw();
 }
 
 void TXsectionDlg::FillShapeNames(int family)
@@ -970,4 +1030,258 @@ void TXsectionDlg::closeEvent(QCloseEvent* event)
     finished_ = true;
     emit finished(false);
     event->accept();
+}
+
+void TXsectionDlg::RequestRedraw()
+{
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, &TXsectionDlg::RedrawSection);
+}
+
+std::unique_ptr<SectionRec> TXsectionDlg::DrawnSection() const
+{
+    auto drawn = std::make_unique<SectionRec>(session_->Buffer());
+    try {
+        *drawn = binding_.Store(*drawn);
+    } catch (const EBoxEntryError& e) {
+        // The drawing keeps what was last stored; a cover it cannot read is replaced by the usual one.
+        if (e.Box() == "XsectRebarCoverDataEdit")
+            if (const std::optional<Real> cover = FallbackRebarCover(drawn->i_SectionType, data_.Units()))
+                drawn->SectRebarCover = *cover;
+    }
+    return drawn;
+}
+
+bool TXsectionDlg::PipeFamilyChosen() const
+{
+    const int item = findChild<QComboBox*>("AISCTypeComboBox")->currentIndex();
+    return item >= 0 && item < static_cast<int>(OfferedFamilies.size()) &&
+           OfferedFamilies[static_cast<std::size_t>(item)] == PipeFamily;
+}
+
+void TXsectionDlg::RedrawSection()
+{
+    redrawPending_ = false;
+    if (!session_)
+        return;
+    const std::unique_ptr<SectionRec> drawn = DrawnSection();
+    const bool pipe = PipeFamilyChosen();
+    const SectionView view = BuildSectionView(*drawn, {data_.Units(), &ApplicationRebars(), pipe});
+
+    // The generated layouts are what the tables offer when the bars or strands are placed by hand.
+    if (tables_) {
+        const int type = drawn->i_SectionType;
+        if ((type == 2 || type == 3) && view.barLayout && view.barLayout->Placed())
+            CopyAutoBarLayoutToTable(view.barLayout->positions, drawn->i_SectBarSize, drawn->SectBarArea, ApplicationRebars(),
+                                     data_.Units(), tables_->RebarLayout, *drawn);
+        if (view.strandLayout && view.strandLayout->Placed())
+            CopyAutoStrandLayoutToTable(view.strandLayout->positions, drawn->i_StrandSizeNdxInFamily,
+                                        FamilyStrandTable(*tables_, drawn->i_StrandFamilyType));
+    }
+    if (view.barLayout && view.barLayout->clearSpacing)
+        lastClearSpacing_ = *view.barLayout->clearSpacing;
+    ShowCageMessage(*drawn, view);
+
+    std::vector<const SectionRec*> sections;
+    for (int k = 1; k <= session_->NumSections(); ++k)
+        sections.push_back(k == session_->ShownSection() ? drawn.get() : &session_->Working(k));
+    sectionBox_->SetScene(view.scene);
+    profileBox_->SetScene(BuildProfileScene(sections, session_->ShownSection(), data_.Units(), pipe));
+
+    // A strand the tables cannot size is told once, not at every change.
+    if (view.problem && view.problem != lastProblem_)
+        Services::Messages().Error(*view.problem);
+    lastProblem_ = view.problem;
+}
+
+void TXsectionDlg::ShowCageMessage(const SectionRec& drawn, const SectionView& view)
+{
+    const int type = drawn.i_SectionType;
+    if (type < 1 || type > 3 || !drawn.b_SectRebarInCircle || !view.barLayout)
+        return;
+    CageInputs in;
+    in.sectionType = type;
+    in.count = drawn.i_SectNumBars;
+    in.bundle = drawn.i_SectNumBarsInBundle;
+    in.barArea = type == 3 && drawn.i_SectBarSize < 0
+                     ? 0
+                     : ChosenBarSize(ApplicationRebars(), data_.Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
+    in.clearSpacing = lastClearSpacing_;
+    in.diameter = type == 1 ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
+    in.aggregateSize = drawn.SectMaxAggSize;
+    in.units = data_.Units();
+    const std::optional<CageMessage> message = BuildCageMessage(in, DecimalSeparator());
+    if (!message)
+        return;
+    auto* memo = findChild<QPlainTextEdit*>("CageMemo");
+    memo->setPlainText(Q(message->text));
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, message->highlighted ? QColor(255, 255, 0) : palette.color(QPalette::Button));
+    memo->setPalette(palette);
+    QFont font = memo->font();
+    font.setBold(message->bold);
+    memo->setFont(font);
+}
+
+void TXsectionDlg::ShowRadioGroupClick(int item)
+{
+    findChild<RadioGroup*>("ShowRadioGroup")->SetItemIndex(item);
+    sectionBox_->setVisible(item != 1);
+    profileBox_->setVisible(item == 1);
+    RedrawSection();
+}
+
+bool TXsectionDlg::PrintSection(PageSetup& page)
+{
+    RedrawSection();
+    QPrinter& printer = page.Printer();
+    const QPoint border = page.UsePrintableArea();
+    const int res = printer.resolution();
+    const QRect printable = printer.pageLayout().paintRectPixels(res);
+    const PageMargins& m = page.Margins();
+    const auto inset = [res](int thousandths, int unprintable) { return std::max(0, thousandths * res / 1000 - unprintable); };
+    const QRect area(QPoint(inset(m.Margin(PageMargins::Left), border.x()), inset(m.Margin(PageMargins::Top), border.y())),
+                     QPoint(printable.width() - 1 - inset(m.Margin(PageMargins::Right), border.x()),
+                            printable.height() - 1 - inset(m.Margin(PageMargins::Bottom), border.y())));
+    const bool profile = profileBox_->isVisible();
+    // The section keeps its square at the top of the page; the profile takes the page's height.
+    const int side = std::min(area.width(), area.height());
+    const QRect drawing = profile ? area : QRect(area.left() + (area.width() - side) / 2, area.top(), side, side);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    try {
+        PaintScene(painter, (profile ? profileBox_ : sectionBox_)->Scene(), drawing, Qt::white, QColor());
+    } catch (const std::exception& e) {
+        // The page ends all the same; the message says why it is incomplete.
+        painter.end();
+        Services::Messages().Error(std::string("The section could not be printed completely: ") + e.what());
+        return false;
+    }
+    return painter.end();
+}
+
+void TXsectionDlg::PrintSectionButtonClick()
+{
+    QPrintDialog dialog(&page_.Printer(), this);
+    if (RunDialog(run_, dialog) != QDialog::Accepted)
+        return;
+    if (!PrintSection(page_))
+        Services::Messages().Error("The section could not be printed.");
+}
+
+void TXsectionDlg::ShowEditedSection()
+{
+    binding_.Show(session_->Buffer());
+    ShowSteelShape(false);
+    ApplyPageRules(false);
+    RedrawSection();
+}
+
+void TXsectionDlg::EditBarsPositionsButtonClick()
+{
+    if (!tables_ || !StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    ShowManualBarsInTable(s, tables_->RebarLayout);
+    tables_->RebarLayout.ShowModal();
+    ReadBarLayoutFromTable(tables_->RebarLayout, s, ApplicationRebars(), data_.Units());
+    ShowEditedSection();
+}
+
+void TXsectionDlg::EditPrestressingButtonClick()
+{
+    if (!tables_ || !StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    TGridTable& table = FamilyStrandTable(*tables_, s.i_StrandFamilyType);
+    ShowStrandLayoutInTable(s, table);
+    table.ShowModal();
+    StoreStrandLayout(table, s);
+    ShowEditedSection();
+}
+
+void TXsectionDlg::EditMPBarPositionsButtonClick()
+{
+    if (!tables_ || !StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    ShowMicropileBarsInTable(s, tables_->MPBarLayoutGridTable);
+    tables_->MPBarLayoutGridTable.ShowModal();
+    StoreMicropileBars(tables_->MPBarLayoutGridTable, s);
+    ShowEditedSection();
+}
+
+void TXsectionDlg::EnterGroutCurveButtonClick()
+{
+    if (!tables_ || !StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    ShowGroutCurveInTable(s, tables_->GroutGridTable);
+    tables_->GroutGridTable.ShowModal();
+    if (const std::optional<std::string> refused = StoreGroutCurve(tables_->GroutGridTable, s))
+        Services::Messages().Error(*refused);
+    ShowEditedSection();
+}
+
+void TXsectionDlg::UserInputNonlinearEIRadioGroupClick(int item)
+{
+    findChild<RadioGroup*>("UserInput_NonlinearEI_RadioGroup")->SetItemIndex(item);
+    findChild<QWidget*>("EditNonlinear_EI_Moment_Curvature_DataButton")->setEnabled(item == 0);
+    findChild<QWidget*>("Edit_Nonlinear_M_Curvature_Button")->setEnabled(item == 1);
+}
+
+void TXsectionDlg::EditNonlinearEIButtonClick()
+{
+    OpenNonlinearTable(false);
+}
+
+void TXsectionDlg::EditMomentCurvatureButtonClick()
+{
+    OpenNonlinearTable(true);
+}
+
+void TXsectionDlg::OpenNonlinearTable(bool momentCurvature)
+{
+    if (!tables_ || !StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    const int n = session_->ShownSection();
+    TGridTable& table =
+        momentCurvature ? tables_->UserInput_Mom_Curv_Thrust_GridTableChart : tables_->UserInput_M_EI_Thrust_GridTableChart;
+    (momentCurvature ? ShowMomentCurvatureInTable : ShowNonlinearEIInTable)(s, n, table);
+    table.SetCaption((momentCurvature ? "User-Input Moment vs. Curvature Data for Section " : "User-Input Moment-EI Data for Section ") +
+                     std::to_string(n));
+    const std::string entry = momentCurvature ? "Data may be entered by entering moment and curvature values. "
+                                              : "Data may be entered by entering moment and EI values. ";
+    if (n != 1) {
+        Services::Messages().Warning(
+            "The input axial thrust force values must be identical for every section.\r"
+            "The axial thrust values for Section 1 have been copied to all other sections.\r\r"
+            "The user should not change the input thrust values in the following table, but must enter the nonlinear "
+            "bending data for each thrust value using the input mode for all thrust values (i.e. M vs. EI or M vs. "
+            "Curvature. All values entered must be positive in sign.");
+        table.SetComments("DO NOT EDIT THE VALUES OF AXIAL THRUST ENTERED IN THIS TABLE. \r"
+                          "THEY ARE SHOWN FOR REFERENCE PURPOSES ONLY.\r\r"
+                          "Kalno interpolates between the input sets of nonlinear bending \r"
+                          "when determining the nonlinear bending stiffness of the pile.\r"
+                          "All values entered must be positive in sign.\r\r" +
+                          entry);
+    } else {
+        table.SetComments("Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
+                          "The axial thrust loads for Section 1 will be copied to all other sections.\r\r"
+                          "Kalno interpolates between the input sets of nonlinear bending when \r"
+                          "determining the nonlinear bending stiffness of the pile.\r"
+                          "All values entered must be positive in sign.\r\r" +
+                          entry);
+    }
+    table.ShowModal();
+    const bool takesThisInput = momentCurvature ? s.b_InpNLEI_InputMvsCurv : s.b_InpNLEI_InputMvsEI;
+    if (takesThisInput)
+        if (const std::optional<std::string> refused =
+                (momentCurvature ? StoreMomentCurvatureFromTable : StoreNonlinearEIFromTable)(table, s))
+            Services::Messages().Error(*refused);
+    ShowEditedSection();
 }

@@ -2,6 +2,9 @@
 
 #include "model/ProgramData.h"
 #include "section/SectionEditSession.h"
+#include "platform/ui/DialogRunner.h"
+#include "platform/ui/PageSetup.h"
+#include "section/SectionScene.h"
 #include "section/ShapesDatabase.h"
 #include "section/ui/SectionBinding.h"
 
@@ -11,7 +14,10 @@
 #include <optional>
 #include <string>
 
+class InputTables;
 class QCheckBox;
+class QPrinter;
+class SectionPaintBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -32,8 +38,10 @@ public:
     // offered and the rest of the editor works.
     // customBars is the user's custom bar table: while the rebar catalogue holds custom bars, the bar
     // size list names them after the standard sizes.
+    // tables holds the tables the bar and strand layouts, the micropile bars, the grout curve and the
+    // nonlinear bending curves are edited in; without them those buttons do nothing.
     TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent = nullptr,
-                 const TGridTable* customBars = nullptr);
+                 const TGridTable* customBars = nullptr, InputTables* tables = nullptr);
     ~TXsectionDlg() override;
 
     SectionEditSession& Session() { return *session_; }
@@ -55,6 +63,24 @@ public:
     void ComputeInertiaButtonClick();
     void CopyTopToBottomButtonClick();
     void BarSizeComboChange(int item);
+    void ShowRadioGroupClick(int item);
+    void PrintSectionButtonClick();
+    void EditBarsPositionsButtonClick();
+    void EditPrestressingButtonClick();
+    void EditMPBarPositionsButtonClick();
+    void EnterGroutCurveButtonClick();
+    void EditNonlinearEIButtonClick();
+    void EditMomentCurvatureButtonClick();
+    void UserInputNonlinearEIRadioGroupClick(int item);
+
+    // Lays out the shown section's bars and strands from the controls, hands the layouts to their
+    // tables, writes the reinforcement message and gives the drawing its scenes. Every change of a
+    // control asks for it; it runs once the change is handled.
+    void RedrawSection();
+    // Prints the view shown (section or profile) scaled to the page; false when the printer fails.
+    bool PrintSection(PageSetup& page);
+    // Runs the print dialog; tests give a function that sets the printer up and accepts.
+    void SetDialogRunner(DialogRunner run) { run_ = std::move(run); }
 
     // Ends the pass and closes the window when the data it edits may go away: edits are committed when
     // the user keeps them, else discarded.
@@ -98,6 +124,14 @@ private:
     void FillShapeNames(int family);
     void TakeSteelShape(int nameIndex, bool familyChanged);
     void FillSelector();
+    void RequestRedraw();
+    // After a table window: the section is shown again and drawn.
+    void ShowEditedSection();
+    void OpenNonlinearTable(bool momentCurvature);
+    // The shown section as the controls hold it; while a box holds no number, as last stored.
+    std::unique_ptr<SectionRec> DrawnSection() const;
+    bool PipeFamilyChosen() const;
+    void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
     bool Discard();
     void Commit();
     void Finish(bool committed);
@@ -113,6 +147,15 @@ private:
     QPushButton* addButton_ = nullptr;
     QPushButton* insertButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
+    InputTables* tables_ = nullptr;
+    SectionPaintBox* sectionBox_ = nullptr;
+    SectionPaintBox* profileBox_ = nullptr;
+    PageSetup page_;
+    DialogRunner run_;
+    bool redrawPending_ = false;
+    // The clear spacing of the last bar layout that had neighbouring bars.
+    Real lastClearSpacing_ = 0;
+    std::optional<std::string> lastProblem_;
     bool elasticOnlyCleared_ = false;
     bool finished_ = false;
 };

@@ -1,0 +1,23 @@
+#include "section/ui/SectionPaintBox.h"
+
+#include "section/ui/SectionPainter.h"
+
+#include <QPainter>
+
+SectionPaintBox::SectionPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SectionPaintBox::SetScene(SectionScene scene)
+{
+    scene_ = std::move(scene);
+    update();
+}
+
+void SectionPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Button);
+    PaintScene(painter, scene_, rect(), face, face);
+}
