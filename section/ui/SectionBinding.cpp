@@ -226,7 +226,7 @@ void SectionBinding::ShowInteger(const char* name, int value)
     ShowValue(name, value);
 }
 
-Real SectionBinding::BoxValue(const char* name) const
+std::optional<Real> SectionBinding::BoxValue(const char* name, std::vector<std::string>* unreadable) const
 {
     auto* box = Control<TDataEdit>(name);
     if (auto it = shown_.find(box); it != shown_.end() && it->second.first == box->text())
@@ -234,7 +234,10 @@ Real SectionBinding::BoxValue(const char* name) const
     try {
         return box->Number();
     } catch (const std::exception& e) {
-        throw EBoxEntryError(name, e.what());
+        if (!unreadable)
+            throw EBoxEntryError(name, e.what());
+        unreadable->push_back(name);
+        return std::nullopt;
     }
 }
 
@@ -286,9 +289,17 @@ void SectionBinding::Show(const SectionRec& s)
     Control<QWidget>("MPWallThickDataEdit")->setEnabled(userCasing);
 }
 
-SectionRec SectionBinding::Store(const SectionRec& section) const
+SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::string>* unreadable) const
 {
     SectionRec s = section;
+    const auto take = [&](const char* name, auto& field) {
+        if (const std::optional<Real> value = BoxValue(name, unreadable)) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int>)
+                field = Rounded(*value);
+            else
+                field = *value;
+        }
+    };
     const auto keepItem = [this](const char* name, int& field, int offset = 0) {
         const int item = ItemOf(Control<QWidget>(name));
         if (item >= 0)
@@ -300,10 +311,10 @@ SectionRec SectionBinding::Store(const SectionRec& section) const
     s.i_Geometric_Shape = ComboIndexToShapeCode(Control<QComboBox>("ShapeComboBox")->currentIndex());
 
     for (const RealBox& b : RealBoxes)
-        s.*b.field = BoxValue(b.name);
-    (s.i_SectionType == CoreSectionType ? s.SectCoreDiameter : s.SectCoreVoidDiameter) = BoxValue(CoreVoidBox);
+        take(b.name, s.*b.field);
+    take(CoreVoidBox, s.i_SectionType == CoreSectionType ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
     for (const IntegerBox& b : IntegerBoxes)
-        s.*b.field = Rounded(BoxValue(b.name));
+        take(b.name, s.*b.field);
     for (const CheckBinding& c : Checks)
         s.*c.field = Control<QCheckBox>(c.name)->isChecked();
     for (const ItemBinding& i : Items)
@@ -312,8 +323,7 @@ SectionRec SectionBinding::Store(const SectionRec& section) const
         keepItem(MicropileBarLists[s.MPBarTypeIndex], s.MPBarSizeIndex);
 
     // The number box counts the automatic bars; bars placed by hand keep the count of their layout.
-    const int numBars = Rounded(BoxValue("XsectNumBarDataEdit"));
-    (BarsPlacedByHand(s) ? s.i_ManualNumBars : s.i_SectNumBars) = numBars;
+    take("XsectNumBarDataEdit", BarsPlacedByHand(s) ? s.i_ManualNumBars : s.i_SectNumBars);
 
     // The program always computes the tensile strength of concrete from its strength.
     s.b_UseDefaultConcTensileStrength = true;

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QWidget;
 class TDataEdit;
@@ -36,8 +38,9 @@ public:
     // The captions the boxes have before the rules of a section type change some of them.
     void ResetCaptions();
     void Show(const SectionRec& section);
-    // Raises EBoxEntryError for a box whose text does not evaluate.
-    SectionRec Store(const SectionRec& section) const;
+    // Raises EBoxEntryError for a box whose text does not evaluate; given a list, such a box keeps the
+    // section's value and is named in the list instead.
+    SectionRec Store(const SectionRec& section, std::vector<std::string>* unreadable = nullptr) const;
 
     // Shows a value in a box as Show does, so that an unchanged box stores it exactly.
     void ShowValue(const char* box, Real value);
@@ -47,7 +50,7 @@ public:
 private:
     template <typename T>
     T* Control(const char* name) const;
-    Real BoxValue(const char* name) const;
+    std::optional<Real> BoxValue(const char* name, std::vector<std::string>* unreadable) const;
     void ShowInteger(const char* box, int value);
 
     QWidget& root_;

@@ -20,6 +20,8 @@
 #include "section/ui/SectionPaintBox.h"
 #include "section/ui/SectionPainter.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1042,15 +1044,13 @@ void TXsectionDlg::RequestRedraw()
 
 std::unique_ptr<SectionRec> TXsectionDlg::DrawnSection() const
 {
+    // A box that holds no number keeps the value last stored; an unreadable cover takes the usual one.
+    std::vector<std::string> unreadable;
     auto drawn = std::make_unique<SectionRec>(session_->Buffer());
-    try {
-        *drawn = binding_.Store(*drawn);
-    } catch (const EBoxEntryError& e) {
-        // The drawing keeps what was last stored; a cover it cannot read is replaced by the usual one.
-        if (e.Box() == "XsectRebarCoverDataEdit")
-            if (const std::optional<Real> cover = FallbackRebarCover(drawn->i_SectionType, data_.Units()))
-                drawn->SectRebarCover = *cover;
-    }
+    *drawn = binding_.Store(*drawn, &unreadable);
+    if (std::find(unreadable.begin(), unreadable.end(), "XsectRebarCoverDataEdit") != unreadable.end())
+        if (const std::optional<Real> cover = FallbackRebarCover(drawn->i_SectionType, data_.Units()))
+            drawn->SectRebarCover = *cover;
     return drawn;
 }
 

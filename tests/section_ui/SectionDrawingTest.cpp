@@ -1,0 +1,367 @@
+#include "section/ui/XsectionDlg.h"
+
+#include "components/GridTable.h"
+#include "components/GridTableContext.h"
+#include "components/GridTableView.h"
+#include "components/ui/DataEdit.h"
+#include "model/InputTables.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
+#include "section/ElasticShapes.h"
+#include "section/SectionTypePages.h"
+#include "section/ui/RadioGroup.h"
+#include "section/ui/SectionPaintBox.h"
+#include "section/ui/SectionPainter.h"
+#include "tests/support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const std::string DatabasePath = KALNO_BIN_DIR "/steel_shapes.csb";
+constexpr int Bar8 = 6;
+
+// A section of the type with the dimensions and reinforcement a user would give it.
+std::unique_ptr<SectionRec> Drawable(int type)
+{
+    auto s = std::make_unique<SectionRec>();
+    s->SetDefaults();
+    s->i_SectionType = type;
+    s->SectLength = 20;
+    s->SectWidthDiameter = 36;
+    s->SectRectWidth = 18;
+    s->SectRectDepth = 24;
+    s->SectChamfer = 2;
+    s->SectCasingWallThick = 0.5L;
+    s->SectCoreDiameter = 12;
+    s->SectCoreWallThick = 0.5L;
+    s->SectCoreVoidDiameter = 6;
+    s->FlangeThickness = 1;
+    s->WebThickness = 0.5L;
+    s->SectEWidthTop = s->SectEWidthBot = 24;
+    s->SectTopDim = s->SectBotDim = 24;
+    s->i_Geometric_Shape = type == 11 || type == 12 ? CircularShapeCode : 0;
+    s->SectFpc = 4000;
+    s->SectMaxAggSize = 0.75L;
+    s->b_SectRebarInCircle = true;
+    s->i_SectRebarPattern = type == 0 ? RectangleBarPattern : CircleBarPattern;
+    s->i_SectRebarNumberX = 3;
+    s->i_SectRebarNumberY = 4;
+    s->i_SectNumBars = 10;
+    s->i_SectNumBarsInBundle = 1;
+    s->i_SectBarSize = Bar8;
+    s->SectRebarCover = 3;
+    s->b_SectConfined = true;
+    s->i_SectConfBarnumber = 2;
+    s->i_SectConfBarSize = 3;
+    s->i_SectConfLegsX = 2;
+    s->i_SectConfLegsY = 3;
+    s->i_SectConfRebarType = 1;
+    s->b_AutoPositionStrands = true;
+    s->i_StrandFamilyType = 1;
+    s->i_StrandSizeNdxInFamily = 3;
+    s->i_StrandPatternType = type == 7 || type == 8 ? 1 : 0;
+    s->i_SectNumStrands = 12;
+    s->SectStrandCover = 3;
+    s->SectPrestressForce = 100000;
+    return s;
+}
+
+// Opens table windows for the tests: each modal opening runs the edit the test gives.
+class ScriptedTableOpener : public TableViewOpener {
+public:
+    std::function<void(TGridTable&)> edit;
+    int opened = 0;
+    void Open(TGridTable& table, bool modal) override
+    {
+        EXPECT_TRUE(modal);
+        ++opened;
+        if (edit)
+            edit(table);
+    }
+};
+
+class SectionDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        data = std::make_unique<TProgramData>();
+    }
+
+    void Open(std::initializer_list<int> types)
+    {
+        int k = 0;
+        for (int type : types)
+            data->SectionData[++k] = *Drawable(type);
+        data->i_NumSections = k;
+        tables.Table("RebarLayout").Context().SetViewOpener(&opener);
+        editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
+        editor->resize(1100, 700);
+        QCoreApplication::processEvents();
+    }
+
+    SectionPaintBox& Box(const char* name) const { return *editor->findChild<SectionPaintBox*>(name); }
+    const SectionScene& SectionPicture() const { return Box("SectionPaintBox1").Scene(); }
+
+    int Count(SceneColour fill) const
+    {
+        int n = 0;
+        for (const ScenePrimitive& p : SectionPicture().items)
+            n += p.kind == ScenePrimitive::Kind::Disc && p.fill == fill && p.diameter > 0;
+        return n;
+    }
+
+    void Type(const char* box, const QString& text)
+    {
+        editor->findChild<TDataEdit*>(box)->setText(text);
+        QCoreApplication::processEvents();
+    }
+
+    QImage Paint(const char* box) const
+    {
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        PaintScene(painter, Box(box).Scene(), image.rect(), QColor(240, 240, 240), QColor(240, 240, 240));
+        return image;
+    }
+
+    TestServices services;
+    InputTables tables;
+    ScriptedTableOpener opener;
+    std::unique_ptr<TProgramData> data;
+    std::unique_ptr<TXsectionDlg> editor;
+};
+
+TEST(SceneMapping, PixelsRoundHalvesToEvenWithYUp)
+{
+    SectionScene scene;
+    scene.extentWidth = scene.extentHeight = 100;
+    const SceneMapping map(scene, QRect(0, 0, 102, 102));
+    EXPECT_EQ(map.Scale(), 1);
+    EXPECT_EQ(map.ToPixel({0, 0}), QPoint(50, 50));
+    EXPECT_EQ(map.ToPixel({0.5L, 2.5L}), QPoint(50, 48));
+    EXPECT_EQ(map.ToPixel({1.5L, -1.5L}), QPoint(52, 52));
+    EXPECT_EQ(map.ToPixel({-0.5L, -3.5L}), QPoint(50, 54));
+}
+
+TEST(SceneMapping, ProfileOfTwoSectionsInItsBox)
+{
+    auto top = Drawable(1), bottom = Drawable(1);
+    top->SectWidthDiameter = 24;
+    bottom->SectWidthDiameter = 18;
+    bottom->SectLength = 30;
+    SectionScene scene;
+    scene.origin = SectionScene::Origin::TopCentre;
+    scene.extentWidth = 2;
+    scene.extentHeight = 50;
+    const SceneMapping map(scene, QRect(0, 0, 272, 371));
+    EXPECT_NEAR(map.Scale(), 369.0 / 50, 1e-12);
+    // The top band: about 15 pixels wide and 148 high.
+    EXPECT_EQ(map.ToPixel({1, -20}).x() - map.ToPixel({-1, 0}).x(), 14);
+    EXPECT_EQ(map.ToPixel({1, -20}).y(), 148);
+    EXPECT_EQ(map.ToPixel({0, 0}).y(), 0);
+}
+
+// Painting reads the scene only: every type is drawn and no section, working copy or committed
+// section changes, and no box is shown.
+TEST_F(SectionDrawing, EveryTypePaintsWithTheDataUnchanged)
+{
+    for (int type = 0; type < NumSectionTypes; ++type) {
+        SCOPED_TRACE(type);
+        Open({type, 1});
+        editor->RedrawSection();
+        const auto committed = std::make_unique<SectionRec>(data->SectionData[1]);
+        const auto working = std::make_unique<SectionRec>(data->EditSection[1]);
+        const auto buffer = std::make_unique<SectionRec>(*data->SectionBuffer);
+        for (const char* box : {"SectionPaintBox1", "ProfilePaintBox1"}) {
+            const QImage image = Paint(box);
+            EXPECT_NE(image.pixel(150, 150), QColor(Qt::black).rgb()) << box;
+            QImage grabbed(Box(box).size(), QImage::Format_RGB32);
+            Box(box).render(&grabbed);
+        }
+        EXPECT_TRUE(data->SectionData[1] == *committed);
+        EXPECT_TRUE(data->EditSection[1] == *working);
+        EXPECT_TRUE(*data->SectionBuffer == *buffer);
+        EXPECT_TRUE(services.messages.Messages().empty());
+        EXPECT_FALSE(editor->Session().HasChanges());
+    }
+}
+
+TEST_F(SectionDrawing, ShaftPixelsShowConcreteBarsAndTheAxis)
+{
+    Open({1});
+    const QImage image = Paint("SectionPaintBox1");
+    const SceneMapping map(SectionPicture(), image.rect());
+    EXPECT_EQ(QColor(image.pixel(map.ToPixel({0, 5}))), QColor(192, 192, 192));
+    // The first bar lies on the +x axis, at the circle inside the cover.
+    const Real r = 18 - 3 - 0.5L;
+    EXPECT_EQ(QColor(image.pixel(map.ToPixel({r, 0.3L}))), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(map.ToPixel({-10, 0}))), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(240, 240, 240));
+}
+
+TEST_F(SectionDrawing, DrawingFollowsTheBarCountAndTheMessageFollowsTheDrawing)
+{
+    Open({1});
+    EXPECT_EQ(Count(SceneColour::Red), 10);
+    auto* memo = editor->findChild<QPlainTextEdit*>("CageMemo");
+    EXPECT_TRUE(memo->toPlainText().startsWith("CAUTION:  Percentage of steel is less than 0.95%."));
+    Type("XsectNumBarDataEdit", "4");
+    EXPECT_EQ(Count(SceneColour::Red), 4);
+    EXPECT_TRUE(memo->toPlainText().startsWith("WARNING - The percentage of steel for this rebar cage is less than 0.5%"));
+    EXPECT_TRUE(memo->font().bold());
+    Type("XsectNumBarDataEdit", "16");
+    EXPECT_TRUE(memo->toPlainText().startsWith("Bar Spacing = 4.66 in, Area of Steel = 12.64 sq. in")) << memo->toPlainText().toStdString();
+    EXPECT_FALSE(memo->font().bold());
+    // The drawing shows the boxes as typed; the section takes them when the controls are stored.
+    EXPECT_EQ(data->SectionBuffer->i_SectNumBars, 10);
+    EXPECT_FALSE(editor->Session().HasChanges());
+    // A cover that is no number draws with the usual cover.
+    Type("XsectRebarCoverDataEdit", "x");
+    EXPECT_EQ(Count(SceneColour::Red), 16);
+}
+
+TEST_F(SectionDrawing, ManualBarsEnteredInTheirTableAreDrawn)
+{
+    Open({1});
+    editor->findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Count(SceneColour::Red), 0);
+    opener.edit = [](TGridTable& table) {
+        EXPECT_EQ(table.Name(), "RebarLayout");
+        table.SetRowCount(3);
+        for (int row = 0; row < 3; ++row) {
+            table.SetIntValue(0, row, Bar8 + 1);
+            table.SetFloatValue(1, row, -6 + 6 * row);
+            table.SetFloatValue(2, row, 10);
+        }
+    };
+    editor->EditBarsPositionsButtonClick();
+    EXPECT_EQ(opener.opened, 1);
+    const SectionRec& s = *data->SectionBuffer;
+    EXPECT_EQ(s.i_ManualNumBars, 3);
+    EXPECT_EQ(s.are_SectBarXc[3], 6);
+    EXPECT_NEAR(s.are_SectBarArea[2], 0.79L, 1e-12L);
+    EXPECT_EQ(Count(SceneColour::Red), 3);
+    EXPECT_EQ(editor->findChild<TDataEdit*>("XsectNumBarDataEdit")->text(), "3");
+}
+
+TEST_F(SectionDrawing, GeneratedLayoutsAreOfferedInTheTables)
+{
+    Open({2, 7});
+    EXPECT_EQ(tables.RebarLayout.RowCount(), 10);
+    EXPECT_EQ(tables.RebarLayout.GetIntValue(0, 0), Bar8 + 1);
+    editor->SectionNumberComboBoxChange(1);
+    editor->RedrawSection();
+    EXPECT_EQ(tables.PSLayout270ksi.RowCount(), 12);
+    EXPECT_EQ(tables.PSLayout270ksi.GetIntValue(0, 11), 4);
+}
+
+TEST_F(SectionDrawing, StrandsPlacedByHandAreEditedInTheFamilysTable)
+{
+    Open({5});
+    editor->findChild<QCheckBox*>("AutoPositionStrandsCheckBox")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->findChild<QWidget*>("EditPrestressingButton")->isEnabled());
+    opener.edit = [](TGridTable& table) {
+        EXPECT_EQ(table.Name(), "PSLayout270ksi");
+        table.SetRowCount(2);
+        table.SetIntValue(0, 0, 4);
+        table.SetIntValue(0, 1, 9); // the family has 8 sizes
+        table.SetFloatValue(1, 1, 5);
+    };
+    editor->EditPrestressingButtonClick();
+    EXPECT_EQ(data->SectionBuffer->i_SectNumStrands, 2);
+    EXPECT_EQ(data->SectionBuffer->ia_StrandManualSizeIndexInFamily[2], 8);
+    // The strand without a size of its family is skipped and told once.
+    EXPECT_EQ(Count(SceneColour::Red), 1);
+    ASSERT_EQ(services.messages.Texts(), (std::vector<std::string>{StrandIndexMessage}));
+    editor->RedrawSection();
+    Type("PrestressForceDataEdit", "1000");
+    EXPECT_EQ(services.messages.Messages().size(), 1u);
+}
+
+TEST_F(SectionDrawing, GroutCurveBeyondTheRecordIsRefused)
+{
+    Open({1});
+    opener.edit = [](TGridTable& table) { table.SetRowCount(150); };
+    editor->EnterGroutCurveButtonClick();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_NE(services.messages.Texts()[0].find("2 to 100 points"), std::string::npos);
+    EXPECT_EQ(data->SectionBuffer->i_SectGroutSSpnts, 0);
+}
+
+TEST_F(SectionDrawing, MomentCurvatureTableOfALowerSectionKeepsTheThrustsOfTheFirst)
+{
+    Open({13, 13});
+    for (int k : {1, 2}) {
+        data->EditSection[k].i_InpNLEI_Num_AxialThrusts = 1;
+        data->EditSection[k].i_InpNLEI_NumPointsPerThrust[1] = 2;
+    }
+    editor->SectionNumberComboBoxChange(1);
+    editor->UserInputNonlinearEIRadioGroupClick(1);
+    opener.edit = [](TGridTable& table) {
+        EXPECT_EQ(table.MaxRows(), 1);
+        EXPECT_EQ(table.Caption(), "User-Input Moment vs. Curvature Data for Section 2");
+        TGridTable& curve = *table.GetDataValue(1, 0);
+        curve.SetFloatValue(0, 1, 30);
+        curve.SetFloatValue(1, 1, 0.002L);
+    };
+    editor->EditMomentCurvatureButtonClick();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Warning);
+    const SectionRec& s = *data->SectionBuffer;
+    EXPECT_TRUE(s.b_InpNLEI_InputMvsCurv);
+    EXPECT_NEAR(s.Sect_InpNLEI_EI[2][1], 15000, 1e-9L);
+    EXPECT_EQ(s.Sect_InpNLEI_EI[1][1], s.Sect_InpNLEI_EI[2][1]);
+}
+
+TEST_F(SectionDrawing, ProfileShowsEverySectionWithTheShownOneRed)
+{
+    Open({1, 2, 11});
+    editor->SectionNumberComboBoxChange(1);
+    editor->ShowRadioGroupClick(1);
+    EXPECT_TRUE(Box("ProfilePaintBox1").isVisibleTo(editor.get()));
+    EXPECT_FALSE(Box("SectionPaintBox1").isVisibleTo(editor.get()));
+    const SectionScene& profile = Box("ProfilePaintBox1").Scene();
+    ASSERT_EQ(profile.items.size(), 3u);
+    EXPECT_EQ(profile.items[1].fill, SceneColour::Red);
+    EXPECT_EQ(profile.items[0].fill, SceneColour::Silver);
+    EXPECT_EQ(profile.extentWidth, 3);
+    EXPECT_EQ(profile.extentHeight, 60);
+    // The shown section's length as typed.
+    Type("SectionLengthDataEdit", "40");
+    EXPECT_EQ(Box("ProfilePaintBox1").Scene().extentHeight, 80);
+}
+
+TEST_F(SectionDrawing, PrintSectionScalesTheDrawingToThePage)
+{
+    Open({2});
+    TempFolder folder;
+    const std::string pdf = (folder.Path() / "section.pdf").string();
+    editor->SetDialogRunner([&pdf](QDialog& dialog) {
+        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdf));
+        return int(QDialog::Accepted);
+    });
+    editor->PrintSectionButtonClick();
+    EXPECT_TRUE(services.messages.Messages().empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+} // namespace
