@@ -608,6 +608,7 @@ QLabel* MainForm::StatusPanel(int index) const { return statusPanels_.at(static_
 
 void MainForm::closeEvent(QCloseEvent* event)
 {
+    EndSectionEditing();
     bool allowed = false;
     Guarded([&] { allowed = controller_.CloseQuery(); });
     if (!allowed) {
@@ -645,13 +646,20 @@ void MainForm::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
 }
 
-void MainForm::CheckWindows() {}
+// New, Open and Save As end the section editor's pass first, so that the save question that follows
+// knows of the edits the user keeps, and they go into the data they were made for.
+void MainForm::CheckWindows() { EndSectionEditing(); }
+
+void MainForm::EndSectionEditing()
+{
+    if (sectionEditor_)
+        sectionEditor_->CloseForDataChange();
+}
 
 void MainForm::HideAll()
 {
     // The data may be replaced next: the section editor ends its pass over it first.
-    if (sectionEditor_)
-        sectionEditor_->CloseForDataChange();
+    EndSectionEditing();
     dataTools_->AbandonAll();
     // The windows that edit the data without blocking the main window let it go unchanged.
     for (QDialog* window : std::initializer_list<QDialog*>{dlgTitle_, pushoverControls_, kmatrixControls_,
@@ -706,6 +714,14 @@ void MainForm::OpenSectionEditor()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->resize(1000, 680);
     sectionEditor_ = editor;
+    // Edits committed by the editor are edits of the document.
+    connect(editor, &TXsectionDlg::finished, this, [this, editor](bool committed) {
+        if (sectionEditor_ == editor)
+            sectionEditor_ = nullptr;
+        if (committed)
+            controller_.SetDataChanged(true);
+        Refresh();
+    });
     frame->show();
 }
 

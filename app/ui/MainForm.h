@@ -141,6 +141,7 @@ private:
     void RegisterGraphCommands();
     void Refresh();
     void Guarded(const std::function<void()>& action);
+    void EndSectionEditing();
     // Whether a menu item or toolbar button `name` that runs `command` is enabled in the states `on`.
     bool CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
                         const std::string& command) const;

@@ -14,6 +14,7 @@
 #include "platform/ui/QtSettings.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
+#include "components/ui/DataEdit.h"
 #include "section/ui/XsectionDlg.h"
 
 #include "../app/AppFakes.h"
@@ -605,6 +606,58 @@ TEST_F(MainFormFixture, SectionEditorIsRefusedWhileAPlotWindowIsOpen)
     form->PlotWindowList().Hide(plot);
     form->Action("DataXsectionDialog1")->trigger();
     EXPECT_EQ(opened, 2);
+}
+
+TEST_F(MainFormFixture, SectionEditsMakeTheDocumentChangedAndAreAskedForBeforeItIsReplaced)
+{
+    auto form = Form();
+    int diameter = 40;
+    auto openWithEdit = [&] {
+        TProgramData& data = Doc(*form).data;
+        data.i_NumSections = 1;
+        data.SectionData[1].i_SectionType = 1;
+        form->RunCommand("DataXsectionDialog1");
+        ASSERT_NE(form->SectionEditor(), nullptr);
+        form->SectionEditor()->findChild<TDataEdit*>("XsectDiamDataEdit")->setText(QString::number(++diameter));
+    };
+
+    // OK commits the edit and the document says so: New asks the save question.
+    openWithEdit();
+    form->SectionEditor()->OKButtonClick();
+    EXPECT_EQ(Doc(*form).data.SectionData[1].SectWidthDiameter, 41);
+    EXPECT_TRUE(form->Controller().DataChanged());
+    Answer({MessageAnswer::Cancel});
+    form->FileNewClick();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "Do you want to save the edited changes to the data?");
+    services.messages.Clear();
+    form->Controller().SetDataChanged(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With the editor open, New ends its pass first and then asks about the document that holds the edit.
+    openWithEdit();
+    FakeDocument* before = &Doc(*form);
+    Answer({MessageAnswer::Yes, MessageAnswer::Cancel});
+    form->FileNewClick();
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0].text, "Keep the changes made to the pile sections?");
+    EXPECT_EQ(Shown()[1].text, "Do you want to save the edited changes to the data?");
+    EXPECT_EQ(&Doc(*form), before);
+    EXPECT_EQ(Doc(*form).data.SectionData[1].SectWidthDiameter, 42);
+    EXPECT_EQ(form->SectionEditor(), nullptr);
+    EXPECT_TRUE(form->Controller().DataChanged());
+    services.messages.Clear();
+    form->Controller().SetDataChanged(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Exit the same way: the kept edit is offered for saving.
+    form->show();
+    openWithEdit();
+    Answer({MessageAnswer::Yes, MessageAnswer::Cancel});
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[1].text, "Do you want to save the edited changes to the data?");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
