@@ -32,9 +32,11 @@ ChartMarker SeriesMarker(int index)
 ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis)
 {
     ChartRange range;
+    const bool vertical = axis == ChartAxisId::Left || axis == ChartAxisId::Right;
     for (const ChartSeries& series : spec.Series) {
-        const bool vertical = axis == ChartAxisId::Left;
-        if (!vertical && series.Axis != axis)
+        const bool onRight = series.Axis == ChartAxisId::Right;
+        const ChartAxisId horizontal = onRight ? ChartAxisId::Bottom : series.Axis;
+        if (vertical ? onRight != (axis == ChartAxisId::Right) : horizontal != axis)
             continue;
         for (const ChartPoint& point : series.Points) {
             const double v = vertical ? point.y : point.x;

@@ -38,7 +38,9 @@ struct ChartAxis {
 
 struct ChartSeries {
     std::string Title;
-    ChartAxisId Axis = ChartAxisId::Top; // horizontal axis; the vertical axis is always the left one
+    // The horizontal axis (top or bottom) against the left axis; Right puts the series on the bottom
+    // and right axes.
+    ChartAxisId Axis = ChartAxisId::Top;
     RgbColour Colour;
     ChartMarker Marker = ChartMarker::Rectangle;
     bool MarkersVisible = false;
@@ -75,8 +77,8 @@ struct ChartRange {
     bool Empty = true; // no point on the axis
 };
 
-// Extremes of the points drawn against an axis: the left axis carries every series vertically, the
-// other axes the series attached to them horizontally.
+// Extremes of the points drawn against an axis: the left axis carries every series not on the right
+// axis vertically, the right axis its own; the top and bottom axes their series horizontally.
 ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis);
 
 // The range an axis shows: fixed ends as set, automatic ends from the data (0 to 1 without data, a

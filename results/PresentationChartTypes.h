@@ -43,6 +43,17 @@ bool SectionChartAsks(int code, const ResultStore& store);
 // Builds the chart of a code; codes without a chart give an empty description.
 ChartSpec BuildPresentationChart(int code, const ChartSources& sources, int section);
 
+// What the presentation window keeps for the program between its openings.
+struct PresentationState {
+    int LeftCode = 0;  // chart code of the left chart; 0 until a type has been built
+    int RightCode = 0;
+    int LineWidth = 3; // 1 to 20
+    bool ShowPoints = false;
+    bool WindowOpen = false;
+};
+inline constexpr int MinPresentationLineWidth = 1;
+inline constexpr int MaxPresentationLineWidth = 20;
+
 // The template file of a code ("Y_vs_Z.chartstyle"); empty for codes without one (0 and 15).
 std::string TemplateFileName(int code);
 // The type text a template of this code is applied with.

@@ -29,6 +29,8 @@
 #include "results/ui/GraphCommandHandlers.h"
 #include "results/PlotGeometry.h"
 #include "results/ui/PlotForm.h"
+#include "results/ui/GraphFontSettingsForm.h"
+#include "results/ui/PresentationChartForm.h"
 #include "results/ui/PlotWindows.h"
 #include "results/ui/SectionSelectorDialog.h"
 #include "section/ShapesDatabase.h"
@@ -178,16 +180,45 @@ void MainForm::RegisterGraphCommands()
             return inputs;
         },
         [this] { return controller_.Document().Data().i_NumSections; },
-        [this](int numSections) -> std::optional<int> {
-            TShowMCurveDlg dialog(this);
-            dialog.FormActivate(numSections);
-            if (context_.modal.Run(dialog) != QDialog::Accepted)
-                return std::nullopt;
-            return dialog.SelectedSection;
-        }});
+        [this](int numSections) { return AskSectionChoice(numSections); }});
+    graphCommands_->SetWindowOpener(GraphWindow::Presentation, [this] { OpenPresentationCharts(); });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
         handlers_[name] = std::move(handler);
     });
+}
+
+std::optional<int> MainForm::AskSectionChoice(int numSections)
+{
+    TShowMCurveDlg dialog(this);
+    dialog.FormActivate(numSections);
+    if (context_.modal.Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.SelectedSection;
+}
+
+void MainForm::OpenPresentationCharts()
+{
+    auto inputs = [this] {
+        ResultInputs result;
+        controller_.Document().FillResultInputs(result);
+        return result;
+    };
+    TPresentation_Chart_Form form({results_.Store(), inputs, graphCommands_->Session(), presentationState_, graphFonts_,
+                                   std::string(ApplicationTitle),
+                                   [this](int numSections) { return AskSectionChoice(numSections); },
+                                   [this](QDialog& dialog) { return context_.modal.Run(dialog); },
+                                   [this] { ShowGraphFontSettings(); }},
+                                  this);
+    context_.modal.Run(form);
+}
+
+void MainForm::ShowGraphFontSettings()
+{
+    if (!graphFontSettings_)
+        graphFontSettings_ = new TGraphFontSettingsForm(graphFonts_, this);
+    graphFontSettings_->show();
+    graphFontSettings_->raise();
+    graphFontSettings_->activateWindow();
 }
 
 void MainForm::BuildMenus()
@@ -325,6 +356,11 @@ void MainForm::Refresh()
     if (!started_)
         return;
     setWindowTitle(Q(controller_.Caption()));
+    // Every new or opened data model starts with the presentation fonts switched off.
+    if (&controller_.Document() != fontsDocument_) {
+        fontsDocument_ = &controller_.Document();
+        graphFonts_.ApplyFontsToAllGraphs = false;
+    }
     const RecentFiles& recent = controller_.Settings().recentFiles;
     for (int slot = 0; slot < RecentFiles::Count(); ++slot) {
         const std::string& caption = recent.Slot(slot).caption;

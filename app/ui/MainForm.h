@@ -3,6 +3,8 @@
 #include "app/MainController.h"
 #include "app/MainWindowHooks.h"
 #include "app/ResultSession.h"
+#include "results/GraphFontSettings.h"
+#include "results/PresentationChartTypes.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class AnalysisRunWindow;
@@ -34,6 +37,7 @@ class QMenu;
 class QToolButton;
 class TDlgExport;
 class TextViewerDialog;
+class TGraphFontSettingsForm;
 class TXsectionDlg;
 class UpdateQueryDialog;
 
@@ -106,6 +110,12 @@ public:
     // graph commands that open them.
     PlotWindows& PlotWindowList() { return *plotWindows_; }
     GraphCommandHandlers& GraphCommands() { return *graphCommands_; }
+    // The presentation chart window, made anew for each opening and shown modally.
+    void OpenPresentationCharts();
+    // The presentation graph settings dialog, shown without waiting for it.
+    void ShowGraphFontSettings();
+    PresentationState& Presentation() { return presentationState_; }
+    GraphFontSettings& GraphFonts() { return graphFonts_; }
     QMdiArea* MdiArea() const { return mdi_; }
     QAction* Action(const std::string& name) const;
     QToolButton* Button(const std::string& name) const;
@@ -139,6 +149,7 @@ private:
     void BuildStatusBar();
     void RegisterOwnCommands();
     void RegisterGraphCommands();
+    std::optional<int> AskSectionChoice(int numSections);
     void Refresh();
     void Guarded(const std::function<void()>& action);
     void EndSectionEditing();
@@ -164,6 +175,10 @@ private:
     QMdiArea* mdi_ = nullptr;
     std::unique_ptr<PlotWindows> plotWindows_;
     std::unique_ptr<GraphCommandHandlers> graphCommands_;
+    PresentationState presentationState_;
+    GraphFontSettings graphFonts_;
+    TGraphFontSettingsForm* graphFontSettings_ = nullptr;
+    const DataDocument* fontsDocument_ = nullptr;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;

@@ -1,0 +1,235 @@
+#include "results/ui/ChartAdapter.h"
+
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPainterPath>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* FooterItemKey = "chartFooter";
+
+Qt::Alignment AxisAlignment(ChartAxisId id)
+{
+    switch (id) {
+    case ChartAxisId::Left: return Qt::AlignLeft;
+    case ChartAxisId::Right: return Qt::AlignRight;
+    case ChartAxisId::Top: return Qt::AlignTop;
+    case ChartAxisId::Bottom: return Qt::AlignBottom;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment LegendAlignment(ChartLegendAlignment alignment)
+{
+    switch (alignment) {
+    case ChartLegendAlignment::Top: return Qt::AlignTop;
+    case ChartLegendAlignment::Left: return Qt::AlignLeft;
+    case ChartLegendAlignment::Right: return Qt::AlignRight;
+    case ChartLegendAlignment::Bottom: break;
+    }
+    return Qt::AlignBottom;
+}
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The title with the subtitle as a second, smaller line.
+QString TitleHtml(const ChartSpec& spec, const ChartStyle& style)
+{
+    QString html = Q(spec.Title).toHtmlEscaped();
+    if (!spec.Subtitle.empty())
+        html += QString("<br><span style=\"font-size:%1px; font-weight:%2;\">%3</span>")
+                    .arg(style.SubtitleFont.PixelSize)
+                    .arg(style.SubtitleFont.Bold ? "bold" : "normal")
+                    .arg(Q(spec.Subtitle).toHtmlEscaped());
+    return html;
+}
+
+// The footer is a text item of the chart itself, so that it is drawn wherever the chart is rendered.
+void PlaceFooter(QChart& chart, QGraphicsSimpleTextItem* footer)
+{
+    const QRectF box = footer->boundingRect();
+    const QRectF area = chart.boundingRect();
+    footer->setPos(area.center().x() - box.width() / 2, area.bottom() - box.height() - 4);
+}
+
+void ApplyFooter(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
+{
+    QGraphicsSimpleTextItem* footer = nullptr;
+    for (QGraphicsItem* item : chart.childItems())
+        if (item->data(0).toString() == FooterItemKey)
+            footer = static_cast<QGraphicsSimpleTextItem*>(item);
+    if (!footer) {
+        footer = new QGraphicsSimpleTextItem(&chart);
+        footer->setData(0, FooterItemKey);
+        footer->setZValue(10);
+        QObject::connect(&chart, &QChart::geometryChanged, &chart, [&chart, footer] { PlaceFooter(chart, footer); });
+    }
+    footer->setText(Q(spec.Footer));
+    footer->setFont(ToQFont(style.FooterFont));
+    footer->setBrush(ToQColor(style.FooterFont.Colour));
+    footer->setVisible(!spec.Footer.empty());
+    QMargins margins = chart.margins();
+    margins.setBottom(spec.Footer.empty() ? 8 : static_cast<int>(footer->boundingRect().height()) + 8);
+    chart.setMargins(margins);
+    PlaceFooter(chart, footer);
+}
+
+QValueAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId id)
+{
+    const ChartAxis& a = spec.Axis(id);
+    auto* axis = new QValueAxis;
+    const ChartRange range = AxisRange(spec, id);
+    const ChartTicks ticks = NiceTicks(range, !a.AutoMinimum, !a.AutoMaximum);
+    axis->setRange(ticks.Low, ticks.High);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(ticks.Step);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QString("%.%1f").arg(LabelDecimals(a.LabelFormat, ticks.Step)));
+    axis->setReverse(a.Inverted);
+    axis->setTitleText(Q(a.Caption).trimmed());
+    axis->setTitleVisible(!Q(a.Caption).trimmed().isEmpty());
+    axis->setTitleFont(ToQFont(style.AxisTitleFont));
+    axis->setTitleBrush(ToQColor(style.AxisTitleFont.Colour));
+    axis->setLabelsFont(ToQFont(style.AxisLabelFont));
+    axis->setLabelsBrush(ToQColor(style.AxisLabelFont.Colour));
+    const bool grid = style.GridVisible[static_cast<std::size_t>(id)];
+    axis->setGridLineVisible(grid);
+    QPen gridPen(ToQColor(style.GridColour));
+    gridPen.setStyle(style.GridDotted ? Qt::DotLine : Qt::SolidLine);
+    gridPen.setWidth(0);
+    axis->setGridLinePen(gridPen);
+    axis->setVisible(a.Visible);
+    return axis;
+}
+
+} // namespace
+
+QColor ToQColor(const RgbColour& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+RgbColour FromQColor(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
+
+QFont ToQFont(const ChartFont& font)
+{
+    QFont result(Q(font.Family));
+    result.setPixelSize(std::max(1, font.PixelSize));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    return result;
+}
+
+QImage MarkerImage(ChartMarker marker, const QColor& colour, int size)
+{
+    size = std::max(3, size);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = size - 1, c = s / 2;
+    QPen pen(colour, std::max(1.0, size / 6.0));
+    painter.setPen(pen);
+    painter.setBrush(colour);
+    auto polygon = [&](std::initializer_list<QPointF> points) { painter.drawPolygon(QPolygonF(points)); };
+    switch (marker) {
+    case ChartMarker::Rectangle: painter.drawRect(QRectF(0.5, 0.5, s - 1, s - 1)); break;
+    case ChartMarker::Circle: painter.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1)); break;
+    case ChartMarker::Triangle: polygon({{c, 0}, {s, s}, {0, s}}); break;
+    case ChartMarker::DownTriangle: polygon({{0, 0}, {s, 0}, {c, s}}); break;
+    case ChartMarker::LeftTriangle: polygon({{0, c}, {s, 0}, {s, s}}); break;
+    case ChartMarker::RightTriangle: polygon({{0, 0}, {s, c}, {0, s}}); break;
+    case ChartMarker::Diamond: polygon({{c, 0}, {s, c}, {c, s}, {0, c}}); break;
+    case ChartMarker::Cross:
+        painter.drawLine(QPointF(c, 0), QPointF(c, s));
+        painter.drawLine(QPointF(0, c), QPointF(s, c));
+        break;
+    case ChartMarker::DiagonalCross:
+        painter.drawLine(QPointF(0, 0), QPointF(s, s));
+        painter.drawLine(QPointF(0, s), QPointF(s, 0));
+        break;
+    case ChartMarker::Star: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? c * 0.45 : c;
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            star << QPointF(c + r * std::cos(angle), c + r * std::sin(angle));
+        }
+        painter.drawPolygon(star);
+        break;
+    }
+    }
+    return image;
+}
+
+void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setBackgroundBrush(ToQColor(style.Background));
+    chart.setBackgroundRoundness(0);
+    chart.setPlotAreaBackgroundVisible(true);
+    chart.setPlotAreaBackgroundBrush(ToQColor(style.PlotArea));
+    chart.setLocalizeNumbers(true);
+    chart.setTitle(TitleHtml(spec, style));
+    chart.setTitleFont(ToQFont(style.TitleFont));
+    chart.setTitleBrush(ToQColor(style.TitleFont.Colour));
+    ApplyFooter(chart, spec, style);
+
+    // An axis is made when it is shown or carries a series; the vertical axis is the left one unless
+    // a series asks for the right.
+    std::array<QValueAxis*, 4> axes{};
+    auto axisFor = [&](ChartAxisId id) {
+        QValueAxis*& axis = axes[static_cast<std::size_t>(id)];
+        if (!axis) {
+            axis = MakeAxis(spec, style, id);
+            chart.addAxis(axis, AxisAlignment(id));
+        }
+        return axis;
+    };
+    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Right, ChartAxisId::Top, ChartAxisId::Bottom})
+        if (spec.Axis(id).Visible)
+            axisFor(id);
+
+    QLegend* legend = chart.legend();
+    legend->setVisible(spec.LegendVisible);
+    legend->setAlignment(LegendAlignment(style.LegendAlignment));
+    legend->setMarkerShape(QLegend::MarkerShapeRectangle);
+    legend->setFont(ToQFont(style.LegendFont));
+    legend->setLabelColor(ToQColor(style.LegendFont.Colour));
+    legend->setShowToolTips(true);
+
+    for (const ChartSeries& s : spec.Series) {
+        auto* series = new QLineSeries;
+        series->setName(Q(s.Title));
+        QPen pen(ToQColor(s.Colour));
+        pen.setWidth(std::max(1, s.PenWidth));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        series->setPen(pen);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s.Points.size()));
+        for (const ChartPoint& p : s.Points)
+            points.append(QPointF(p.x, p.y));
+        series->replace(points);
+        if (s.MarkersVisible) {
+            const int size = s.MarkerSize + std::max(0, s.PenWidth - 3);
+            series->setMarkerSize(size);
+            series->setLightMarker(MarkerImage(s.Marker, ToQColor(s.Colour), size));
+        }
+        chart.addSeries(series);
+        const bool right = s.Axis == ChartAxisId::Right;
+        series->attachAxis(axisFor(right ? ChartAxisId::Bottom : s.Axis));
+        series->attachAxis(axisFor(right ? ChartAxisId::Right : ChartAxisId::Left));
+        for (QLegendMarker* marker : legend->markers(series))
+            marker->setVisible(!s.Title.empty());
+    }
+}

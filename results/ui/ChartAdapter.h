@@ -1,0 +1,21 @@
+#pragma once
+
+#include "results/ChartSpec.h"
+#include "results/ChartStyle.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+class QChart;
+
+// Draws a chart description with Qt Charts: the style first, then the description's titles, axes,
+// legend and series. Everything the chart held before is replaced.
+void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& style);
+
+QColor ToQColor(const RgbColour& colour);
+RgbColour FromQColor(const QColor& colour);
+QFont ToQFont(const ChartFont& font);
+
+// A point marker of `size` pixels across in the series colour.
+QImage MarkerImage(ChartMarker marker, const QColor& colour, int size);

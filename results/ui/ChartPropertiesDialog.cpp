@@ -1,0 +1,338 @@
+#include "results/ui/ChartPropertiesDialog.h"
+
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "results/ui/ChartAdapter.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cfloat>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const char* const AxisNames[4] = {"Left Axis", "Right Axis", "Top Axis", "Bottom Axis"};
+const char* const LegendPlaces[4] = {"Bottom", "Top", "Left", "Right"};
+
+void SetSwatch(QPushButton* button, const QColor& colour)
+{
+    button->setProperty("colour", colour);
+    QPixmap swatch(28, 14);
+    swatch.fill(colour);
+    button->setIcon(QIcon(swatch));
+    button->setIconSize(swatch.size());
+}
+
+QColor Swatch(const QPushButton* button) { return button->property("colour").value<QColor>(); }
+
+QDoubleSpinBox* NumberBox(double value)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setRange(-DBL_MAX, DBL_MAX);
+    box->setDecimals(6);
+    box->setValue(value);
+    box->setMinimumWidth(130);
+    return box;
+}
+
+// Draws the chart's scene into a rectangle of a paint device.
+void RenderChart(QChartView& view, QPainter& painter, const QRectF& target, Qt::AspectRatioMode mode)
+{
+    QChart* chart = view.chart();
+    view.scene()->render(&painter, target, chart->sceneBoundingRect(), mode);
+}
+
+} // namespace
+
+ChartPropertiesDialog::ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view,
+                                             QWidget* parent)
+    : QDialog(parent), spec_(spec), style_(style), view_(view)
+{
+    setObjectName("ChartPropertiesDialog");
+    setWindowTitle("Chart Properties");
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(ChartPage(), "Chart");
+    tabs->addTab(AxesPage(), "Axes");
+    tabs->addTab(SeriesPage(), "Series");
+
+    auto* actions = new QHBoxLayout;
+    auto action = [this, actions](const char* name, const char* caption, void (ChartPropertiesDialog::*handler)()) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        actions->addWidget(button);
+    };
+    action("CopyButton", "Copy", &ChartPropertiesDialog::CopyClick);
+    action("PrintButton", "Print...", &ChartPropertiesDialog::PrintClick);
+    action("SavePictureButton", "Save Picture...", &ChartPropertiesDialog::SavePictureClick);
+    action("ExportDataButton", "Export Data...", &ChartPropertiesDialog::ExportDataClick);
+    actions->addStretch();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &ChartPropertiesDialog::ApplyClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(actions);
+    layout->addWidget(buttons);
+    resize(760, 520);
+}
+
+QPushButton* ChartPropertiesDialog::ColourButton(const RgbColour& colour)
+{
+    auto* button = new QPushButton;
+    button->setAutoDefault(false);
+    SetSwatch(button, ToQColor(colour));
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        const QColor chosen = QColorDialog::getColor(Swatch(button), this, "Colour");
+        if (chosen.isValid())
+            SetSwatch(button, chosen);
+    });
+    return button;
+}
+
+QWidget* ChartPropertiesDialog::ChartPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    title_ = new QLineEdit(Q(spec_.Title));
+    title_->setObjectName("TitleEdit");
+    subtitle_ = new QLineEdit(Q(spec_.Subtitle));
+    legend_ = new QCheckBox("Show the legend");
+    legend_->setObjectName("LegendCheckBox");
+    legend_->setChecked(spec_.LegendVisible);
+    legendPlace_ = new QComboBox;
+    for (const char* place : LegendPlaces)
+        legendPlace_->addItem(place);
+    legendPlace_->setCurrentIndex(static_cast<int>(style_.LegendAlignment));
+    background_ = ColourButton(style_.Background);
+    plotArea_ = ColourButton(style_.PlotArea);
+    form->addRow("Title", title_);
+    form->addRow("Subtitle", subtitle_);
+    form->addRow("", legend_);
+    form->addRow("Legend place", legendPlace_);
+    form->addRow("Chart colour", background_);
+    form->addRow("Plot area colour", plotArea_);
+    return page;
+}
+
+QWidget* ChartPropertiesDialog::AxesPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom, ChartAxisId::Top, ChartAxisId::Right}) {
+        const ChartAxis& axis = spec_.Axis(id);
+        const ChartRange range = AxisRange(spec_, id);
+        AxisControls& c = axes_[static_cast<std::size_t>(id)];
+        auto* box = new QGroupBox(AxisNames[static_cast<int>(id)]);
+        auto* layout = new QGridLayout(box);
+        c.caption = new QLineEdit(Q(axis.Caption).trimmed());
+        c.visible = new QCheckBox("Visible");
+        c.visible->setChecked(axis.Visible);
+        c.inverted = new QCheckBox("Inverted");
+        c.inverted->setChecked(axis.Inverted);
+        c.grid = new QCheckBox("Grid");
+        c.grid->setChecked(style_.GridVisible[static_cast<std::size_t>(id)]);
+        c.autoMin = new QCheckBox("Automatic minimum");
+        c.autoMin->setChecked(axis.AutoMinimum);
+        c.autoMax = new QCheckBox("Automatic maximum");
+        c.autoMax->setChecked(axis.AutoMaximum);
+        c.min = NumberBox(axis.AutoMinimum ? range.Low : axis.Minimum);
+        c.max = NumberBox(axis.AutoMaximum ? range.High : axis.Maximum);
+        c.min->setEnabled(!axis.AutoMinimum);
+        c.max->setEnabled(!axis.AutoMaximum);
+        connect(c.autoMin, &QCheckBox::toggled, c.min, [min = c.min](bool on) { min->setEnabled(!on); });
+        connect(c.autoMax, &QCheckBox::toggled, c.max, [max = c.max](bool on) { max->setEnabled(!on); });
+        c.format = new QLineEdit(Q(axis.LabelFormat));
+        c.format->setPlaceholderText("###,##0.####");
+        layout->addWidget(new QLabel("Caption"), 0, 0);
+        layout->addWidget(c.caption, 0, 1, 1, 3);
+        layout->addWidget(c.visible, 0, 4);
+        layout->addWidget(c.autoMin, 1, 0);
+        layout->addWidget(c.min, 1, 1);
+        layout->addWidget(c.autoMax, 1, 2);
+        layout->addWidget(c.max, 1, 3);
+        layout->addWidget(c.inverted, 1, 4);
+        layout->addWidget(new QLabel("Label format"), 2, 0);
+        layout->addWidget(c.format, 2, 1, 1, 3);
+        layout->addWidget(c.grid, 2, 4);
+        grid->addWidget(box, row++, 0);
+    }
+    return page;
+}
+
+QWidget* ChartPropertiesDialog::SeriesPage()
+{
+    series_ = new QTableWidget(static_cast<int>(spec_.Series.size()), 4);
+    series_->setObjectName("SeriesTable");
+    series_->setHorizontalHeaderLabels({"Title", "Colour", "Line width", "Points"});
+    series_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int r = 0; r < series_->rowCount(); ++r) {
+        const ChartSeries& s = spec_.Series[static_cast<std::size_t>(r)];
+        series_->setItem(r, 0, new QTableWidgetItem(Q(s.Title)));
+        QPushButton* colour = ColourButton(s.Colour);
+        seriesColours_.push_back(colour);
+        series_->setCellWidget(r, 1, colour);
+        auto* width = new QSpinBox;
+        width->setRange(1, 20);
+        width->setValue(s.PenWidth);
+        series_->setCellWidget(r, 2, width);
+        auto* points = new QTableWidgetItem;
+        points->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        points->setCheckState(s.MarkersVisible ? Qt::Checked : Qt::Unchecked);
+        series_->setItem(r, 3, points);
+    }
+    return series_;
+}
+
+ChartSpec ChartPropertiesDialog::Spec() const
+{
+    ChartSpec spec = spec_;
+    spec.Title = title_->text().toStdString();
+    spec.Subtitle = subtitle_->text().toStdString();
+    spec.LegendVisible = legend_->isChecked();
+    for (std::size_t a = 0; a < 4; ++a) {
+        const AxisControls& c = axes_[a];
+        ChartAxis& axis = spec.Axes[a];
+        axis.Caption = c.caption->text().toStdString();
+        axis.Visible = c.visible->isChecked();
+        axis.Inverted = c.inverted->isChecked();
+        axis.AutoMinimum = c.autoMin->isChecked();
+        axis.AutoMaximum = c.autoMax->isChecked();
+        axis.Minimum = c.min->value();
+        axis.Maximum = c.max->value();
+        axis.LabelFormat = c.format->text().trimmed().toStdString();
+    }
+    for (int r = 0; r < series_->rowCount(); ++r) {
+        ChartSeries& s = spec.Series[static_cast<std::size_t>(r)];
+        s.Title = series_->item(r, 0)->text().toStdString();
+        s.Colour = FromQColor(Swatch(seriesColours_[static_cast<std::size_t>(r)]));
+        s.PenWidth = static_cast<QSpinBox*>(series_->cellWidget(r, 2))->value();
+        s.MarkersVisible = series_->item(r, 3)->checkState() == Qt::Checked;
+    }
+    return spec;
+}
+
+ChartStyle ChartPropertiesDialog::Style() const
+{
+    ChartStyle style = style_;
+    style.LegendAlignment = static_cast<ChartLegendAlignment>(legendPlace_->currentIndex());
+    style.Background = FromQColor(Swatch(background_));
+    style.PlotArea = FromQColor(Swatch(plotArea_));
+    for (std::size_t a = 0; a < 4; ++a)
+        style.GridVisible[a] = axes_[a].grid->isChecked();
+    return style;
+}
+
+void ChartPropertiesDialog::ApplyClick() { ApplyChartSpec(*view_.chart(), Spec(), Style()); }
+
+void ChartPropertiesDialog::CopyClick() { QApplication::clipboard()->setImage(view_.grab().toImage()); }
+
+void ChartPropertiesDialog::PrintClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Services::Messages().Error("The chart cannot be printed on this printer.");
+        return;
+    }
+    // The print margins are percentages of the page width and height.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const ChartStyle style = Style();
+    const QRectF area(page.width() * style.PrintMargins[0] / 100.0, page.height() * style.PrintMargins[1] / 100.0,
+                      page.width() * (100 - style.PrintMargins[0] - style.PrintMargins[2]) / 100.0,
+                      page.height() * (100 - style.PrintMargins[1] - style.PrintMargins[3]) / 100.0);
+    RenderChart(view_, painter, area, Qt::KeepAspectRatio);
+    painter.end();
+}
+
+bool ChartPropertiesDialog::SavePicture(const QString& fileName)
+{
+    if (fileName.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(fileName);
+        svg.setSize(view_.size());
+        svg.setViewBox(QRect(QPoint(0, 0), view_.size()));
+        svg.setTitle(title_->text());
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        RenderChart(view_, painter, QRectF(QPointF(0, 0), view_.size()), Qt::KeepAspectRatio);
+        return painter.end();
+    }
+    return view_.grab().save(fileName, "PNG");
+}
+
+bool ChartPropertiesDialog::ExportData(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    const std::string text = ChartDataCsv(Spec());
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0 &&
+           file.commit();
+}
+
+void ChartPropertiesDialog::SavePictureClick()
+{
+    FileDialogOptions options;
+    options.caption = "Save Chart Picture";
+    options.filters = {{"PNG Pictures (*.png)", "*.png"}, {"SVG Drawings (*.svg)", "*.svg"}};
+    options.defaultExtension = "png";
+    const auto choice = Services::FileDialogs().SaveFileAs(options);
+    if (!choice)
+        return;
+    QString name = QString::fromStdString(choice->fileName.string());
+    if (choice->filterIndex == 2 && !name.endsWith(".svg", Qt::CaseInsensitive))
+        name += ".svg";
+    if (!SavePicture(name))
+        Services::Messages().Error("The picture " + name.toStdString() + " cannot be written.");
+}
+
+void ChartPropertiesDialog::ExportDataClick()
+{
+    FileDialogOptions options;
+    options.caption = "Export Chart Data";
+    options.filters = {{"CSV Files (*.csv)", "*.csv"}};
+    options.defaultExtension = "csv";
+    const auto choice = Services::FileDialogs().SaveFileAs(options);
+    if (!choice)
+        return;
+    const QString name = QString::fromStdString(choice->fileName.string());
+    if (!ExportData(name))
+        Services::Messages().Error("The data cannot be written to " + name.toStdString() + ".");
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "results/ChartSpec.h"
+#include "results/ChartStyle.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+// Chart Properties: the titles, legend, colours and grids of a chart, per axis its caption, range and
+// label format, per series its title, colour, width and points; and the chart as a picture on the
+// clipboard, on paper, in a PNG or SVG file, or its points in a CSV file. "Apply" shows the changes in
+// the chart; OK keeps them.
+class ChartPropertiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view, QWidget* parent = nullptr);
+
+    // The description and style as the controls set them.
+    ChartSpec Spec() const;
+    ChartStyle Style() const;
+
+    void ApplyClick();
+    void CopyClick();
+    void PrintClick();
+    void SavePictureClick();
+    void ExportDataClick();
+
+    // Writes the chart as a picture: PNG, or SVG when the name ends in ".svg". False when it cannot.
+    bool SavePicture(const QString& fileName);
+    bool ExportData(const QString& fileName);
+
+    QLineEdit* TitleEdit() const { return title_; }
+    QCheckBox* LegendCheckBox() const { return legend_; }
+    QTableWidget* SeriesTable() const { return series_; }
+    QCheckBox* AutomaticMinimum(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].autoMin; }
+    QDoubleSpinBox* Minimum(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].min; }
+    QLineEdit* LabelFormat(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].format; }
+
+private:
+    struct AxisControls {
+        QLineEdit* caption = nullptr;
+        QCheckBox* visible = nullptr;
+        QCheckBox* inverted = nullptr;
+        QCheckBox* autoMin = nullptr;
+        QCheckBox* autoMax = nullptr;
+        QDoubleSpinBox* min = nullptr;
+        QDoubleSpinBox* max = nullptr;
+        QLineEdit* format = nullptr;
+        QCheckBox* grid = nullptr;
+    };
+
+    QWidget* ChartPage();
+    QWidget* AxesPage();
+    QWidget* SeriesPage();
+    QPushButton* ColourButton(const RgbColour& colour);
+
+    ChartSpec spec_;
+    ChartStyle style_;
+    QChartView& view_;
+    QLineEdit* title_;
+    QLineEdit* subtitle_;
+    QCheckBox* legend_;
+    QComboBox* legendPlace_;
+    QPushButton* background_;
+    QPushButton* plotArea_;
+    std::array<AxisControls, 4> axes_;
+    QTableWidget* series_;
+    std::vector<QPushButton*> seriesColours_;
+};
