@@ -24,7 +24,7 @@ struct ChartPoint {
 
 struct ChartAxis {
     std::string Caption;
-    bool Visible = true;
+    bool Visible = false;
     bool Inverted = false;
     // A fixed end replaces the data's extreme at that end.
     bool AutoMinimum = true;

@@ -93,7 +93,6 @@ QValueAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId
     axis->setTickInterval(ticks.Step);
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QString("%.%1f").arg(LabelDecimals(a.LabelFormat, ticks.Step)));
-    axis->setReverse(a.Inverted);
     axis->setTitleText(Q(a.Caption).trimmed());
     axis->setTitleVisible(!Q(a.Caption).trimmed().isEmpty());
     axis->setTitleFont(ToQFont(style.AxisTitleFont));
@@ -232,4 +231,9 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
         for (QLegendMarker* marker : legend->markers(series))
             marker->setVisible(!s.Title.empty());
     }
+    // Reversed after the series are attached: a series attached to an axis reversed before drawing
+    // would keep the axis's former direction.
+    for (std::size_t a = 0; a < axes.size(); ++a)
+        if (axes[a])
+            axes[a]->setReverse(spec.Axes[a].Inverted);
 }

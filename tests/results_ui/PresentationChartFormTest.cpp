@@ -1,0 +1,337 @@
+#include "results/ui/ChartAdapter.h"
+#include "results/ui/ChartPropertiesDialog.h"
+#include "results/ui/GraphFontSettingsForm.h"
+#include "results/ui/PresentationChartForm.h"
+
+#include "platform/TestServices.h"
+#include "results/PlotFileReader.h"
+
+#include "../results/ResultFixtures.h"
+#include "../support/TempFolder.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Side = TPresentation_Chart_Form::Side;
+
+class PresentationChartFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ReadPlotFileText(GoldenPlotText(), store).Ok());
+        inputs = GoldenInputs();
+        services.settings.userDataFolder = folder.Path().string();
+    }
+
+    std::unique_ptr<TPresentation_Chart_Form> Form()
+    {
+        auto form = std::make_unique<TPresentation_Chart_Form>(TPresentation_Chart_Form::Sources{
+            store, [this] { return inputs; }, session, state, fonts, "Kalno test",
+            [this](int count) -> std::optional<int> {
+                offered.push_back(count);
+                return answer;
+            },
+            [this](QDialog& dialog) {
+                if (dialogScript)
+                    dialogScript(dialog);
+                return dialogResult;
+            },
+            [this] { ++fontsShown; }});
+        form->resize(1400, 880);
+        return form;
+    }
+
+    static void Choose(TPresentation_Chart_Form& form, Side side, const QString& text)
+    {
+        QComboBox* list = form.TypeList(side);
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+    }
+
+    static std::vector<QString> Items(const QComboBox* list)
+    {
+        std::vector<QString> items;
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(list->itemText(i));
+        return items;
+    }
+
+    TestServices services;
+    TempFolder folder;
+    ResultStore store;
+    ResultInputs inputs;
+    GraphSession session;
+    PresentationState state;
+    GraphFontSettings fonts;
+    std::vector<int> offered;
+    std::optional<int> answer = 2;
+    std::function<void(QDialog&)> dialogScript;
+    int dialogResult = QDialog::Rejected;
+    int fontsShown = 0;
+};
+
+TEST_F(PresentationChartFormTest, ListsHoldTheHeadsAndTheChartsWhoseDataExist)
+{
+    auto form = Form();
+    const auto left = Items(form->TypeList(Side::Left));
+    const auto right = Items(form->TypeList(Side::Right));
+    ASSERT_GE(left.size(), 4u);
+    EXPECT_EQ(left[0], "Select Left Chart Type");
+    EXPECT_EQ(left[1], "None - Left Chart Not Visible");
+    EXPECT_EQ(right[0], "Select Right Chart Type");
+    EXPECT_EQ(right[1], "None - Right Chart Not Visible");
+    EXPECT_EQ(std::vector<QString>(left.begin() + 2, left.end()), std::vector<QString>(right.begin() + 2, right.end()));
+    EXPECT_EQ(left[2], "Deflection y vs. Depth");
+    EXPECT_NE(std::find(left.begin(), left.end(), "User-input p-y Curves"), left.end());
+    EXPECT_EQ(std::find(left.begin(), left.end(), "Pile Buckling Analysis"), left.end());
+    EXPECT_TRUE(form->SetFontsButton()->isVisibleTo(form.get()));
+    EXPECT_TRUE(state.WindowOpen);
+    form->close();
+    EXPECT_FALSE(state.WindowOpen);
+}
+
+TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
+{
+    auto form = Form();
+    form->show();
+    Choose(*form, Side::Left, "Deflection y vs. Depth");
+    Choose(*form, Side::Right, "Moment M vs. Depth");
+    EXPECT_EQ(state.LeftCode, 1);
+    EXPECT_EQ(state.RightCode, 2);
+    const QRect left = form->ChartView(Side::Left)->geometry(), right = form->ChartView(Side::Right)->geometry();
+    EXPECT_EQ(left.width(), right.width());
+    EXPECT_LT(left.right(), right.left());
+    EXPECT_EQ(form->Chart(Side::Left)->series().size(), 2);
+    EXPECT_EQ(form->Spec(Side::Right).Title, "Bending Moment vs. Depth");
+    EXPECT_EQ(form->Spec(Side::Left).Footer, "Kalno test");
+
+    Choose(*form, Side::Left, "None - Left Chart Not Visible");
+    EXPECT_FALSE(form->ChartView(Side::Left)->isVisible());
+    EXPECT_EQ(form->ChartView(Side::Right)->geometry().width(), form->width() - 40);
+    EXPECT_FALSE(form->SaveChartButton()->isEnabled());
+    EXPECT_FALSE(form->LoadChartButton()->isEnabled());
+}
+
+TEST_F(PresentationChartFormTest, MissingDataShowTheMessageAndKeepTheChart)
+{
+    store.Mc.clear();
+    auto form = Form();
+    Choose(*form, Side::Left, "Shear Force V vs. Depth");
+    Choose(*form, Side::Left, "Nonlinear Moment vs. Curvature");
+    EXPECT_EQ(services.messages.Texts(), (std::vector<std::string>{"No moment-curvature data are available to plot"}));
+    EXPECT_EQ(state.LeftCode, 3);
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Shear Force vs. Depth");
+}
+
+TEST_F(PresentationChartFormTest, TwoSectionChartsAskTheSelectorOnceForTheChangedList)
+{
+    auto form = Form();
+    Choose(*form, Side::Right, "Nonlinear EI vs. Moment");
+    EXPECT_EQ(offered, (std::vector<int>{2}));
+    EXPECT_EQ(form->Spec(Side::Right).Title, "EI vs. Moment - Section 2");
+    Choose(*form, Side::Left, "Nonlinear Moment vs. Curvature");
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Moment vs. Curvature - Section 2");
+    EXPECT_EQ(form->Spec(Side::Right).Title, "EI vs. Moment - Section 2");
+    EXPECT_EQ(session.SectionGraphKind, 2); // the right chart was built last
+
+    // Points and line width rebuild both charts without asking.
+    form->ShowPointsCheckBox()->click();
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_TRUE(form->Spec(Side::Left).Series[0].MarkersVisible);
+    EXPECT_TRUE(state.ShowPoints);
+
+    // A cancelled choice leaves the chart as it was.
+    answer.reset();
+    Choose(*form, Side::Left, "Nonlinear EI vs. Moment");
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Moment vs. Curvature - Section 2");
+}
+
+TEST_F(PresentationChartFormTest, LineWidthStaysWithinOneAndTwenty)
+{
+    auto form = Form();
+    Choose(*form, Side::Left, "Deflection y vs. Depth");
+    QSpinBox* width = form->LineWidthUpDown();
+    width->setValue(20);
+    width->stepUp();
+    EXPECT_EQ(state.LineWidth, 20);
+    EXPECT_EQ(form->Spec(Side::Left).Series[0].PenWidth, 20);
+    width->setValue(1);
+    width->stepDown();
+    EXPECT_EQ(state.LineWidth, 1);
+    EXPECT_EQ(form->Spec(Side::Left).Series[0].PenWidth, 1);
+    // The settings outlive the window.
+    auto again = Form();
+    EXPECT_EQ(again->LineWidthUpDown()->value(), 1);
+}
+
+TEST_F(PresentationChartFormTest, TemplatesAreSavedAndReadPerChartTypeInTheDataFolder)
+{
+    store.Stiffness = {{1000, 2000, 3, 4, 5, 6, 0.1L, 0.01L}, {2000, 4000, 7, 8, 9, 10, 0.2L, 0.02L}};
+    auto form = Form();
+    Choose(*form, Side::Left, "K22 vs. Deflection");
+    form->LoadChartButtonClick();
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_NE(services.messages.Texts()[0].find("The template for this chart type (K22_vs_Displ.chartstyle)"),
+              std::string::npos);
+
+    form->SaveChartButtonClick();
+    const std::filesystem::path file = folder.Path() / "templates" / "K22_vs_Displ.chartstyle";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    {
+        std::ofstream out(file, std::ios::app);
+        out << "PlotArea = #102030\nTitleFont.Size = 30\n";
+    }
+    form->LoadChartButtonClick();
+    EXPECT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(form->Style(Side::Left).PlotArea, (RgbColour{16, 32, 48}));
+    EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 30);
+    EXPECT_EQ(form->Spec(Side::Left).Title, "K22 vs. Deflection");
+    EXPECT_EQ(state.LeftCode, 20);
+
+    // Another chart type starts from the design style again.
+    Choose(*form, Side::Left, "K22 vs. Shear");
+    EXPECT_EQ(form->Style(Side::Left).PlotArea, PresentationDesignStyle(false).PlotArea);
+    EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 18);
+
+    // A file that is not a template changes nothing.
+    std::ofstream(folder.Path() / "templates" / "K22_vs_V.chartstyle") << "garbage\n";
+    form->LoadChartButtonClick();
+    EXPECT_NE(services.messages.Texts().back().find("is not a chart template"), std::string::npos);
+}
+
+TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
+{
+    auto form = Form();
+    form->show();
+    Choose(*form, Side::Left, "Deflection y vs. Depth");
+    const std::string csv = (folder.Path() / "data.csv").string();
+    const std::string png = (folder.Path() / "chart.png").string();
+    const std::string svg = (folder.Path() / "chart.svg").string();
+    dialogResult = QDialog::Accepted;
+    dialogScript = [&](QDialog& dialog) {
+        auto& properties = static_cast<ChartPropertiesDialog&>(dialog);
+        properties.TitleEdit()->setText("Deflection of pile A");
+        properties.LegendCheckBox()->setChecked(false);
+        properties.AutomaticMinimum(ChartAxisId::Top)->setChecked(false);
+        properties.Minimum(ChartAxisId::Top)->setValue(-1);
+        properties.SeriesTable()->item(0, 0)->setText("First");
+        EXPECT_TRUE(properties.ExportData(QString::fromStdString(csv)));
+        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(png)));
+        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(svg)));
+    };
+    form->EditButton(Side::Left)->click();
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Deflection of pile A");
+    EXPECT_FALSE(form->Chart(Side::Left)->legend()->isVisible());
+    auto* top = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Horizontal).first());
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->min(), -1);
+    std::ifstream data(csv);
+    std::string header;
+    std::getline(data, header);
+    EXPECT_EQ(header, "First,,Loading Case 3,\r");
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    std::ifstream drawing(svg);
+    std::string svgText((std::istreambuf_iterator<char>(drawing)), {});
+    EXPECT_NE(svgText.find("<svg"), std::string::npos);
+}
+
+TEST_F(PresentationChartFormTest, PresentationFontsGoOnlyToTheChartsThatTakeThem)
+{
+    fonts.ApplyFontsToAllGraphs = true;
+    fonts.GraphTitleFont = {"Liberation Serif", 1, 0x0000ff, 24, true, false};
+    auto form = Form();
+    Choose(*form, Side::Left, "Unfactored Interaction Diagram");
+    Choose(*form, Side::Right, "Deflection y vs. Depth");
+    EXPECT_EQ(form->Chart(Side::Left)->titleBrush().color(), QColor(255, 0, 0));
+    EXPECT_EQ(form->Chart(Side::Right)->titleFont().pixelSize(), 18);
+    form->SetFontsButton()->click();
+    EXPECT_EQ(fontsShown, 1);
+}
+
+TEST(ChartAdapter, DrawsTheDescription)
+{
+    ChartSpec spec;
+    spec.Title = "T";
+    spec.Subtitle = "Sub";
+    spec.Axis(ChartAxisId::Left).Visible = true;
+    spec.Axis(ChartAxisId::Left).Inverted = true;
+    spec.Axis(ChartAxisId::Top).Visible = true;
+    for (int i = 0; i < 2; ++i) {
+        ChartSeries& s = spec.Series.emplace_back();
+        s.Title = i == 0 ? "" : "Named";
+        s.Axis = ChartAxisId::Top;
+        s.MarkersVisible = i == 1;
+        s.Points = {{0, 0}, {1, 2}};
+    }
+    QChartView view;
+    QChart& chart = *view.chart();
+    view.show();
+    ApplyChartSpec(chart, spec, ChartStyle{});
+    ApplyChartSpec(chart, spec, ChartStyle{}); // a rebuild replaces everything
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chart.series().size(), 2);
+    EXPECT_EQ(chart.axes().size(), 2);
+    auto* left = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).first());
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->isReverse());
+    EXPECT_EQ(chart.axes(Qt::Horizontal).first()->alignment(), Qt::AlignTop);
+    EXPECT_FALSE(chart.legend()->markers(chart.series()[0]).first()->isVisible());
+    EXPECT_TRUE(chart.legend()->markers(chart.series()[1]).first()->isVisible());
+    EXPECT_TRUE(chart.title().contains("Sub"));
+    EXPECT_FALSE(static_cast<QLineSeries*>(chart.series()[1])->lightMarker().isNull());
+}
+
+TEST(GraphFontSettingsForm, SaveAndReadKeepTheSettingsInTheDataFolder)
+{
+    TestServices services;
+    TempFolder folder;
+    services.settings.userDataFolder = folder.Path().string();
+    GraphFontSettings settings;
+    TGraphFontSettingsForm form(settings);
+    form.FooterEdit()->setText("Footer, pile A");
+    form.Edit2Change();
+    EXPECT_EQ(form.ExampleFooterLabel()->text(), "Footer, pile A");
+    form.LineWidthEdit()->setValue(6);
+    EXPECT_EQ(form.SampleWidth(), 6);
+    form.ApplyCheckBox()->click();
+    EXPECT_TRUE(settings.ApplyFontsToAllGraphs);
+    form.SaveButtonClick();
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "fontfile"));
+
+    GraphFontSettings other;
+    TGraphFontSettingsForm reader(other);
+    reader.ReadButtonClick();
+    EXPECT_EQ(other.FooterText, "Footer, pile A");
+    EXPECT_EQ(other.LineWidth, 6);
+    EXPECT_TRUE(other.ApplyFontsToAllGraphs);
+    EXPECT_TRUE(services.messages.Texts().empty());
+
+    std::filesystem::remove(folder.Path() / "fontfile");
+    reader.ReadButtonClick();
+    EXPECT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(other.FooterText, "Footer, pile A");
+}
+
+} // namespace
