@@ -1,6 +1,7 @@
 #include "legacy/KeywordFormatReader.h"
 
 #include "legacy/LegacyOptions.h"
+#include "legacy/LegacySoilLayers.h"
 #include "model/AnalysisControlBlocks.h"
 #include "model/InputFileReader.h"
 #include "model/ProgramData.h"
@@ -34,7 +35,7 @@ constexpr LegacyBlock Blocks[] = {
     {"OPTIONS", 6, ReadLegacyOptionsSection},
     {"SECTIONS", 6, nullptr},
     {"AXIAL THRUST LOADS", 6, nullptr},
-    {"SOIL LAYERS", 6, nullptr},
+    {"SOIL LAYERS", 6, ReadLegacySoilLayersSection},
     {"PILE BATTER AND SLOPE", 6, Shared<ReadBatterAndSlopeSection>},
     {"TIP SHEAR", 6, nullptr},
     {"GROUP EFFECT FACTORS", 6, nullptr},

@@ -169,17 +169,14 @@ void WriteSoilLayersBlock(const BlockWriteContext& ctx)
     }
 }
 
-void ReadSoilLayersSection(BlockReadContext& ctx)
+void ReadSoilLayers(BlockReadContext& ctx, const std::function<int(int number, int layer)>& modelCode)
 {
     TGridTable& layers = ctx.tables.SoilLayer;
     const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(layers), "soil layers");
     layers.SetRowCount(n);
     for (int r = 0; r < n; ++r) {
         const ParsedLine words = ctx.reader.readLineParsed();
-        const int code = words[0].AsInteger();
-        if (!KnownModel(code))
-            throw EInputFileError("The soil type number " + std::to_string(code) + " of layer " + std::to_string(r + 1) +
-                                  " is outside 1 to 17");
+        const int code = modelCode(words[0].AsInteger(), r + 1);
         layers.SetIntValue(0, r, code);
         layers.SetFloatValue(1, r, words[1].AsReal());
         layers.SetFloatValue(2, r, words[2].AsReal());
@@ -193,4 +190,14 @@ void ReadSoilLayersSection(BlockReadContext& ctx)
                 ReadPropertyLine(ctx.reader.readLineParsed(), *props, row, code);
         }
     }
+}
+
+void ReadSoilLayersSection(BlockReadContext& ctx)
+{
+    ReadSoilLayers(ctx, [](int code, int layer) {
+        if (!KnownModel(code))
+            throw EInputFileError("The soil type number " + std::to_string(code) + " of layer " + std::to_string(layer) +
+                                  " is outside 1 to 17");
+        return code;
+    });
 }

@@ -143,10 +143,8 @@ TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
          {"Error in line 7 ", "PILE BUCKLING ANALYSIS DATA block, which begins in line 7"}},
         // Nothing but the header line: the loop reads a line before it looks for the end.
         {"header.kn6d", "KALNOP6\n", {"Error in line 1 ", "The file ends before its data are complete"}},
-        // A block this program does not read yet is refused, never skipped.
         {"soil.kn8d", "TITLE\n1\n2\n3\n4\n5\nSOIL LAYERS\n1\n",
-         {"Error in line 7 ", "In the SOIL LAYERS block, which begins in line 7",
-          "cannot read this block in files of format 8"}},
+         {"In the SOIL LAYERS block, which begins in line 7", "The file ends before its data are complete"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
