@@ -2,6 +2,7 @@
 
 #include "results/PlotColours.h"
 #include "results/PlotOutputLayout.h"
+#include "results/PolylineClip.h"
 #include "results/SoilLayerColumn.h"
 
 #include <QFontMetrics>
@@ -298,16 +299,21 @@ void PlotRenderer::DrawLines(const PixelRect& g, const TFloatRect& range, int gr
         const TLine& curve = line(i);
         QPen pen(ToQColor(LineColor(slot)), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p_.setPen(pen);
-        QPolygon points;
+        std::vector<PixelPoint> points;
         for (int j = 0; j < curve.Count(); ++j) {
             const TFloatPoint& d = curve.Data(j);
-            const PixelPoint px = LogicToPixel(d.x, d.y, g, range, plot_.XOnTop);
-            points << QPoint(px.X, px.Y);
+            points.push_back(LogicToPixel(d.x, d.y, g, range, plot_.XOnTop));
         }
-        p_.drawPolyline(points);
+        // Clipped here as well as by the painter: not every device clips (a vector picture may not).
+        for (const std::vector<PixelPoint>& run : ClipPolyline(points, g)) {
+            QPolygon polyline;
+            for (const PixelPoint& v : run)
+                polyline << QPoint(v.X, v.Y);
+            p_.drawPolyline(polyline);
+        }
         for (int j = 0; j < curve.Count(); ++j)
-            if (HasMarker(j, plot_.Markers))
-                DrawMarker({points[j].x(), points[j].y()}, i);
+            if (HasMarker(j, plot_.Markers) && Within(points[j], g))
+                DrawMarker(points[j], i);
     }
     p_.restore();
 }
@@ -355,7 +361,12 @@ void PlotRenderer::DrawSoilLayers()
     p_.setBackground(Qt::white);
     SelectRotatedFont(0, Normal, 10);
     for (const LayerBand& band : bands) {
-        const QRect outline = Outline(band.Rect.Left, band.Rect.Top, band.Rect.Right, band.Rect.Bottom);
+        // Cut to the column here as well: not every device clips.
+        const int top = std::max(band.Rect.Top, l.Top);
+        const int bottom = std::min(band.Rect.Bottom, l.Bottom + 1);
+        if (bottom <= top)
+            continue;
+        const QRect outline = Outline(band.Rect.Left, top, band.Rect.Right, bottom);
         p_.setPen(Qt::NoPen);
         p_.setBrush(HatchBrush(band.Fill, a_.PixelsPerInch.X));
         p_.drawRect(outline.adjusted(0, 0, 1, 1));

@@ -1,6 +1,7 @@
 #include "components/ui/DataEdit.h"
 #include "platform/TestServices.h"
 #include "results/ui/PlotForm.h"
+#include "results/ui/PlotOutput.h"
 #include "results/ui/SaveAttributesDialog.h"
 
 #include <QFile>
@@ -151,6 +152,31 @@ TEST_F(PlotOutputTest, APictureTooLargeIsRefusedWithAMessage)
     form->PlotSaveClick();
     EXPECT_FALSE(std::filesystem::exists(File("cancelled.png")));
     EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+TEST_F(PlotOutputTest, AZoomedVectorPictureShowsTheCurvesOnlyWithinTheGraph)
+{
+    // The curves run far beyond the shown range; the picture's device does not clip by itself.
+    PlotView view = form->View();
+    view.LogicBounds = {0, 5, 0, 5};
+    const PictureSize size{432, 288, 72};
+    ASSERT_EQ(SavePlotPicture(File("zoom.svg"), plot, view, size), PictureOutcome::Saved);
+    QFile svg(QString::fromStdString(File("zoom.svg").string()));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    const PixelRect g = PictureLayout(plot, size).GraphArea;
+    // Curves are the round-capped polylines.
+    const QRegularExpression curve("stroke-linecap=\"round\"[^>]*>\\s*<polyline[^>]*points=\"([^\"]*)\"");
+    int curves = 0;
+    for (auto match = curve.globalMatch(text); match.hasNext();) {
+        const QStringList coordinates = match.next().captured(1).split(QRegularExpression("[ ,]"), Qt::SkipEmptyParts);
+        for (qsizetype k = 0; k + 1 < coordinates.size(); k += 2) {
+            const double x = coordinates[k].toDouble(), y = coordinates[k + 1].toDouble();
+            EXPECT_TRUE(x >= g.Left && x <= g.Right && y >= g.Top && y <= g.Bottom) << x << "," << y;
+        }
+        ++curves;
+    }
+    EXPECT_GT(curves, 0);
 }
 
 } // namespace
