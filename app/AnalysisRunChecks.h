@@ -22,6 +22,7 @@ struct LrfdLoadRow {
     int loadType = 1; // 1 to 13, the order of LrfdLoadTypeCount
     Real horizontal = 0;
     Real vertical = 0;
+    Real moment = 0;
 };
 
 inline constexpr int LrfdLoadTypeCount = 13;
@@ -29,6 +30,8 @@ inline constexpr int LrfdLoadTypeCount = 13;
 struct LrfdComboRow {
     std::array<Real, LrfdLoadTypeCount> factors{};
     Real momentResistanceFactor = 0;
+    Real shearResistanceFactor = 0;
+    std::string name;
 };
 
 struct RunTableValues {

@@ -41,13 +41,16 @@ RunTableValues RunTableValuesOf(const InputTables& tables)
     const TGridTable& lrfdLoads = tables.LoadTypesGridTable;
     for (int row = 0; row < lrfdLoads.RowCount(); ++row)
         values.lrfdLoads.push_back(
-            {lrfdLoads.GetIntValue(0, row), lrfdLoads.GetFloatValue(1, row), lrfdLoads.GetFloatValue(2, row)});
+            {lrfdLoads.GetIntValue(0, row), lrfdLoads.GetFloatValue(1, row), lrfdLoads.GetFloatValue(2, row),
+             lrfdLoads.GetFloatValue(3, row)});
     const TGridTable& combos = tables.LoadCombosGridTable;
     for (int row = 0; row < combos.RowCount(); ++row) {
         LrfdComboRow combo;
         for (int t = 0; t < LrfdLoadTypeCount; ++t)
             combo.factors[static_cast<std::size_t>(t)] = combos.GetFloatValue(t, row);
         combo.momentResistanceFactor = combos.GetFloatValue(MomentResistanceFactorColumn, row);
+        combo.shearResistanceFactor = combos.GetFloatValue(MomentResistanceFactorColumn + 1, row);
+        combo.name = combos.GetStringValue(MomentResistanceFactorColumn + 2, row);
         values.lrfdCombos.push_back(combo);
     }
     return values;

@@ -1,6 +1,8 @@
 #include "app/MainController.h"
 
 #include "app/FileNames.h"
+#include "app/LrfdSummaryReport.h"
+#include "components/TextFile.h"
 #include "app/ProgramFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -399,6 +401,15 @@ void MainController::ShowReportInViewer()
     window_.ShowTextViewer(ChangeFileExt(Data().FileName, ".kn10o"), "No output file exists for viewing.");
 }
 
+void MainController::ViewLRFDSummary()
+{
+    TProgramData& data = Data();
+    data.LRFDreportName = LrfdSummaryReportName(data.FileName);
+    const RunTableValues tables = document_->RunTables();
+    WriteTextFile(data.LRFDreportName, LrfdSummaryReportText(tables.lrfdLoads, tables.lrfdCombos, data.Batter));
+    window_.ShowTextViewer(data.LRFDreportName, "No LRFD summary report exists for viewing.");
+}
+
 void MainController::OpenManual(const std::string& name)
 {
     const std::string path = ProgramDataFile(programFolder_, name).string();
@@ -436,14 +447,6 @@ std::string MainController::LoadingStatusText() const
     if (!data.b_UseCyclicLoading)
         return "Static Loading";
     return "Cyclic Loading (Number of Cycles = " + std::to_string(data.i_NumCyclesOfLoading) + ")";
-}
-
-std::string MainController::ModeStatusText() const
-{
-    const TProgramData& data = Data();
-    if (data.b_UseLRFD)
-        return "LRFD Analysis Mode";
-    return data.i_AnalysisType == 2 ? "Compute Section EI Only Mode" : "Conventional Analysis Mode";
 }
 
 AppState MainController::State() const

@@ -50,6 +50,8 @@ public:
     void ViewOutputFile();
     void ViewRunNotes();
     void ShowReportInViewer();
+    // Writes the LRFD load summary of the input tables beside the input file and shows it in the viewer.
+    void ViewLRFDSummary();
     void OpenUsersManual();
     void OpenTechnicalManual();
     void DownloadUpdate();
@@ -57,7 +59,6 @@ public:
     std::string Caption() const;
     std::string UnitsStatusText() const;
     std::string LoadingStatusText() const;
-    std::string ModeStatusText() const;
     AppState State() const;
 
     DataDocument& Document() { return *document_; }

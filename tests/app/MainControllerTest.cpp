@@ -486,3 +486,33 @@ TEST_F(Controller, SavingTheLRFDCombinations)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controller, LrfdSummaryIsWrittenBesideTheInputAndShownInTheViewer)
+{
+    Started();
+    Doc().data.FileName = (dir / "bent.kn10d").string();
+    Doc().data.Batter = 0;
+    Doc().runTables.lrfdLoads = {{1, 10, 100, 5}};
+    LrfdComboRow combo;
+    combo.factors[0] = 1.5L;
+    combo.name = "Dead";
+    Doc().runTables.lrfdCombos = {combo};
+    controller.ViewLRFDSummary();
+
+    const fs::path report = dir / "bent.LRFD_Summary_Report";
+    EXPECT_EQ(Doc().data.LRFDreportName, report.string());
+    ASSERT_TRUE(fs::exists(report));
+    std::ifstream in(report, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Factored Horizontal Force = 15.00\r\n"), std::string::npos);
+    EXPECT_EQ(window.viewer, (std::vector<std::string>{report.string() + " | No LRFD summary report exists for viewing."}));
+
+    // A folder that cannot take the file: the error reaches the caller and the viewer stays shut.
+    Doc().data.FileName = (dir / "missing" / "bent.kn10d").string();
+    EXPECT_ANY_THROW(controller.ViewLRFDSummary());
+    EXPECT_EQ(window.viewer.size(), 1u);
+}
+
+} // namespace
