@@ -3,19 +3,17 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "platform/ui/PageSetup.h"
 #include "results/ui/ChartAdapter.h"
+#include "results/ui/ChartOutput.h"
 
-#include <QApplication>
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,11 +22,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,8 +41,12 @@ const char* const LegendPlaces[4] = {"Bottom", "Top", "Left", "Right"};
 void SetSwatch(QPushButton* button, const QColor& colour)
 {
     button->setProperty("colour", colour);
-    QPixmap swatch(28, 14);
+    QPixmap swatch(36, 14);
     swatch.fill(colour);
+    QPainter frame(&swatch);
+    frame.setPen(Qt::black);
+    frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+    frame.end();
     button->setIcon(QIcon(swatch));
     button->setIconSize(swatch.size());
 }
@@ -63,18 +63,11 @@ QDoubleSpinBox* NumberBox(double value)
     return box;
 }
 
-// Draws the chart's scene into a rectangle of a paint device.
-void RenderChart(QChartView& view, QPainter& painter, const QRectF& target, Qt::AspectRatioMode mode)
-{
-    QChart* chart = view.chart();
-    view.scene()->render(&painter, target, chart->sceneBoundingRect(), mode);
-}
-
 } // namespace
 
 ChartPropertiesDialog::ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view,
-                                             QWidget* parent)
-    : QDialog(parent), spec_(spec), style_(style), view_(view)
+                                             PageSetup& page, DialogRunner run, QWidget* parent)
+    : QDialog(parent), spec_(spec), style_(style), view_(view), page_(page), run_(std::move(run))
 {
     setObjectName("ChartPropertiesDialog");
     setWindowTitle("Chart Properties");
@@ -92,6 +85,7 @@ ChartPropertiesDialog::ChartPropertiesDialog(const ChartSpec& spec, const ChartS
         actions->addWidget(button);
     };
     action("CopyButton", "Copy", &ChartPropertiesDialog::CopyClick);
+    action("PageSetupButton", "Page Setup...", &ChartPropertiesDialog::PageSetupClick);
     action("PrintButton", "Print...", &ChartPropertiesDialog::PrintClick);
     action("SavePictureButton", "Save Picture...", &ChartPropertiesDialog::SavePictureClick);
     action("ExportDataButton", "Export Data...", &ChartPropertiesDialog::ExportDataClick);
@@ -113,6 +107,7 @@ QPushButton* ChartPropertiesDialog::ColourButton(const RgbColour& colour)
 {
     auto* button = new QPushButton;
     button->setAutoDefault(false);
+    button->setMaximumWidth(80);
     SetSwatch(button, ToQColor(colour));
     connect(button, &QPushButton::clicked, this, [this, button] {
         const QColor chosen = QColorDialog::getColor(Swatch(button), this, "Colour");
@@ -258,46 +253,20 @@ ChartStyle ChartPropertiesDialog::Style() const
 
 void ChartPropertiesDialog::ApplyClick() { ApplyChartSpec(*view_.chart(), Spec(), Style()); }
 
-void ChartPropertiesDialog::CopyClick() { QApplication::clipboard()->setImage(view_.grab().toImage()); }
+void ChartPropertiesDialog::CopyClick() { CopyChart(view_); }
+
+void ChartPropertiesDialog::PageSetupClick() { page_.Execute(this, run_); }
 
 void ChartPropertiesDialog::PrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    QPrintDialog dialog(&page_.Printer(), this);
+    if (RunDialog(run_, dialog) != QDialog::Accepted)
         return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!PrintChart(page_, view_, Style()))
         Services::Messages().Error("The chart cannot be printed on this printer.");
-        return;
-    }
-    // The print margins are percentages of the page width and height.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const ChartStyle style = Style();
-    const QRectF area(page.width() * style.PrintMargins[0] / 100.0, page.height() * style.PrintMargins[1] / 100.0,
-                      page.width() * (100 - style.PrintMargins[0] - style.PrintMargins[2]) / 100.0,
-                      page.height() * (100 - style.PrintMargins[1] - style.PrintMargins[3]) / 100.0);
-    RenderChart(view_, painter, area, Qt::KeepAspectRatio);
-    painter.end();
 }
 
-bool ChartPropertiesDialog::SavePicture(const QString& fileName)
-{
-    if (fileName.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(fileName);
-        svg.setSize(view_.size());
-        svg.setViewBox(QRect(QPoint(0, 0), view_.size()));
-        svg.setTitle(title_->text());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        RenderChart(view_, painter, QRectF(QPointF(0, 0), view_.size()), Qt::KeepAspectRatio);
-        return painter.end();
-    }
-    return view_.grab().save(fileName, "PNG");
-}
+bool ChartPropertiesDialog::SavePicture(const QString& fileName) { return SaveChartPicture(view_, fileName); }
 
 bool ChartPropertiesDialog::ExportData(const QString& fileName)
 {

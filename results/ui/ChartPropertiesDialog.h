@@ -2,12 +2,14 @@
 
 #include "results/ChartSpec.h"
 #include "results/ChartStyle.h"
+#include "platform/ui/DialogRunner.h"
 
 #include <QDialog>
 
 #include <array>
 #include <vector>
 
+class PageSetup;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -25,7 +27,10 @@ class QTableWidget;
 class ChartPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
-    ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view, QWidget* parent = nullptr);
+    // Prints through `page`, the page setup of the window the chart belongs to; `run` shows its modal
+    // dialogs (print, page setup).
+    ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view, PageSetup& page,
+                          DialogRunner run = {}, QWidget* parent = nullptr);
 
     // The description and style as the controls set them.
     ChartSpec Spec() const;
@@ -33,6 +38,7 @@ public:
 
     void ApplyClick();
     void CopyClick();
+    void PageSetupClick();
     void PrintClick();
     void SavePictureClick();
     void ExportDataClick();
@@ -69,6 +75,8 @@ private:
     ChartSpec spec_;
     ChartStyle style_;
     QChartView& view_;
+    PageSetup& page_;
+    DialogRunner run_;
     QLineEdit* title_;
     QLineEdit* subtitle_;
     QCheckBox* legend_;

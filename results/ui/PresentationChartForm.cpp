@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/ui/PageSetup.h"
 #include "results/ui/ChartAdapter.h"
 #include "results/ui/ChartPropertiesDialog.h"
 
@@ -82,13 +83,14 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
         list->setMinimumContentsLength(34);
         lists_[side] = list;
         auto* chart = new QChart;
-        chart->setTitle("Deflection vs. Depth");
         auto* view = new QChartView(chart, this);
         view->setObjectName(chartNames[side]);
         view->setRenderHint(QPainter::Antialiasing);
         view->setRubberBand(QChartView::RectangleRubberBand);
         views_[side] = view;
         styles_[side] = {0, PresentationDesignStyle(side == Right)};
+        specs_[side].Title = "Deflection vs. Depth";
+        ApplyChartSpec(*chart, specs_[side], styles_[side].style);
         auto* edit = new QPushButton(editCaptions[side], this);
         edit->setObjectName(editNames[side]);
         edit->setAutoDefault(false);
@@ -324,7 +326,9 @@ void TPresentation_Chart_Form::LineWidthChange(int width)
 
 void TPresentation_Chart_Form::EditChartButtonClick(Side side)
 {
-    ChartPropertiesDialog dialog(specs_[side], styles_[side].style, *views_[side], this);
+    if (!pages_[side])
+        pages_[side] = std::make_unique<PageSetup>();
+    ChartPropertiesDialog dialog(specs_[side], styles_[side].style, *views_[side], *pages_[side], s_.runModal, this);
     dialog.setWindowTitle(side == Left ? "Editor for Left Chart" : "Editor for Right Chart");
     const int result = s_.runModal ? s_.runModal(dialog) : dialog.exec();
     if (result != QDialog::Accepted)

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class PageSetup;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -104,6 +106,7 @@ private:
     std::array<QPushButton*, 2> editButtons_{};
     std::array<ChartSpec, 2> specs_;
     std::array<ChartStyleState, 2> styles_;
+    std::array<std::unique_ptr<PageSetup>, 2> pages_; // the page of each chart's printing, kept with the window
     QLabel* lineWidthLabel_;
     QSpinBox* lineWidth_;
     QCheckBox* showPoints_;

@@ -1,4 +1,6 @@
 #include "results/ui/ChartAdapter.h"
+#include "results/ui/ChartOutput.h"
+#include "platform/ui/PageSetup.h"
 #include "results/ui/ChartPropertiesDialog.h"
 #include "results/ui/GraphFontSettingsForm.h"
 #include "results/ui/PresentationChartForm.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -301,6 +304,27 @@ TEST(ChartAdapter, DrawsTheDescription)
     EXPECT_TRUE(chart.legend()->markers(chart.series()[1]).first()->isVisible());
     EXPECT_TRUE(chart.title().contains("Sub"));
     EXPECT_FALSE(static_cast<QLineSeries*>(chart.series()[1])->lightMarker().isNull());
+}
+
+TEST(ChartOutput, PrintsWithinTheLargerOfTheChartAndPageMargins)
+{
+    TempFolder folder;
+    QChartView view;
+    view.resize(600, 400);
+    ChartSpec spec;
+    spec.Title = "Printed";
+    spec.Series.emplace_back().Points = {{0, 0}, {1, 1}};
+    ApplyChartSpec(*view.chart(), spec, ChartStyle{});
+    PageSetup page;
+    const QString pdf = QString::fromStdString((folder.Path() / "chart.pdf").string());
+    page.Printer().setOutputFormat(QPrinter::PdfFormat);
+    page.Printer().setOutputFileName(pdf);
+    ChartStyle style;
+    EXPECT_TRUE(PrintChart(page, view, style));
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    style.PrintMargins = {45, 45, 45, 45};
+    page.SetMargins({6000, 6000, 6000, 6000}); // six inches each way leave no page
+    EXPECT_FALSE(PrintChart(page, view, style));
 }
 
 TEST(GraphFontSettingsForm, SaveAndReadKeepTheSettingsInTheDataFolder)
