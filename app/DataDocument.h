@@ -6,6 +6,7 @@
 #include "results/ResultInputs.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 class InputTables;
@@ -53,6 +54,14 @@ public:
     virtual void Save() = 0;
     // Writes the LRFD load and resistance factor combinations to a load-combination file; raises on failure.
     virtual void SaveLRFDCombinations(const std::string& fileName) const = 0;
+    // Reads a load-combination file into the LRFD factor table and returns its title; raises on a file it
+    // cannot take, leaving the table as it was. A document without input tables has no such table.
+    virtual std::string ReadLRFDCombinations(const std::string&)
+    {
+        throw std::runtime_error("The data has no table of load combinations");
+    }
+    // An input table by its name, for the dialogs that edit one; none without tables.
+    virtual TGridTable* InputTable(const std::string&) { return nullptr; }
 };
 
 class DataDocumentFactory {

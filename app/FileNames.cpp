@@ -82,3 +82,14 @@ int VersionToInt(TKalnoVersion version)
 }
 
 TKalnoVersion FileNameToVersion(const std::string& fileName) { return IntToVersion(FileNameToFormatIndex(fileName)); }
+
+ProjectFileLabels FileLabelsFor(const std::string& fileName)
+{
+    const std::filesystem::path full = std::filesystem::absolute(fileName).lexically_normal();
+    ProjectFileLabels labels;
+    labels.folder = full.parent_path().string();
+    labels.input = full.filename().string();
+    labels.output = ChangeFileExt(labels.input, ".kn10o");
+    labels.plot = ChangeFileExt(labels.input, ".kn10p");
+    return labels;
+}

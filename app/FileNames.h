@@ -45,3 +45,10 @@ int FileNameToFormatIndex(const std::string& fileName);
 TKalnoVersion IntToVersion(int index);
 int VersionToInt(TKalnoVersion version);
 TKalnoVersion FileNameToVersion(const std::string& fileName);
+
+// The file names the project information shows for an input file: the folder of its full path (without a
+// trailing separator), its name, and the names of its report and plot files.
+struct ProjectFileLabels {
+    std::string folder, input, output, plot;
+};
+ProjectFileLabels FileLabelsFor(const std::string& fileName);

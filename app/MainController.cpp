@@ -449,6 +449,14 @@ std::string MainController::LoadingStatusText() const
     return "Cyclic Loading (Number of Cycles = " + std::to_string(data.i_NumCyclesOfLoading) + ")";
 }
 
+std::string MainController::ModeStatusText() const
+{
+    const TProgramData& data = Data();
+    if (data.b_UseLRFD)
+        return "LRFD Analysis Mode";
+    return data.i_AnalysisType == 2 ? "Compute Section EI Only Mode" : "Conventional Analysis Mode";
+}
+
 AppState MainController::State() const
 {
     const TProgramData& d = Data();

@@ -59,6 +59,7 @@ public:
     std::string Caption() const;
     std::string UnitsStatusText() const;
     std::string LoadingStatusText() const;
+    std::string ModeStatusText() const;
     AppState State() const;
 
     DataDocument& Document() { return *document_; }

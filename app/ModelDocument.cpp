@@ -76,6 +76,13 @@ void ModelDocument::SaveLRFDCombinations(const std::string& fileName) const
     SaveLRFDCombinationFile(fileName, tables_);
 }
 
+std::string ModelDocument::ReadLRFDCombinations(const std::string& fileName)
+{
+    return ReadLRFDCombinationFile(fileName, tables_);
+}
+
+TGridTable* ModelDocument::InputTable(const std::string& name) { return &tables_.Table(name); }
+
 ModelDocumentFactory::ModelDocumentFactory() : tables_(std::make_unique<InputTables>()) {}
 ModelDocumentFactory::~ModelDocumentFactory() = default;
 

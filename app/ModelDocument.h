@@ -31,6 +31,8 @@ public:
     // Shows the notices of the data first, then writes the input file and its graph-title file.
     void Save() override;
     void SaveLRFDCombinations(const std::string& fileName) const override;
+    std::string ReadLRFDCombinations(const std::string& fileName) override;
+    TGridTable* InputTable(const std::string& name) override;
 
 private:
     std::unique_ptr<TProgramData> data_;

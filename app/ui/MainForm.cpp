@@ -4,7 +4,14 @@
 #include "app/DataTableCommands.h"
 #include "app/FileNames.h"
 #include "app/ProgramFiles.h"
+#include "app/OptionsRules.h"
 #include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/AxialThrustDlg.h"
+#include "app/ui/BucklingAnalysisDialog.h"
+#include "app/ui/KmatrixControlsDlg.h"
+#include "app/ui/OptionsDlg.h"
+#include "app/ui/ProjectInformationDlg.h"
+#include "app/ui/PushoverControlsForm.h"
 #include "app/ui/CalculatorDialog.h"
 #include "app/ui/DataToolDialogs.h"
 #include "app/ui/CommandIcons.h"
@@ -13,6 +20,7 @@
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
 #include "components/ui/TableChartEditor.h"
+#include "components/GridTable.h"
 #include "components/ui/TableEditor.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -59,6 +67,30 @@ QString LargeCaption(std::string_view text)
     return caption;
 }
 
+// What the options change in the main window: its states follow the data at once, while the dialog is open.
+class MainWindowOptionsEffects : public OptionsEffects {
+public:
+    explicit MainWindowOptionsEffects(MainForm& form) : form_(form) {}
+
+    void CloseTableEditor(const std::string& table) override
+    {
+        if (TGridTable* input = form_.Controller().Document().InputTable(table))
+            input->Hide();
+    }
+    void ConvertUnits(int units) override { form_.Controller().Document().SetUnits(units); }
+    void OptionsChanged() override
+    {
+        form_.Controller().SetDataChanged(true);
+        form_.StatusPanel(1)->setText(Q(form_.Controller().UnitsStatusText()));
+        form_.StatusPanel(2)->setText(Q(form_.Controller().ModeStatusText()));
+        form_.UpdateSpeedButtons();
+    }
+    void ShowLoadingStatus(const std::string& text) override { form_.StatusPanel(3)->setText(Q(text)); }
+
+private:
+    MainForm& form_;
+};
+
 } // namespace
 
 MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
@@ -81,6 +113,13 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     updateQuery_ = new UpdateQueryDialog(this);
     analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
     dataTools_ = std::make_unique<DataToolDialogs>(this, controller_, programFolder);
+    dlgTitle_ = new TdlgTitle(this);
+    optionsDlg_ = new TOptionsDlg(this);
+    pushoverControls_ = new TPushover_Controls_Form(this);
+    kmatrixControls_ = new TKmatrixComputationControlsDlg(this);
+    bucklingControls_ = new TBucklingAnalysisDialog(this);
+    axialThrust_ = new TAxialThrustDlg(this);
+    optionsEffects_ = std::make_unique<MainWindowOptionsEffects>(*this);
 
     RegisterOwnCommands();
     RegisterGraphCommands();
@@ -109,6 +148,12 @@ void MainForm::RegisterOwnCommands()
         {"ViewLRFDSummary1", [this] { controller_.ViewLRFDSummary(); }},
         {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
         {"DataXsectionDialog1", [this] { DataXsectionDialog1Click(); }},
+        {"DataTitle", [this] { DataTitleClick(); }},
+        {"DataAnalysisandOutputOptions1", [this] { DataAnalysisandOutputOptions1Click(); }},
+        {"DataAxLoads", [this] { DataAxLoadsClick(); }},
+        {"ControlsforComputationofPileheadStiffnessMatrix1", [this] { ShowAnalysisControls(*kmatrixControls_); }},
+        {"ControlsforComputationofPushoverAnalysis1", [this] { ShowAnalysisControls(*pushoverControls_); }},
+        {"ControlsforComputationofPileBucklingAnalysis1", [this] { ShowAnalysisControls(*bucklingControls_); }},
         {"WindowCascade", [this] { CascadeWindows(); }},
         {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
@@ -325,6 +370,7 @@ void MainForm::Refresh()
     }
     recentBreak_->setVisible(!recent.Slot(0).caption.empty());
     statusPanels_[1]->setText(Q(controller_.UnitsStatusText()));
+    statusPanels_[2]->setText(Q(controller_.ModeStatusText()));
     statusPanels_[3]->setText(Q(controller_.LoadingStatusText()));
     // The table windows' View/Edit File starts the text editor the user chose.
     TableChartEditor::SetExternalEditor(controller_.Settings().wordProcessor);
@@ -535,6 +581,47 @@ void MainForm::DataXsectionDialog1Click()
         OpenSectionEditor();
 }
 
+void MainForm::DataTitleClick()
+{
+    dlgTitle_->Fill(controller_.Document().Data(), [this] {
+        controller_.SetDataChanged(true);
+        Refresh();
+    });
+    dlgTitle_->show();
+    dlgTitle_->raise();
+}
+
+void MainForm::DataAnalysisandOutputOptions1Click()
+{
+    optionsDlg_->FormActivate(controller_.Document(), controller_.Settings(), *optionsEffects_);
+    context_.modal.Run(*optionsDlg_);
+}
+
+void MainForm::DataAxLoadsClick()
+{
+    axialThrust_->FormActivate(controller_.Document());
+    context_.modal.Run(*axialThrust_);
+    if (axialThrust_->DataChanged())
+        controller_.SetDataChanged(true);
+}
+
+void MainForm::ShowAnalysisControls(QDialog& window)
+{
+    auto changed = [this] {
+        controller_.SetDataChanged(true);
+        Refresh();
+    };
+    if (&window == pushoverControls_)
+        pushoverControls_->FormShow(controller_.Document(), changed);
+    else if (&window == kmatrixControls_)
+        kmatrixControls_->FormShow(controller_.Document(), changed);
+    else if (&window == bucklingControls_)
+        bucklingControls_->SetDocument(controller_.Document(), changed);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void MainForm::ToolsMenuSimpleCalculator1Click()
 {
     calculator_->show();
@@ -611,6 +698,10 @@ void MainForm::HideAll()
     // The data may be replaced next: the section editor ends its pass over it first.
     EndSectionEditing();
     dataTools_->AbandonAll();
+    // The windows that edit the data without blocking the main window let it go unchanged.
+    for (QDialog* window : std::initializer_list<QDialog*>{dlgTitle_, pushoverControls_, kmatrixControls_,
+                                                           bucklingControls_})
+        window->hide();
     mdi_->closeAllSubWindows();
     statusPanels_[0]->setText("Ready for Input");
 }

@@ -16,6 +16,13 @@
 #include <string>
 
 class AnalysisRunWindow;
+class OptionsEffects;
+class TAxialThrustDlg;
+class TBucklingAnalysisDialog;
+class TdlgTitle;
+class TKmatrixComputationControlsDlg;
+class TOptionsDlg;
+class TPushover_Controls_Form;
 class CalculatorDialog;
 class DataToolDialogs;
 class GraphCommandHandlers;
@@ -23,6 +30,7 @@ class PlotWindows;
 class ModalRunner;
 class NewUserDialog;
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -79,6 +87,11 @@ public:
     void ToolsMenuSimpleCalculator1Click();
     // The export of the result plots whose Graphics commands are enabled.
     void ExportGraphstoExcel1Click();
+    void DataTitleClick();
+    void DataAnalysisandOutputOptions1Click();
+    void DataAxLoadsClick();
+    // Shows one of the analysis control windows over the current data.
+    void ShowAnalysisControls(QDialog& window);
     // Opens the section editor over the document's data, or brings the open one to the front.
     void OpenSectionEditor();
     TXsectionDlg* SectionEditor() const;
@@ -115,6 +128,12 @@ public:
     TDlgExport& ExportDialog() { return *exportDlg_; }
     AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
     DataToolDialogs& DataTools() { return *dataTools_; }
+    TdlgTitle& ProjectInformation() { return *dlgTitle_; }
+    TOptionsDlg& Options() { return *optionsDlg_; }
+    TPushover_Controls_Form& PushoverControls() { return *pushoverControls_; }
+    TKmatrixComputationControlsDlg& KmatrixControls() { return *kmatrixControls_; }
+    TBucklingAnalysisDialog& BucklingControls() { return *bucklingControls_; }
+    TAxialThrustDlg& AxialThrust() { return *axialThrust_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -175,6 +194,13 @@ private:
     TDlgExport* exportDlg_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
     std::unique_ptr<DataToolDialogs> dataTools_;
+    TdlgTitle* dlgTitle_;
+    TOptionsDlg* optionsDlg_;
+    TPushover_Controls_Form* pushoverControls_;
+    TKmatrixComputationControlsDlg* kmatrixControls_;
+    TBucklingAnalysisDialog* bucklingControls_;
+    TAxialThrustDlg* axialThrust_;
+    std::unique_ptr<OptionsEffects> optionsEffects_;
     std::function<void()> sectionEditorOpener_;
     QPointer<TXsectionDlg> sectionEditor_;
     bool started_ = false;

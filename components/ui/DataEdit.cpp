@@ -21,6 +21,8 @@ bool answeringRefusal = false;
 TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
 {
     setText(QString::fromStdString(rules_.Text()));
+    // textEdited comes before textChanged: a handler of the user's typing reads the typed text too.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { rules_.SetText(text.toStdString()); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { rules_.SetText(text.toStdString()); });
     rules_.onTextChanged = [this] {
         QString text = QString::fromStdString(rules_.Text());

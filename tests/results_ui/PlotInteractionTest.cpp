@@ -171,6 +171,31 @@ TEST_F(PlotInteractionTest, ThePlotMenuFollowsThePlot)
     EXPECT_EQ(plot.WidthLine, 2);
 }
 
+TEST_F(PlotInteractionTest, SoilLayersAndTheWallAreOfferedWhenThePlotHasThem)
+{
+    plot.SetLayerLineCount(1);
+    plot.LayerLines(0).SetCount(1);
+    plot.LayerLines(0).Data(0) = {1, 20};
+    plot.WallLineCount = 1;
+    Open(2);
+    TPlotMenu* menu = form->PlotMenu();
+    menu->PlotMenuClick();
+    ASSERT_TRUE(menu->Item("PlotSoilLayer")->isVisible());
+    EXPECT_TRUE(menu->Item("ShowWallGeometry")->isVisible());
+    EXPECT_FALSE(menu->Item("ShowWallGeometry")->isEnabled());
+    const int graphRight = form->DrawWindow().GraphArea.Right;
+
+    menu->Item("PlotSoilLayer")->trigger();
+    menu->PlotMenuClick();
+    EXPECT_TRUE(plot.ShowLayers);
+    EXPECT_TRUE(menu->Item("PlotSoilLayer")->isChecked());
+    EXPECT_TRUE(menu->Item("ShowWallGeometry")->isEnabled());
+    EXPECT_LT(form->DrawWindow().GraphArea.Right, graphRight);
+    EXPECT_GT(form->DrawWindow().LayersArea.Width(), 0);
+    menu->Item("ShowWallGeometry")->trigger();
+    EXPECT_TRUE(plot.ShowWall);
+}
+
 TEST_F(PlotInteractionTest, AWindowOpenedWithoutALegendDoesNotOfferIt)
 {
     plot.ShowLegend = false;

@@ -1,11 +1,14 @@
 #include "results/ui/PlotForm.h"
+#include "results/ui/PlotMenu.h"
 #include "results/ui/PlotWindows.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,43 @@ TEST_F(PlotWindowsTest, APlotWithoutLinesOrLegendShowsNoList)
     noLegend.ShowLegend = false;
     FillCurves(noLegend, 1);
     EXPECT_FALSE(windows.Show(noLegend).Legend()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotWindowsMenu, TheActivePlotWindowsMenuStandsInTheMenuBar)
+{
+    QMainWindow main;
+    main.menuBar()->addMenu("&File");
+    main.menuBar()->addMenu("&Window")->setObjectName("ArrangeMenu");
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 800);
+    main.show();
+    PlotWindows windows(area);
+    const auto captions = [&] {
+        QStringList list;
+        for (QAction* item : main.menuBar()->actions())
+            list << item->text();
+        return list;
+    };
+
+    TGraphPlot first, second;
+    FillCurves(first, 2);
+    FillCurves(second, 3);
+    TPlotForm& a = windows.Show(first);
+    EXPECT_EQ(captions(), (QStringList{"&File", "&Plot", "&Window"}));
+    EXPECT_EQ(main.menuBar()->actions()[1]->menu(), a.PlotMenu());
+    TPlotForm& b = windows.Show(second);
+    EXPECT_EQ(captions(), (QStringList{"&File", "&Plot", "&Window"}));
+    EXPECT_EQ(main.menuBar()->actions()[1]->menu(), b.PlotMenu());
+
+    windows.Hide(second);
+    windows.Hide(first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(captions(), (QStringList{"&File", "&Window"}));
 }
 
 } // namespace

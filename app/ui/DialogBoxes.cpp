@@ -1,0 +1,104 @@
+#include "app/ui/DialogBoxes.h"
+
+#include "components/NumberText.h"
+#include "components/NumberUtils.h"
+#include "components/ui/DataEdit.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TDataEdit* AddNumberBox(QGridLayout* grid, int row, const char* name, const char* caption, const char* unitsTemplate,
+                        const char* hint)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString(name) + "Label");
+    auto* box = new TDataEdit(parent);
+    box->setObjectName(name);
+    box->SetCaption(caption);
+    box->SetUnitsString(unitsTemplate);
+    if (*hint)
+        box->setToolTip(hint);
+    box->setMinimumWidth(100);
+    box->setMaximumWidth(140);
+    box->SetEditLabel(label);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+void ShowValue(TDataEdit* box, long double value) { box->setText(QString::fromStdString(FormatGeneral(value, 15))); }
+
+StepButtons::StepButtons(TDataEdit* box, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent), box_(box), minimum_(minimum), maximum_(maximum)
+{
+    setObjectName(box->objectName() + "Arrows");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int by : {1, -1}) {
+        auto* arrow = new QToolButton(this);
+        arrow->setArrowType(by > 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFixedSize(18, 11);
+        arrow->setObjectName(by > 0 ? "Up" : "Down");
+        layout->addWidget(arrow);
+        connect(arrow, &QToolButton::clicked, this, [this, by] { Step(by); });
+    }
+}
+
+void StepButtons::Step(int by)
+{
+    std::int64_t value = minimum_;
+    try {
+        value = FloatRound(box_->Number()) + by;
+    } catch (const std::exception&) {
+    }
+    box_->setText(QString::number(std::clamp<std::int64_t>(value, minimum_, maximum_)));
+    if (stepped)
+        stepped();
+}
+
+bool RunShowingErrors(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        Services::Messages().Error(e.what());
+        return false;
+    }
+}
+
+bool BoxesAccept(std::initializer_list<TDataEdit*> boxes)
+{
+    for (TDataEdit* box : boxes)
+        if (box->isEnabled() && !box->CloseQuery())
+            return false;
+    return true;
+}
+
+std::pair<QPushButton*, QPushButton*> AddOkCancel(QWidget* parent, QBoxLayout* layout, const char* okName,
+                                                  const char* cancelName)
+{
+    auto* row = new QHBoxLayout;
+    auto* ok = new QPushButton("OK", parent);
+    ok->setObjectName(okName);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", parent);
+    cancel->setObjectName(cancelName);
+    cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return {ok, cancel};
+}

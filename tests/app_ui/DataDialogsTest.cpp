@@ -1,0 +1,463 @@
+#include "app/ModelDocument.h"
+#include "app/UserSettings.h"
+#include "app/ui/AxialThrustDlg.h"
+#include "app/ui/BucklingAnalysisDialog.h"
+#include "app/ui/KmatrixControlsDlg.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/OptionsDlg.h"
+#include "app/ui/ProjectInformationDlg.h"
+#include "app/ui/PushoverControlsForm.h"
+#include "components/TextFile.h"
+#include "components/ui/DataEdit.h"
+#include "components/ui/TableEditor.h"
+#include "components/ui/TableEditorManager.h"
+#include "model/InputTables.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/ui/QtSettings.h"
+#include "section/ui/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Modal windows run the test's script instead of their own loop.
+class ScriptedModal : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        if (!script) {
+            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+            return QDialog::Rejected;
+        }
+        auto run = std::move(script);
+        script = nullptr;
+        dialog.show();
+        run(dialog);
+        dialog.hide();
+        return dialog.result();
+    }
+    std::function<void(QDialog&)> script;
+};
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+class DataDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        settings = std::make_unique<QtSettings>(temp.filePath("settings.ini"));
+        Services::SetSettings(settings.get());
+        settings->WriteString(UserSettingsKey, "Name", "Ann");
+        settings->WriteString(UserSettingsKey, "Company", "Office");
+        documents = std::make_unique<ModelDocumentFactory>();
+        form = std::make_unique<MainForm>(MainForm::Context{*documents, modal}, temp.path().toStdString());
+        editors = std::make_unique<TableEditorManager>(form->MdiArea());
+        editors->SetModalRunner([this](TableEditor& editor) {
+            ++modalEditors;
+            editor.close();
+        });
+        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        form->FormShow({});
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(services.messages.Unexpected().empty());
+        EXPECT_EQ(services.messages.PendingAnswers(), 0u);
+        EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
+        form.reset();
+        documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        Services::SetSettings(&services.settings);
+    }
+    std::string Fixture(const std::string& name)
+    {
+        const fs::path target = fs::path(temp.path().toStdString()) / name;
+        fs::copy_file(fs::path(KALNO_FIXTURES) / "model" / name, target);
+        return target.string();
+    }
+    void Open(const std::string& file)
+    {
+        services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+        form->Action("FileOpen")->trigger();
+    }
+    // Opens Program Options from the Data menu and runs `script` while it is shown.
+    void Options(const std::function<void(TOptionsDlg&)>& script)
+    {
+        modal.script = [&](QDialog& dialog) { script(static_cast<TOptionsDlg&>(dialog)); };
+        form->Action("DataAnalysisandOutputOptions1")->trigger();
+        EXPECT_FALSE(modal.script) << "the options dialog was not shown";
+    }
+    TProgramData& Data() { return form->Controller().Document().Data(); }
+    InputTables& Tables() { return documents->Tables(); }
+    std::string Panel(int i) const { return form->StatusPanel(i)->text().toStdString(); }
+    std::vector<std::string> Texts() const { return services.messages.Texts(); }
+
+    TestServices services;
+    QTemporaryDir temp;
+    std::unique_ptr<QtSettings> settings;
+    ScriptedModal modal;
+    std::unique_ptr<ModelDocumentFactory> documents;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<TableEditorManager> editors;
+    int modalEditors = 0;
+};
+
+TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
+{
+    Open(Fixture("LateralUSCS.kn10d"));
+    ASSERT_EQ(Data().Units(), 1);
+    Data().ElasticSectionsOnly = false;
+    const Real top = Tables().SoilLayer.GetFloatValue(2, 0);
+    EXPECT_EQ(Panel(2), "Conventional Analysis Mode");
+    Options([&](TOptionsDlg& dlg) {
+        QAbstractButton* lrfd = dlg.Box(OptionBox::LRFD);
+        QAbstractButton* conventional = dlg.Box(OptionBox::Conventional);
+        EXPECT_TRUE(conventional->isChecked());
+        EXPECT_TRUE(conventional->font().bold());
+        EXPECT_FALSE(dlg.OpenLRFDButton->isEnabled());
+        lrfd->click();
+        EXPECT_TRUE(lrfd->isChecked() && lrfd->font().bold());
+        EXPECT_FALSE(conventional->isChecked() || conventional->font().bold());
+        EXPECT_FALSE(dlg.Box(OptionBox::Pushover)->isEnabled());
+        EXPECT_TRUE(dlg.OpenLRFDButton->isEnabled());
+        EXPECT_FALSE(dlg.Label8->isEnabled());
+        // The main window follows while the dialog is open.
+        EXPECT_EQ(Panel(2), "LRFD Analysis Mode");
+        EXPECT_FALSE(form->Button("SpeedButtonBCLoads")->isEnabled());
+        EXPECT_TRUE(form->Button("LoadFactorsSpeedButton")->isEnabled());
+        lrfd->click();  // the chosen mode cannot be unchecked
+        EXPECT_TRUE(lrfd->isChecked());
+        conventional->click();
+        EXPECT_EQ(Panel(2), "Conventional Analysis Mode");
+        EXPECT_TRUE(form->Button("SpeedButtonBCLoads")->isEnabled());
+
+        dlg.Box(OptionBox::CyclicLoading)->click();
+        EXPECT_TRUE(dlg.NumberCyclesDataEdit->isEnabled());
+        EXPECT_FALSE(dlg.Box(OptionBox::StaticLoading)->isChecked());
+        Type(dlg.NumberCyclesDataEdit, "4");
+        EXPECT_EQ(Panel(3), "Cyclic Loading (Number of Cycles = 4)");
+        Type(dlg.NumberCyclesDataEdit, "4*");  // not a number yet: nothing is said
+        EXPECT_EQ(Panel(3), "Cyclic Loading (Number of Cycles = 4)");
+        Type(dlg.NumberCyclesDataEdit, "25");
+
+        dlg.ConvTolDataEdit->setText("1e-5");
+        dlg.ExcessDeflDataEdit->setText("100");
+        dlg.EngrUnitsRadioGroup->Button(1)->click();
+        EXPECT_EQ(dlg.ConvTolDataEdit->text(), "2.54E-7");
+        EXPECT_EQ(dlg.ExcessDeflDataEdit->text(), "2.54");
+        EXPECT_EQ(dlg.ExcessDeflDataEdit->MinVal(), 0.025L);
+        EXPECT_EQ(dlg.ExcessDeflDataEdit->EditLabel()->text(), "Deflection Iteration Limit at Pile Head (m)");
+        EXPECT_TRUE(dlg.EngrUnitsRadioGroup->Button(1)->font().bold());
+        EXPECT_EQ(Data().Units(), 2);
+        EXPECT_EQ(Panel(1), "SI Units");
+
+        dlg.Box(OptionBox::SummaryOnly)->click();
+        EXPECT_FALSE(dlg.PrintingIncrementDataEdit->isEnabled());
+        dlg.PrintingIncrementDataEdit->setText("5");
+        dlg.ViewerEdit->setText("/usr/bin/editor");
+        dlg.OKButtonClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    });
+    EXPECT_NEAR(static_cast<double>(Tables().SoilLayer.GetFloatValue(2, 0)), static_cast<double>(top) * 0.3048,
+                1e-9 * std::abs(static_cast<double>(top)) + 1e-12);
+    EXPECT_EQ(Data().i_LinePrintingIncrement, 1);
+    EXPECT_TRUE(Data().b_UseCyclicLoading);
+    EXPECT_EQ(Data().i_NumCyclesOfLoading, 25);
+    EXPECT_EQ(Data().ConvergenceTolerance, 2.54e-7L);
+    EXPECT_EQ(form->Controller().Settings().wordProcessor, "/usr/bin/editor");
+    EXPECT_EQ(Panel(3), "Cyclic Loading (Number of Cycles = 25)");
+    EXPECT_TRUE(form->Controller().DataChanged());
+
+    // Saved and opened again, the file is in SI.
+    const std::string file = Data().FileName;
+    form->Action("FileSave")->trigger();
+    services.messages.Clear();
+    Open(file);
+    EXPECT_EQ(Data().Units(), 2);
+    EXPECT_EQ(Data().i_NumCyclesOfLoading, 25);
+    EXPECT_NEAR(static_cast<double>(Tables().SoilLayer.GetFloatValue(2, 0)), static_cast<double>(top) * 0.3048,
+                1e-9 * std::abs(static_cast<double>(top)) + 1e-12);
+}
+
+TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
+{
+    Options([&](TOptionsDlg& dlg) {
+        services.messages.Answer(MessageAnswer::Cancel);
+        dlg.Box(OptionBox::EIOnly)->click();
+        EXPECT_FALSE(dlg.Box(OptionBox::EIOnly)->isChecked());
+        EXPECT_TRUE(dlg.Box(OptionBox::Conventional)->isChecked());
+        services.messages.Answer(MessageAnswer::Ok);
+        dlg.Box(OptionBox::EIOnly)->click();
+        EXPECT_TRUE(dlg.Box(OptionBox::EIOnly)->isChecked());
+        EXPECT_FALSE(dlg.NumPileIncrDataEdit->isEnabled());
+        EXPECT_FALSE(dlg.Box(OptionBox::CyclicLoading)->isEnabled());
+        EXPECT_EQ(Panel(2), "Compute Section EI Only Mode");
+        dlg.OKButtonClick();
+    });
+    EXPECT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Data().i_AnalysisType, 2);
+    EXPECT_TRUE(form->Action("DataAxLoads")->isEnabled());
+    EXPECT_FALSE(form->Button("SpeedButtonSoilLayer")->isEnabled());
+    // Opening it again in that mode asks nothing.
+    Options([&](TOptionsDlg& dlg) {
+        EXPECT_TRUE(dlg.Box(OptionBox::EIOnly)->isChecked());
+        dlg.Box(OptionBox::Conventional)->click();
+        dlg.Box(OptionBox::Pushover)->click();
+        dlg.Box(OptionBox::Kmatrix)->click();
+        dlg.Box(OptionBox::Buckling)->click();
+        dlg.OKButtonClick();
+    });
+    EXPECT_EQ(Texts().size(), 2u);
+    for (const char* command : {"ControlsforComputationofPushoverAnalysis1",
+                                "ControlsforComputationofPileheadStiffnessMatrix1",
+                                "ControlsforComputationofPileBucklingAnalysis1"})
+        EXPECT_TRUE(form->Action(command)->isEnabled()) << command;
+    form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
+    EXPECT_TRUE(form->PushoverControls().isVisible());
+    // Data about to be replaced closes the windows that edit it.
+    services.messages.Answer(MessageAnswer::No);
+    form->Action("FileNew")->trigger();
+    services.messages.Clear();
+    EXPECT_FALSE(form->PushoverControls().isVisible());
+}
+
+TEST_F(DataDialogs, OptionsReadLoadCombinationFile)
+{
+    const fs::path file = fs::path(temp.path().toStdString()) / "cases.LRFD";
+    WriteTextFile(file, "Bridge pier\r\nDL LL\r\n2\r\n"
+                        " 1.25 1.75 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I\r\n"
+                        " 10.0 -1.5 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 1.00 1.00  Extreme\r\n");
+    Options([&](TOptionsDlg& dlg) {
+        dlg.Box(OptionBox::LRFD)->click();
+        services.messages.Clear();
+        services.fileDialogs.AnswerOpen(std::nullopt);
+        dlg.OpenLRFDButton->click();
+        services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+        dlg.OpenLRFDButton->click();
+        dlg.OKButtonClick();
+    });
+    ASSERT_EQ(Texts(), std::vector<std::string>{"Read LRFD Load Combination file for \r\rBridge pier"});
+    const TGridTable& combos = Tables().LoadCombosGridTable;
+    EXPECT_EQ(combos.Caption(), "Load Factor Combinations for LRFD Analysis - Bridge pier");
+    ASSERT_EQ(combos.RowCount(), 2);
+    EXPECT_EQ(combos.GetFloatValue(0, 1), 10);
+    EXPECT_EQ(combos.GetFloatValue(1, 1), -1.5L);
+    EXPECT_EQ(combos.GetStringValue(15, 0), "Strength I");
+    EXPECT_EQ(combos.GetStringValue(15, 1), " Extreme");
+
+    // A file the reader refuses says why and leaves the table.
+    WriteTextFile(file, "t\r\nh\r\n1\r\n 1.0 x\r\n");
+    services.messages.Clear();
+    Options([&](TOptionsDlg& dlg) {
+        services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
+        dlg.OpenLRFDButton->click();
+        dlg.OKButtonClick();
+    });
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(combos.RowCount(), 2);
+}
+
+TEST_F(DataDialogs, ProjectInformation)
+{
+    Data().FileName = "/a/b/pile.kn10d";
+    const std::string longTitle(300, 'T');
+    Data().Title2 = longTitle;
+    form->Action("DataTitle")->trigger();
+    TdlgTitle& dlg = form->ProjectInformation();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.PathLabel->text(), "/a/b");
+    EXPECT_EQ(dlg.InputFileLabel->text(), "pile.kn10d");
+    EXPECT_EQ(dlg.OutputFileLabel->text(), "pile.kn10o");
+    EXPECT_EQ(dlg.PlotFileLabel->text(), "pile.kn10p");
+    EXPECT_EQ(dlg.TitleBox(1)->text().toStdString(), longTitle);
+
+    // Typing stops at the box's limit; the long title from the file stays whole.
+    Type(dlg.TitleBox(2), QString(85, 'c'));
+    EXPECT_EQ(dlg.TitleBox(2)->text(), QString(80, 'c'));
+    dlg.TitleBox(1)->setFocus();
+    dlg.TitleBox(1)->end(false);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "x");
+    QApplication::sendEvent(dlg.TitleBox(1), &key);
+    EXPECT_EQ(dlg.TitleBox(1)->text().size(), 300);
+
+    EXPECT_FALSE(form->Controller().DataChanged());
+    dlg.CloseButtonClick();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(Data().Title2, longTitle);
+    EXPECT_EQ(Data().Title3, std::string(80, 'c'));
+    EXPECT_TRUE(form->Controller().DataChanged());
+}
+
+TEST_F(DataDialogs, PushoverControls)
+{
+    TPushover_Controls_Form& dlg = form->PushoverControls();
+    bool changed = false;
+    dlg.FormShow(form->Controller().Document(), [&] { changed = true; });
+    dlg.DeflectionComputationMethodRadioGroup->SetItemIndex(0);
+    dlg.DeflectionComputationMethodRadioGroupClick();
+    EXPECT_TRUE(dlg.ShowValuesButton->isEnabled());
+    EXPECT_FALSE(dlg.EnterDeflectionsButton->isEnabled());
+    dlg.Num_Pushover_Steps_DataEdit->setText("5");
+    dlg.Min_PushOver_Deflection_DataEdit->setText("0.1");
+    dlg.Max_PushOver_Deflection_DataEdit->setText("10");
+    dlg.ShowDeflectionValuesButtonClick();
+    const TGridTable& table = Tables().PushOverDeflectionsGridTable;
+    ASSERT_EQ(table.RowCount(), 5);
+    EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 1)), std::pow(10.0, -0.5), 1e-12);
+    EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 4)), 10, 1e-12);
+    EXPECT_TRUE(changed);
+    EXPECT_NE(TableEditorManager::EditorOf(table), nullptr);
+
+    changed = false;
+    dlg.Min_PushOver_Deflection_DataEdit->setText("0");
+    dlg.Max_PushOver_Deflection_DataEdit->setText("0");
+    dlg.ShowDeflectionValuesButtonClick();  // nothing to generate
+    EXPECT_EQ(table.RowCount(), 5);
+    dlg.Min_PushOver_Deflection_DataEdit->setText("0.5");
+    dlg.Num_Pushover_Steps_DataEdit->setText("1");
+    dlg.OK_ButtonClick();
+    dlg.Num_Pushover_Steps_DataEdit->setText("8");
+    dlg.OK_ButtonClick();
+    dlg.Max_PushOver_Deflection_DataEdit->setText("2");
+    dlg.Pushover_Thrust_DataEdit->setText("50");
+    dlg.OK_ButtonClick();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Number of loading steps must be between 2 and 101.",
+                                                 "Maximum deflection cannot be zero."}));
+    EXPECT_EQ(Data().i_PushoverNumberSteps, 8);
+    EXPECT_EQ(Data().i_PushoverAnalysis_Distribution_Method, 0);
+    EXPECT_EQ(Data().Pushover_Min_Deflection, 0.5L);
+    EXPECT_EQ(Data().Pushover_Axial_Thrust, 50);
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(DataDialogs, StiffnessAndBucklingControls)
+{
+    Data().Kmatrix_Max_Deflection = 0.5L;
+    TKmatrixComputationControlsDlg& k = form->KmatrixControls();
+    k.FormShow(form->Controller().Document(), [] {});
+    EXPECT_FALSE(k.MaxRotationDataEdit->isEnabled());
+    k.KmatrixComputationMethodRadioGroup->Button(2)->click();
+    EXPECT_TRUE(k.MaxRotationDataEdit->isEnabled());
+    k.MaxRotationDataEdit->setText("0");
+    k.OK_ButtonClick();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Rotation cannot be zero for this computation method."});
+    k.KmatrixComputationMethodRadioGroup->Button(0)->click();
+    k.MaxDeflectionDataEdit->setText("3");
+    k.Num_Kmatrix_Steps_DataEdit->setText("12");
+    k.OK_ButtonClick();
+    EXPECT_EQ(Data().i_Num_K_points, 12);
+    EXPECT_EQ(Data().Kmatrix_Max_Deflection, 0.5L);  // method 0 keeps the maxima
+
+    TBucklingAnalysisDialog& b = form->BucklingControls();
+    b.SetDocument(form->Controller().Document(), [] {});
+    b.FormActivate();
+    EXPECT_TRUE(b.BucklingMoment_DataEdit->isEnabled());
+    EXPECT_FALSE(b.BucklingPileheadSlope_DataEdit->isEnabled());
+    b.BucklingPileheadSlope_DataEdit->setText("0.01");
+    b.BucklingRotationalStiffness_DataEdit->setText("7e6");
+    b.BucklingMaxCompressionLoad_DataEdit->setText("2e5");
+    b.OK_ButtonClick();
+    EXPECT_EQ(Data().BucklingPileheadSlope, 0.01L);
+    EXPECT_EQ(Data().BucklingRotationalStiffness, 7e6L);
+    EXPECT_EQ(Data().BucklingMaxCompressionLoad, 2e5L);
+
+    // Cancel puts back what the window found.
+    b.FormActivate();
+    Data().BucklingMoment = 99;
+    Data().i_BucklingNumberSteps = 40;
+    b.Cancel_ButtonClick();
+    EXPECT_EQ(Data().BucklingMoment, 0);
+    EXPECT_EQ(Data().i_BucklingNumberSteps, 10);
+    EXPECT_EQ(Data().BucklingPileheadSlope, 0.01L);
+}
+
+TEST_F(DataDialogs, AxialThrustValuesAndCancel)
+{
+    TGridTable& factors = Tables().Interaction_Diagram_AxialThrustLoadsPercentageGridTable;
+    TGridTable& forces = Tables().Interaction_Diagram_AxialThrustLoadsGridTable;
+    forces.SetRowCount(2);
+    forces.SetFloatValue(0, 1, 123);
+    const int factorRows = factors.RowCount();
+    Data().i_AxialThrustLoads = 2;  // forces, generated
+
+    modal.script = [&](QDialog& dialog) {
+        auto& dlg = static_cast<TAxialThrustDlg&>(dialog);
+        EXPECT_EQ(dlg.StringGrid1->item(0, 1)->text(), "Axial Thrust (lbs)");
+        EXPECT_TRUE(dlg.MaximumDataEdit->isVisibleTo(&dlg));
+        EXPECT_FALSE(dlg.MaximumValDataEdit->isVisibleTo(&dlg));
+        EXPECT_FALSE(dlg.EditValuesButton->isEnabled());
+        dlg.MinimumDataEdit->setText("-100");
+        dlg.MaximumDataEdit->setText("700");
+        dlg.CheckBox1->setChecked(true);
+        Type(dlg.NumberValuesDataEdit, "10");
+        ASSERT_EQ(forces.RowCount(), 10);
+        EXPECT_EQ(forces.GetFloatValue(0, 1), -50);
+        EXPECT_EQ(forces.GetFloatValue(0, 9), 700);
+        EXPECT_EQ(dlg.StringGrid1->rowCount(), 11);
+        EXPECT_EQ(dlg.StringGrid1->item(10, 1)->text(), "700");
+        Type(dlg.NumberValuesDataEdit, "250");
+        EXPECT_EQ(forces.RowCount(), 100);
+        Type(dlg.NumberValuesDataEdit, "-");  // being typed: ignored quietly
+        EXPECT_EQ(forces.RowCount(), 100);
+        Type(dlg.NumberValuesDataEdit, "4");
+        dlg.SettingsRadioGroup->Button(1)->click();
+        EXPECT_TRUE(dlg.EditValuesButton->isEnabled());
+        EXPECT_FALSE(dlg.NumberValuesDataEdit->isEnabled());
+        EXPECT_EQ(dlg.ThrustLoadValues.size(), 4u);
+        EXPECT_EQ(dlg.StringGrid1->item(2, 1)->text(), "0");
+        dlg.EditValuesButtonClick();
+        EXPECT_EQ(modalEditors, 1);
+        dlg.TypeRadioGroup->Button(0)->click();
+        EXPECT_EQ(dlg.StringGrid1->item(0, 1)->text(), "Axial Thrust Factor");
+        dlg.CancelButtonClick();
+    };
+    Data().i_AnalysisType = 2;
+    form->UpdateSpeedButtons();
+    form->Action("DataAxLoads")->trigger();
+    EXPECT_FALSE(modal.script);
+    EXPECT_EQ(forces.RowCount(), 2);
+    EXPECT_EQ(forces.GetFloatValue(0, 1), 123);
+    EXPECT_EQ(factors.RowCount(), factorRows);
+    EXPECT_EQ(Data().i_AxialThrustLoads, 2);
+    EXPECT_FALSE(form->Controller().DataChanged());
+
+    modal.script = [&](QDialog& dialog) {
+        auto& dlg = static_cast<TAxialThrustDlg&>(dialog);
+        dlg.TypeRadioGroup->Button(0)->click();
+        dlg.SettingsRadioGroup->Button(1)->click();
+        dlg.OKButtonClick();
+    };
+    form->Action("DataAxLoads")->trigger();
+    EXPECT_EQ(Data().i_AxialThrustLoads, 1);
+    EXPECT_TRUE(form->Controller().DataChanged());
+    EXPECT_TRUE(Texts().empty());
+}
+} // namespace
