@@ -1,9 +1,11 @@
 #include "legacy/KeywordFormatReader.h"
 
+#include "legacy/LegacyLoading.h"
 #include "legacy/LegacyOptions.h"
 #include "legacy/LegacySoilLayers.h"
 #include "model/AnalysisControlBlocks.h"
 #include "model/InputFileReader.h"
+#include "model/LrfdBlocks.h"
 #include "model/ProgramData.h"
 #include "model/SoilOptionBlocks.h"
 #include "model/TitleOptionsBlocks.h"
@@ -34,16 +36,16 @@ constexpr LegacyBlock Blocks[] = {
     {"TITLE", 6, Shared<ReadTitleSection>},
     {"OPTIONS", 6, ReadLegacyOptionsSection},
     {"SECTIONS", 6, nullptr},
-    {"AXIAL THRUST LOADS", 6, nullptr},
+    {"AXIAL THRUST LOADS", 6, Shared<ReadAxialThrustLoadsSection>},
     {"SOIL LAYERS", 6, ReadLegacySoilLayersSection},
     {"PILE BATTER AND SLOPE", 6, Shared<ReadBatterAndSlopeSection>},
-    {"TIP SHEAR", 6, nullptr},
-    {"GROUP EFFECT FACTORS", 6, nullptr},
-    {"LRFD LOADS", 6, nullptr},
-    {"LRFD FACTORS AND CASES", 6, nullptr},
-    {"LOADING", 6, nullptr},
-    {"DEPTHS OF PRINTED P-Y CURVES", 6, nullptr},
-    {"SOIL MOVEMENTS", 6, nullptr},
+    {"TIP SHEAR", 6, Shared<ReadTipShearSection>},
+    {"GROUP EFFECT FACTORS", 6, Shared<ReadGroupEffectFactorsSection>},
+    {"LRFD LOADS", 6, ReadLegacyLRFDLoadsSection},
+    {"LRFD FACTORS AND CASES", 6, Shared<ReadLRFDFactorsSection>},
+    {"LOADING", 6, ReadLegacyLoadingSection},
+    {"DEPTHS OF PRINTED P-Y CURVES", 6, Shared<ReadPYOutputDepthsSection>},
+    {"SOIL MOVEMENTS", 6, ReadLegacySoilMovementsSection},
     {"FOUNDATION STIFFNESS", 7, Shared<ReadFoundationStiffnessSection>},
     {"PILE PUSHOVER ANALYSIS DATA", 7, Shared<ReadPushoverSection>},
     {"PILE BUCKLING ANALYSIS DATA", 7, Shared<ReadBucklingSection>},

@@ -95,7 +95,7 @@ void WriteLoadingBlock(const BlockWriteContext& ctx)
     }
 }
 
-void ReadLoadingSection(BlockReadContext& ctx)
+int ReadPileHeadLoadCases(BlockReadContext& ctx)
 {
     TGridTable& loads = ctx.tables.PileHeadLoadsGridTable;
     const int cases = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(loads), "load cases");
@@ -108,6 +108,12 @@ void ReadLoadingSection(BlockReadContext& ctx)
         loads.SetFloatValue(3, r, words[4].AsReal());
         loads.SetIntValue(4, r, TakeChoice(words[5], loads, 4, "code of computing top y vs. L"));
     }
+    return cases;
+}
+
+void ReadLoadingSection(BlockReadContext& ctx)
+{
+    const int cases = ReadPileHeadLoadCases(ctx);
 
     if (ctx.data.b_ComputeUsingOneDistributedLoad) {
         TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;

@@ -9,6 +9,8 @@ class InputTables;
 // The LOADING block: the pile-head load cases and the distributed lateral load profiles.
 void WriteLoadingBlock(const BlockWriteContext& ctx);
 void ReadLoadingSection(BlockReadContext& ctx);
+// The count line and the load case lines that open the block; returns the number of load cases.
+int ReadPileHeadLoadCases(BlockReadContext& ctx);
 
 // The file carries "compute top y vs. L" as No for every displacement condition. The notice the user
 // gets before saving when some such load case asks for it; empty when none does.

@@ -72,6 +72,12 @@ void WriteLRFDLoadsBlock(const BlockWriteContext& ctx)
 
 void ReadLRFDLoadsSection(BlockReadContext& ctx)
 {
+    // Every point the writer wrote is read, also a profile of one point.
+    ReadLRFDLoads(ctx, {1, true});
+}
+
+void ReadLRFDLoads(BlockReadContext& ctx, const LrfdProfileRule& rule)
+{
     TGridTable& loads = ctx.tables.LoadTypesGridTable;
     const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(loads), "LRFD loads");
     loads.SetRowCount(n);
@@ -85,12 +91,12 @@ void ReadLRFDLoadsSection(BlockReadContext& ctx)
         TGridTable* profile = loads.GetDataValue(5, r);
         if (!profile)
             throw EInputFileError("LRFD load " + std::to_string(r + 1) + " has no distributed load table");
-        // Every point the writer wrote is read, also a profile of one point.
         const int points = TakeCount(words[5], RowCapacity(*profile), "distributed load points");
-        if (points < 1)
+        if (points < rule.fewestPoints)
             continue;
         loads.SetIntValue(4, r, Yes);
-        ctx.data.b_Using_LRFD_Distributed_Loads = true;
+        if (rule.marksData)
+            ctx.data.b_Using_LRFD_Distributed_Loads = true;
         ReadTableLines(ctx.reader, *profile, points, 2);
     }
 }

@@ -11,6 +11,15 @@ class InputTables;
 // profiles, and the load and resistance factor combinations.
 void WriteLRFDLoadsBlock(const BlockWriteContext& ctx);
 void ReadLRFDLoadsSection(BlockReadContext& ctx);
+
+// How a format gives an LRFD load its distributed profile: the fewest points that make a profile (a
+// load with fewer has none and no point lines), and whether a profile sets
+// b_Using_LRFD_Distributed_Loads.
+struct LrfdProfileRule {
+    int fewestPoints;
+    bool marksData;
+};
+void ReadLRFDLoads(BlockReadContext& ctx, const LrfdProfileRule& rule);
 void WriteLRFDFactorsBlock(const BlockWriteContext& ctx);
 void ReadLRFDFactorsSection(BlockReadContext& ctx);
 
