@@ -607,6 +607,12 @@ void MainForm::DataAxLoadsClick()
 
 void MainForm::ShowAnalysisControls(QDialog& window)
 {
+    // A window already shown keeps what the user typed and comes to the front.
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
     auto changed = [this] {
         controller_.SetDataChanged(true);
         Refresh();

@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -210,6 +212,17 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(columns);
     layout->addWidget(ok, 0, Qt::AlignCenter);
 
+    // Captions turn bold as options are chosen: each control keeps room for its bold caption, so the
+    // layout does not shift.
+    std::vector<QWidget*> captions{Label8, Label9};
+    for (auto& [option, button] : boxes_)
+        captions.push_back(button);
+    for (QWidget* widget : captions) {
+        SetBold(widget, true);
+        widget->setMinimumWidth(widget->sizeHint().width());
+        SetBold(widget, false);
+    }
+
     for (auto& [option, button] : boxes_) {
         const OptionBox box = option;
         connect(button, &QAbstractButton::clicked, this, [this, box] { BoxClick(box); });
@@ -367,7 +380,8 @@ void TOptionsDlg::OKButtonClick()
         numbers.iterationsLimit = IterationsLimitDataEdit->Number();
         numbers.convergenceTolerance = ConvTolDataEdit->Number();
         numbers.maximumDeflectionLimit = ExcessDeflDataEdit->Number();
-        numbers.linePrintingIncrement = PrintingIncrementDataEdit->Number();
+        if (PrintingIncrementDataEdit->isEnabled())
+            numbers.linePrintingIncrement = PrintingIncrementDataEdit->Number();
         numbers.numCyclesOfLoading = NumberCyclesDataEdit->Number();
         rules_->Store(numbers, ViewerEdit->text().toStdString(), *settings_);
         stored = true;

@@ -241,6 +241,10 @@ TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
         EXPECT_TRUE(form->Action(command)->isEnabled()) << command;
     form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
     EXPECT_TRUE(form->PushoverControls().isVisible());
+    // Opened again while shown, it keeps what the user typed.
+    form->PushoverControls().Num_Pushover_Steps_DataEdit->setText("33");
+    form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
+    EXPECT_EQ(form->PushoverControls().Num_Pushover_Steps_DataEdit->text(), "33");
     // Data about to be replaced closes the windows that edit it.
     services.messages.Answer(MessageAnswer::No);
     form->Action("FileNew")->trigger();
