@@ -322,8 +322,9 @@ SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::str
     if (s.MPBarTypeIndex >= 0 && s.MPBarTypeIndex < 3)
         keepItem(MicropileBarLists[s.MPBarTypeIndex], s.MPBarSizeIndex);
 
-    // The number box counts the automatic bars; bars placed by hand keep the count of their layout.
-    take("XsectNumBarDataEdit", BarsPlacedByHand(s) ? s.i_ManualNumBars : s.i_SectNumBars);
+    // The number box shows the count of the bars as they were shown: the automatic count, or that of the
+    // bars placed by hand. A change between the two does not carry one count into the other.
+    take("XsectNumBarDataEdit", BarsPlacedByHand(section) ? s.i_ManualNumBars : s.i_SectNumBars);
 
     // The program always computes the tensile strength of concrete from its strength.
     s.b_UseDefaultConcTensileStrength = true;

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -362,6 +363,27 @@ TEST_F(SectionDrawing, PrintSectionScalesTheDrawingToThePage)
     EXPECT_TRUE(services.messages.Messages().empty());
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SectionDrawing, TurningToManualBarsKeepsEachCountToItsOwnLayout)
+{
+    Open({0});
+    data->SectionBuffer->i_ManualNumBars = 0;
+    auto* pattern = editor->findChild<RadioGroup*>("RebarPatternGroup");
+    pattern->Button(ManualBarPattern)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(data->SectionBuffer->i_ManualNumBars, 0);
+    EXPECT_EQ(data->SectionBuffer->i_SectNumBars, 10);
+    EXPECT_EQ(editor->findChild<TDataEdit*>("XsectNumBarDataEdit")->text(), "0");
+    EXPECT_EQ(Count(SceneColour::Red), 0);
+    pattern->Button(RectangleBarPattern)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(data->SectionBuffer->i_SectNumBars, 10);
+    EXPECT_EQ(Count(SceneColour::Red), 10);
 }
 
 } // namespace
