@@ -55,9 +55,11 @@ void PaintScene(QPainter& painter, const SectionScene& scene, const QRect& area,
     if (background.isValid())
         painter.fillRect(area, background);
     const SceneMapping map(scene, area);
+    // One screen pixel wide on every device, so that a printed outline keeps its weight.
+    const int penWidth = painter.device() ? std::max(1, painter.device()->logicalDpiX() / 96) : 1;
     if (map.Scaled()) {
         for (const ScenePrimitive& p : scene.items) {
-            painter.setPen(QPen(ColourOf(p.pen, face), 1));
+            painter.setPen(QPen(ColourOf(p.pen, face), penWidth));
             if (p.hatched) {
                 painter.setBrush(face);
                 painter.drawEllipse(QRect(map.ToPixel({p.centre.x - p.diameter / 2, p.centre.y + p.diameter / 2}),
@@ -87,7 +89,7 @@ void PaintScene(QPainter& painter, const SectionScene& scene, const QRect& area,
         }
     }
     if (scene.bendingAxis) {
-        painter.setPen(QPen(ColourOf(SceneColour::Blue, face), 1, Qt::DashDotLine));
+        painter.setPen(QPen(ColourOf(SceneColour::Blue, face), penWidth, Qt::DashDotLine));
         painter.drawLine(area.left(), map.CentreRow(), area.right(), map.CentreRow());
     }
     if (!scene.label.empty()) {

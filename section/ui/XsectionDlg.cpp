@@ -739,6 +739,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
     context.useLrfd = data_.b_UseLRFD;
     context.chosenByUser = chosenByUser;
     const SectionPageRules rules = SectionTypePageRules(context);
+    drawingEnabled_ = rules.drawingEnabled;
     binding_.ResetCaptions();
     if (rules.warning)
         Services::Messages().Warning(*rules.warning);
@@ -1066,6 +1067,12 @@ void TXsectionDlg::RedrawSection()
     redrawPending_ = false;
     if (!session_)
         return;
+    // A section whose rules leave nothing to draw (an elastic section without a shape) shows an empty view.
+    if (!drawingEnabled_) {
+        sectionBox_->SetScene({});
+        profileBox_->SetScene({});
+        return;
+    }
     const std::unique_ptr<SectionRec> drawn = DrawnSection();
     const bool pipe = PipeFamilyChosen();
     const SectionView view = BuildSectionView(*drawn, {data_.Units(), &ApplicationRebars(), pipe});

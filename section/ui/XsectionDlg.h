@@ -153,6 +153,7 @@ private:
     PageSetup page_;
     DialogRunner run_;
     bool redrawPending_ = false;
+    bool drawingEnabled_ = true;
     // The clear spacing of the last bar layout that had neighbouring bars.
     Real lastClearSpacing_ = 0;
     std::optional<std::string> lastProblem_;

@@ -387,3 +387,19 @@ TEST_F(SectionDrawing, TurningToManualBarsKeepsEachCountToItsOwnLayout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionDrawing, ElasticSectionWithoutAShapeHasNoOutline)
+{
+    Open({11});
+    EXPECT_EQ(SectionPicture().label.size(), 1u);
+    data->SectionBuffer->i_Geometric_Shape = SelectShapeCode;
+    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(SelectShapeCode));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SectionPicture().items.empty());
+    EXPECT_FALSE(SectionPicture().HasExtent());
+    EXPECT_EQ(SectionPicture().label, (std::vector<std::string>{" Elastic Section "}));
+}
+
+} // namespace
