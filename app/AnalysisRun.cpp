@@ -345,11 +345,13 @@ EngineOutcome ClassifyReturnCode(int code)
 void CompRunClick(AnalysisRunContext& context)
 {
     context.window.HideAll();
+    // A refused entry stops the run: the data would not be what the window shows.
+    if (!context.window.DeactivateActiveMDIChild())
+        return;
     if (auto message = RunInputCheckMessage(context.document.Data(), context.document.TableValues())) {
         RunReporter(context).Error(*message);
         return;
     }
-    context.window.DeactivateActiveMDIChild();
     RunAnalysis(context);
 }
 

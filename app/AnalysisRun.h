@@ -45,8 +45,9 @@ public:
     virtual ~RunWindow() = default;
     // Closes child windows and hides the result windows before the checks.
     virtual void HideAll() = 0;
-    // Lets the active child window commit its pending edits before the run reads the data.
-    virtual void DeactivateActiveMDIChild() = 0;
+    // Lets the child windows commit their pending edits before the run reads the data; false when one
+    // refuses its text, and the user is back in it.
+    virtual bool DeactivateActiveMDIChild() = 0;
     // The wait panel and the busy cursor, shown and painted before the engine call; they stay until
     // EndWait, which the run calls on every path that called BeginWait.
     virtual void BeginWait() = 0;

@@ -247,6 +247,8 @@ bool MainController::SaveUnder(const std::string& fileName)
 
 bool MainController::FileSaveClick()
 {
+    if (!window_.DeactivateActiveMDIChild())
+        return false;
     TProgramData& data = Data();
     if (!HasOwnFile() || unreadableFiles_.count(data.FileName))
         return FileSaveAsClick();
@@ -278,6 +280,8 @@ bool MainController::FileSaveClick()
 
 bool MainController::FileSaveAsClick()
 {
+    if (!window_.DeactivateActiveMDIChild())
+        return false;
     const TProgramData& data = Data();
     FileDialogOptions options;
     options.caption = "Save " + FileNameForCaption(data.FileName) + " As";
@@ -326,6 +330,9 @@ void MainController::SaveLRFDCombos1Click()
 
 bool MainController::QuerySaveChanges()
 {
+    // Text typed into a table is part of the data the question is about; a refused entry stops here.
+    if (!window_.DeactivateActiveMDIChild())
+        return false;
     customBarsFileRead_ = true;
     if (!DataChanged())
         return true;
@@ -339,11 +346,7 @@ bool MainController::QuerySaveChanges()
     }
 }
 
-bool MainController::CloseQuery()
-{
-    window_.DeactivateActiveMDIChild();
-    return QuerySaveChanges();
-}
+bool MainController::CloseQuery() { return QuerySaveChanges(); }
 
 void MainController::Close() { SaveUserSettings(Services::Settings(), settings_, Data().Units()); }
 

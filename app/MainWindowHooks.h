@@ -14,8 +14,9 @@ public:
     virtual void CheckWindows() = 0;
     // Closes every result window.
     virtual void HideAll() = 0;
-    // Lets the active child window commit its pending edits.
-    virtual void DeactivateActiveMDIChild() = 0;
+    // Lets the child windows commit their pending edits; false when one refuses its text, and the user is
+    // back in it.
+    virtual bool DeactivateActiveMDIChild() = 0;
 
     // Read the graph-title file and the plot file of an input file silently; true when read without error.
     // A plot file that cannot be read leaves the reason in `failure`.

@@ -36,7 +36,7 @@ void AnalysisRunWindow::CompRunClick()
 
 void AnalysisRunWindow::HideAll() { form_.HideAll(); }
 
-void AnalysisRunWindow::DeactivateActiveMDIChild() { form_.DeactivateActiveMDIChild(); }
+bool AnalysisRunWindow::DeactivateActiveMDIChild() { return form_.DeactivateActiveMDIChild(); }
 
 void AnalysisRunWindow::BeginWait()
 {

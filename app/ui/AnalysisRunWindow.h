@@ -22,7 +22,7 @@ public:
 
 private:
     void HideAll() override;
-    void DeactivateActiveMDIChild() override;
+    bool DeactivateActiveMDIChild() override;
     void BeginWait() override;
     void EndWait() override;
     void RunEnded() override;

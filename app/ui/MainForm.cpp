@@ -712,12 +712,14 @@ void MainForm::HideAll()
     statusPanels_[0]->setText("Ready for Input");
 }
 
-// A table editor commits the text typed into its current cell, as it does when it loses the focus.
-void MainForm::DeactivateActiveMDIChild()
+// Every table editor commits the text typed into its current cell, as it does when it loses the focus;
+// the first that refuses its text keeps the user in that cell and stops the command.
+bool MainForm::DeactivateActiveMDIChild()
 {
-    QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (auto* editor = active ? qobject_cast<TableEditor*>(active->widget()) : nullptr)
-        editor->CommitCell();
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+        if (auto* editor = qobject_cast<TableEditor*>(child->widget()); editor && !editor->CommitCell())
+            return false;
+    return true;
 }
 
 bool MainForm::ReadCapData(const std::string& titleFile) { return results_.ReadCapData(titleFile); }

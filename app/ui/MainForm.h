@@ -160,7 +160,7 @@ private:
     // MainWindowHooks
     void CheckWindows() override;
     void HideAll() override;
-    void DeactivateActiveMDIChild() override;
+    bool DeactivateActiveMDIChild() override;
     bool ReadCapData(const std::string& titleFile) override;
     bool ReadPlotData(const std::string& plotFile, std::string& failure) override;
     bool ReadPlotData(const std::string& plotFile);

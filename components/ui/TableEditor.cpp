@@ -109,15 +109,22 @@ void EditorGrid::keyPressEvent(QKeyEvent* event)
             onEnter();
         return;
     }
+    if (event->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && onEscape && onEscape()) {
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
 void EditorGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableWidget::closeEditor(editor, hint);
-    // The delegate ends an edit with this hint when Enter was typed in the cell editor.
+    // The delegate ends an edit with this hint when Enter was typed in the cell editor, and with the
+    // revert hint for Escape.
     if (hint == QAbstractItemDelegate::SubmitModelCache && onEnter)
         onEnter();
+    if (hint == QAbstractItemDelegate::RevertModelCache && onEscape)
+        onEscape();
 }
 
 TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDialog(parent), data_(&table), modal_(modal)
@@ -165,6 +172,7 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { CurrentCellMoved(row, column); });
     grid_->onEnter = [this] { EnterPressed(); };
+    grid_->onEscape = [this] { return RestoreRefusedCell(); };
 }
 
 TableEditor::~TableEditor()
@@ -447,6 +455,16 @@ void TableEditor::ReturnToRefusedCell()
     if (QTableWidgetItem* item = grid_->item(refused_->row, refused_->column);
         item && !grid_->IsEditing())
         grid_->editItem(item);
+}
+
+bool TableEditor::RestoreRefusedCell()
+{
+    if (!data_ || !refused_ || grid_->currentRow() != refused_->row || grid_->currentColumn() != refused_->column)
+        return false;
+    const Cell cell = *refused_;
+    refused_.reset();
+    ShowCellText(cell.column, cell.row);
+    return true;
 }
 
 bool TableEditor::CommitCell()

@@ -24,6 +24,8 @@ public:
     explicit EditorGrid(QWidget* parent = nullptr);
 
     std::function<void()> onEnter;
+    // Escape, typed in a cell editor or pressed on a cell; true when it was taken.
+    std::function<bool()> onEscape;
     // Commits and closes the cell editor when one is open.
     void CommitOpenEditor();
     // Closes the cell editor when one is open, dropping its text.
@@ -126,6 +128,8 @@ private:
     void CellEdited(QTableWidgetItem* item);
     void CurrentCellMoved(int row, int column);
     void ReturnToRefusedCell();
+    // Escape over a cell that holds refused text brings back the value the column holds.
+    bool RestoreRefusedCell();
     void EnterPressed();
     int CurrentDataRow() const;
     // Insert and Delete: the current row must be a data row.

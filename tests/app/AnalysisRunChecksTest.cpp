@@ -174,7 +174,7 @@ TEST_F(AnalysisRunFixture, FailedCheckSavesNothing)
         CompRunClick(context);
         ASSERT_EQ(services.messages.Messages().size(), 1u) << c.name;
         EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
-        EXPECT_EQ(events.list, std::vector<std::string>{"hide all"}) << c.name;
+        EXPECT_EQ(events.list, (std::vector<std::string>{"hide all", "deactivate child"})) << c.name;
     }
     EXPECT_EQ(document.saves, 0);
     EXPECT_FALSE(std::filesystem::exists(document.data.FileName));

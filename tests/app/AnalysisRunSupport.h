@@ -82,7 +82,12 @@ class FakeRunWindow : public RunWindow {
 public:
     explicit FakeRunWindow(RunEvents& events) : events_(events) {}
     void HideAll() override { events_.Add("hide all"); }
-    void DeactivateActiveMDIChild() override { events_.Add("deactivate child"); }
+    bool DeactivateActiveMDIChild() override
+    {
+        events_.Add("deactivate child");
+        return !refusedEntry;
+    }
+    bool refusedEntry = false;
     void BeginWait() override { events_.Add("begin wait"); }
     void EndWait() override { events_.Add("end wait"); }
     void RunEnded() override { events_.Add("run ended"); }

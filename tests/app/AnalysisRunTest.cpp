@@ -34,6 +34,16 @@ TEST_F(AnalysisRunFixture, SuccessfulRunPassesTheFileListAndReadsTheNewPlotFile)
     ExpectCleanedUp();
 }
 
+TEST_F(AnalysisRunFixture, ARefusedTableEntryStopsTheRunBeforeTheChecksAndTheSave)
+{
+    window.refusedEntry = true;
+    document.data.i_NumSections = 0; // would fail the checks with a message
+    CompRunClick(context);
+    EXPECT_EQ(events.list, (Events{"hide all", "deactivate child"}));
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(document.saves, 0);
+}
+
 TEST_F(AnalysisRunFixture, EngineReceivesTheSeparatorCodeAndAnalysisType1BecomesLateral)
 {
     SetDecimalSeparator(',');

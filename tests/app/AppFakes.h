@@ -95,7 +95,12 @@ class RecordingWindow : public MainWindowHooks {
 public:
     void CheckWindows() override { calls.push_back("CheckWindows"); }
     void HideAll() override { calls.push_back("HideAll"); }
-    void DeactivateActiveMDIChild() override { calls.push_back("Deactivate"); }
+    bool DeactivateActiveMDIChild() override
+    {
+        calls.push_back("Deactivate");
+        return !refusedEntry;
+    }
+    bool refusedEntry = false;
     bool ReadCapData(const std::string& f) override
     {
         calls.push_back("ReadCapData " + f);

@@ -275,6 +275,29 @@ TEST_F(Controller, CancelOnNewKeepsDataAndClosingCanBeCancelled)
     EXPECT_FALSE(store.ValueExists(UserSettingsKey, "MRUitem0"));
 }
 
+TEST_F(Controller, ARefusedTableEntryStopsTheFileCommandsBeforeTheyAskOrWrite)
+{
+    const std::string file = File("a.kn10d");
+    Started({file});
+    Doc().SetUnits(1);
+    controller.SetDataChanged(true);
+    window.refusedEntry = true;
+    const int saves = Doc().saves;
+    EXPECT_FALSE(controller.FileSaveClick());
+    EXPECT_FALSE(controller.FileSaveAsClick());
+    controller.FileNewClick();
+    EXPECT_FALSE(controller.FileOpenClick());
+    EXPECT_FALSE(controller.CloseQuery());
+    EXPECT_EQ(Doc().saves, saves);
+    EXPECT_EQ(Doc().data.FileName, file);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(services.fileDialogs.Dialogs().empty());
+
+    window.refusedEntry = false;
+    EXPECT_TRUE(controller.FileSaveClick());
+    EXPECT_EQ(Doc().saves, saves + 1);
+}
+
 TEST_F(Controller, DataChangedCombinesTheFlagAndTheTables)
 {
     Started();

@@ -164,6 +164,40 @@ TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
     EXPECT_EQ(next.RecentFileAction(1)->text().toStdString(), pile);
 }
 
+TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInItsCell)
+{
+    Open(pile);
+    const Real before = Loads().GetFloatValue(1, 0);
+    const std::string text = ReadTextFile(pile);
+    const std::size_t dialogs = services.fileDialogs.Dialogs().size();
+    EditFirstLoad("1.25*");
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    services.messages.Clear();
+    TableEditor* editor = TableEditorManager::EditorOf(Loads());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->HoldsRefusedText());
+
+    // Save, Save As, New, Open, Run and Exit stop: nothing asked, nothing written, the window stays.
+    for (const char* command : {"FileSave", "FileSaveAs", "FileNew", "FileOpen", "CompRun"}) {
+        form->Action(command)->trigger();
+        EXPECT_TRUE(services.messages.Messages().empty()) << command;
+        EXPECT_EQ(TableEditorManager::EditorOf(Loads()), editor) << command;
+        EXPECT_TRUE(editor->HoldsRefusedText()) << command;
+    }
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(services.fileDialogs.Dialogs().size(), dialogs);
+    EXPECT_EQ(ReadTextFile(pile), text);
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), before);
+
+    // A valid entry left in the cell editor is committed by the command and saved.
+    EditFirstLoad("1234");
+    form->Action("FileSave")->trigger();
+    EXPECT_NE(ReadTextFile(pile), text);
+    EXPECT_FALSE(form->Controller().DataChanged());
+}
+
 TEST_F(MainFormOverTheModel, AFileThatCannotBeReadLeavesEverything)
 {
     Open(pile);

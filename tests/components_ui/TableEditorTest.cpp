@@ -230,6 +230,44 @@ TEST_F(TableEditorTest, RefusedEntryKeepsItsTextAndTheCellAndBlocksClosing)
     EXPECT_FALSE(loads.FormVisible());
 }
 
+TEST_F(TableEditorTest, EscapeOverARefusedEntryBringsBackTheStoredValue)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    loads.SetFloatValue(1, 0, 1.5L);
+    TableEditor& editor = OpenEditor(loads);
+    EditorGrid& grid = editor.Grid();
+    auto escape = [] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+        QApplication::processEvents();
+    };
+
+    // In the cell's editor.
+    TypeIntoCell(editor, 0, 1, "1.25*");
+    ASSERT_TRUE(editor.HoldsRefusedText());
+    if (!grid.IsEditing())
+        grid.editItem(grid.item(0, 1));
+    ASSERT_TRUE(grid.IsEditing());
+    ASSERT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "1.25*");
+    escape();
+    EXPECT_FALSE(editor.HoldsRefusedText());
+    EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
+    EXPECT_EQ(loads.GetFloatValue(1, 0), 1.5L);
+    EXPECT_TRUE(editor.CommitCell());
+
+    // On the cell, once its editor is closed.
+    TypeIntoCell(editor, 0, 1, "abc");
+    ASSERT_TRUE(editor.HoldsRefusedText());
+    grid.DiscardOpenEditor();
+    grid.setFocus();
+    escape();
+    EXPECT_FALSE(editor.HoldsRefusedText());
+    EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
+    EXPECT_TRUE(loads.FormVisible());
+    EXPECT_TRUE(editor.close());
+}
+
 TEST_F(TableEditorTest, MovingThroughCellsWithoutTypingChangesNothing)
 {
     TGridTable& loads = Build({LoadsDefinition()}, "Loads");
