@@ -89,10 +89,10 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     left->addStretch(1);
     columns->addLayout(left);
 
-    StringGrid1 = new QTableWidget(1, 2, this);
+    // The heading row is the grid's header, so it stays in view while the values scroll.
+    StringGrid1 = new QTableWidget(0, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->verticalHeader()->setVisible(false);
-    StringGrid1->horizontalHeader()->setVisible(false);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setColumnWidth(0, 40);
     StringGrid1->setColumnWidth(1, 150);
@@ -157,11 +157,10 @@ void TAxialThrustDlg::SetHeading()
     QString value = "Axial Thrust Factor";
     if (TypeRadioGroup->ItemIndex() == Forces)
         value = document_->Data().Units() == SIUnits ? "Axial Thrust (kN)" : "Axial Thrust (lbs)";
-    StringGrid1->setItem(0, 0, new QTableWidgetItem("N"));
-    StringGrid1->setItem(0, 1, new QTableWidgetItem(value));
+    StringGrid1->setHorizontalHeaderLabels({"N", value});
 }
 
-void TAxialThrustDlg::SetListRows(int count) { StringGrid1->setRowCount(std::clamp(count, 0, MaxAxialThrustValues) + 1); }
+void TAxialThrustDlg::SetListRows(int count) { StringGrid1->setRowCount(std::clamp(count, 0, MaxAxialThrustValues)); }
 
 bool TAxialThrustDlg::Count(int& count) const
 {
@@ -230,9 +229,9 @@ void TAxialThrustDlg::AdjustValues()
 void TAxialThrustDlg::ShowList()
 {
     const std::vector<Real>& list = TypeRadioGroup->ItemIndex() == Factors ? ThrustFactorValues : ThrustLoadValues;
-    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
-        const auto i = static_cast<std::size_t>(row - 1);
-        StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+    for (int row = 0; row < StringGrid1->rowCount(); ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
         StringGrid1->setItem(row, 1,
                              new QTableWidgetItem(i < list.size() ? QString::fromStdString(FormatGeneral(list[i], 15))
                                                                   : QString()));

@@ -414,7 +414,7 @@ TEST_F(DataDialogs, AxialThrustValuesAndCancel)
 
     modal.script = [&](QDialog& dialog) {
         auto& dlg = static_cast<TAxialThrustDlg&>(dialog);
-        EXPECT_EQ(dlg.StringGrid1->item(0, 1)->text(), "Axial Thrust (lbs)");
+        EXPECT_EQ(dlg.StringGrid1->horizontalHeaderItem(1)->text(), "Axial Thrust (lbs)");
         EXPECT_TRUE(dlg.MaximumDataEdit->isVisibleTo(&dlg));
         EXPECT_FALSE(dlg.MaximumValDataEdit->isVisibleTo(&dlg));
         EXPECT_FALSE(dlg.EditValuesButton->isEnabled());
@@ -425,8 +425,9 @@ TEST_F(DataDialogs, AxialThrustValuesAndCancel)
         ASSERT_EQ(forces.RowCount(), 10);
         EXPECT_EQ(forces.GetFloatValue(0, 1), -50);
         EXPECT_EQ(forces.GetFloatValue(0, 9), 700);
-        EXPECT_EQ(dlg.StringGrid1->rowCount(), 11);
-        EXPECT_EQ(dlg.StringGrid1->item(10, 1)->text(), "700");
+        EXPECT_EQ(dlg.StringGrid1->rowCount(), 10);
+        EXPECT_EQ(dlg.StringGrid1->item(9, 0)->text(), "10");
+        EXPECT_EQ(dlg.StringGrid1->item(9, 1)->text(), "700");
         Type(dlg.NumberValuesDataEdit, "250");
         EXPECT_EQ(forces.RowCount(), 100);
         Type(dlg.NumberValuesDataEdit, "-");  // being typed: ignored quietly
@@ -436,11 +437,11 @@ TEST_F(DataDialogs, AxialThrustValuesAndCancel)
         EXPECT_TRUE(dlg.EditValuesButton->isEnabled());
         EXPECT_FALSE(dlg.NumberValuesDataEdit->isEnabled());
         EXPECT_EQ(dlg.ThrustLoadValues.size(), 4u);
-        EXPECT_EQ(dlg.StringGrid1->item(2, 1)->text(), "0");
+        EXPECT_EQ(dlg.StringGrid1->item(1, 1)->text(), "0");
         dlg.EditValuesButtonClick();
         EXPECT_EQ(modalEditors, 1);
         dlg.TypeRadioGroup->Button(0)->click();
-        EXPECT_EQ(dlg.StringGrid1->item(0, 1)->text(), "Axial Thrust Factor");
+        EXPECT_EQ(dlg.StringGrid1->horizontalHeaderItem(1)->text(), "Axial Thrust Factor");
         dlg.CancelButtonClick();
     };
     Data().i_AnalysisType = 2;
