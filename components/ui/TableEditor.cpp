@@ -189,7 +189,8 @@ void TableEditor::Open()
     mainLayout_->setContentsMargins(m, m, m, m);
     mainLayout_->setSpacing(m);
     rowButtons_->setSpacing(m);
-    lblComments_->setText(QString::fromStdString(data_->Comments()));
+    // The comments keep their lines, which the table holds separated by carriage returns.
+    lblComments_->setText(QString::fromStdString(data_->Comments()).replace('\r', '\n'));
     lblComments_->setVisible(!data_->Comments().empty());
     QPixmap picture;
     if (!data_->HelpPicture().empty())

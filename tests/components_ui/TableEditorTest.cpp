@@ -121,6 +121,13 @@ protected:
     std::vector<std::unique_ptr<TGridTable>> tables;
 };
 
+TEST_F(TableEditorTest, CommentsKeepTheirLines)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetComments("Loads act\ralong the pile.");
+    EXPECT_EQ(OpenEditor(loads).CommentsLabel().text(), "Loads act\nalong the pile.");
+}
+
 TEST_F(TableEditorTest, OpensWithHeadingsUnitCaptionsRowNumbersAndComments)
 {
     TGridTable& loads = Build({LoadsDefinition()}, "Loads");
