@@ -77,7 +77,11 @@ public:
         if (TGridTable* input = form_.Controller().Document().InputTable(table))
             input->Hide();
     }
-    void ConvertUnits(int units) override { form_.Controller().Document().SetUnits(units); }
+    void ConvertUnits(int units) override
+    {
+        form_.Controller().Document().SetUnits(units);
+        form_.ReloadAnalysisControls();
+    }
     void OptionsChanged() override
     {
         form_.Controller().SetDataChanged(true);
@@ -603,6 +607,15 @@ void MainForm::DataAxLoadsClick()
     context_.modal.Run(*axialThrust_);
     if (axialThrust_->DataChanged())
         controller_.SetDataChanged(true);
+}
+
+void MainForm::ReloadAnalysisControls()
+{
+    for (QDialog* window : std::initializer_list<QDialog*>{pushoverControls_, kmatrixControls_, bucklingControls_})
+        if (window->isVisible()) {
+            window->hide();
+            ShowAnalysisControls(*window);
+        }
 }
 
 void MainForm::ShowAnalysisControls(QDialog& window)

@@ -92,6 +92,8 @@ public:
     void DataAxLoadsClick();
     // Shows one of the analysis control windows over the current data.
     void ShowAnalysisControls(QDialog& window);
+    // The data changed its unit system: the control windows that are shown load it again.
+    void ReloadAnalysisControls();
     // Opens the section editor over the document's data, or brings the open one to the front.
     void OpenSectionEditor();
     TXsectionDlg* SectionEditor() const;

@@ -245,6 +245,13 @@ TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
     form->PushoverControls().Num_Pushover_Steps_DataEdit->setText("33");
     form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
     EXPECT_EQ(form->PushoverControls().Num_Pushover_Steps_DataEdit->text(), "33");
+    // A change of unit system shows the open window's values in the new system.
+    Options([&](TOptionsDlg& dlg) {
+        dlg.EngrUnitsRadioGroup->Button(1)->click();
+        dlg.OKButtonClick();
+    });
+    EXPECT_EQ(form->PushoverControls().Max_PushOver_Deflection_DataEdit->text(), "0.0254");
+    EXPECT_TRUE(form->PushoverControls().isVisible());
     // Data about to be replaced closes the windows that edit it.
     services.messages.Answer(MessageAnswer::No);
     form->Action("FileNew")->trigger();
