@@ -41,7 +41,7 @@ std::string ReplaceFirstTokenFound(const std::string& text, const UnitToken (&to
 std::string FormatEntryNumber(bool hex, Real value)
 {
     if (!hex)
-        return FormatGeneral(value, 18, DecimalSeparator());
+        return FormatGeneral(value, 15, DecimalSeparator());
     // A negative value shows its 64-bit two's complement pattern.
     auto bits = static_cast<std::uint64_t>(FloatRound(value));
     char buffer[20];
@@ -76,14 +76,23 @@ void DataEditRules::ReplaceText(const std::string& text)
 
 Real DataEditRules::Number() const
 {
+    if (!hex_ && text_ == shownText_)
+        return shownValue_;
     return EvaluateExpression(text_);
+}
+
+void DataEditRules::ShowValue(Real value)
+{
+    shownValue_ = value;
+    shownText_ = FormatEntryNumber(hex_, value);
+    ReplaceText(shownText_);
 }
 
 void DataEditRules::SetNumber(Real value)
 {
     if (!initializing_)
         value = std::max(minVal_, std::min(value, maxVal_));
-    ReplaceText(FormatEntryNumber(hex_, value));
+    ShowValue(value);
 }
 
 void DataEditRules::SetMinVal(Real value)
@@ -174,7 +183,7 @@ DataEditRules::Validation DataEditRules::Validate()
             throw EMinError();
         if (value > maxVal_)
             throw EMaxError();
-        ReplaceText(FormatEntryNumber(hex_, value));
+        ShowValue(value);
         ok_ = true;
         return {true, {}};
     } catch (const EAssignError& e) {

@@ -21,7 +21,8 @@ public:
 };
 
 // Text of an entry value: "$" and at least four upper-case hexadecimal digits of the value rounded
-// half to even, or the general format with 18 digits and the user's decimal separator.
+// half to even, or the general format with 15 significant digits, the digits a value of the input file
+// carries, and the user's decimal separator: 12.7 reads 12.7 whatever its last binary digits.
 std::string FormatEntryNumber(bool hex, Real value);
 
 // Raises EIntError when the value has a fractional part.
@@ -47,7 +48,8 @@ public:
     // The text as typed by the user; nothing is checked until Validate.
     void SetText(const std::string& text);
 
-    // The value of the text; raises what the evaluator raises.
+    // The value of the text; raises what the evaluator raises. While the box shows the text the rules
+    // wrote for a value, that value itself, so that an untouched box gives back exactly what it was given.
     Real Number() const;
     // Clamps into the range (except while initializing) and shows the value.
     void SetNumber(Real value);
@@ -99,9 +101,13 @@ public:
 
 private:
     void ReplaceText(const std::string& text);
+    void ShowValue(Real value);
     void LabelChanged();
 
     std::string text_ = "0";
+    // The value behind the text the rules last wrote, and that text.
+    Real shownValue_ = 0;
+    std::string shownText_ = "0";
     bool integerOnly_ = false;
     bool hex_ = false;
     Real minVal_ = DefaultMinVal;

@@ -28,6 +28,8 @@ TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
         QString text = QString::fromStdString(rules_.Text());
         if (this->text() != text)
             setText(text);
+        // A value written by the rules, too long for the box, shows its first digits.
+        setCursorPosition(0);
     };
     rules_.onLabelChanged = [this] { UpdateEditLabel(); };
 }

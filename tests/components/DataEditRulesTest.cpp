@@ -155,6 +155,36 @@ TEST_F(DataEditRulesTest, LabelShowsTheUnitOfTheActiveSystem)
     EXPECT_EQ(clamped.Units(), 3);
 }
 
+TEST_F(DataEditRulesTest, ValuesShowTheirDigitsAndAnUntouchedBoxGivesBackItsExactValue)
+{
+    struct Case {
+        Real value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {static_cast<double>(12.7), "12.7"},          // a wall thickness read from a file
+        {static_cast<Real>(36) * 25.4L, "914.4"},      // a diameter converted to millimetres
+        {1.0L / 3, "0.333333333333333"},               // no short form: the 15 digits a file carries
+        {-2.5e-7L, "-2.5E-7"},
+    };
+    for (const Case& c : cases) {
+        DataEditRules rules;
+        rules.SetNumber(c.value);
+        EXPECT_EQ(rules.Text(), c.shown);
+        EXPECT_EQ(rules.Number(), c.value) << c.shown;
+        // Left without typing: the check keeps the exact value behind the text.
+        ASSERT_TRUE(rules.Validate().ok);
+        EXPECT_EQ(rules.Number(), c.value) << c.shown;
+    }
+    // Typed text is the user's value.
+    DataEditRules typed;
+    typed.SetNumber(1.0L / 3);
+    typed.SetText("0.3333");
+    EXPECT_EQ(typed.Number(), 0.3333L);
+    typed.SetText("0.333333333333333");
+    EXPECT_EQ(typed.Number(), 1.0L / 3);
+}
+
 TEST_F(DataEditRulesTest, EntryNumberTextsAndKeys)
 {
     EXPECT_EQ(FormatEntryNumber(false, 0.5L), "0.5");

@@ -165,6 +165,18 @@ TEST_F(DataEditWidget, LabelShowsCaptionAndUnitAndFollowsTheEnabledState)
     EXPECT_TRUE(label->isEnabled());
 }
 
+TEST_F(DataEditWidget, AValueLongerThanTheBoxShowsItsStart)
+{
+    box->setFixedWidth(40);
+    box->SetNumber(-1.0L / 7);
+    EXPECT_EQ(box->text(), "-0.142857142857143");
+    EXPECT_EQ(box->cursorPosition(), 0);
+    LeaveTo(other);
+    box->SetNumber(1234.5678L);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->Number(), 1234.5678L);
+}
+
 TEST_F(DataEditWidget, NumberSetByCodeIsClampedSilently)
 {
     box->SetMaxVal(20);
