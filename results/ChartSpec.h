@@ -45,7 +45,7 @@ struct ChartSeries {
     ChartMarker Marker = ChartMarker::Rectangle;
     bool MarkersVisible = false;
     int PenWidth = 3;
-    int MarkerSize = 7; // pixels across
+    int MarkerSize = 9; // pixels across
     std::vector<ChartPoint> Points;
 
     // Adds a point in drawing order; a point with an infinite or undefined coordinate is left out.

@@ -76,7 +76,7 @@ ChartSpec Pushover(const ChartSources& sources, const std::string& title, const 
         addRows(first, store.PushoverPinnedCount, store.PushoverFixedCount);
         ChartSeries& pinned = AlwaysMarked(AddSeries(spec, sources, "Pinned-head Response", ChartAxisId::Bottom, 1, 1));
         pinned.Marker = ChartMarker::Diamond;
-        pinned.MarkerSize = 5;
+        pinned.MarkerSize = 11; // five pixels each side of the point
         addRows(pinned, 0, store.PushoverPinnedCount);
         spec.LegendVisible = true;
         break;
@@ -157,7 +157,7 @@ ChartSpec PlotPileBuckling(const ChartSources& sources)
         computed.Add(static_cast<double>(row.TopDeflection), static_cast<double>(row.Thrust));
 
     ChartSeries& fitted = AddSeries(spec, sources, "Fitted Hyperbolic Buckling Curve", ChartAxisId::Bottom, 0, 2);
-    fitted.MarkerSize = 5;
+    fitted.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {
         const double d0 = static_cast<double>(store.Buckling[0].TopDeflection);
         const double a = static_cast<double>(store.BucklingFitA), b = static_cast<double>(store.BucklingFitB);
@@ -174,7 +174,7 @@ ChartSpec PlotPileBuckling(const ChartSources& sources)
     ChartSeries& line = AddSeries(spec, sources,
                                   "Buckling Capacity = " + Grouped(capacity) + (units == 1 ? " lbs" : " kN"),
                                   ChartAxisId::Bottom, 4, 1);
-    line.MarkerSize = 5;
+    line.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {
         line.Add(0, capacity);
         line.Add(static_cast<double>(store.Buckling.back().TopDeflection), capacity);

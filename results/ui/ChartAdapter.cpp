@@ -1,6 +1,7 @@
 #include "results/ui/ChartAdapter.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -42,13 +43,13 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 // The title with the subtitle as a second, smaller line.
 QString TitleHtml(const ChartSpec& spec, const ChartStyle& style)
 {
-    QString html = Q(spec.Title).toHtmlEscaped();
-    if (!spec.Subtitle.empty())
-        html += QString("<br><span style=\"font-size:%1px; font-weight:%2;\">%3</span>")
-                    .arg(style.SubtitleFont.PixelSize)
-                    .arg(style.SubtitleFont.Bold ? "bold" : "normal")
-                    .arg(Q(spec.Subtitle).toHtmlEscaped());
-    return html;
+    if (spec.Subtitle.empty())
+        return Q(spec.Title).toHtmlEscaped();
+    return QString("<div align=\"center\">%1<br><span style=\"font-size:%2px; font-weight:%3;\">%4</span></div>")
+        .arg(Q(spec.Title).toHtmlEscaped())
+        .arg(style.SubtitleFont.PixelSize)
+        .arg(style.SubtitleFont.Bold ? "bold" : "normal")
+        .arg(Q(spec.Subtitle).toHtmlEscaped());
 }
 
 // The footer is a text item of the chart itself, so that it is drawn wherever the chart is rendered.
@@ -81,13 +82,34 @@ void ApplyFooter(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
     PlaceFooter(chart, footer);
 }
 
+// A legend at the top or bottom lays its entries out in one row and cuts their texts short when they
+// do not fit; such a legend goes to the right side instead, where the entries stand one under another.
+void FitLegend(QChart& chart)
+{
+    QLegend* legend = chart.legend();
+    const auto preferred = static_cast<Qt::Alignment>(chart.property("preferredLegendAlignment").toInt());
+    if (!(preferred & (Qt::AlignTop | Qt::AlignBottom))) {
+        legend->setAlignment(preferred);
+        return;
+    }
+    const QFontMetrics metrics(legend->font());
+    int needed = 0;
+    for (QLegendMarker* marker : legend->markers())
+        if (marker->isVisible() || marker->series()->name().size() > 0)
+            needed += metrics.horizontalAdvance(marker->label()) + 3 * metrics.height();
+    const bool fits = needed <= chart.size().width() * 0.95;
+    legend->setAlignment(fits ? preferred : Qt::AlignRight);
+}
+
 QValueAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId id)
 {
     const ChartAxis& a = spec.Axis(id);
     auto* axis = new QValueAxis;
     const ChartRange range = AxisRange(spec, id);
     const ChartTicks ticks = NiceTicks(range, !a.AutoMinimum, !a.AutoMaximum);
-    axis->setRange(ticks.Low, ticks.High);
+    // A hair wider than the ticks, so that rounding in the tick positions drops no end label.
+    const double slack = ticks.Step * 1e-7;
+    axis->setRange(ticks.Low - slack, ticks.High + slack);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(ticks.Step);
@@ -200,7 +222,9 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
 
     QLegend* legend = chart.legend();
     legend->setVisible(spec.LegendVisible);
-    legend->setAlignment(LegendAlignment(style.LegendAlignment));
+    if (!chart.property("preferredLegendAlignment").isValid())
+        QObject::connect(&chart, &QChart::geometryChanged, &chart, [&chart] { FitLegend(chart); });
+    chart.setProperty("preferredLegendAlignment", static_cast<int>(LegendAlignment(style.LegendAlignment)));
     legend->setMarkerShape(QLegend::MarkerShapeRectangle);
     legend->setFont(ToQFont(style.LegendFont));
     legend->setLabelColor(ToQColor(style.LegendFont.Colour));
@@ -231,6 +255,7 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
         for (QLegendMarker* marker : legend->markers(series))
             marker->setVisible(!s.Title.empty());
     }
+    FitLegend(chart);
     // Reversed after the series are attached: a series attached to an axis reversed before drawing
     // would keep the axis's former direction.
     for (std::size_t a = 0; a < axes.size(); ++a)
