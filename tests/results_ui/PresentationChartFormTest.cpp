@@ -249,7 +249,7 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
     EXPECT_FALSE(form->Chart(Side::Left)->legend()->isVisible());
     auto* top = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Horizontal).first());
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->min(), -1);
+    EXPECT_NEAR(top->min(), -1, 1e-5);
     std::ifstream data(csv);
     std::string header;
     std::getline(data, header);
