@@ -325,3 +325,41 @@ TEST(SectionView, CoverFallbacks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SectionView, CoredShaftDrawsItsCoreInsideTheCasingScale)
+{
+    auto s = Section(3);
+    s->SectWidthDiameter = 36;
+    s->SectCasingWallThick = 0.5L;
+    s->SectCoreDiameter = 12;
+    s->SectCoreWallThick = 0.5L;
+    s->SectRectWidth = 10;
+    s->SectRectDepth = 12;
+    s->FlangeThickness = 1;
+    s->WebThickness = 0.5L;
+    s->b_SectRebarInCircle = true;
+    s->i_SectNumBars = 8;
+    s->i_SectBarSize = -1; // no size chosen: the bars have no diameter
+    s->SectRebarCover = 3;
+    s->i_CoreType = 1;
+    SectionView v = View(*s);
+    EXPECT_EQ(v.scene.extentWidth, 36);
+    ASSERT_EQ(Items(v.scene, Kind::Polygon, SceneColour::Red).size(), 1u);
+    EXPECT_EQ(Items(v.scene, Kind::Polygon, SceneColour::Red)[0]->points[0], (SectionPoint{-5, -6}));
+    const auto bars = Items(v.scene, Kind::Disc, SceneColour::Red);
+    // The casing wall, then eight bars of no diameter.
+    ASSERT_EQ(bars.size(), 9u);
+    EXPECT_EQ(bars[1]->diameter, 0);
+
+    // A rolled core of the pipe family is a pipe; without the pipe family it is an H turned to the weak axis.
+    s->i_CoreType = 4;
+    v = View(*s, Uscs, true);
+    EXPECT_TRUE(Items(v.scene, Kind::Polygon, SceneColour::Red).empty());
+    EXPECT_EQ(Items(v.scene, Kind::Disc, SceneColour::Red)[1]->diameter, 12);
+    v = View(*s);
+    EXPECT_EQ(Items(v.scene, Kind::Polygon, SceneColour::Red)[0]->points[0], (SectionPoint{-6, -5}));
+}
+
+} // namespace
