@@ -2,6 +2,7 @@
 
 #include "legacy/LegacyLoading.h"
 #include "legacy/LegacyOptions.h"
+#include "legacy/LegacySections.h"
 #include "legacy/LegacySoilLayers.h"
 #include "model/AnalysisControlBlocks.h"
 #include "model/InputFileReader.h"
@@ -16,9 +17,7 @@ namespace {
 
 using LegacyBlockReader = void (*)(LegacyReadContext&);
 
-// One block of the keyword formats: its keyword, the first format that knows it, and its reader. A
-// block without a reader is known to the format but not read by this program: a file holding it is
-// refused rather than opened without its data.
+// One block of the keyword formats: its keyword, the first format that knows it, and its reader.
 struct LegacyBlock {
     std::string_view keyword;
     int firstFormat;
@@ -35,7 +34,7 @@ void Shared(LegacyReadContext& ctx)
 constexpr LegacyBlock Blocks[] = {
     {"TITLE", 6, Shared<ReadTitleSection>},
     {"OPTIONS", 6, ReadLegacyOptionsSection},
-    {"SECTIONS", 6, nullptr},
+    {"SECTIONS", 6, ReadLegacySectionsSection},
     {"AXIAL THRUST LOADS", 6, Shared<ReadAxialThrustLoadsSection>},
     {"SOIL LAYERS", 6, ReadLegacySoilLayersSection},
     {"PILE BATTER AND SLOPE", 6, Shared<ReadBatterAndSlopeSection>},
@@ -62,9 +61,6 @@ const LegacyBlock* FindBlock(int format, const std::string& upperLine)
 void ReadBlock(const LegacyBlock& block, LegacyReadContext& ctx, long long keywordLine)
 {
     try {
-        if (!block.read)
-            throw EInputFileError("This program cannot read this block in files of format " +
-                                  std::to_string(ctx.format) + ".");
         block.read(ctx);
     } catch (const std::exception& e) {
         throw EInputFileError("In the " + std::string(block.keyword) + " block, which begins in line " +

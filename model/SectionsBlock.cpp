@@ -14,6 +14,7 @@ constexpr int LastSectionType = 18;
 constexpr int ElasticType = 11;
 constexpr int ElasticPlasticType = 12;
 constexpr int NonlinearEIType = 13;
+constexpr int CasedWithCoreType = 3;
 
 const std::array<const char*, LastSectionType + 1> TypeComments = {
     " = Section type =  rectangular",
@@ -74,18 +75,6 @@ void WritePrestressedGeometry(const SectionLineWriter& out, const SectionRec& s,
     }
 }
 
-void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
-{
-    if (type == 5) {
-        s.SectWidthDiameter = in.RealValue();
-        return;
-    }
-    s.SectRectWidth = s.SectWidthDiameter = in.RealValue();
-    if (type == 6 || type == 8 || type == 10)
-        s.SectCoreVoidDiameter = in.RealValue();
-    if (type == 7 || type == 8)
-        s.SectChamfer = in.RealValue();
-}
 
 void WriteCasing(const SectionLineWriter& out, const SectionRec& s, bool pipe)
 {
@@ -95,13 +84,6 @@ void WriteCasing(const SectionLineWriter& out, const SectionRec& s, bool pipe)
     out.RealLine(s.SectPileCasingModulus, pipe ? " = modulus of pipe (psi)" : " = modulus of casing (psi)");
 }
 
-void ReadCasing(SectionLineReader& in, SectionRec& s)
-{
-    s.SectWidthDiameter = in.RealValue();
-    s.SectCasingWallThick = in.RealValue();
-    s.SectFyCasing = in.RealValue();
-    s.SectPileCasingModulus = in.RealValue();
-}
 
 void WriteSection(const SectionLineWriter& out, const SectionRec& s)
 {
@@ -158,30 +140,8 @@ void WriteSection(const SectionLineWriter& out, const SectionRec& s)
 
 void ReadSection(SectionLineReader& in, TProgramData& data)
 {
-    const int number = in.IntValue();
-    if (number != in.Section())
-        throw EInputFileError("There is an error in reading the data for section number " + std::to_string(number) +
-                              "\r\rThe input data appears to be out-of-order.\r\rKalno is expecting to read the data "
-                              "for section " +
-                              std::to_string(in.Section()));
     SectionRec& s = data.SectionData[in.Section()];
-    int type = in.IntValue();
-    if (type == -NonlinearEIType) {
-        type = NonlinearEIType;
-        s.b_InpNLEI_InputMvsCurv = true;
-        s.b_InpNLEI_InputMvsEI = false;
-    } else if (type == NonlinearEIType) {
-        s.b_InpNLEI_InputMvsEI = true;
-        s.b_InpNLEI_InputMvsCurv = false;
-    }
-    s.i_SectionType = RequireInRange(type, 0, LastSectionType, in.Section(), "section type");
-    if (type != ElasticType)
-        data.ElasticSectionsOnly = false;
-    s.SectLength = in.RealValue();
-    if (type != ElasticType)
-        s.SectTopShearCapacity = in.RealValue();
-    if (type == ElasticPlasticType)
-        s.SectBotShearCapacity = in.RealValue();
+    const int type = ReadSectionHead(in, data, CurrentSectionHead);
 
     switch (type) {
     case 0:
@@ -223,6 +183,62 @@ void ReadSection(SectionLineReader& in, TProgramData& data)
 }
 
 } // namespace
+
+const SectionHeadRules CurrentSectionHead = {true, false, true, "Kalno is expecting to read the data for section "};
+
+int ReadSectionHead(SectionLineReader& in, TProgramData& data, const SectionHeadRules& rules)
+{
+    const int number = in.IntValue();
+    if (number != in.Section())
+        throw EInputFileError("There is an error in reading the data for section number " + std::to_string(number) +
+                              "\r\rThe input data appears to be out-of-order.\r\r" + rules.expecting +
+                              std::to_string(in.Section()));
+    SectionRec& s = data.SectionData[in.Section()];
+    const int written = in.IntValue();
+    int type = written;
+    if (type == -NonlinearEIType) {
+        type = NonlinearEIType;
+        s.b_InpNLEI_InputMvsCurv = true;
+        s.b_InpNLEI_InputMvsEI = false;
+    } else if (type == NonlinearEIType) {
+        s.b_InpNLEI_InputMvsEI = true;
+        s.b_InpNLEI_InputMvsCurv = false;
+    }
+    if (rules.coreFillInType && (type == CasedWithCoreType || type == -CasedWithCoreType)) {
+        s.b_FillCoreWithConcrete = type == CasedWithCoreType;
+        type = CasedWithCoreType;
+    }
+    s.i_SectionType = RequireInRange(type, 0, LastSectionType, in.Section(), "section type");
+    if (rules.clearsElasticOnly && written != ElasticType)
+        data.ElasticSectionsOnly = false;
+    s.SectLength = in.RealValue();
+    if (rules.shearLines && type != ElasticType)
+        s.SectTopShearCapacity = in.RealValue();
+    if (rules.shearLines && type == ElasticPlasticType)
+        s.SectBotShearCapacity = in.RealValue();
+    return type;
+}
+
+void ReadCasing(SectionLineReader& in, SectionRec& s)
+{
+    s.SectWidthDiameter = in.RealValue();
+    s.SectCasingWallThick = in.RealValue();
+    s.SectFyCasing = in.RealValue();
+    s.SectPileCasingModulus = in.RealValue();
+}
+
+void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
+{
+    if (type == 5) {
+        s.SectWidthDiameter = in.RealValue();
+        return;
+    }
+    s.SectRectWidth = s.SectWidthDiameter = in.RealValue();
+    if (type == 6 || type == 8 || type == 10)
+        s.SectCoreVoidDiameter = in.RealValue();
+    if (type == 7 || type == 8)
+        s.SectChamfer = in.RealValue();
+}
 
 void WriteSectionsBlock(const BlockWriteContext& ctx)
 {

@@ -190,23 +190,30 @@ void WriteShape(const SectionLineWriter& out, const SectionRec& s, bool plastic)
     WriteLines(out, s, ShapeLines(shape, plastic, s.AISCitype));
 }
 
-void ReadShape(SectionLineReader& in, SectionRec& s, bool plastic)
+void ReadShape(SectionLineReader& in, SectionRec& s, bool plastic, const ElasticShapeRules& rules)
 {
     const int shape = in.IntValue();
     if (!plastic && shape == UndefinedShape) {
         s.ElasticSectionModulus = in.RealValue();
-        in.Warning(UndefinedShapeWarning);
+        in.Warning(rules.undefinedShapeWarning);
         const std::vector<ShapeLine> circular = ShapeLines(CircularShape, false, 0);
+        // The lines of the circle stand in the file but say nothing: they are passed over unread.
         for (const ShapeLine& line : circular) {
-            in.RealValue();
+            in.Line();
             s.*line.field = 0;
         }
         s.i_Geometric_Shape = CircularShape;
         return;
     }
+    if (plastic && shape == UndefinedShape && rules.undefinedPlasticShapeWarning) {
+        s.ElasticSectionModulus = in.RealValue();
+        in.Warning(rules.undefinedPlasticShapeWarning);
+        s.i_Geometric_Shape = NoShape;
+        return;
+    }
     s.i_Geometric_Shape = RequireInRange(shape, NoShape, LastShape, in.Section(), "elastic shape code");
     s.ElasticSectionModulus = in.RealValue();
-    if (shape == NoShape)
+    if (shape == NoShape || shape > rules.lastShapeWithLines)
         return;
     if (plastic)
         ReadLines(in, s, CapacityLines(shape));
@@ -221,6 +228,14 @@ void WriteElasticSection(const SectionLineWriter& out, const SectionRec& s) { Wr
 
 void WriteElasticPlasticSection(const SectionLineWriter& out, const SectionRec& s) { WriteShape(out, s, true); }
 
-void ReadElasticShapeData(SectionLineReader& in, SectionRec& s) { ReadShape(in, s, false); }
+const ElasticShapeRules CurrentElasticShapes = {UndefinedShapeWarning, nullptr, LastShape};
 
-void ReadElasticTopBottomData(SectionLineReader& in, SectionRec& s) { ReadShape(in, s, true); }
+void ReadElasticShapeData(SectionLineReader& in, SectionRec& s, const ElasticShapeRules& rules)
+{
+    ReadShape(in, s, false, rules);
+}
+
+void ReadElasticTopBottomData(SectionLineReader& in, SectionRec& s, const ElasticShapeRules& rules)
+{
+    ReadShape(in, s, true, rules);
+}

@@ -11,8 +11,20 @@
 // without a shape is written as shape 0 with its modulus and nothing more.
 void WriteElasticSection(const SectionLineWriter& out, const SectionRec& s);
 void WriteElasticPlasticSection(const SectionLineWriter& out, const SectionRec& s);
-void ReadElasticShapeData(SectionLineReader& in, SectionRec& s);
-void ReadElasticTopBottomData(SectionLineReader& in, SectionRec& s);
+
+// What a format's reader does with the shape codes: the warning of an undefined type-11 shape, the
+// warning of an undefined type-12 shape (null: the code is refused; else the section keeps no shape
+// and no line follows its modulus) and the last code whose lines the format carries (later codes
+// have none).
+struct ElasticShapeRules {
+    const char* undefinedShapeWarning;
+    const char* undefinedPlasticShapeWarning;
+    int lastShapeWithLines;
+};
+extern const ElasticShapeRules CurrentElasticShapes;
+void ReadElasticShapeData(SectionLineReader& in, SectionRec& s, const ElasticShapeRules& rules = CurrentElasticShapes);
+void ReadElasticTopBottomData(SectionLineReader& in, SectionRec& s,
+                              const ElasticShapeRules& rules = CurrentElasticShapes);
 
 inline constexpr const char* UndefinedShapeWarning =
     "Warning\r\rThe structural shape for this data file is undefined. The shape is set by Kalno as an elastic "

@@ -51,11 +51,13 @@ bool UsesManualLayout(const SectionRec& s)
 // The threshold as the file's double-precision values hold it, so that an offset written as 0.00001 is none.
 void TakeOffsetFlag(SectionRec& s) { s.b_SectRebarOffset = std::fabs(s.SectRebarOffset) > static_cast<Real>(0.00001); }
 
-void ReadBarRows(SectionLineReader& in, SectionRec& s, bool setsOffsetFlag)
+void ReadBarRows(SectionLineReader& in, SectionRec& s, bool setsOffsetFlag, const RebarLayoutRules& rules)
 {
     for (int j = 1; j <= s.i_ManualNumBars; ++j) {
         const ParsedLine w = in.Words();
-        s.ia_ManualSectBarNdx[j] = RequireBarSize(w[1].AsInteger(), in.Section(), "bar size of a manual bar");
+        const int index = w[1].AsInteger();
+        s.ia_ManualSectBarNdx[j] =
+            RequireBarSize(rules.manualBarIndex ? rules.manualBarIndex(index) : index, in.Section(), "bar size of a manual bar");
         s.are_SectBarDiam[j] = w[2].AsReal();
         s.are_SectBarArea[j] = w[3].AsReal();
         s.are_SectBarXc[j] = w[4].AsReal();
@@ -121,7 +123,9 @@ bool WriteRebar(const SectionLineWriter& out, const SectionRec& s)
     return rectangular;
 }
 
-bool ReadRebarData(SectionLineReader& in, SectionRec& s)
+const RebarLayoutRules CurrentRebarLayout = {true, nullptr};
+
+bool ReadRebarData(SectionLineReader& in, SectionRec& s, const RebarLayoutRules& rules)
 {
     const std::string first = in.Line();
     if (first == NoRebar) {
@@ -133,7 +137,7 @@ bool ReadRebarData(SectionLineReader& in, SectionRec& s)
     s.b_SectRebarContinue = first == SameAsAbove;
     const std::string layout = in.Line();
     const bool circle = layout == InCircle;
-    const bool rectangular = layout == Rectangular;
+    const bool rectangular = rules.currentLayouts && layout == Rectangular;
     if (circle || rectangular) {
         if (circle) {
             s.b_SectRebarInCircle = true;
@@ -149,9 +153,12 @@ bool ReadRebarData(SectionLineReader& in, SectionRec& s)
             s.i_SectRebarNumberX = in.IntValue();
             s.i_SectRebarNumberY = in.IntValue();
         }
-        s.i_SectBarSize = RequireBarSize(in.IntValue(), in.Section(), "bar size");
+        if (rules.currentLayouts)
+            s.i_SectBarSize = RequireBarSize(in.IntValue(), in.Section(), "bar size");
         s.SectBarDiam = in.RealValue();
-        s.SectBarArea = in.RealValue();
+        const Real area = in.RealValue();
+        if (rules.currentLayouts)
+            s.SectBarArea = area;
         s.SectRebarCover = in.RealValue();
         s.SectRebarOffset = in.RealValue();
         TakeOffsetFlag(s);
@@ -162,11 +169,11 @@ bool ReadRebarData(SectionLineReader& in, SectionRec& s)
     s.SectFyBar = in.RealValue();
     s.SectRebarModulus = in.RealValue();
     // Any other layout line opens the bar list of the earlier formats, which has no offset.
-    const bool current = layout == Manual;
+    const bool current = rules.currentLayouts && layout == Manual;
     s.SectRebarOffset = current ? in.RealValue() : 0;
     s.i_ManualNumBars = in.Count(MaxSectionBars, "manual bars");
     s.i_SectNumBarsInBundle = 1;
-    ReadBarRows(in, s, current);
+    ReadBarRows(in, s, current, rules);
     return false;
 }
 
