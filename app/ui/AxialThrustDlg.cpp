@@ -74,8 +74,6 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     MinimumValDataEdit->Configure(-1, 1, false, -0.9L);
     MaximumDataEdit->Configure(-1e16L, 1e16L, false, 0);
     MinimumDataEdit->Configure(-1e16L, 1e16L, false, 0);
-    boundLabels_ = {MaximumValDataEdit->EditLabel(), MinimumValDataEdit->EditLabel(), MaximumDataEdit->EditLabel(),
-                    MinimumDataEdit->EditLabel()};
     CheckBox1 = new QCheckBox("Include Zero Value", this);
     CheckBox1->setObjectName("CheckBox1");
     grid->addWidget(CheckBox1, 5, 0, 1, 2);
@@ -182,16 +180,13 @@ void TAxialThrustDlg::ShowWindows()
     EditValuesButton->setEnabled(!generated);
     NumberValuesDataEdit->setEnabled(generated);
     findChild<StepButtons*>("OvcSpinner5")->setEnabled(generated);
-    for (TDataEdit* box : {MaximumValDataEdit, MinimumValDataEdit, MaximumDataEdit, MinimumDataEdit})
+    for (TDataEdit* box : {MaximumValDataEdit, MinimumValDataEdit, MaximumDataEdit, MinimumDataEdit}) {
+        const bool factorBound = box == MaximumValDataEdit || box == MinimumValDataEdit;
         box->setEnabled(generated);
-    CheckBox1->setEnabled(generated);
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = (i < 2) == factors;
-        boundLabels_[static_cast<std::size_t>(i)]->setVisible(shown);
-        std::array<TDataEdit*, 4>{MaximumValDataEdit, MinimumValDataEdit, MaximumDataEdit,
-                                  MinimumDataEdit}[static_cast<std::size_t>(i)]
-            ->setVisible(shown);
+        box->setVisible(factorBound == factors);
+        box->EditLabel()->setVisible(factorBound == factors);
     }
+    CheckBox1->setEnabled(generated);
 }
 
 void TAxialThrustDlg::AdjustValues()

@@ -79,5 +79,4 @@ private:
     DataDocument* document_ = nullptr;
     Kept kept_;
     bool dataChanged_ = false;
-    std::array<QLabel*, 4> boundLabels_{};
 };
