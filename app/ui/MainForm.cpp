@@ -32,6 +32,7 @@
 #include "results/ui/GraphFontSettingsForm.h"
 #include "results/ui/PresentationChartForm.h"
 #include "results/ui/PlotWindows.h"
+#include "results/ui/SideViewForm.h"
 #include "results/ui/SectionSelectorDialog.h"
 #include "section/ShapesDatabase.h"
 #include "section/ui/XsectionDlg.h"
@@ -187,6 +188,7 @@ void MainForm::RegisterGraphCommands()
         [this] { return controller_.Document().Data().i_NumSections; },
         [this](int numSections) { return AskSectionChoice(numSections); }});
     graphCommands_->SetWindowOpener(GraphWindow::Presentation, [this] { OpenPresentationCharts(); });
+    graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { OpenSideView(); });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
         handlers_[name] = std::move(handler);
     });
@@ -780,6 +782,32 @@ void MainForm::OpenSectionEditor()
             controller_.SetDataChanged(true);
         Refresh();
     });
+    frame->show();
+}
+
+void MainForm::OpenSideView()
+{
+    if (sideView_) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(sideView_->parentWidget()))
+            mdi_->setActiveSubWindow(frame);
+        return;
+    }
+    auto input = [this] {
+        DataDocument& document = controller_.Document();
+        if (InputTables* tables = document.Tables())
+            return SoilProfileInputFrom(document.Data(), *tables);
+        return SoilProfileInput{};
+    };
+    auto* view = new TDlgSideView({input, std::string(ApplicationTitle)});
+    view->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
+    QMdiSubWindow* frame = mdi_->addSubWindow(view);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    // A pile is tall: the window takes most of the area's height.
+    const QSize area = mdi_->viewport()->size();
+    frame->resize(std::min(1000, area.width()), std::max(420, area.height() * 9 / 10));
+    if (!view->FormActivate())
+        return;
+    sideView_ = view;
     frame->show();
 }
 

@@ -36,6 +36,7 @@ class QMdiArea;
 class QMenu;
 class QToolButton;
 class TDlgExport;
+class TDlgSideView;
 class TextViewerDialog;
 class TGraphFontSettingsForm;
 class TXsectionDlg;
@@ -96,6 +97,8 @@ public:
     void ReloadAnalysisControls();
     // Opens the section editor over the document's data, or brings the open one to the front.
     void OpenSectionEditor();
+    // The side view of pile and soil, made on first use and brought forward after.
+    void OpenSideView();
     TXsectionDlg* SectionEditor() const;
     bool OpenDroppedFiles(const QStringList& fileNames);
 
@@ -205,5 +208,6 @@ private:
     std::unique_ptr<OptionsEffects> optionsEffects_;
     std::function<void()> sectionEditorOpener_;
     QPointer<TXsectionDlg> sectionEditor_;
+    QPointer<TDlgSideView> sideView_;
     bool started_ = false;
 };

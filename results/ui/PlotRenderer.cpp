@@ -4,12 +4,12 @@
 #include "results/PlotOutputLayout.h"
 #include "results/PolylineClip.h"
 #include "results/SoilLayerColumn.h"
+#include "results/ui/LayerBrush.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
-#include <QTransform>
 
 #include <algorithm>
 
@@ -29,37 +29,6 @@ QString Q(const std::string& text)
 QRect Outline(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-Qt::BrushStyle HatchStyle(LayerHatch hatch)
-{
-    switch (hatch) {
-    case LayerHatch::BDiagonal: return Qt::BDiagPattern;
-    case LayerHatch::FDiagonal: return Qt::FDiagPattern;
-    case LayerHatch::Vertical: return Qt::VerPattern;
-    case LayerHatch::Cross: return Qt::CrossPattern;
-    case LayerHatch::DiagCross: return Qt::DiagCrossPattern;
-    case LayerHatch::Horizontal: return Qt::HorPattern;
-    case LayerHatch::Solid: break;
-    }
-    return Qt::SolidPattern;
-}
-
-// The fill of a soil layer. Hatch patterns are device pixels; on a device finer than the screen the
-// pattern is drawn once at the screen's size and stretched, so that a printed hatch keeps the spacing
-// it has on screen (every paint engine scales a texture, not all scale the built-in patterns).
-QBrush HatchBrush(const LayerFill& fill, int pixelsPerInch)
-{
-    const QBrush pattern(ToQColor(fill.Colour), HatchStyle(fill.Hatch));
-    if (fill.Hatch == LayerHatch::Solid || pixelsPerInch <= 96)
-        return pattern;
-    QImage tile(8, 8, QImage::Format_RGB32);
-    tile.fill(Qt::white);
-    QPainter(&tile).fillRect(tile.rect(), pattern);
-    QBrush texture(tile);
-    const qreal scale = pixelsPerInch / 96.0;
-    texture.setTransform(QTransform::fromScale(scale, scale));
-    return texture;
 }
 
 constexpr int Normal = 400;
@@ -368,7 +337,7 @@ void PlotRenderer::DrawSoilLayers()
             continue;
         const QRect outline = Outline(band.Rect.Left, top, band.Rect.Right, bottom);
         p_.setPen(Qt::NoPen);
-        p_.setBrush(HatchBrush(band.Fill, a_.PixelsPerInch.X));
+        p_.setBrush(LayerBrush(band.Fill, a_.PixelsPerInch.X));
         p_.drawRect(outline.adjusted(0, 0, 1, 1));
         p_.setPen(QPen(Qt::black, 1));
         p_.setBrush(Qt::NoBrush);
