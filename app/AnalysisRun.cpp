@@ -1,5 +1,7 @@
 #include "app/AnalysisRun.h"
 
+#include "app/BatchRun.h"
+
 #include "app/EngineLibrary.h"
 #include "app/EngineMessages.h"
 #include "app/FileNames.h"
@@ -54,22 +56,6 @@ std::string UnrecognizedCodeMessage(int code)
 {
     return "Unrecognized execution errors were encountered.\r\rValue of returned error code = " +
            std::to_string(code) + "\r\rSee the output report for more details.";
-}
-
-// A message text on one line of the batch log: its line breaks become single blanks.
-std::string LogLineText(const std::string& text)
-{
-    std::string line;
-    for (char c : text) {
-        const bool lineBreak = c == '\r' || c == '\n';
-        if (!lineBreak)
-            line += c;
-        else if (!line.empty() && line.back() != ' ')
-            line += ' ';
-    }
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
 }
 
 // Messages of the run: boxes in an interactive run. A batch run must not stop for the user, so there

@@ -138,7 +138,7 @@ void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
     showOutput_ = false;
 }
 
-bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version)
+bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version, bool addToRecent)
 {
     const std::string name = NameForOpening(fileName);
     std::unique_ptr<DataDocument> read;
@@ -158,7 +158,7 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     ReplaceDocument(std::move(read));
     TProgramData& data = Data();
     data.FileName = name;
-    if (data.FileName != defaultNewFileName_)
+    if (addToRecent && data.FileName != defaultNewFileName_)
         settings_.recentFiles.Add(data.FileName, VersionToInt(version));
 
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
@@ -212,6 +212,24 @@ bool MainController::FileMRUClick(int slot)
     const bool tagged = entry.tag >= 1 && entry.tag <= FormatIndexCount;
     const TKalnoVersion version = tagged ? IntToVersion(entry.tag) : FileNameToVersion(entry.caption);
     return OpenRoad(entry.caption, version);
+}
+
+bool MainController::OpenForBatch(const std::string& fileName)
+{
+    if (!OpenRoad(fileName, FileNameToVersion(fileName), false))
+        return false;
+    TProgramData& data = Data();
+    if (data.FileVersion == CurrentFileVersion)
+        return true;
+    const std::string copy = ChangeFileExt(data.FileName, ".kn10d");
+    if (FileExists(copy)) {
+        Error(data.FileName + " is of an earlier format, and " + copy + " is there already: the file was not run.");
+        return false;
+    }
+    Services::Messages().Information(data.FileName + " is of an earlier format: it is run from " + copy + ".");
+    data.FileName = copy;
+    data.FileVersion = CurrentFileVersion;
+    return true;
 }
 
 bool MainController::OpenDroppedFiles(const std::vector<std::string>& fileNames)

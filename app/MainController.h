@@ -35,6 +35,9 @@ public:
     bool FileSaveClick();
     bool FileSaveAsClick();
     void SaveLRFDCombos1Click();
+    // The open road of a batch run: no save question and no recent-file entry. A file of an earlier format
+    // is run from the current format's file of the same name beside it, unless such a file is there.
+    bool OpenForBatch(const std::string& fileName);
     // A drop of files on the window opens the first of them.
     bool OpenDroppedFiles(const std::vector<std::string>& fileNames);
     // False when the command that asks must stop.
@@ -75,7 +78,7 @@ public:
     bool UpdateRequested() const { return updateRequested_; }
 
 private:
-    bool OpenRoad(const std::string& fileName, TKalnoVersion version);
+    bool OpenRoad(const std::string& fileName, TKalnoVersion version, bool addToRecent = true);
     TProgramData& Data() { return document_->Data(); }
     const TProgramData& Data() const { return document_->Data(); }
     void ReplaceDocument(std::unique_ptr<DataDocument> document);

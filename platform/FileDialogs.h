@@ -34,6 +34,8 @@ public:
     virtual ~FileDialogService() = default;
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<FileDialogChoice> OpenFile(const FileDialogOptions& options) = 0;
+    // Several existing files chosen at once, in the dialog's order; empty when the user cancels.
+    virtual std::vector<std::filesystem::path> OpenFiles(const FileDialogOptions& options) = 0;
     // Asks before replacing an existing file.
     virtual std::optional<FileDialogChoice> SaveFileAs(const FileDialogOptions& options) = 0;
     virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,

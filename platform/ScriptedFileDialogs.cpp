@@ -7,6 +7,11 @@ void ScriptedFileDialogs::AnswerOpen(std::optional<FileDialogChoice> choice)
     answers_.push_back({FileDialogKind::Open, std::move(choice)});
 }
 
+void ScriptedFileDialogs::AnswerOpenFiles(std::vector<std::filesystem::path> files)
+{
+    answers_.push_back({FileDialogKind::OpenMany, std::nullopt, std::move(files)});
+}
+
 void ScriptedFileDialogs::AnswerSaveAs(std::optional<FileDialogChoice> choice)
 {
     answers_.push_back({FileDialogKind::SaveAs, std::move(choice)});
@@ -20,24 +25,29 @@ void ScriptedFileDialogs::AnswerFolder(std::optional<std::filesystem::path> fold
     answers_.push_back({FileDialogKind::Folder, std::move(choice)});
 }
 
-std::optional<FileDialogChoice> ScriptedFileDialogs::Take(FileDialogKind kind, const FileDialogOptions& options)
+ScriptedFileDialogs::Answer ScriptedFileDialogs::Take(FileDialogKind kind, const FileDialogOptions& options)
 {
     dialogs_.push_back({kind, options});
     if (answers_.empty() || answers_.front().kind != kind)
         throw UnexpectedServiceCall("Unexpected file dialog: " + options.caption);
-    std::optional<FileDialogChoice> choice = std::move(answers_.front().choice);
+    Answer answer = std::move(answers_.front());
     answers_.pop_front();
-    return choice;
+    return answer;
 }
 
 std::optional<FileDialogChoice> ScriptedFileDialogs::OpenFile(const FileDialogOptions& options)
 {
-    return Take(FileDialogKind::Open, options);
+    return Take(FileDialogKind::Open, options).choice;
+}
+
+std::vector<std::filesystem::path> ScriptedFileDialogs::OpenFiles(const FileDialogOptions& options)
+{
+    return Take(FileDialogKind::OpenMany, options).files;
 }
 
 std::optional<FileDialogChoice> ScriptedFileDialogs::SaveFileAs(const FileDialogOptions& options)
 {
-    return Take(FileDialogKind::SaveAs, options);
+    return Take(FileDialogKind::SaveAs, options).choice;
 }
 
 std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFolder(const std::string& caption,
@@ -46,7 +56,7 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFolder(const std
     FileDialogOptions options;
     options.caption = caption;
     options.folder = start;
-    auto choice = Take(FileDialogKind::Folder, options);
+    auto choice = Take(FileDialogKind::Folder, options).choice;
     if (!choice)
         return std::nullopt;
     return choice->fileName;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class FileDialogKind { Open, SaveAs, Folder };
+enum class FileDialogKind { Open, OpenMany, SaveAs, Folder };
 
 struct RecordedFileDialog {
     FileDialogKind kind;
@@ -18,10 +18,12 @@ struct RecordedFileDialog {
 class ScriptedFileDialogs : public FileDialogService {
 public:
     void AnswerOpen(std::optional<FileDialogChoice> choice);
+    void AnswerOpenFiles(std::vector<std::filesystem::path> files);
     void AnswerSaveAs(std::optional<FileDialogChoice> choice);
     void AnswerFolder(std::optional<std::filesystem::path> folder);
 
     std::optional<FileDialogChoice> OpenFile(const FileDialogOptions& options) override;
+    std::vector<std::filesystem::path> OpenFiles(const FileDialogOptions& options) override;
     std::optional<FileDialogChoice> SaveFileAs(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,
                                                       const std::filesystem::path& start) override;
@@ -33,8 +35,9 @@ private:
     struct Answer {
         FileDialogKind kind;
         std::optional<FileDialogChoice> choice;
+        std::vector<std::filesystem::path> files;
     };
-    std::optional<FileDialogChoice> Take(FileDialogKind kind, const FileDialogOptions& options);
+    Answer Take(FileDialogKind kind, const FileDialogOptions& options);
 
     std::deque<Answer> answers_;
     std::vector<RecordedFileDialog> dialogs_;

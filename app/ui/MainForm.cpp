@@ -6,6 +6,7 @@
 #include "app/ProgramFiles.h"
 #include "app/OptionsRules.h"
 #include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/BatchRunWindow.h"
 #include "app/ui/AxialThrustDlg.h"
 #include "app/ui/BucklingAnalysisDialog.h"
 #include "app/ui/KmatrixControlsDlg.h"
@@ -114,6 +115,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     textViewer_ = new TextViewerDialog(this);
     calculator_ = new CalculatorDialog(this);
     exportDlg_ = new TDlgExport(this);
+    batchForm_ = new TBatch_Mode_Controls_Form(*this);
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
     analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
@@ -151,6 +153,10 @@ void MainForm::RegisterOwnCommands()
         {"CompRun", [this] { analysisRun_->CompRunClick(); }},
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ViewLRFDSummary1", [this] { controller_.ViewLRFDSummary(); }},
+        {"ToolsMenuBatchRunControls1", [this] {
+             batchForm_->show();
+             batchForm_->raise();
+         }},
         {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
         {"DataXsectionDialog1", [this] { DataXsectionDialog1Click(); }},
         {"DataTitle", [this] { DataTitleClick(); }},

@@ -35,6 +35,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolButton;
+class TBatch_Mode_Controls_Form;
 class TDlgExport;
 class TDlgSideView;
 class TextViewerDialog;
@@ -131,6 +132,7 @@ public:
     NewUserDialog& NewUser() { return *newUser_; }
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
     TDlgExport& ExportDialog() { return *exportDlg_; }
+    TBatch_Mode_Controls_Form& BatchForm() { return *batchForm_; }
     AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
     DataToolDialogs& DataTools() { return *dataTools_; }
     TdlgTitle& ProjectInformation() { return *dlgTitle_; }
@@ -197,6 +199,7 @@ private:
     NewUserDialog* newUser_;
     UpdateQueryDialog* updateQuery_;
     TDlgExport* exportDlg_;
+    TBatch_Mode_Controls_Form* batchForm_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
     std::unique_ptr<DataToolDialogs> dataTools_;
     TdlgTitle* dlgTitle_;

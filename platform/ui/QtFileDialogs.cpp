@@ -17,23 +17,31 @@ QStringList QtFileDialogs::NameFilters(const std::vector<FileFilter>& filters)
     return names;
 }
 
-std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& options, bool save)
+void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many,
+                            QStringList& names)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(options.caption));
+    dialog.setWindowTitle(QString::fromStdString(options.caption));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : (many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
     if (!options.folder.empty())
         dialog.setDirectory(QString::fromStdString(options.folder.string()));
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdString(options.fileName));
     if (!options.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
-    QStringList names = NameFilters(options.filters);
+    names = NameFilters(options.filters);
     if (!names.isEmpty()) {
         dialog.setNameFilters(names);
         if (options.filterIndex >= 1 && options.filterIndex <= names.size())
             dialog.selectNameFilter(names[options.filterIndex - 1]);
     }
+}
+
+std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& options, bool save)
+{
+    QFileDialog dialog(parent_);
+    QStringList names;
+    Prepare(dialog, options, save, false, names);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogChoice choice;
@@ -44,6 +52,18 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& opti
 }
 
 std::optional<FileDialogChoice> QtFileDialogs::OpenFile(const FileDialogOptions& options) { return Run(options, false); }
+
+std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const FileDialogOptions& options)
+{
+    QFileDialog dialog(parent_);
+    QStringList names;
+    Prepare(dialog, options, false, true, names);
+    std::vector<std::filesystem::path> files;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& file : dialog.selectedFiles())
+            files.emplace_back(file.toStdString());
+    return files;
+}
 
 std::optional<FileDialogChoice> QtFileDialogs::SaveFileAs(const FileDialogOptions& options) { return Run(options, true); }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QFileDialog;
+
 // File dialogs shown with QFileDialog, modal to the parent window.
 class QtFileDialogs : public FileDialogService {
 public:
@@ -13,6 +15,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     std::optional<FileDialogChoice> OpenFile(const FileDialogOptions& options) override;
+    std::vector<std::filesystem::path> OpenFiles(const FileDialogOptions& options) override;
     std::optional<FileDialogChoice> SaveFileAs(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,
                                                       const std::filesystem::path& start) override;
@@ -21,6 +24,8 @@ public:
     static QStringList NameFilters(const std::vector<FileFilter>& filters);
 
 private:
+    static void Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many,
+                        QStringList& names);
     std::optional<FileDialogChoice> Run(const FileDialogOptions& options, bool save);
     QPointer<QWidget> parent_;
 };

@@ -539,3 +539,25 @@ TEST_F(Controller, LrfdSummaryIsWrittenBesideTheInputAndShownInTheViewer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controller, BatchOpeningRunsAnEarlierFormatFromItsCurrentFormatTwin)
+{
+    Started();
+    const std::string old = File("old.kn9d");
+    ASSERT_TRUE(controller.OpenForBatch(old));
+    EXPECT_EQ(Doc().data.FileName, (dir / "old.kn10d").string());
+    EXPECT_EQ(Doc().data.FileVersion, CurrentFileVersion);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, old + " is of an earlier format: it is run from " + (dir / "old.kn10d").string() + ".");
+    EXPECT_TRUE(Recent().empty());
+
+    // A current-format file of that name is never replaced by the conversion.
+    const std::string taken = File("taken.kn9d");
+    File("taken.kn10d");
+    EXPECT_FALSE(controller.OpenForBatch(taken));
+    EXPECT_EQ(Shown().back().kind, MessageKind::Error);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "../app/AppFakes.h"
+#include "MainWindowTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,22 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NoModal : public ModalRunner {
-public:
-    int Run(QDialog& dialog) override
-    {
-        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-        return QDialog::Rejected;
-    }
-};
-
-std::string FixtureText(const std::string& name)
-{
-    std::ifstream in(std::string(KALNO_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A main window over a program folder and an input file in a folder of its own.
 class RunCommandFixture : public ::testing::Test {

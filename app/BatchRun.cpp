@@ -1,0 +1,142 @@
+#include "app/BatchRun.h"
+
+#include "components/NumberText.h"
+#include "components/TextFile.h"
+#include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// The batch's stand-in for the message boxes.
+class BatchLogMessages : public MessageService {
+public:
+    explicit BatchLogMessages(BatchRunState& batch) : batch_(batch) {}
+    MessageAnswer Show(MessageKind, const std::string& text, MessageButtons buttons, const std::string&) override
+    {
+        batch_.RunMessagesMemo.push_back("File " + std::to_string(batch_.BatchFileNumber) + ": " + LogLineText(text));
+        return EscapeAnswer(buttons);
+    }
+
+private:
+    BatchRunState& batch_;
+};
+
+// Installs a message service for its lifetime.
+class MessagesScope {
+public:
+    explicit MessagesScope(MessageService& service) : previous_(Services::SetMessages(&service)) {}
+    ~MessagesScope() { Services::SetMessages(previous_); }
+    MessagesScope(const MessagesScope&) = delete;
+    MessagesScope& operator=(const MessagesScope&) = delete;
+
+private:
+    MessageService* previous_;
+};
+
+// BatchRunActive set for one file's run, and cleared however the run ends.
+class ActiveRun {
+public:
+    explicit ActiveRun(BatchRunState& batch) : batch_(batch) { batch_.BatchRunActive = true; }
+    ~ActiveRun() { batch_.BatchRunActive = false; }
+    ActiveRun(const ActiveRun&) = delete;
+    ActiveRun& operator=(const ActiveRun&) = delete;
+
+private:
+    BatchRunState& batch_;
+};
+
+} // namespace
+
+int BatchFileList::Add(const std::vector<std::string>& names)
+{
+    int left = 0;
+    for (const std::string& name : names) {
+        if (BatchFileCount() < MaxBatchFiles)
+            files_.push_back(name);
+        else
+            ++left;
+    }
+    return left;
+}
+
+std::optional<std::string> BatchFileList::DeleteFileNo(Real number)
+{
+    const long long n = std::llrint(number); // the default rounding: to the nearest, halves to even
+    if (n > BatchFileCount() || n < 1)
+        return "The file number to delete must be " + std::to_string(BatchFileCount()) + " or less.";
+    files_.erase(files_.begin() + (n - 1));
+    return std::nullopt;
+}
+
+int BatchFileList::ReadListFile(const std::filesystem::path& fileName)
+{
+    const std::string text = ReadTextFile(fileName);
+    files_.clear();
+    return text.empty() ? 0 : Add(SplitTextLines(text));
+}
+
+void BatchFileList::SaveListFile(const std::filesystem::path& fileName) const
+{
+    std::string text;
+    for (const std::string& file : files_)
+        text += file + "\r\n";
+    WriteTextFile(fileName, text);
+}
+
+std::vector<std::string> BatchFileList::DisplayLines() const
+{
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < files_.size(); ++n)
+        lines.push_back("File " + std::to_string(n + 1) + " : " + files_[n]);
+    return lines;
+}
+
+std::string BatchFileList::CountLabel() const { return "Number of files = " + std::to_string(BatchFileCount()); }
+
+std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host)
+{
+    batch.RunMessagesMemo.clear();
+    const int count = list.BatchFileCount();
+    if (count == 0 || count > MaxBatchFiles)
+        return {};
+    BatchLogMessages log(batch);
+    const MessagesScope messages(log);
+    const auto start = Services::Clock().Now();
+    for (int n = 1; n <= count; ++n) {
+        batch.BatchFileNumber = n;
+        try {
+            if (host.OpenForBatch(list.Files()[static_cast<std::size_t>(n - 1)])) {
+                const ActiveRun active(batch);
+                host.RunAnalysis();
+            }
+        } catch (const std::exception& e) {
+            log.Show(MessageKind::Error, e.what(), MessageButtons::Ok, {});
+        }
+        host.Progress(n);
+    }
+    const auto seconds = std::chrono::duration<Real>(Services::Clock().Now() - start).count();
+    batch.RunMessagesMemo.push_back(std::to_string(count) + " data files have been processed in " +
+                                    FormatFixed(std::fabs(seconds), 3, DecimalSeparator()) + " seconds.");
+    batch.BatchFileNumber = 0;
+    return "All " + std::to_string(count) + " data files have been processed.";
+}
+
+std::string LogLineText(const std::string& text)
+{
+    std::string line;
+    for (char c : text) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (!lineBreak)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}

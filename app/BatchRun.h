@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/BatchRunState.h"
+#include "platform/Real.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Batch runs: the list of input files and the run of every one of them, each outcome a line of the log in
+// place of a message box.
+
+inline constexpr int MaxBatchFiles = 100;
+
+class BatchFileList {
+public:
+    const std::vector<std::string>& Files() const { return files_; }
+    int BatchFileCount() const { return static_cast<int>(files_.size()); }
+
+    // Appends the names while the list has room; returns how many did not fit.
+    int Add(const std::vector<std::string>& names);
+    // Removes entry `number` (rounded to the nearest, halves to even); the message when there is no such
+    // entry, and the list unchanged.
+    std::optional<std::string> DeleteFileNo(Real number);
+    void Clear() { files_.clear(); }
+    // Replaces the list by the lines of a list file, an empty line included; returns how many lines did
+    // not fit. Throws when the file cannot be read.
+    int ReadListFile(const std::filesystem::path& fileName);
+    void SaveListFile(const std::filesystem::path& fileName) const;
+
+    // "File n : name" for every entry, and "Number of files = n".
+    std::vector<std::string> DisplayLines() const;
+    std::string CountLabel() const;
+
+private:
+    std::vector<std::string> files_;
+};
+
+// What a batch run asks of the program.
+class BatchRunHost {
+public:
+    virtual ~BatchRunHost() = default;
+    // Makes the file the current data, read with the format its name gives; false when it cannot be read
+    // (the reason goes to the messages, which the batch logs).
+    virtual bool OpenForBatch(const std::string& fileName) = 0;
+    // The Run Analysis command over the current data.
+    virtual void RunAnalysis() = 0;
+    virtual void Progress(int filesDone) = 0;
+};
+
+// Runs every file of the list: the log is cleared, gets the lines of each file and then the totals line.
+// While it runs every message box becomes a log line and every question is answered as when the box is
+// closed, so nothing waits for the user; a file that fails never stops the batch and the batch state is
+// cleared on every path. Returns the closing information text, empty when nothing was run.
+std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host);
+
+// A message text on one line of the batch log: its line breaks become single blanks.
+std::string LogLineText(const std::string& text);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/BatchRun.h"
+
+#include <QDialog>
+
+class MainForm;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class TDataEdit;
+
+// The batch run window: the list of input files, the run of all of them with the main window's Run
+// Analysis command, and the log of one line per file. The list and the log live as long as the program.
+class TBatch_Mode_Controls_Form : public QDialog, private BatchRunHost {
+    Q_OBJECT
+public:
+    explicit TBatch_Mode_Controls_Form(MainForm& form);
+
+    void RefreshBatchFileList();
+    void Add_File_BitBtnClick();
+    void Delete_File_BitBtnClick();
+    void Open_File_List_BitBtnClick();
+    void Save_File_List_BitBtnClick();
+    void Clear_File_List_BitBtnClick();
+    void Run_All_BitBtnClick();
+    void Save_Log_File_ButtonClick();
+    void Close_ButtonClick();
+
+    const BatchFileList& FileList() const { return list_; }
+    BatchFileList& FileList() { return list_; }
+    TDataEdit* FileNumberDataEdit() const { return fileNumber_; }
+
+private:
+    bool OpenForBatch(const std::string& fileName) override;
+    void RunAnalysis() override;
+    void Progress(int filesDone) override;
+    void ShowLog();
+
+    MainForm& form_;
+    BatchFileList list_;
+    QPlainTextEdit* fileList_;
+    QLabel* count_;
+    TDataEdit* fileNumber_;
+    QPlainTextEdit* log_;
+    QProgressBar* progress_;
+};

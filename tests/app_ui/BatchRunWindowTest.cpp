@@ -1,0 +1,140 @@
+#include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/BatchRunWindow.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "app/EngineLibrary.h"
+#include "app/UserSettings.h"
+#include "components/ui/DataEdit.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/TestServices.h"
+#include "tests/support/TempFolder.h"
+
+#include "../app/AppFakes.h"
+#include "MainWindowTestSupport.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+
+class BatchWindowFixture : public ::testing::Test {
+protected:
+    BatchWindowFixture()
+    {
+        fs::create_directories(temp.Path() / "program");
+        fs::copy_file(KALNO_TEST_ENGINE, temp.Path() / "program" / EngineLibraryFileName);
+        services.settings.WriteValue(UserSettingsKey, "Name", "Ann");
+        services.settings.WriteValue(UserSettingsKey, "Company", "Office");
+        SetDecimalSeparator('.');
+        original_ = fs::current_path();
+        form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, (temp.Path() / "program").string());
+        form->FormShow({});
+    }
+    ~BatchWindowFixture() override { fs::current_path(original_); }
+
+    // An input file in a folder of its own, beside the test engine's control file for its outcome.
+    std::string Input(const std::string& name, const std::string& text, const std::string& engine)
+    {
+        fs::create_directories(temp.Path() / name);
+        temp.WriteBytes(name + "/testengine.ctl", engine);
+        return temp.WriteBytes(name + "/" + name + ".kn10d", text).string();
+    }
+    std::vector<std::string> Log() const
+    {
+        const QString text = form->BatchForm().findChild<QPlainTextEdit*>("RunMessagesMemo")->toPlainText();
+        std::vector<std::string> lines;
+        for (const QString& line : text.split('\n'))
+            lines.push_back(line.toStdString());
+        return lines;
+    }
+
+    TempFolder temp;
+    TestServices services;
+    FakeDocuments documents;
+    NoModal modal;
+    std::unique_ptr<MainForm> form;
+
+private:
+    fs::path original_;
+};
+
+TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndWithOneQuestionBeforeAndNoBoxDuring)
+{
+    const std::string bad = Input("bad", "KALNOP10\r\nunreadable\r\n", "0\n");
+    const std::string failing = Input("failing", "KALNOP10\r\n", "150\n");
+    const std::string good = Input("good", "KALNOP10\r\n", "0\n" + FixtureText("golden.kn10p"));
+    form->Controller().SetDataChanged(true);
+
+    form->Action("ToolsMenuBatchRunControls1")->trigger();
+    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    EXPECT_TRUE(batch.isVisible());
+    services.fileDialogs.AnswerOpenFiles({bad, failing, good});
+    batch.findChild<QPushButton*>("Add_File_BitBtn")->click();
+    EXPECT_EQ(batch.findChild<QPlainTextEdit*>("File_List_Memo")->toPlainText().toStdString(),
+              "File 1 : " + bad + "\nFile 2 : " + failing + "\nFile 3 : " + good);
+
+    services.messages.Answer(MessageAnswer::No); // the save question, once, before the batch
+    batch.findChild<QPushButton*>("Run_All_BitBtn")->click();
+
+    const auto& shown = services.messages.Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(shown[1].text, "All 3 data files have been processed.");
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_TRUE(log[0].starts_with("File 1: ")) << log[0];
+    EXPECT_NE(log[0].find(bad), std::string::npos) << log[0];
+    EXPECT_EQ(log[1], "File 2 generated Input Error Message No. 50");
+    EXPECT_TRUE(log[2].starts_with("File 3 was processed without errors in ")) << log[2];
+    EXPECT_TRUE(std::regex_match(log[3], std::regex(R"(3 data files have been processed in \d+\.\d{3} seconds\.)")));
+
+    // The data loaded is the last file's, and the caption names it.
+    EXPECT_FALSE(form->AnalysisRun().Batch().BatchRunActive);
+    EXPECT_EQ(form->Controller().Document().Data().FileName, good);
+    EXPECT_NE(form->windowTitle().toStdString().find("good.kn10d"), std::string::npos);
+    EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
+    // Batch files are not recent files.
+    EXPECT_TRUE(form->Controller().Settings().recentFiles.Slot(0).caption.empty());
+}
+
+TEST_F(BatchWindowFixture, CancelledSaveQuestionRunsNothing)
+{
+    const std::string good = Input("good", "KALNOP10\r\n", "0\n");
+    form->BatchForm().FileList().Add({good});
+    form->Controller().SetDataChanged(true);
+    services.messages.Answer(MessageAnswer::Cancel);
+    form->BatchForm().Run_All_BitBtnClick();
+    EXPECT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_TRUE(documents.reads.empty());
+}
+
+TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
+{
+    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    batch.FileList().Add({"a.kn10d", "b.kn10d"});
+    batch.FileNumberDataEdit()->setText("5");
+    services.messages.Answer(MessageAnswer::Ok);
+    batch.Delete_File_BitBtnClick();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].text, "The file number to delete must be 2 or less.");
+    batch.FileNumberDataEdit()->setText("1");
+    batch.Delete_File_BitBtnClick();
+    EXPECT_EQ(batch.FileList().Files(), std::vector<std::string>{"b.kn10d"});
+
+    form->AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed", "1 data files have been processed"};
+    services.fileDialogs.AnswerSaveAs(FileDialogChoice{temp / "log.txt", 1});
+    batch.Save_Log_File_ButtonClick();
+    EXPECT_EQ(temp.ReadBytes("log.txt"), "File 1 was processed\r\n1 data files have been processed\r\n");
+}
+
+} // namespace
