@@ -1152,7 +1152,7 @@ bool TXsectionDlg::PrintSection(PageSetup& page)
     const QRect area(QPoint(inset(m.Margin(PageMargins::Left), border.x()), inset(m.Margin(PageMargins::Top), border.y())),
                      QPoint(printable.width() - 1 - inset(m.Margin(PageMargins::Right), border.x()),
                             printable.height() - 1 - inset(m.Margin(PageMargins::Bottom), border.y())));
-    const bool profile = profileBox_->isVisible();
+    const bool profile = !profileBox_->isHidden();
     // The section keeps its square at the top of the page; the profile takes the page's height.
     const int side = std::min(area.width(), area.height());
     const QRect drawing = profile ? area : QRect(area.left() + (area.width() - side) / 2, area.top(), side, side);

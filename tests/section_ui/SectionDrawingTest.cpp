@@ -363,6 +363,13 @@ TEST_F(SectionDrawing, PrintSectionScalesTheDrawingToThePage)
     EXPECT_TRUE(services.messages.Messages().empty());
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+
+    // The profile prints as well, over the page's height.
+    std::filesystem::remove(pdf);
+    editor->ShowRadioGroupClick(1);
+    editor->PrintSectionButtonClick();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(services.messages.Messages().empty());
 }
 
 } // namespace
