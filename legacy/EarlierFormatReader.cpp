@@ -2,6 +2,7 @@
 
 #include "legacy/KeywordFormatReader.h"
 #include "legacy/LegacyOptions.h"
+#include "legacy/PositionalFormatReader.h"
 #include "legacy/UpgradeOlderData.h"
 #include "model/UnitConversion.h"
 
@@ -22,6 +23,10 @@ int KeywordFormat(TKalnoVersion version)
 
 void EarlierFormatReader::Read(TKalnoVersion version, BlockReadContext& ctx)
 {
+    if (version >= TKalnoVersion::KNvKalno3 && version <= TKalnoVersion::KNvKalno5) {
+        ReadVersion3to5Data(ctx, version == TKalnoVersion::KNvKalno5);
+        return;
+    }
     const int format = KeywordFormat(version);
     if (format == 0)
         throw EInputFileError(version == TKalnoVersion::KNvPredecessor

@@ -2,8 +2,9 @@
 
 #include "model/InputFileReader.h"
 
-// The readers of the earlier formats behind the loader: the keyword formats 6 to 9 and the upgrade of
-// what they read. Files of the positional formats and of the predecessor program are refused.
+// The readers of the earlier formats behind the loader: the positional formats 3 to 5, the keyword
+// formats 6 to 9 and the upgrade of what they read. Files of format 2 and of the predecessor program
+// are refused.
 class EarlierFormatReader : public LegacyFormatReader {
 public:
     void Read(TKalnoVersion version, BlockReadContext& ctx) override;

@@ -158,8 +158,6 @@ TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
     EXPECT_NE(fixture.find("PILE PUSHOVER ANALYSIS DATA block, which begins in line 7"), std::string::npos);
     // Format 6 does not know the stiffness block: its lines are skipped, so a cut one is no error.
     EXPECT_EQ(ErrorOf("six.kn6d", "KALNOP6\nFOUNDATION STIFFNESS\n2\n"), "");
-    // Files of the positional formats are refused by name.
-    EXPECT_NE(ErrorOf("old.knd", "KALNOP5\nDATA\n").find("format 5 cannot be read"), std::string::npos);
 }
 
 // An old file saved in the current format reads back with the same values: saving what was read gives
