@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -192,6 +193,12 @@ void TableEditor::Open()
     // The comments keep their lines, which the table holds separated by carriage returns.
     lblComments_->setText(QString::fromStdString(data_->Comments()).replace('\r', '\n'));
     lblComments_->setVisible(!data_->Comments().empty());
+    // Each line of the comments keeps its place; a line longer than the room wraps within it.
+    lblComments_->setWordWrap(true);
+    int widestLine = 0;
+    for (const QString& line : lblComments_->text().split('\n'))
+        widestLine = std::max(widestLine, lblComments_->fontMetrics().horizontalAdvance(line));
+    lblComments_->setMinimumWidth(std::min(widestLine + 2, RoomWidth()));
     QPixmap picture;
     if (!data_->HelpPicture().empty())
         picture.load(":/help/" + QString::fromStdString(data_->HelpPicture()));
@@ -392,7 +399,12 @@ void TableEditor::SizeToWholeCells()
     if (rowsVisible_ < grid_->rowCount())
         width += grid_->verticalScrollBar()->sizeHint().width();
     const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
-    const int height = frame + headerHeight + std::max(rowsVisible_, 1) * rowHeight;
+    int height = frame + headerHeight + std::max(rowsVisible_, 1) * rowHeight;
+    // Columns beyond the room scroll, so that the window and its close box stay within reach.
+    if (width > RoomWidth()) {
+        width = RoomWidth();
+        height += grid_->horizontalScrollBar()->sizeHint().height();
+    }
     grid_->SetWholeCellSize(QSize(width, height));
     topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth, headerHeight);
     topLeft_->raise();
@@ -577,6 +589,17 @@ void TableEditor::ShowCell(int column, int row)
 void TableEditor::SetTitle(const std::string& title)
 {
     setWindowTitle(QString::fromStdString(title));
+}
+
+int TableEditor::RoomWidth() const
+{
+    const int margins = 2 * Margin();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
+        const int frame = 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        return std::max(logicalDpiX(), sub->mdiArea()->viewport()->width() - frame - margins);
+    }
+    const QScreen* shown = screen();
+    return std::max(logicalDpiX(), (shown ? shown->availableGeometry().width() : 1024) - margins - 16);
 }
 
 QWidget* TableEditor::Host() const

@@ -137,6 +137,9 @@ private:
     void Detach();
     // The window that holds the editor: its MDI child window, or the editor itself.
     QWidget* Host() const;
+    // The widest content the window may have: what the main window's child area, or the screen, leaves
+    // inside the window's frame and margins.
+    int RoomWidth() const;
 
     TGridTable* data_;
     bool modal_;

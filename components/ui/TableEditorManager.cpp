@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 TableEditorManager::TableEditorManager(QMdiArea* area) : area_(area)
 {
 }
@@ -40,6 +42,10 @@ void TableEditorManager::Open(TGridTable& table, bool modal)
         editor->Open();
         sub->show();
         sub->adjustSize();
+        // The child area's placement goes on to the right with every window: it opens inside the area.
+        const QSize room = area_->viewport()->size();
+        sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
         return;
     }
     editor->Open();

@@ -407,6 +407,38 @@ TEST_F(TableEditorTest, OpensAsAnMdiChildAndClosesWithIt)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+TEST_F(TableEditorTest, WindowsOpenInsideTheChildAreaAndWrapLongCommentLines)
+{
+    QMdiArea area;
+    area.resize(520, 420);
+    area.show();
+    manager.SetMdiArea(&area);
+    TableDef wide = LoadsDefinition();
+    wide.comments = "Short first line.\r" + std::string(40, 'x') + std::string(30, ' ') + "a long second line that goes on "
+                    "and on well past the width of the area the window has to open in";
+    for (int k = 0; k < 8; ++k)
+        wide.columns.push_back(ColumnDef::Float({"A wide heading " + std::to_string(k)}, "F"));
+    TableDef other = LoadsDefinition();
+    other.name = "Other";
+    other.identifier = 2;
+    TGridTable& first = Build({wide, other}, "Loads");
+    OpenEditor(first);
+    OpenEditor(Build({}, "Other"));
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        EXPECT_GE(sub->x(), 0);
+        EXPECT_GE(sub->y(), 0);
+        EXPECT_LE(sub->geometry().right(), area.viewport()->width()) << sub->windowTitle().toStdString();
+    }
+    auto* editor = static_cast<TableEditor*>(area.subWindowList()[0]->widget());
+    QLabel& comments = editor->CommentsLabel();
+    EXPECT_TRUE(comments.wordWrap());
+    EXPECT_TRUE(comments.text().startsWith("Short first line.\n"));
+    EXPECT_LE(comments.width(), area.viewport()->width());
+    // The wrapped line takes more than the two lines of text.
+    EXPECT_GT(comments.height(), 2 * comments.fontMetrics().height());
+}
+
 TEST_F(TableEditorTest, HidingOrDestroyingTheTableClosesItsWindow)
 {
     TGridTable& loads = Build({LoadsDefinition()}, "Loads");
