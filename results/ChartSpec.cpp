@@ -118,6 +118,24 @@ ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int w
     return ticks;
 }
 
+ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId id)
+{
+    const ChartAxis& axis = spec.Axis(id);
+    ChartTicks ticks = NiceTicks(AxisRange(spec, id), !axis.AutoMinimum, !axis.AutoMaximum);
+    const double interval = axis.TickInterval;
+    if (interval > 0 && std::isfinite(interval) && (ticks.High - ticks.Low) / interval <= 100) {
+        const ChartRange range = AxisRange(spec, id);
+        const double tolerance = interval * 1e-9;
+        ticks.Low = axis.AutoMinimum ? std::floor((range.Low + tolerance) / interval) * interval : range.Low;
+        ticks.High = axis.AutoMaximum ? std::ceil((range.High - tolerance) / interval) * interval : range.High;
+        if (!(ticks.High > ticks.Low))
+            ticks.High = ticks.Low + interval;
+        ticks.Step = interval;
+        ticks.Count = static_cast<int>(std::floor((ticks.High - ticks.Low) / interval + 1e-6)) + 1;
+    }
+    return ticks;
+}
+
 int LabelDecimals(const std::string& format, double step)
 {
     int needed = 0;
@@ -174,7 +192,9 @@ std::string ChartDataCsv(const ChartSpec& spec)
         const ChartSeries& series = spec.Series[s];
         const std::string sep = s ? "," : "";
         titles += sep + CsvField(series.Title.empty() ? "Series " + std::to_string(s + 1) : series.Title) + ",";
-        captions += sep + CsvField(spec.Axis(series.Axis).Caption) + "," + CsvField(spec.Axis(ChartAxisId::Left).Caption);
+        const bool right = series.Axis == ChartAxisId::Right;
+        captions += sep + CsvField(spec.Axis(right ? ChartAxisId::Bottom : series.Axis).Caption) + "," +
+                    CsvField(spec.Axis(right ? ChartAxisId::Right : ChartAxisId::Left).Caption);
         rows = std::max(rows, series.Points.size());
     }
     std::string text = titles + "\r\n" + captions + "\r\n";

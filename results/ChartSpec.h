@@ -31,6 +31,7 @@ struct ChartAxis {
     bool AutoMaximum = true;
     double Minimum = 0;
     double Maximum = 0;
+    double TickInterval = 0; // the step between labelled ticks; 0 or less: a round step for the range
     // Value format in the picture notation "###,##0.####": '0' a digit always shown, '#' an optional one,
     // ',' grouping. Empty: whole numbers or the decimals the tick spacing needs.
     std::string LabelFormat;
@@ -97,6 +98,9 @@ struct ChartTicks {
     int Count = 6; // tick marks including both ends
 };
 ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int wantedIntervals = 5);
+// The ticks of an axis as it is shown: its own tick interval when it has one that gives at most 100
+// intervals, a round step otherwise.
+ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId axis);
 
 // Decimals of the axis numbers: those the tick step needs, at least the format's '0' digits after the
 // point and at most its '0' and '#' digits; without a format, the step's decimals up to 6.

@@ -105,8 +105,7 @@ QValueAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId
 {
     const ChartAxis& a = spec.Axis(id);
     auto* axis = new QValueAxis;
-    const ChartRange range = AxisRange(spec, id);
-    const ChartTicks ticks = NiceTicks(range, !a.AutoMinimum, !a.AutoMaximum);
+    const ChartTicks ticks = AxisTicks(spec, id);
     // A hair wider than the ticks, so that rounding in the tick positions drops no end label.
     const double slack = ticks.Step * 1e-7;
     axis->setRange(ticks.Low - slack, ticks.High + slack);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -100,7 +101,7 @@ ChartPropertiesDialog::ChartPropertiesDialog(const ChartSpec& spec, const ChartS
     layout->addWidget(tabs);
     layout->addLayout(actions);
     layout->addWidget(buttons);
-    resize(760, 520);
+    resize(820, 640);
 }
 
 QPushButton* ChartPropertiesDialog::ColourButton(const RgbColour& colour)
@@ -139,6 +140,41 @@ QWidget* ChartPropertiesDialog::ChartPage()
     form->addRow("Legend place", legendPlace_);
     form->addRow("Chart colour", background_);
     form->addRow("Plot area colour", plotArea_);
+
+    auto* fonts = new QGroupBox("Fonts");
+    auto* grid = new QGridLayout(fonts);
+    const std::pair<const char*, ChartFont ChartStyle::*> rows[] = {
+        {"Title", &ChartStyle::TitleFont},           {"Subtitle", &ChartStyle::SubtitleFont},
+        {"Axis captions", &ChartStyle::AxisTitleFont}, {"Axis numbers", &ChartStyle::AxisLabelFont},
+        {"Legend", &ChartStyle::LegendFont},         {"Footer", &ChartStyle::FooterFont}};
+    int row = 0;
+    for (const auto& [caption, member] : rows) {
+        const ChartFont& font = style_.*member;
+        FontControls c;
+        c.font = member;
+        c.family = new QFontComboBox;
+        c.family->setCurrentFont(QFont(Q(font.Family)));
+        // The list shows the font that stands in for a missing family; the family is kept unless chosen.
+        connect(c.family, &QFontComboBox::currentFontChanged, c.family, [box = c.family] { box->setProperty("chosen", true); });
+        c.size = new QSpinBox;
+        c.size->setRange(4, 200);
+        c.size->setValue(font.PixelSize);
+        c.size->setSuffix(" px");
+        c.bold = new QCheckBox("Bold");
+        c.bold->setChecked(font.Bold);
+        c.italic = new QCheckBox("Italic");
+        c.italic->setChecked(font.Italic);
+        c.colour = ColourButton(font.Colour);
+        grid->addWidget(new QLabel(caption), row, 0);
+        grid->addWidget(c.family, row, 1);
+        grid->addWidget(c.size, row, 2);
+        grid->addWidget(c.bold, row, 3);
+        grid->addWidget(c.italic, row, 4);
+        grid->addWidget(c.colour, row, 5);
+        fonts_.push_back(c);
+        ++row;
+    }
+    form->addRow(fonts);
     return page;
 }
 
@@ -172,6 +208,9 @@ QWidget* ChartPropertiesDialog::AxesPage()
         connect(c.autoMax, &QCheckBox::toggled, c.max, [max = c.max](bool on) { max->setEnabled(!on); });
         c.format = new QLineEdit(Q(axis.LabelFormat));
         c.format->setPlaceholderText("###,##0.####");
+        c.interval = NumberBox(axis.TickInterval > 0 ? axis.TickInterval : 0);
+        c.interval->setMinimum(0);
+        c.interval->setSpecialValueText("Automatic");
         layout->addWidget(new QLabel("Caption"), 0, 0);
         layout->addWidget(c.caption, 0, 1, 1, 3);
         layout->addWidget(c.visible, 0, 4);
@@ -181,7 +220,9 @@ QWidget* ChartPropertiesDialog::AxesPage()
         layout->addWidget(c.max, 1, 3);
         layout->addWidget(c.inverted, 1, 4);
         layout->addWidget(new QLabel("Label format"), 2, 0);
-        layout->addWidget(c.format, 2, 1, 1, 3);
+        layout->addWidget(c.format, 2, 1);
+        layout->addWidget(new QLabel("Tick interval"), 2, 2);
+        layout->addWidget(c.interval, 2, 3);
         layout->addWidget(c.grid, 2, 4);
         grid->addWidget(box, row++, 0);
     }
@@ -229,6 +270,7 @@ ChartSpec ChartPropertiesDialog::Spec() const
         axis.Minimum = c.min->value();
         axis.Maximum = c.max->value();
         axis.LabelFormat = c.format->text().trimmed().toStdString();
+        axis.TickInterval = c.interval->value();
     }
     for (int r = 0; r < series_->rowCount(); ++r) {
         ChartSeries& s = spec.Series[static_cast<std::size_t>(r)];
@@ -248,6 +290,15 @@ ChartStyle ChartPropertiesDialog::Style() const
     style.PlotArea = FromQColor(Swatch(plotArea_));
     for (std::size_t a = 0; a < 4; ++a)
         style.GridVisible[a] = axes_[a].grid->isChecked();
+    for (const FontControls& c : fonts_) {
+        ChartFont& font = style.*c.font;
+        if (c.family->property("chosen").toBool())
+            font.Family = c.family->currentFont().family().toStdString();
+        font.PixelSize = c.size->value();
+        font.Bold = c.bold->isChecked();
+        font.Italic = c.italic->isChecked();
+        font.Colour = FromQColor(Swatch(c.colour));
+    }
     return style;
 }
 

@@ -14,6 +14,7 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -52,6 +53,9 @@ public:
     QTableWidget* SeriesTable() const { return series_; }
     QCheckBox* AutomaticMinimum(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].autoMin; }
     QDoubleSpinBox* Minimum(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].min; }
+    QDoubleSpinBox* TickInterval(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].interval; }
+    // Size of the font in row `row`: title, subtitle, axis captions, axis numbers, legend, footer.
+    QSpinBox* FontSize(int row) const { return fonts_[static_cast<std::size_t>(row)].size; }
     QLineEdit* LabelFormat(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].format; }
 
 private:
@@ -64,7 +68,18 @@ private:
         QDoubleSpinBox* min = nullptr;
         QDoubleSpinBox* max = nullptr;
         QLineEdit* format = nullptr;
+        QDoubleSpinBox* interval = nullptr;
         QCheckBox* grid = nullptr;
+    };
+
+    // The controls of one of the chart's fonts.
+    struct FontControls {
+        ChartFont ChartStyle::*font = nullptr;
+        QFontComboBox* family = nullptr;
+        QSpinBox* size = nullptr;
+        QCheckBox* bold = nullptr;
+        QCheckBox* italic = nullptr;
+        QPushButton* colour = nullptr;
     };
 
     QWidget* ChartPage();
@@ -84,6 +99,7 @@ private:
     QPushButton* background_;
     QPushButton* plotArea_;
     std::array<AxisControls, 4> axes_;
+    std::vector<FontControls> fonts_;
     QTableWidget* series_;
     std::vector<QPushButton*> seriesColours_;
 };

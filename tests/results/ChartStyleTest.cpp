@@ -47,6 +47,16 @@ TEST(ChartSpec, LabelDecimalsAndTicks)
     EXPECT_EQ(ticks.Step, 2);
     const ChartTicks kept = NiceTicks({0, 9.7, false}, true, false);
     EXPECT_EQ(kept.Low, 0);
+
+    ChartSpec spec;
+    spec.Series.emplace_back().Points = {{0, 0.3}, {0, 9.2}};
+    spec.Axis(ChartAxisId::Left).TickInterval = 2.5;
+    const ChartTicks own = AxisTicks(spec, ChartAxisId::Left);
+    EXPECT_EQ(own.Low, 0);
+    EXPECT_EQ(own.High, 10);
+    EXPECT_EQ(own.Step, 2.5);
+    spec.Axis(ChartAxisId::Left).TickInterval = 1e-9; // too many ticks: a round step instead
+    EXPECT_EQ(AxisTicks(spec, ChartAxisId::Left).Step, 2);
 }
 
 TEST(ChartSpec, SkippedPointsAndCsv)
@@ -62,6 +72,13 @@ TEST(ChartSpec, SkippedPointsAndCsv)
     spec.Axis(ChartAxisId::Left).Caption = "y";
     EXPECT_EQ(series.Points.size(), 1u);
     EXPECT_EQ(ChartDataCsv(spec), "\"Load, \"\"A\"\"\",\r\nx,y\r\n1,2\r\n");
+
+    // A series on the right axis: its columns name the bottom and right axes; shorter series leave blanks.
+    ChartSeries& right = spec.Series.emplace_back();
+    right.Axis = ChartAxisId::Right;
+    right.Points = {{0.5, 1e-7}, {2, 3}};
+    spec.Axis(ChartAxisId::Right).Caption = "r";
+    EXPECT_EQ(ChartDataCsv(spec), "\"Load, \"\"A\"\"\",,Series 2,\r\nx,y,x,r\r\n1,2,0.5,1E-7\r\n,,2,3\r\n");
 }
 
 } // namespace

@@ -240,6 +240,8 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
         properties.AutomaticMinimum(ChartAxisId::Top)->setChecked(false);
         properties.Minimum(ChartAxisId::Top)->setValue(-1);
         properties.SeriesTable()->item(0, 0)->setText("First");
+        properties.TickInterval(ChartAxisId::Left)->setValue(2.5);
+        properties.FontSize(0)->setValue(25);
         EXPECT_TRUE(properties.ExportData(QString::fromStdString(csv)));
         EXPECT_TRUE(properties.SavePicture(QString::fromStdString(png)));
         EXPECT_TRUE(properties.SavePicture(QString::fromStdString(svg)));
@@ -250,6 +252,15 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
     auto* top = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Horizontal).first());
     ASSERT_TRUE(top);
     EXPECT_NEAR(top->min(), -1, 1e-5);
+    auto* left = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Vertical).first());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->tickInterval(), 2.5);
+    EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 25);
+    EXPECT_EQ(form->Style(Side::Left).TitleFont.Family, "Arial");
+    // The look stays with the chart type through a rebuild; the titles and ranges are built again.
+    form->LineWidthUpDown()->setValue(4);
+    EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 25);
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Lateral Deflection vs. Depth");
     std::ifstream data(csv);
     std::string header;
     std::getline(data, header);
