@@ -410,3 +410,31 @@ TEST_F(SectionDrawing, ElasticSectionWithoutAShapeHasNoOutline)
 }
 
 } // namespace
+
+namespace {
+
+// The two lines of an elastic section's label stand symmetric about the centre, one line height apart.
+TEST(ScenePainting, LabelLinesAreSymmetricAboutTheCentre)
+{
+    SectionScene scene;
+    scene.label = {" Elastic Section ", "with specified Mult"};
+    scene.labelBackground = SceneColour::Silver;
+    QImage image(300, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintScene(painter, scene, image.rect(), Qt::white, Qt::white);
+    painter.end();
+    std::vector<int> rows;
+    for (int y = 0; y < 300; ++y)
+        if (QColor(image.pixel(150, y)) != QColor(Qt::white))
+            rows.push_back(y);
+    ASSERT_FALSE(rows.empty());
+    const int top = rows.front(), bottom = rows.back();
+    EXPECT_LE(std::abs((top + bottom) - 300), 2);
+    // A white gap between the lines, about as high as each line.
+    const auto gap = std::adjacent_find(rows.begin(), rows.end(), [](int a, int b) { return b - a > 1; });
+    ASSERT_NE(gap, rows.end());
+    const int firstHeight = *gap - top + 1, gapHeight = *(gap + 1) - *gap - 1;
+    EXPECT_LE(std::abs(firstHeight - gapHeight), 2);
+}
+
+} // namespace
