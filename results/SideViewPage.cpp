@@ -1,5 +1,7 @@
 #include "results/SideViewPage.h"
 
+#include "results/PageBox.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,9 +9,7 @@ SideViewPage::SideViewPage(const SideViewPageInput& in)
 {
     const int dpiX = std::max(1, in.PixelsPerInch.X), dpiY = std::max(1, in.PixelsPerInch.Y);
     minDpi_ = std::min(dpiX, dpiY);
-    const PixelRect& p = in.Printable;
-    box_ = {std::clamp(in.Paper.Left + dpiX, p.Left, p.Right), std::clamp(in.Paper.Top + dpiY, p.Top, p.Bottom),
-            std::clamp(in.Paper.Right - dpiX, p.Left, p.Right), std::clamp(in.Paper.Bottom - dpiY, p.Top, p.Bottom)};
+    box_ = InchInsidePaper(in.Paper, in.Printable, {dpiX, dpiY});
     centreX_ = (box_.Left + box_.Right) / 2;
     top0_ = in.Top0;
     const Real range = in.Bottom - in.Top0;

@@ -1,0 +1,260 @@
+#include "results/SoilPropertyCharts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr RgbColour Red{255, 0, 0};
+constexpr RgbColour Green{0, 128, 0};
+
+// The per-layer values of one property: which nested column holds it for each p-y model (-1: none).
+struct PropertyColumns {
+    std::array<int, 18> byCode; // index code - 1, codes 1 to 17 used
+};
+
+int ColumnOf(const PropertyColumns& columns, int code)
+{
+    return code >= 1 && code <= 17 ? columns.byCode[static_cast<std::size_t>(code - 1)] : -1;
+}
+
+//                                   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17
+constexpr PropertyColumns Su{{{      1,  1,  1,  1,  1, -1, -1, -1,  2, -1, -1, -1, -1, -1,  1, -1, -1}}};
+constexpr PropertyColumns Phi{{{    -1, -1, -1, -1, -1,  1,  1, -1, -1, -1, -1, -1, -1, -1,  2, -1, -1}}};
+constexpr PropertyColumns K{{{      -1, -1,  3, -1,  3,  2,  2, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1}}};
+constexpr PropertyColumns E50{{{     2,  2,  2,  2,  2, -1, -1, -1,  3, -1, -1, -1, -1, -1,  3, -1, -1}}};
+constexpr PropertyColumns Qu{{{     -1, -1, -1, -1, -1, -1, -1, -1, -1,  1,  1, -1,  1, -1, -1, -1, -1}}};
+// Massive rock holds the rock mass modulus in its last column, beside the intact rock modulus.
+constexpr PropertyColumns RockMass{{{-1, -1, -1, -1, -1, -1, -1, -1, -1,  2, -1, -1,  6, -1, -1, -1, -1}}};
+constexpr PropertyColumns Rqd{{{    -1, -1, -1, -1, -1, -1, -1, -1, -1,  3, -1, -1, -1, -1, -1, -1, -1}}};
+constexpr PropertyColumns Krm{{{    -1, -1, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1, -1, -1, -1, -1, -1}}};
+constexpr PropertyColumns Spt{{{    -1, -1, -1, -1, -1, -1, -1, -1,  1, -1, -1,  2, -1, -1, -1, -1, -1}}};
+constexpr PropertyColumns Qc{{{     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  3, -1,  1, -1, -1, -1}}};
+constexpr PropertyColumns Dilato{{{ -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1, -1, -1, -1}}};
+constexpr PropertyColumns Pressio{{{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  5, -1, -1, -1, -1, -1}}};
+
+// The charts a layer's model calls for, besides the unit weight chart.
+std::vector<SoilChart> ChartsOf(int code)
+{
+    using C = SoilChart;
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 15: return {C::Chart2, C::Chart3};
+    // The hybrid liquefied sand supplies its blow count, residual strength and strain.
+    case 9: return {C::Chart2, C::Chart3, C::Chart7};
+    case 10: case 11: case 13: return {C::Chart4, C::Chart6};
+    case 12: return {C::Chart7, C::Chart8};
+    case 14: return {C::Chart7};
+    default: return {};
+    }
+}
+
+std::size_t Index(SoilChart chart) { return static_cast<std::size_t>(chart); }
+
+ChartSeries Series(const char* title, ChartAxisId axis, int penWidth)
+{
+    ChartSeries s;
+    s.Title = title;
+    s.Axis = axis;
+    s.Colour = axis == ChartAxisId::Top ? Red : Green;
+    s.PenWidth = penWidth;
+    return s;
+}
+
+// A property chart: depth down the left axis, one series on the top and one on the bottom axis.
+ChartSpec PropertyChart(const char* topTitle, int topPen, const char* bottomTitle, int bottomPen)
+{
+    ChartSpec spec;
+    spec.LegendVisible = true;
+    spec.Axis(ChartAxisId::Left).Visible = true;
+    spec.Axis(ChartAxisId::Left).Inverted = true;
+    spec.Axis(ChartAxisId::Top).Visible = true;
+    spec.Axis(ChartAxisId::Bottom).Visible = true;
+    spec.Axis(ChartAxisId::Right).Visible = false;
+    spec.Series = {Series(topTitle, ChartAxisId::Top, topPen), Series(bottomTitle, ChartAxisId::Bottom, bottomPen)};
+    return spec;
+}
+
+void FixMinimum(ChartAxis& axis, double value)
+{
+    axis.AutoMinimum = false;
+    axis.Minimum = value;
+}
+
+void FixRange(ChartAxis& axis, double low, double high)
+{
+    FixMinimum(axis, low);
+    axis.AutoMaximum = false;
+    axis.Maximum = high;
+}
+
+struct Captions {
+    const char* depth;
+    const char* profileDepthAboveHead;
+    std::array<const char*, SoilChartCount> top;
+    std::array<const char*, SoilChartCount> bottom;
+};
+
+const Captions& CaptionsFor(int units)
+{
+    static const Captions us{
+        "Depth Below Pile Head, feet",
+        "Depth Below Ground Surface, feet",
+        {"", "Effective Unit Weight, pcf", "Undrained Strength, Su, psf", "p-y Modulus, k, pci",
+         "Uniaxial Compressive Strength, qu, psi", "Weak Rock krm", "SPT Blowcount, blows/foot",
+         "Pressuremeter Modulus, psi"},
+        {"", "Vertical Effective Stress, psf", "Friction Angle, deg.", "Epsilon 50", "Rock Mass Modulus, psi",
+         "RQD, percent", "Cone Penetration Resistance, psi", "Dilatometer Modulus, psi"}};
+    static const Captions si{
+        "Depth Below Pile Head, meters",
+        "Depth Below Ground Surface, meters",
+        {"", "Effective Unit Weight, kN/m3", "Undrained Strength, Su, kPa", "p-y Modulus, k, kN/m3",
+         "Uniaxial Compressive Strength, qu, kPa", "Weak Rock krm", "SPT Blowcount, blows/0.3 m",
+         "Pressuremeter Modulus, kPa"},
+        {"", "Vertical Effective Stress, kPa", "Friction Angle, deg.", "Epsilon 50", "Rock Mass Modulus, kPa",
+         "RQD, percent", "Cone Penetration Resistance, kPa", "Dilatometer Modulus, kPa"}};
+    return units == 1 ? us : si;
+}
+
+} // namespace
+
+std::optional<SoilProfileBar> SoilProfileBarLabel(int layer, int code, Real top, Real bottom)
+{
+    struct Entry {
+        const char* name;
+        RgbColour colour;
+    };
+    static const std::array<Entry, 18> entries = {{
+        {"No Soil", {255, 255, 255}},
+        {"Soft Clay", {128, 128, 0}},
+        {"API Soft Clay with J", {255, 255, 255}},
+        {"Stiff Clay with free water", {0, 128, 0}},
+        {"Stiff Clay w/o water", {0, 255, 0}},
+        {"Mod. Stiff Clay w/o wat.", {0, 0, 255}},
+        {"Sand", {192, 192, 192}},
+        {"API Sand", {128, 128, 128}},
+        {"Liquefied Sand", {0, 255, 255}},
+        {"Hyb. Liq. Sand", {0, 0, 128}},
+        {"Weak Rock", {128, 0, 0}},
+        {"Vuggy Limestone", {128, 128, 128}},
+        {"Piedmont Residual", {0, 128, 128}},
+        {"Massive Rock", {0, 0, 128}},
+        {"Loess (silt)", {255, 0, 0}},
+        {"Cem. c-phi (silt)", {255, 255, 0}},
+        {"Elastic Subgrade", {0, 0, 0}},
+        {"User-input p-y", {255, 0, 255}},
+    }};
+    if (code < 0 || code > 17)
+        return std::nullopt;
+    const Entry& e = entries[static_cast<std::size_t>(code)];
+    const std::string label = code == 0 ? e.name : "Layer " + std::to_string(layer) + " " + e.name;
+    return SoilProfileBar{label, e.colour, top, bottom};
+}
+
+SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input)
+{
+    using C = SoilChart;
+    SoilPropertyCharts result;
+    auto& charts = result.Charts;
+    charts[Index(C::Chart1)] = PropertyChart("Effective Unit Weight", 3, "Effective Stress", 3);
+    charts[Index(C::Chart2)] = PropertyChart("Su", 4, "Friction Angle, deg.", 3);
+    charts[Index(C::Chart3)] = PropertyChart("k", 4, "E50", 3);
+    charts[Index(C::Chart4)] = PropertyChart("qu", 4, "Rock Mass Modulus", 3);
+    charts[Index(C::Chart6)] = PropertyChart("krm", 4, "RQD", 3);
+    charts[Index(C::Chart7)] = PropertyChart("SPT", 4, "Cone qc", 3);
+    charts[Index(C::Chart8)] = PropertyChart("Pressuremeter", 4, "Dilatometer", 3);
+    FixRange(charts[Index(C::Chart2)].Axis(ChartAxisId::Bottom), 0, 50);
+    FixRange(charts[Index(C::Chart3)].Axis(ChartAxisId::Bottom), 0, 0.04);
+    charts[Index(C::Chart3)].Axis(ChartAxisId::Bottom).LabelFormat = "#,##0.000###";
+    charts[Index(C::Chart4)].Axis(ChartAxisId::Bottom).LabelFormat = "#,##0.0###";
+    charts[Index(C::Chart6)].Axis(ChartAxisId::Top).LabelFormat = "#,##0.#######";
+    FixMinimum(charts[Index(C::Chart1)].Axis(ChartAxisId::Top), 0);
+    for (C c : {C::Chart7, C::Chart8}) {
+        FixMinimum(charts[Index(c)].Axis(ChartAxisId::Top), 0);
+        FixMinimum(charts[Index(c)].Axis(ChartAxisId::Bottom), 0);
+    }
+
+    const Captions& captions = CaptionsFor(input.Units);
+    const Real top1 = input.Layers.empty() ? 0 : input.Layers.front().Top;
+    for (int i = 1; i < SoilChartCount; ++i) {
+        ChartSpec& spec = charts[static_cast<std::size_t>(i)];
+        spec.Axis(ChartAxisId::Left).Caption = captions.depth;
+        spec.Axis(ChartAxisId::Top).Caption = captions.top[static_cast<std::size_t>(i)];
+        spec.Axis(ChartAxisId::Bottom).Caption = captions.bottom[static_cast<std::size_t>(i)];
+        // Every depth axis starts at the pile head, or at the ground surface above it.
+        if (top1 > 0)
+            FixMinimum(spec.Axis(ChartAxisId::Left), 0);
+        else if (top1 < 0)
+            FixMinimum(spec.Axis(ChartAxisId::Left), top1);
+    }
+    result.ProfileDepthAxis.Caption = top1 >= 0 ? captions.depth : captions.profileDepthAboveHead;
+    result.ProfileDepthAxis.Visible = true;
+    result.ProfileDepthAxis.Inverted = true;
+    FixMinimum(result.ProfileDepthAxis, std::min<Real>(top1, 0));
+
+    std::array<bool, SoilChartCount> shown{};
+    shown[Index(C::Soil_Profile_Chart)] = true;
+    shown[Index(C::Chart1)] = !input.Layers.empty();
+    if (top1 > 0)
+        result.Bars.push_back(*SoilProfileBarLabel(0, 0, 0, top1));
+
+    Real stress = 0;
+    for (std::size_t n = 0; n < input.Layers.size(); ++n) {
+        const SoilProfileInput::Layer& layer = input.Layers[n];
+        if (const auto bar = SoilProfileBarLabel(static_cast<int>(n) + 1, layer.Code, layer.Top, layer.Bottom))
+            result.Bars.push_back(*bar);
+        for (C c : ChartsOf(layer.Code))
+            shown[Index(c)] = true;
+        const auto value = [&](const PropertyColumns& columns, int row) {
+            return layer.Property(row, ColumnOf(columns, layer.Code));
+        };
+        const Real gammaTop = layer.Property(0, 0), gammaBottom = layer.Property(1, 0);
+        const Real stressTop = stress;
+        stress += (layer.Bottom - layer.Top) * 0.5 * (gammaTop + gammaBottom);
+        const std::array<std::array<Real, 2>, 14> values = {{
+            {gammaTop, gammaBottom}, {stressTop, stress},
+            {value(Su, 0), value(Su, 1)}, {value(Phi, 0), value(Phi, 1)},
+            {value(K, 0), value(K, 1)}, {value(E50, 0), value(E50, 1)},
+            {value(Qu, 0), value(Qu, 1)}, {value(RockMass, 0), value(RockMass, 1)},
+            {value(Krm, 0), value(Krm, 1)}, {value(Rqd, 0), value(Rqd, 1)},
+            {value(Spt, 0), value(Spt, 1)}, {value(Qc, 0), value(Qc, 1)},
+            {value(Pressio, 0), value(Pressio, 1)}, {value(Dilato, 0), value(Dilato, 1)},
+        }};
+        // Series in chart order, the top-axis series first: the values above, two per chart.
+        std::size_t v = 0;
+        for (int i = 1; i < SoilChartCount; ++i)
+            for (ChartSeries& s : charts[static_cast<std::size_t>(i)].Series) {
+                s.Add(values[v][0], layer.Top);
+                s.Add(values[v][1], layer.Bottom);
+                ++v;
+            }
+    }
+    for (int i = 0; i < SoilChartCount; ++i)
+        if (shown[static_cast<std::size_t>(i)])
+            result.Shown.push_back(static_cast<C>(i));
+    return result;
+}
+
+ChartGridSize SoilChartGrid(int count)
+{
+    switch (count) {
+    case 1: return {1, 1};
+    case 2: return {1, 2};
+    case 3: case 4: return {2, 2};
+    case 5: case 6: return {3, 2};
+    case 7: case 8: return {4, 2};
+    default: return {3, 2};
+    }
+}
+
+std::vector<PixelRect> SoilChartCells(int count, int width, int height)
+{
+    std::vector<PixelRect> cells;
+    const ChartGridSize grid = SoilChartGrid(count);
+    const int w = width / grid.Columns;
+    const int h = std::max(0, height - 50) / grid.Rows;
+    for (int p = 1; p <= count; ++p) {
+        const int left = (p - 1) / 2 * w, top = (p - 1) % 2 * h;
+        cells.push_back({left, top, left + w, top + h});
+    }
+    return cells;
+}
