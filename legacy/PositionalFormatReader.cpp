@@ -326,12 +326,14 @@ private:
         const ParsedLine iteration = in_.readLineParsed();
         d_.i_IterationsLimit = iteration[0].AsInteger();
         d_.ConvergenceTolerance = iteration[1].AsReal();
+        // Compared as read, so that a file holding the limit itself is caught.
+        const double tolerance = iteration[1].AsDouble();
         d_.MaximumDeflectionLimit = iteration[2].AsReal();
-        if (Uscs() && d_.ConvergenceTolerance <= 1.0e-10L)
+        if (Uscs() && tolerance <= 1.0e-10)
             Error("INPUT DATA ERROR for Convergence Tolerance\r\rThe input value for convergence tolerance is less "
                   "than 1.0E-10 inches.\r\rThis value must be modified before an analysis is performed. The "
                   "recommended value is 0.00001 inches.");
-        if (!Uscs() && d_.ConvergenceTolerance <= 2.54e-12L)
+        if (!Uscs() && tolerance <= 2.54e-12)
             Error("INPUT DATA ERROR for Convergence Tolerance\r\rThe input value for convergence tolerance is less "
                   "than 2.54E-12 meters.\r\rThis value must be modified before an analysis is performed. The "
                   "recommended value is 2.54E-7 meters (0.00001 inches).");

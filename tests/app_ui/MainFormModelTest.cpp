@@ -256,5 +256,52 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
     EXPECT_EQ(documents->Tables().PushOverDeflectionsGridTable.GetFloatValue(0, 3), 0.1);
     EXPECT_EQ(form->Controller().Document().Data().Units(), SIUnits);
 }
+// Files of the positional formats open with their format warning; their sections, soil layers and loads
+// are what the main window shows; a file that cannot be read whole leaves them.
+TEST_F(MainFormOverTheModel, APositionalFileOpensWithItsSectionsSoilAndLoads)
+{
+    const std::string old = temp.filePath("DrilledShaft4.knd").toStdString();
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "DrilledShaft4.knd", old);
+    services.fileDialogs.AnswerOpen(FileDialogChoice{old, 6});
+    form->Action("FileOpen")->trigger();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Warning);
+    EXPECT_NE(services.messages.Messages()[0].text.find("written in Kalno file format 4."), std::string::npos);
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - DrilledShaft4.knd");
+    const TProgramData& data = form->Controller().Document().Data();
+    EXPECT_EQ(data.Title1, "Format 4 drilled shaft in clay over sand");
+    ASSERT_EQ(data.i_NumSections, 1);
+    EXPECT_EQ(data.SectionData[1].i_SectionType, 1);
+    EXPECT_EQ(data.SectionData[1].SectLength, 30);
+    EXPECT_EQ(form->StatusPanel(1)->text().toStdString(), "USCS Units");
+
+    form->Action("DataSoilLayer")->trigger();
+    TableEditor* soil = TableEditorManager::EditorOf(documents->Tables().SoilLayer);
+    ASSERT_NE(soil, nullptr);
+    ASSERT_EQ(soil->Grid().rowCount(), 2);
+    EXPECT_EQ(soil->Grid().item(1, 1)->text().toStdString(), "10");
+    EXPECT_EQ(soil->Grid().item(1, 2)->text().toStdString(), "30");
+    soil->close();
+    form->Action("DataBoundCond")->trigger();
+    TableEditor* loads = TableEditorManager::EditorOf(Loads());
+    ASSERT_NE(loads, nullptr);
+    ASSERT_EQ(loads->Grid().rowCount(), 1);
+    EXPECT_EQ(loads->Grid().item(0, 1)->text().toStdString(), "15000");
+    loads->close();
+
+    // A format-5 section type the format does not have: refused with its message, the open data stay.
+    services.messages.Clear();
+    const std::string bad = temp.filePath("BadType.knd").toStdString();
+    std::ofstream(bad) << "KALNOP5\r\nBad\r\n1 2 0 0 0 0\r\n1\r\n0\r\n12\r\n4000 60000 0 29000000\r\n";
+    services.fileDialogs.AnswerOpen(FileDialogChoice{bad, 6});
+    form->Action("FileOpen")->trigger();
+    ASSERT_EQ(services.messages.Messages().size(), 2u);
+    EXPECT_EQ(services.messages.Messages()[1].kind, MessageKind::Error);
+    EXPECT_NE(services.messages.Messages()[1].text.find("INPUT DATA ERROR for Section Type"), std::string::npos);
+    EXPECT_EQ(Caption(), "Kalno 2018.10.04 - DrilledShaft4.knd");
+    EXPECT_EQ(form->Controller().Document().Data().Title1, "Format 4 drilled shaft in clay over sand");
+    EXPECT_EQ(documents->Tables().SoilLayer.RowCount(), 2);
+    EXPECT_EQ(Loads().GetFloatValue(1, 0), 15000);
+}
 
 } // namespace
