@@ -778,7 +778,10 @@ void MainForm::OpenSectionEditor()
     dataTools_->RefreshLayoutBarSizes();
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->resize(1000, 680);
+    // Within the child area, so that OK and Cancel stay in view.
+    const QSize room = mdi_->viewport()->size();
+    frame->resize(std::max(frame->minimumSizeHint().width(), std::min(1000, room.width())),
+                  std::max(frame->minimumSizeHint().height(), std::min(680, room.height())));
     sectionEditor_ = editor;
     // Edits committed by the editor are edits of the document.
     connect(editor, &TXsectionDlg::finished, this, [this, editor](bool committed) {

@@ -663,9 +663,13 @@ TEST_F(MainFormFixture, SectionEditsMakeTheDocumentChangedAndAreAskedForBeforeIt
 TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
 {
     auto form = Form();
+    form->resize(1280, 800);
+    form->show();
     form->RunCommand("DataXsectionDialog1");
     form->Button("SpeedButtonPileProps")->click();
     ASSERT_EQ(1, form->MdiArea()->subWindowList().size());
+    // It opens within the child area, OK and Cancel in view.
+    EXPECT_LE(form->MdiArea()->subWindowList()[0]->geometry().bottom(), form->MdiArea()->viewport()->height());
     TXsectionDlg* editor = form->SectionEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(&editor->Data(), &form->Controller().Document().Data());
