@@ -38,6 +38,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "app/FileNames.h"
+#include "results/ui/PresentationChartForm.h"
+
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -477,6 +482,33 @@ TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
 } // namespace
 
 namespace {
+
+TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurnsTheFontsOff)
+{
+    auto form = Form();
+    File("run.kn10p", FixtureText("golden.kn10p"));
+    OpenAnswer(File("run.kn10d"), 1);
+    form->FileOpenClick();
+    form->GraphFonts().ApplyFontsToAllGraphs = true;
+    modal.script.push_back([](QDialog& dialog) {
+        auto& window = dynamic_cast<TPresentation_Chart_Form&>(dialog);
+        QComboBox* list = window.TypeList(TPresentation_Chart_Form::Left);
+        list->setCurrentIndex(list->findText("Moment M vs. Depth"));
+        EXPECT_EQ(window.Spec(TPresentation_Chart_Form::Left).Series.size(), 2u);
+        EXPECT_EQ(window.Spec(TPresentation_Chart_Form::Left).Footer, ApplicationTitle);
+        return QDialog::Accepted;
+    });
+    ASSERT_TRUE(form->Action("DepthChart1")->isEnabled());
+    form->Action("DepthChart1")->trigger();
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"Presentation_Chart_Form"}));
+    EXPECT_EQ(form->Presentation().LeftCode, 2);
+    EXPECT_FALSE(form->Presentation().WindowOpen);
+    EXPECT_TRUE(form->GraphFonts().ApplyFontsToAllGraphs);
+
+    OpenAnswer(File("other.kn10d"), 1);
+    form->FileOpenClick();
+    EXPECT_FALSE(form->GraphFonts().ApplyFontsToAllGraphs);
+}
 
 TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
 {
