@@ -5,6 +5,8 @@
 #include "app/FileNames.h"
 #include "app/ProgramFiles.h"
 #include "app/OptionsRules.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/AboutVersionNumbersForm.h"
 #include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/BatchRunWindow.h"
 #include "app/ui/AxialThrustDlg.h"
@@ -118,6 +120,8 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     batchForm_ = new TBatch_Mode_Controls_Form(*this);
     newUser_ = new NewUserDialog(this);
     updateQuery_ = new UpdateQueryDialog(this);
+    aboutBox_ = new TAboutBox(*newUser_, context_.modal, this);
+    helpPages_ = new TAboutVersionNumbersForm(this);
     analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
     dataTools_ = std::make_unique<DataToolDialogs>(this, controller_, programFolder);
     dlgTitle_ = new TdlgTitle(this);
@@ -153,6 +157,11 @@ void MainForm::RegisterOwnCommands()
         {"CompRun", [this] { analysisRun_->CompRunClick(); }},
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ViewLRFDSummary1", [this] { controller_.ViewLRFDSummary(); }},
+        {"HelpAbout", [this] { HelpAboutClick(); }},
+        {"AboutVersionNumbers", [this] { ShowHelpPage(1); }},
+        {"ListofInputErrorMessages1", [this] { ShowHelpPage(2); }},
+        {"ListofRuntimeErrorMessages1", [this] { ShowHelpPage(3); }},
+        {"ListofWarningMessages1", [this] { ShowHelpPage(4); }},
         {"ToolsMenuBatchRunControls1", [this] {
              batchForm_->show();
              batchForm_->raise();
@@ -449,6 +458,23 @@ void MainForm::ExportGraphstoExcel1Click()
         results_.Plots(), [&](std::string_view command) { return CommandEnabled(on, std::string(command), std::string(command)); },
         controller_.Document().Data().FileName);
     context_.modal.Run(*exportDlg_);
+}
+
+void MainForm::HelpAboutClick()
+{
+    UserSettings& settings = controller_.Settings();
+    aboutBox_->FormShow(settings.userName, settings.userCompany);
+    context_.modal.Run(*aboutBox_);
+    settings.userName = aboutBox_->UserName();
+    settings.userCompany = aboutBox_->UserCompany();
+}
+
+void MainForm::ShowHelpPage(int pageNumber)
+{
+    helpPages_->HelpPageNumber = pageNumber;
+    helpPages_->show();
+    helpPages_->raise();
+    helpPages_->FormActivate();
 }
 
 void MainForm::Guarded(const std::function<void()>& action)

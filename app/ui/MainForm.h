@@ -35,6 +35,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolButton;
+class TAboutBox;
+class TAboutVersionNumbersForm;
 class TBatch_Mode_Controls_Form;
 class TDlgExport;
 class TDlgSideView;
@@ -133,6 +135,12 @@ public:
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
     TDlgExport& ExportDialog() { return *exportDlg_; }
     TBatch_Mode_Controls_Form& BatchForm() { return *batchForm_; }
+    TAboutBox& AboutBox() { return *aboutBox_; }
+    TAboutVersionNumbersForm& HelpPages() { return *helpPages_; }
+    // Help > About Kalno: the About box, modally; the user's names come back from it.
+    void HelpAboutClick();
+    // The message help window on page 1 to 4.
+    void ShowHelpPage(int pageNumber);
     AnalysisRunWindow& AnalysisRun() { return *analysisRun_; }
     DataToolDialogs& DataTools() { return *dataTools_; }
     TdlgTitle& ProjectInformation() { return *dlgTitle_; }
@@ -200,6 +208,8 @@ private:
     UpdateQueryDialog* updateQuery_;
     TDlgExport* exportDlg_;
     TBatch_Mode_Controls_Form* batchForm_;
+    TAboutBox* aboutBox_;
+    TAboutVersionNumbersForm* helpPages_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;
     std::unique_ptr<DataToolDialogs> dataTools_;
     TdlgTitle* dlgTitle_;

@@ -52,6 +52,13 @@ NewUserDialog::NewUserDialog(QWidget* parent) : QDialog(parent)
 QString NewUserDialog::UserName() const { return edtName_->text(); }
 QString NewUserDialog::UserCompany() const { return edtCompany_->text(); }
 
+void NewUserDialog::SetUser(const QString& name, const QString& company)
+{
+    edtName_->setText(name);
+    edtCompany_->setText(company);
+    edtNameChange();
+}
+
 void NewUserDialog::edtNameChange() { btnOK_->setEnabled(!edtName_->text().isEmpty() && !edtCompany_->text().isEmpty()); }
 
 void NewUserDialog::btnOKClick()

@@ -12,6 +12,8 @@ class NewUserDialog : public QDialog {
 public:
     explicit NewUserDialog(QWidget* parent = nullptr);
 
+    // Fills both boxes, as the About box does before it lets the user change them.
+    void SetUser(const QString& name, const QString& company);
     QString UserName() const;
     QString UserCompany() const;
 
