@@ -55,8 +55,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view start)
     return true;
 }
 
-// The condition a message reports: its PROBLEM paragraph, else the last paragraph that is neither its
-// heading, a solution nor one of the sentences every message of its kind carries.
+// The condition a message reports: its PROBLEM paragraph, else the first paragraph that is neither its
+// heading, a solution, a note nor one of the sentences every message of its kind carries.
 std::string Condition(std::string_view message)
 {
     std::vector<std::string_view> paragraphs;
@@ -71,16 +71,19 @@ std::string Condition(std::string_view message)
     for (std::string_view paragraph : paragraphs)
         if (StartsWithNoCase(paragraph, problem))
             return Trimmed(paragraph.substr(problem.size()));
-    constexpr std::array<std::string_view, 9> common{
-        "Input Data Error No", "Runtime Error No", "Warning", "SOLUTION", "This analysis ended with a warning",
-        "This warning message is provided", "The analysis was performed with the following", "See the output report",
-        "An error was found in the input data"};
+    constexpr std::array<std::string_view, 10> common{
+        "Input Data Error No", "Runtime Error No", "SOLUTION", "Note:", "You should",
+        "This analysis ended with a warning", "This warning message is provided",
+        "The analysis was performed with the following", "See the output report", "An error was found in the input data"};
     std::string condition;
     for (std::string_view paragraph : paragraphs) {
-        const bool isCommon = std::any_of(common.begin(), common.end(),
+        const bool isCommon = Trimmed(paragraph) == "Warning" ||
+                              std::any_of(common.begin(), common.end(),
                                           [&](std::string_view c) { return StartsWithNoCase(paragraph, c); });
-        if (!isCommon)
+        if (!isCommon) {
             condition = Trimmed(paragraph);
+            break;
+        }
     }
     return condition;
 }
