@@ -144,6 +144,14 @@ TEST_F(LegacySoilLayers, Counts)
         many += "1 " + std::to_string(i) + " " + std::to_string(i + 1) + "\n1 2 3\n1 2 3\n";
     EXPECT_NE(ErrorOf("many.kn9d", Layers(many)).find("soil layers is 41, more than the maximum of 40"),
               std::string::npos);
+    // A curve of no points: the bottom line follows the top line.
+    const LoadedInput flat = LoadOld(Write("flat.kn8d", "SOIL LAYERS\n1\n14 0 10\n120 0\n121 1\n0.5 30\n"
+                                                        "PILE BATTER AND SLOPE\n2\n0\n"));
+    const TGridTable& curves = *flat.tables->SoilLayer.GetDataValue(3, 0);
+    EXPECT_EQ(flat.tables->SoilLayer.GetIntValue(0, 0), 17);
+    EXPECT_EQ(curves.GetFloatValue(0, 1), 121);
+    EXPECT_EQ(curves.GetDataValue(1, 1)->GetFloatValue(1, 0), 30);
+    EXPECT_EQ(flat.data->GroundSlope, 2);
     // A curve of more points than its table holds.
     std::string curve = "1\n17 0 10\n120 31\n";
     for (int i = 0; i < 31; ++i)
