@@ -74,11 +74,17 @@ void FillLayerTopBottom(TGridTable& props, int column, const TFunction& f, Real 
     props.SetFloatValue(column, 1, f.Lookup(bottom, TLookupDirection::ldLeft));
 }
 
-void FillCurve(TGridTable& props, int row, const TFunction& curve)
+void FillCurve(TGridTable& props, int layer, int row, const TFunction& curve)
 {
     TGridTable* points = props.GetDataValue(1, row);
     if (!points)
         throw EInputFileError("A user-input p-y curve has no point table");
+    // A curve between two given ones has the deflections of both; the table must still hold it, or the
+    // problem could be saved but not read again.
+    if (curve.Count() > RowCapacity(*points))
+        throw EInputFileError("The p-y curve at the " + std::string(row == 0 ? "top" : "bottom") + " of soil layer " +
+                              std::to_string(layer) + " has " + std::to_string(curve.Count()) +
+                              " points, more than the maximum of " + std::to_string(RowCapacity(*points)));
     points->SetRowCount(curve.Count());
     for (int k = 0; k < curve.Count(); ++k) {
         points->SetFloatValue(0, k, curve.Point(k).x);
@@ -128,8 +134,8 @@ void ConvertSoilProfileToLayers(const TSoilData& soil, TGridTable& layers, ReadM
             const std::optional<TFunction> upper = soil.PYCurves.Lookup(top, TLookupDirection::ldRight);
             const std::optional<TFunction> lower = soil.PYCurves.Lookup(bottom, TLookupDirection::ldLeft);
             if (upper && lower) {
-                FillCurve(*props, 0, *upper);
-                FillCurve(*props, 1, *lower);
+                FillCurve(*props, i + 1, 0, *upper);
+                FillCurve(*props, i + 1, 1, *lower);
             } else {
                 curvesMissing = true;
             }

@@ -234,6 +234,50 @@ TEST_F(PositionalEdges, FilesThatCannotBeReadWholeAreRefused)
     }
 }
 
+TEST_F(PositionalEdges, IncrementsOutsideTheirRangeAreReported)
+{
+    for (const char* increments : {"39", "40", "300", "301"}) {
+        SCOPED_TRACE(increments);
+        messages.messages.clear();
+        PileFile file;
+        file.pile = std::string(increments) + " 2 0 480 0";
+        Read(file);
+        const bool outside = std::string(increments) == "39" || std::string(increments) == "301";
+        ASSERT_EQ(Said().size(), outside ? 1u : 0u);
+        if (outside)
+            EXPECT_TRUE(Starts(Said()[0], "INPUT DATA ERROR - Illegal Number of Increments\r\rThe input for number "
+                                          "of pile increments is " +
+                                              std::string(increments) + "."));
+    }
+}
+
+TEST_F(PositionalEdges, SIFileKeepsMetresAndScalesSections)
+{
+    PileFile file;
+    file.control = "2 1 0 0 0 1";
+    file.pile = "100 2 0 12 0";
+    file.sectionLines = {"0 0.6 0.0064 0.28 25000000", "12 0.6 0.0064 0.28 25000000"};
+    file.soil = {"1 0 12 0", "0 9", "12 10", "0 20 0 0.02", "12 30 0 0.02"};
+    file.iteration = "100 2.5E-7 2.5";
+    file.after = {"1", "6 0.012"};
+    const LoadedInput in = Read(file);
+    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(in.data->Units(), SIUnits);
+    EXPECT_TRUE(in.data->UnitsApplied);
+    EXPECT_EQ(in.data->XLN, 12);
+    const SectionRec& s = in.data->SectionData[1];
+    EXPECT_EQ(s.SectLength, 12);
+    EXPECT_NEAR(s.SectEWidthTop, 600, 1e-9L);
+    EXPECT_NEAR(s.SectEInertiaTop, 0.0064L * 1e12L, 1e-3L);
+    EXPECT_NEAR(s.SectEAreaTop, 280000, 1e-6L);
+    const TGridTable& props = *in.tables->SoilLayer.GetDataValue(3, 0);
+    EXPECT_EQ(props.GetFloatValue(0, 1), 10);
+    EXPECT_EQ(props.GetFloatValue(1, 1), 30);
+    EXPECT_NEAR(in.data->ConvergenceTolerance, 2.5e-7L, 1e-20L);
+    EXPECT_EQ(in.tables->SoilMovementGridChartTable.GetFloatValue(0, 0), 6);
+    EXPECT_NEAR(in.tables->SoilMovementGridChartTable.GetFloatValue(1, 0), 12, 1e-9L);
+}
+
 // The type line of format 5 and the bar lines of the section data.
 class PositionalSections : public PositionalEdges {
 protected:
@@ -288,6 +332,11 @@ TEST_F(PositionalSections, BarLines)
     EXPECT_EQ(r.are_SectBarXc[1], 0);
     EXPECT_EQ(r.are_SectBarYc[1], 7);
     EXPECT_EQ(r.are_SectBarYc[2], -3);
+    // A strand row outside the section is reported with the strand message.
+    messages.messages.clear();
+    Read({"6", "6000 270000", "12 12 0 0 0", "0.153 2 2 2.5", "7 0.153", "-5 0.153", "0 0 0"});
+    ASSERT_GE(Said().size(), 1u);
+    EXPECT_TRUE(Starts(Said()[0], "INPUT ERROR for PS Strand Positions"));
 }
 
 } // namespace

@@ -183,6 +183,30 @@ TEST_F(SoilProfileLayers, UserCurvesAreInterpolatedByDepth)
     EXPECT_EQ(bottom[2].y, 40);
 }
 
+TEST_F(SoilProfileLayers, AnInterpolatedCurveMustFitItsTable)
+{
+    // Two curves of 16 points each at deflections apart: the curve between them has 32.
+    TSoilData soil;
+    AddSoilLine(soil, 5, 0, 10);
+    TFunction upper, lower;
+    for (int k = 0; k < 16; ++k) {
+        upper.AddPoint(k, k * 10);
+        lower.AddPoint(k + 0.5L, k * 20);
+    }
+    soil.PYCurves.AddFunction(0, upper);
+    soil.PYCurves.AddFunction(10, lower);
+    ConvertSoilProfileToLayers(soil, tables.SoilLayer, messages);
+    soil.LayerTransitions.EnsureTransition(5);
+    try {
+        ConvertSoilProfileToLayers(soil, tables.SoilLayer, messages);
+        ADD_FAILURE() << "a curve of 32 points was taken";
+    } catch (const EInputFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("at the bottom of soil layer 1 has 32 points, more than the maximum of 30"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(SoilProfileLayers, UserCurveLayerWithoutCurvesIsReported)
 {
     TSoilData soil;
