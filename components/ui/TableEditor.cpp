@@ -642,6 +642,21 @@ void TableEditor::reject()
     Host()->close();
 }
 
+// Escape that reaches the window itself, over refused text, brings back the stored value instead of
+// closing the window.
+void TableEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && refused_) {
+        grid_->DiscardOpenEditor();
+        grid_->setCurrentCell(refused_->row, refused_->column);
+        RestoreRefusedCell();
+        grid_->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TableEditor::closeEvent(QCloseEvent* event)
 {
     if (!closingWithoutCheck_ && data_ && !CommitCell()) {

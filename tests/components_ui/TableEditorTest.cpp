@@ -272,6 +272,18 @@ TEST_F(TableEditorTest, EscapeOverARefusedEntryBringsBackTheStoredValue)
     EXPECT_FALSE(editor.HoldsRefusedText());
     EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
     EXPECT_TRUE(loads.FormVisible());
+
+    // On the window, when the focus is elsewhere after the message: the window stays open.
+    TypeIntoCell(editor, 0, 1, "1.25*");
+    ASSERT_TRUE(editor.HoldsRefusedText());
+    grid.DiscardOpenEditor();
+    editor.setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&editor, &key);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.HoldsRefusedText());
+    EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
+    EXPECT_TRUE(loads.FormVisible());
     EXPECT_TRUE(editor.close());
 }
 
