@@ -9,6 +9,7 @@
 #include "components/LibraryLoader.h"
 #include "components/NumberText.h"
 #include "components/TextFile.h"
+#include "model/InputCodes.h"
 #include "model/ProgramData.h"
 #include "platform/Clock.h"
 #include "platform/DecimalSeparator.h"
@@ -257,8 +258,8 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
         return false;
     }
 
-    if (data.i_AnalysisType == 1)
-        data.i_AnalysisType = 3;
+    if (data.i_AnalysisType == AnalysisType::OlderLateral)
+        data.i_AnalysisType = AnalysisType::Lateral;
     const std::vector<Real> thrusts = SortUniqueThrusts(RunThrusts(data, document.TableValues()));
     if (thrusts.empty()) {
         report.Error(NoLoadingMessage);

@@ -1,6 +1,7 @@
 #include "app/AnalysisRunChecks.h"
 
 #include "components/Exceptions.h"
+#include "model/InputCodes.h"
 #include "model/ProgramData.h"
 
 #include <algorithm>
@@ -88,15 +89,15 @@ std::optional<std::string> BucklingCheck(const TProgramData& d)
                "To correct this error, either uncheck the Compute Pile Buckling Analysis option in the Program "
                "Options window or enter a positive value for Maximum Compression Load.";
     switch (d.i_PileBuckling_BCType) {
-    case 0:
+    case HeadConditionFromZero::ShearMoment:
         if (d.BucklingShearForce == 0 && d.BucklingMoment == 0)
             return BucklingLateralMessage("shear and moment", "shear or moment loading");
         break;
-    case 1:
+    case HeadConditionFromZero::ShearSlope:
         if (d.BucklingShearForce == 0 && d.BucklingPileheadSlope == 0)
             return BucklingLateralMessage("shear and pile-head slope", "shear or pile-head slope");
         break;
-    case 2:
+    case HeadConditionFromZero::ShearRotationalStiffness:
         if (d.BucklingShearForce == 0 && d.BucklingRotationalStiffness == 0)
             return BucklingLateralMessage("shear and rotational stiffness", "shear or rotational stiffness");
         break;
@@ -131,7 +132,7 @@ std::optional<std::string> RunInputCheckMessage(const TProgramData& d, const Run
 {
     if (d.b_ComputeFoundationStiffness && d.i_Kmatrix_Computation_Method == 0 && !tables.pileHeadLoads.empty()) {
         const PileHeadLoadRow& first = tables.pileHeadLoads.front();
-        if (first.condition != 1)
+        if (first.condition != HeadCondition::ShearMoment)
             return StiffnessConditionMessage();
         if (first.load1 == 0)
             return StiffnessShearMessage();
@@ -151,7 +152,7 @@ std::optional<std::string> RunInputCheckMessage(const TProgramData& d, const Run
             return message;
     for (int section = 1; section <= std::min(d.i_NumSections, MaxSections); ++section) {
         const SectionRec& s = d.SectionData[section];
-        if ((s.i_SectionType == 0 || s.i_SectionType == 1) && s.b_SectConfined && s.SectConfSpacing <= 0)
+        if ((s.i_SectionType == SectionType::Rectangular || s.i_SectionType == SectionType::DrilledShaft) && s.b_SectConfined && s.SectConfSpacing <= 0)
             return ConfinedSpacingMessage(section);
     }
     return std::nullopt;
@@ -199,7 +200,7 @@ std::vector<Real> BuildLRFDThrustList(const RunTableValues& tables, Real batterD
 
 std::vector<Real> RunThrusts(const TProgramData& d, const RunTableValues& tables)
 {
-    if (d.i_AnalysisType == 2)
+    if (d.i_AnalysisType == AnalysisType::SectionEIOnly)
         return d.i_AxialThrustLoads >= 2 ? tables.axialThrustLoads : tables.axialThrustPercentages;
     if (d.b_UseLRFD)
         return BuildLRFDThrustList(tables, d.Batter);

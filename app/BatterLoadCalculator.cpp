@@ -2,6 +2,7 @@
 
 #include "components/GridTable.h"
 #include "components/NumberText.h"
+#include "model/InputCodes.h"
 #include "model/UnitSystem.h"
 #include "platform/DecimalSeparator.h"
 
@@ -15,8 +16,6 @@ constexpr int ShearColumn = 1;
 constexpr int AxialColumn = 3;
 constexpr int MinAngle = -45;
 constexpr int MaxAngle = 45;
-
-bool CarriesShear(int condition) { return condition >= 1 && condition <= 3; }
 
 } // namespace
 
@@ -40,14 +39,14 @@ std::optional<std::string> PasteRotatedForces(TGridTable& loads, int row, const 
 {
     const int condition = loads.GetIntValue(ConditionColumn, row);
     loads.SetFloatValue(AxialColumn, row, forces.axial);
-    if (CarriesShear(condition)) {
+    if (HeadCondition::GivesShear(condition)) {
         loads.SetFloatValue(ShearColumn, row, forces.transverse);
         return std::nullopt;
     }
-    if (condition == 4)
+    if (condition == HeadCondition::DeflectionMoment)
         return "Cannot paste pile-head shear force values because pile-head loading condition for this load case "
                "is displacement and moment.\r\rPasting axial thrust force value only.";
-    if (condition == 5)
+    if (condition == HeadCondition::DeflectionSlope)
         return "Cannot paste pile-head shear force values because pile-head loading condition for this load case "
                "is displacement and slope.\r\rPasting axial thrust force value only.\r\r"
                "Note that pile-head slope value has not been changed. ";
@@ -56,7 +55,7 @@ std::optional<std::string> PasteRotatedForces(TGridTable& loads, int row, const 
 
 std::optional<HeadForces> ReadLoadCaseForces(const TGridTable& loads, int row)
 {
-    if (!CarriesShear(loads.GetIntValue(ConditionColumn, row)))
+    if (!HeadCondition::GivesShear(loads.GetIntValue(ConditionColumn, row)))
         return std::nullopt;
     return HeadForces{loads.GetFloatValue(ShearColumn, row), loads.GetFloatValue(AxialColumn, row)};
 }

@@ -1,5 +1,6 @@
 #include "app/CommandState.h"
 
+#include "model/InputCodes.h"
 #include "results/GraphCommands.h"
 
 #include <initializer_list>
@@ -12,8 +13,8 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
             on[n] = value;
     };
 
-    const bool lateral = s.analysisType == 3;
-    const bool notEIOnly = s.analysisType != 2;
+    const bool lateral = s.analysisType == AnalysisType::Lateral;
+    const bool notEIOnly = s.analysisType != AnalysisType::SectionEIOnly;
     const bool anyDistributed = s.computeUsingOneDistributedLoad || s.computeUsingMultipleDistributedLoads;
     const bool anySoilMovement = s.computeUsingOneSoilMovement || s.computeUsingMultipleSoilMovements;
     const bool results = s.ResultsAvailable();
@@ -40,7 +41,7 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
     on["DataDistributedLoading"] = notEIOnly && anyDistributed;
     on["DataSoilMoveLayers"] = !s.useLRFD && anySoilMovement;
     set({"UnfactoredLoadsforLRFD1", "LoadandResistanceCases1", "ViewLRFDSummary1"}, s.useLRFD);
-    on["DataAxLoads"] = s.analysisType == 2;
+    on["DataAxLoads"] = s.analysisType == AnalysisType::SectionEIOnly;
     on["OptionskPYOp"] = s.printPYCurvesForVerification;
     on["ControlsforComputationofPileheadStiffnessMatrix1"] = s.computeFoundationStiffness;
     on["ControlsforComputationofPushoverAnalysis1"] = s.computePushoverAnalysis;
@@ -78,14 +79,14 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
         true);
 
     // Toolbar: input side.
-    on["SpeedButtonPileProps"] = s.analysisType == 2 || lateral;
+    on["SpeedButtonPileProps"] = s.analysisType == AnalysisType::SectionEIOnly || lateral;
     set({"SpeedButtonSoilLayer", "PileBatterSpeedButton"}, lateral);
     on["SpeedButtonBCLoads"] = lateral && !s.useLRFD;
     on["p_and_y_ModifiersSpeedButton"] = lateral && s.usePYMod;
     on["Distributed_Lateral_Loads_SpeedButton"] = lateral && !s.useLRFD && anyDistributed;
     on["Distributed_Load_Chart_SpeedButton"] = (lateral && (s.useLRFD || anyDistributed)) || s.usingLRFDDistributedLoads;
     on["SpeedButtonSoilMvt"] = anySoilMovement;
-    on["AxialLoadsSpeedButton"] = s.analysisType == 2;
+    on["AxialLoadsSpeedButton"] = s.analysisType == AnalysisType::SectionEIOnly;
     set({"LoadTypeSpeedButton", "LoadFactorsSpeedButton", "LRFDSummarySpeedButton"}, s.useLRFD);
     on["LoadTestDataSpeedButton"] = s.inputLoadTestData;
     set({"SpeedButtonViewSide", "SpeedButtonViewSoilProperties", "Shift_Pile_Elevation_SpeedButton"}, notEIOnly);

@@ -2,8 +2,9 @@
 
 #include "app/FileNames.h"
 #include "app/LrfdSummaryReport.h"
-#include "components/TextFile.h"
 #include "app/ProgramFiles.h"
+#include "components/TextFile.h"
+#include "model/InputCodes.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -475,7 +476,7 @@ std::string MainController::ModeStatusText() const
     const TProgramData& data = Data();
     if (data.b_UseLRFD)
         return "LRFD Analysis Mode";
-    return data.i_AnalysisType == 2 ? "Compute Section EI Only Mode" : "Conventional Analysis Mode";
+    return data.i_AnalysisType == AnalysisType::SectionEIOnly ? "Compute Section EI Only Mode" : "Conventional Analysis Mode";
 }
 
 AppState MainController::State() const

@@ -2,6 +2,7 @@
 
 #include "app/UserSettings.h"
 #include "components/NumberUtils.h"
+#include "model/InputCodes.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -81,11 +82,11 @@ void OptionsRules::Load(const UserSettings& settings)
             if (box != on)
                 SetChecked(box, false);
     };
-    if (data_.i_AnalysisType == 3 && !data_.b_UseLRFD)
+    if (data_.i_AnalysisType == AnalysisType::Lateral && !data_.b_UseLRFD)
         mode(OptionBox::Conventional);
     else if (data_.b_UseLRFD)
         mode(OptionBox::LRFD);
-    else if (data_.i_AnalysisType == 2)
+    else if (data_.i_AnalysisType == AnalysisType::SectionEIOnly)
         mode(OptionBox::EIOnly);
 
     SetChecked(OptionBox::SingleDistributedLoad, data_.b_ComputeUsingOneDistributedLoad);
@@ -279,7 +280,7 @@ void OptionsRules::ConventionalRule(bool checked)
     if (!checked)
         return;
     Assign(data_.b_UseLRFD, false);
-    Assign(data_.i_AnalysisType, 3);
+    Assign(data_.i_AnalysisType, AnalysisType::Lateral);
     SetChecked(OptionBox::LRFD, false);
     SetChecked(OptionBox::EIOnly, false);
 }
@@ -312,17 +313,17 @@ void OptionsRules::LRFDRule(bool checked)
 void OptionsRules::EIOnlyRule(bool checked)
 {
     if (!checked) {
-        Assign(data_.i_AnalysisType, 3);
+        Assign(data_.i_AnalysisType, AnalysisType::Lateral);
         return;
     }
-    if (!loading_ && data_.i_AnalysisType != 2 &&
+    if (!loading_ && data_.i_AnalysisType != AnalysisType::SectionEIOnly &&
         Services::Messages().Show(MessageKind::Warning, EIOnlyWarning, MessageButtons::OkCancel, {}) !=
             MessageAnswer::Ok) {
         // The previous mode stays as it was.
         Put(OptionBox::EIOnly, false);
         return;
     }
-    Assign(data_.i_AnalysisType, 2);
+    Assign(data_.i_AnalysisType, AnalysisType::SectionEIOnly);
     SetChecked(OptionBox::Conventional, false);
     SetChecked(OptionBox::LRFD, false);
     for (OptionBox excluded : EIOnlyExcluded)

@@ -1,4 +1,5 @@
 #include "engine/AnalysisData.h"
+#include "model/InputCodes.h"
 
 namespace kalno::engine {
 
@@ -102,9 +103,9 @@ AnalysisData BuildAnalysis(const EngineInput& input)
     for (const LoadCaseInput& c : input.loads) {
         LoadCaseSi s;
         s.condition = c.condition;
-        bool deflectionGiven = c.condition == 4 || c.condition == 5;
+        bool deflectionGiven = HeadCondition::GivesDeflection(c.condition);
         s.value1 = c.value1 * (deflectionGiven ? u.length : u.force);
-        s.value2 = c.value2 * (c.condition == 2 || c.condition == 5 ? 1 : u.moment);
+        s.value2 = c.value2 * (HeadCondition::GivesSlope(c.condition) ? 1 : u.moment);
         s.axial = c.axial * u.force;
         s.topDeflectionVsLength = c.topDeflectionVsLength;
         d.loads.push_back(s);

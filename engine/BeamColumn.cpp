@@ -1,4 +1,5 @@
 #include "engine/BeamColumn.h"
+#include "model/InputCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,22 +176,22 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
         system_.Rhs(row) = value * r0;
     };
     switch (load.condition) {
-    case 1:
+    case HeadCondition::ShearMoment:
         moment(0, load.value2);
         shear(1, load.value1);
         break;
-    case 2:
+    case HeadCondition::ShearSlope:
         slope(0, load.value2);
         shear(1, load.value1);
         break;
-    case 3:
+    case HeadCondition::ShearRotationalStiffness:
         // M = kθ S: the restraint turns the head back against its slope.
         system_.Add(0, col(-1), r0 + load.value2 * h / 2);
         system_.Add(0, col(0), -2 * r0);
         system_.Add(0, col(1), r0 - load.value2 * h / 2);
         shear(1, load.value1);
         break;
-    case 4:
+    case HeadCondition::DeflectionMoment:
         deflection(0, load.value1);
         moment(1, load.value2);
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputCodes.h"
 #include "platform/Real.h"
 
 #include <array>
@@ -86,7 +87,7 @@ struct EngineInput {
     std::array<std::string, 5> titles;
     int units = 0; // 1 USCS, 2 SI; anything else is refused
 
-    int analysisType = 3; // 3 lateral, 2 section EI only
+    int analysisType = AnalysisType::Lateral;
     bool useLrfd = false;
     bool computeStiffnessMatrix = false;
     bool computePushover = false;

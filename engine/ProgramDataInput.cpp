@@ -1,4 +1,5 @@
 #include "engine/ProgramDataInput.h"
+#include "model/InputCodes.h"
 
 namespace kalno::engine {
 
@@ -7,7 +8,7 @@ void MapProgramData(const TProgramData& data, EngineInput& in)
     // A file without a "Units" line leaves the unit system unset, which the checks refuse.
     in.units = data.UnitsApplied ? data.Units() : 0;
     in.titles = {data.Title1, data.Title2, data.Title3, data.Title4, data.Title5};
-    in.analysisType = data.i_AnalysisType == 1 ? 3 : data.i_AnalysisType;
+    in.analysisType = data.i_AnalysisType == AnalysisType::OlderLateral ? AnalysisType::Lateral : data.i_AnalysisType;
     in.useLrfd = data.b_UseLRFD;
     in.computeStiffnessMatrix = data.b_ComputeFoundationStiffness;
     in.computePushover = data.b_ComputePushoverAnalysis;

@@ -2,6 +2,7 @@
 
 #include "engine/OutputText.h"
 #include "engine/SoilProfile.h"
+#include "model/InputCodes.h"
 
 #include <cmath>
 
@@ -41,20 +42,20 @@ std::string T(const std::string& text, int width = 13) { return OutputText::Fiel
 const char* ConditionText(int condition)
 {
     switch (condition) {
-    case 1: return "shear and moment";
-    case 2: return "shear and slope";
-    case 3: return "shear and rotational stiffness";
-    case 4: return "deflection and moment";
-    case 5: return "deflection and slope";
+    case HeadCondition::ShearMoment: return "shear and moment";
+    case HeadCondition::ShearSlope: return "shear and slope";
+    case HeadCondition::ShearRotationalStiffness: return "shear and rotational stiffness";
+    case HeadCondition::DeflectionMoment: return "deflection and moment";
+    case HeadCondition::DeflectionSlope: return "deflection and slope";
     default: return "unknown";
     }
 }
 
 std::string SecondValueUnit(int condition, const Labels& l)
 {
-    if (condition == 2 || condition == 5)
+    if (HeadCondition::GivesSlope(condition))
         return "rad";
-    if (condition == 3)
+    if (condition == HeadCondition::ShearRotationalStiffness)
         return std::string(l.moment) + "/rad";
     return l.moment;
 }
@@ -136,7 +137,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
     out.Line("  Load cases:");
     for (std::size_t i = 0; i < in.loads.size(); ++i) {
         const LoadCaseInput& c = in.loads[i];
-        bool deflection = c.condition == 4 || c.condition == 5;
+        bool deflection = HeadCondition::GivesDeflection(c.condition);
         out.Line("    Case " + std::to_string(i + 1) + ": " + ConditionText(c.condition) + ", " +
                  N(c.value1) + " " + (deflection ? l.length : l.force) + ", " + N(c.value2) + " " +
                  SecondValueUnit(c.condition, l) + ", axial load " + N(c.axial) + " " + l.force +

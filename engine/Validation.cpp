@@ -3,6 +3,7 @@
 #include "components/NumberText.h"
 #include "engine/AnalysisData.h"
 #include "engine/SoilProfile.h"
+#include "model/InputCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,16 +20,21 @@ bool TopValuesOnly(int shape) { return shape == 4 || shape == 5 || shape == 7 ||
 const char* SectionTypeName(int type)
 {
     switch (type) {
-    case 0: return "rectangular concrete";
-    case 1: return "drilled shaft";
-    case 2: return "cased drilled shaft";
-    case 3: return "cased drilled shaft with core";
-    case 4: return "steel pipe";
-    case 5: case 6: case 7: case 8: case 9: case 10: return "prestressed concrete";
-    case 12: return "elastic-plastic";
-    case 13: return "input nonlinear bending";
-    case 15: case 16: return "steel H";
-    case 17: case 18: return "rolled steel shape";
+    case SectionType::Rectangular: return "rectangular concrete";
+    case SectionType::DrilledShaft: return "drilled shaft";
+    case SectionType::CasedShaft: return "cased drilled shaft";
+    case SectionType::CasedShaftWithCore: return "cased drilled shaft with core";
+    case SectionType::SteelPipe: return "steel pipe";
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed: return "prestressed concrete";
+    case SectionType::ElasticPlastic: return "elastic-plastic";
+    case SectionType::NonlinearEI: return "input nonlinear bending";
+    case SectionType::SteelHStrong: case SectionType::SteelHWeak: return "steel H";
+    case SectionType::RolledShapeStrong: case SectionType::RolledShapeWeak: return "rolled steel shape";
     default: return "elastic";
     }
 }
@@ -82,7 +88,7 @@ ValidationResult ValidateInput(const EngineInput& in)
     const bool uscs = in.units == 1;
     if (in.units != 1 && in.units != 2)
         error(176, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
-    if (in.analysisType == 2)
+    if (in.analysisType == AnalysisType::SectionEIOnly)
         unsupported("The section-only analysis (ComputeEIOnly YES: moment-curvature and interaction diagrams)");
     if (in.useLrfd)
         unsupported("The LRFD analysis (factored load combinations)");
@@ -129,13 +135,13 @@ ValidationResult ValidateInput(const EngineInput& in)
         const SectionInput& s = in.sections[static_cast<std::size_t>(i)];
         std::string name = "Section " + Int(i + 1);
         totalLength += s.length;
-        if (s.type < 0 || s.type > 18 || s.type == 14) {
+        if (s.type < SectionType::Rectangular || s.type > SectionType::RolledShapeWeak || s.type == SectionType::Micropile) {
             error(143, name + ": the section type " + Int(s.type) + " is not recognised.");
             continue;
         }
         if (s.length <= 0)
             error(157, name + ": the section length must be greater than zero.");
-        if (s.type != 11) {
+        if (s.type != SectionType::Elastic) {
             unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
                         ")");
             continue;
@@ -234,7 +240,7 @@ ValidationResult ValidateInput(const EngineInput& in)
     if (in.loads.size() > 100)
         error(ReturnCode::InputLineUnrecognised, "More than 100 load cases are given.");
     for (std::size_t i = 0; i < in.loads.size(); ++i)
-        if (in.loads[i].condition < 1 || in.loads[i].condition > 5)
+        if (in.loads[i].condition < HeadCondition::First || in.loads[i].condition > HeadCondition::Last)
             error(ReturnCode::InputLineUnrecognised, "Load case " + Int(static_cast<long long>(i) + 1) +
                                                          ": the pile-head condition " + Int(in.loads[i].condition) +
                                                          " is unknown.");

@@ -5,6 +5,7 @@
 #include "components/StringUtils.h"
 #include "components/TextEncoding.h"
 #include "model/AnalysisControlBlocks.h"
+#include "model/InputCodes.h"
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
 #include "model/SoilLayersBlock.h"
@@ -45,9 +46,9 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables, c
     WriteOptionsBlock(ctx);
     if (sections)
         sections->Write(ctx);
-    if (data.i_AnalysisType == 2) {
+    if (data.i_AnalysisType == AnalysisType::SectionEIOnly) {
         WriteAxialThrustLoadingBlock(ctx);
-    } else if (data.i_AnalysisType == 3) {
+    } else if (data.i_AnalysisType == AnalysisType::Lateral) {
         WriteSoilLayersBlock(ctx);
         WriteBatterAndSlopeBlock(ctx);
         WriteTipShearBlock(ctx);
@@ -73,7 +74,7 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables, c
 
 std::vector<std::string> SaveNotices(const TProgramData& data, const InputTables& tables)
 {
-    if (data.i_AnalysisType != 3)
+    if (data.i_AnalysisType != AnalysisType::Lateral)
         return {};
     if (data.b_UseLRFD)
         return LrfdFactorErrors(tables);

@@ -1,5 +1,6 @@
 #include "model/LoadingBlock.h"
 
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 
@@ -26,8 +27,6 @@ const std::array<ConditionText, 5> ConditionTexts = {{
      "; BC5:Displ (m),  Slope (rad);             Axial Load (kN); Compute Top y vs L: 1=no, 2=yes"},
 }};
 
-bool IsDisplacementCondition(int condition) { return condition == 4 || condition == 5; }
-
 void WriteProfile(const BlockWriteContext& ctx, const TGridTable& profile)
 {
     const char* words = ctx.Uscs() ? ", depth (ft), distributed load (lb/in)" : ", depth (m), distributed load (kN/m)";
@@ -45,7 +44,7 @@ std::string LoadingSaveNotice(const InputTables& tables)
 {
     const TGridTable& loads = tables.PileHeadLoadsGridTable;
     for (int r = 0; r < loads.RowCount(); ++r)
-        if (IsDisplacementCondition(loads.GetIntValue(0, r)) && loads.GetIntValue(4, r) != 1)
+        if (HeadCondition::GivesDeflection(loads.GetIntValue(0, r)) && loads.GetIntValue(4, r) != 1)
             return "The option to compute top y vs. pile length was turned off for all displacement pile head "
                    "conditions.";
     return {};
@@ -58,7 +57,7 @@ void WriteLoadingBlock(const BlockWriteContext& ctx)
     ctx.Line(ValueLine().Int(loads.RowCount()).Comment(" = Number of load cases"));
     for (int r = 0; r < loads.RowCount(); ++r) {
         const int condition = loads.GetIntValue(0, r);
-        const int topYvsL = IsDisplacementCondition(condition) ? 1 : loads.GetIntValue(4, r);
+        const int topYvsL = HeadCondition::GivesDeflection(condition) ? 1 : loads.GetIntValue(4, r);
         ValueLine line = ValueLine()
                              .Int(r + 1)
                              .Int(condition)
@@ -67,8 +66,8 @@ void WriteLoadingBlock(const BlockWriteContext& ctx)
                              .Float(loads.GetFloatValue(3, r))
                              .Int(topYvsL)
                              .Comment(" : Load " + std::to_string(r + 1));
-        if (condition >= 1 && condition <= 5) {
-            const ConditionText& text = ConditionTexts[static_cast<std::size_t>(condition - 1)];
+        if (condition >= HeadCondition::First && condition <= HeadCondition::Last) {
+            const ConditionText& text = ConditionTexts[static_cast<std::size_t>(condition - HeadCondition::First)];
             line.Comment(ctx.Uscs() ? text.uscs : text.si);
         }
         ctx.Line(line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/HeapBox.h"
+#include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/UnitSystem.h"
 #include "platform/CheckedArray.h"
@@ -97,7 +98,7 @@ public:
     bool b_AutoIncrement = false;
     int i_AutoIncrementBase = 0;
     int i_NumSoilMovementPoints = 0;
-    int i_AnalysisType = 3;
+    int i_AnalysisType = AnalysisType::Lateral;
     bool b_ComputeUsingOneDistributedLoad = false;
     bool b_ComputeUsingMultipleDistributedLoads = false;
     bool b_ComputeUsingOneSoilMovement = false;

@@ -1,5 +1,6 @@
 #include "model/SectionsBlock.h"
 
+#include "model/InputCodes.h"
 #include "model/ProgramData.h"
 #include "model/SectionsElastic.h"
 #include "model/SectionsMaterials.h"
@@ -10,13 +11,8 @@
 
 namespace {
 
-constexpr int LastSectionType = 18;
-constexpr int ElasticType = 11;
-constexpr int ElasticPlasticType = 12;
-constexpr int NonlinearEIType = 13;
-constexpr int CasedWithCoreType = 3;
 
-const std::array<const char*, LastSectionType + 1> TypeComments = {
+const std::array<const char*, SectionType::Last + 1> TypeComments = {
     " = Section type =  rectangular",
     " = Section type =  drilled shaft",
     " = Section type =  drilled shaft with casing",
@@ -52,22 +48,22 @@ int RequireSectionCount(int count)
 void WritePrestressedGeometry(const SectionLineWriter& out, const SectionRec& s, int type)
 {
     switch (type) {
-    case 5: out.RealLine(s.SectWidthDiameter, " = Circular PS pile diameter (in)"); break;
-    case 6:
+    case SectionType::RoundPrestressed: out.RealLine(s.SectWidthDiameter, " = Circular PS pile diameter (in)"); break;
+    case SectionType::HollowRoundPrestressed:
         out.RealLine(s.SectWidthDiameter, " = Hollow Circular PS pile outer diameter (in)");
         out.RealLine(s.SectCoreVoidDiameter, " = Hollow Circular PS pile inner diameter (in)");
         break;
-    case 7:
+    case SectionType::SquarePrestressed:
         out.RealLine(s.SectRectWidth, " = Square PS pile diameter (in)");
         out.RealLine(s.SectChamfer, " = Chamfer (in)");
         break;
-    case 8:
+    case SectionType::HollowSquarePrestressed:
         out.RealLine(s.SectRectWidth, " = Hollow Square PS pile outer diameter (in)");
         out.RealLine(s.SectCoreVoidDiameter, " = Hollow Square PS pile inner diameter (in)");
         out.RealLine(s.SectChamfer, " = Chamfer (in)");
         break;
-    case 9: out.RealLine(s.SectRectWidth, " = Octagonal PS pile diameter"); break;
-    case 10:
+    case SectionType::OctagonalPrestressed: out.RealLine(s.SectRectWidth, " = Octagonal PS pile diameter"); break;
+    case SectionType::HollowOctagonalPrestressed:
         out.RealLine(s.SectRectWidth, " = Hollow Octagonal PS pile outer diameter");
         out.RealLine(s.SectCoreVoidDiameter, " = Hollow Octagonal PS pile inner diameter");
         break;
@@ -87,22 +83,22 @@ void WriteCasing(const SectionLineWriter& out, const SectionRec& s, bool pipe)
 
 void WriteSection(const SectionLineWriter& out, const SectionRec& s)
 {
-    const int type = RequireInRange(s.i_SectionType, 0, LastSectionType, out.Section(), "section type");
+    const int type = RequireInRange(s.i_SectionType, SectionType::First, SectionType::Last, out.Section(), "section type");
     out.IntLine(out.Section(), " = Section Number");
-    if (type == NonlinearEIType && NonlinearEIByCurvature(s))
-        out.IntLine(-NonlinearEIType, CurvatureTypeComment);
+    if (type == SectionType::NonlinearEI && NonlinearEIByCurvature(s))
+        out.IntLine(-SectionType::NonlinearEI, CurvatureTypeComment);
     else
         out.IntLine(type, TypeComments[static_cast<std::size_t>(type)]);
     out.RealLine(s.SectLength, " = Section length (ft)");
-    if (type != ElasticType)
+    if (type != SectionType::Elastic)
         out.RealLine(s.SectTopShearCapacity, " = Shear capacity at top of section (lbs)");
-    if (type == ElasticPlasticType)
+    if (type == SectionType::ElasticPlastic)
         out.RealLine(s.SectBotShearCapacity, " = Shear capacity at bottom of section (lbs)");
 
     switch (type) {
-    case 0:
-    case 1:
-        if (type == 0) {
+    case SectionType::Rectangular:
+    case SectionType::DrilledShaft:
+        if (type == SectionType::Rectangular) {
             out.RealLine(s.SectRectDepth, " = Rectangular section depth (in)");
             out.RealLine(s.SectRectWidth, " = Rectangular section width (in)");
         } else {
@@ -111,25 +107,25 @@ void WriteSection(const SectionLineWriter& out, const SectionRec& s)
         WriteConcrete(out, s);
         WriteConfinement(out, s, WriteRebar(out, s));
         break;
-    case 2:
+    case SectionType::CasedShaft:
         WriteCasing(out, s, false);
         WriteConcrete(out, s);
         WriteRebar(out, s);
         break;
-    case 3:
+    case SectionType::CasedShaftWithCore:
         WriteCasingAndCore(out, s);
         WriteConcrete(out, s);
         WriteRebar(out, s);
         break;
-    case 4: WriteCasing(out, s, true); break;
-    case ElasticType: WriteElasticSection(out, s); break;
-    case ElasticPlasticType: WriteElasticPlasticSection(out, s); break;
-    case NonlinearEIType: WriteNonlinearEI(out, s); break;
-    case 14: WriteConcrete(out, s); break;
-    case 15:
-    case 16: WriteHSection(out, s); break;
-    case 17:
-    case 18: WriteAISCSection(out, s); break;
+    case SectionType::SteelPipe: WriteCasing(out, s, true); break;
+    case SectionType::Elastic: WriteElasticSection(out, s); break;
+    case SectionType::ElasticPlastic: WriteElasticPlasticSection(out, s); break;
+    case SectionType::NonlinearEI: WriteNonlinearEI(out, s); break;
+    case SectionType::Micropile: WriteConcrete(out, s); break;
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: WriteHSection(out, s); break;
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak: WriteAISCSection(out, s); break;
     default:
         WritePrestressedGeometry(out, s, type);
         WriteConcrete(out, s);
@@ -144,9 +140,9 @@ void ReadSection(SectionLineReader& in, TProgramData& data)
     const int type = ReadSectionHead(in, data, CurrentSectionHead);
 
     switch (type) {
-    case 0:
-    case 1:
-        if (type == 0) {
+    case SectionType::Rectangular:
+    case SectionType::DrilledShaft:
+        if (type == SectionType::Rectangular) {
             s.SectRectDepth = in.RealValue();
             s.SectRectWidth = in.RealValue();
         } else {
@@ -155,25 +151,25 @@ void ReadSection(SectionLineReader& in, TProgramData& data)
         ReadConcreteData(in, s);
         ReadConfinementData(in, s, ReadRebarData(in, s));
         break;
-    case 2:
+    case SectionType::CasedShaft:
         ReadCasing(in, s);
         ReadConcreteData(in, s);
         ReadRebarData(in, s);
         break;
-    case 3:
+    case SectionType::CasedShaftWithCore:
         ReadCoreData(in, s);
         ReadConcreteData(in, s);
         ReadRebarData(in, s);
         break;
-    case 4: ReadCasing(in, s); break;
-    case ElasticType: ReadElasticShapeData(in, s); break;
-    case ElasticPlasticType: ReadElasticTopBottomData(in, s); break;
-    case NonlinearEIType: ReadNonlinearEIData(in, s); break;
-    case 14: ReadConcreteData(in, s); break;
-    case 15:
-    case 16: ReadSteelHSectionData(in, s); break;
-    case 17:
-    case 18: ReadAISCSectionData(in, s); break;
+    case SectionType::SteelPipe: ReadCasing(in, s); break;
+    case SectionType::Elastic: ReadElasticShapeData(in, s); break;
+    case SectionType::ElasticPlastic: ReadElasticTopBottomData(in, s); break;
+    case SectionType::NonlinearEI: ReadNonlinearEIData(in, s); break;
+    case SectionType::Micropile: ReadConcreteData(in, s); break;
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: ReadSteelHSectionData(in, s); break;
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak: ReadAISCSectionData(in, s); break;
     default:
         ReadPrestressedGeometry(in, s, type);
         ReadConcreteData(in, s);
@@ -196,25 +192,25 @@ int ReadSectionHead(SectionLineReader& in, TProgramData& data, const SectionHead
     SectionRec& s = data.SectionData[in.Section()];
     const int written = in.IntValue();
     int type = written;
-    if (type == -NonlinearEIType) {
-        type = NonlinearEIType;
+    if (type == -SectionType::NonlinearEI) {
+        type = SectionType::NonlinearEI;
         s.b_InpNLEI_InputMvsCurv = true;
         s.b_InpNLEI_InputMvsEI = false;
-    } else if (type == NonlinearEIType) {
+    } else if (type == SectionType::NonlinearEI) {
         s.b_InpNLEI_InputMvsEI = true;
         s.b_InpNLEI_InputMvsCurv = false;
     }
-    if (rules.coreFillInType && (type == CasedWithCoreType || type == -CasedWithCoreType)) {
-        s.b_FillCoreWithConcrete = type == CasedWithCoreType;
-        type = CasedWithCoreType;
+    if (rules.coreFillInType && (type == SectionType::CasedShaftWithCore || type == -SectionType::CasedShaftWithCore)) {
+        s.b_FillCoreWithConcrete = type == SectionType::CasedShaftWithCore;
+        type = SectionType::CasedShaftWithCore;
     }
-    s.i_SectionType = RequireInRange(type, 0, LastSectionType, in.Section(), "section type");
-    if (rules.clearsElasticOnly && written != ElasticType)
+    s.i_SectionType = RequireInRange(type, SectionType::First, SectionType::Last, in.Section(), "section type");
+    if (rules.clearsElasticOnly && written != SectionType::Elastic)
         data.ElasticSectionsOnly = false;
     s.SectLength = in.RealValue();
-    if (rules.shearLines && type != ElasticType)
+    if (rules.shearLines && type != SectionType::Elastic)
         s.SectTopShearCapacity = in.RealValue();
-    if (rules.shearLines && type == ElasticPlasticType)
+    if (rules.shearLines && type == SectionType::ElasticPlastic)
         s.SectBotShearCapacity = in.RealValue();
     return type;
 }
@@ -229,14 +225,14 @@ void ReadCasing(SectionLineReader& in, SectionRec& s)
 
 void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
 {
-    if (type == 5) {
+    if (type == SectionType::RoundPrestressed) {
         s.SectWidthDiameter = in.RealValue();
         return;
     }
     s.SectRectWidth = s.SectWidthDiameter = in.RealValue();
-    if (type == 6 || type == 8 || type == 10)
+    if (SectionType::IsHollowPrestressed(type))
         s.SectCoreVoidDiameter = in.RealValue();
-    if (type == 7 || type == 8)
+    if (type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed)
         s.SectChamfer = in.RealValue();
 }
 

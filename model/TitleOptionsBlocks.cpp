@@ -1,5 +1,6 @@
 #include "model/TitleOptionsBlocks.h"
 
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "model/UnitConversion.h"
@@ -77,7 +78,7 @@ void WriteOptionsBlock(const BlockWriteContext& ctx)
     WriteFlag(ctx, "UseinSoilsofSameType", d.b_UseinSoilsofSameType);
     // Written so that a file keeps the choice; the reader has always understood it.
     WriteFlag(ctx, OppositeDirection, d.b_ComputeInterBatterandSoilMovement);
-    WriteFlag(ctx, "ComputeEIOnly", d.i_AnalysisType == 2);
+    WriteFlag(ctx, "ComputeEIOnly", d.i_AnalysisType == AnalysisType::SectionEIOnly);
     if (d.b_UseCyclicLoading) {
         ctx.Line("Loading CYCLIC");
         ctx.Line(Padded(d.i_NumCyclesOfLoading, 5) + " Cycles of Loading");
@@ -156,8 +157,8 @@ void ReadOptionsSection(BlockReadContext& ctx)
         else if (line == "UseinSoilsofSameType NO") d.b_UseinSoilsofSameType = false;
         else if (line == std::string(OppositeDirection) + " YES") d.b_ComputeInterBatterandSoilMovement = true;
         else if (line == std::string(OppositeDirection) + " NO") d.b_ComputeInterBatterandSoilMovement = false;
-        else if (line == "ComputeEIOnly YES") d.i_AnalysisType = 2;
-        else if (line == "ComputeEIOnly NO") d.i_AnalysisType = 3;
+        else if (line == "ComputeEIOnly YES") d.i_AnalysisType = AnalysisType::SectionEIOnly;
+        else if (line == "ComputeEIOnly NO") d.i_AnalysisType = AnalysisType::Lateral;
         else if (line == "Loading STATIC") {
             d.b_UseCyclicLoading = false;
             d.i_NumCyclesOfLoading = 1;

@@ -1,5 +1,6 @@
 #include "results/GraphCommands.h"
 
+#include "model/InputCodes.h"
 #include "results/ResultPlotBuilders.h"
 
 #include <algorithm>
@@ -301,8 +302,8 @@ std::map<std::string, bool> GraphicsMenuStates(const GraphicsMenuState& s)
     auto ranged = [&](const char* plot) {
         return lines(plot) && s.numResultCases > 0 && s.plotsWithEmptyRange.count(plot) == 0;
     };
-    on["CompLayers"] = s.analysisType != 2;
-    on["SummaryChartsofSoilProperties1"] = s.analysisType != 2;
+    on["CompLayers"] = s.analysisType != AnalysisType::SectionEIOnly;
+    on["SummaryChartsofSoilProperties1"] = s.analysisType != AnalysisType::SectionEIOnly;
     on["UserInputpyCurves1"] = s.soilLayerHasUserCurves;
     on["ExportGraphstoExcel1"] = r;
     on["DepthChart1"] = r;

@@ -1,3 +1,4 @@
+#include "model/InputCodes.h"
 #include "results/PresentationChartTypes.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ constexpr std::array<PresentationChartType, 29> Types = {{
 }};
 
 constexpr int UserInputPyCode = 17;
-constexpr int InputNonlinearEIAnalysis = 4;
 
 bool HasUserCurves(const ResultInputs& inputs)
 {
@@ -170,7 +170,7 @@ ChartBuildCheck CheckChartType(std::string_view text, const ResultStore& store, 
     case 8:
         if (HasMomentCurvature(store))
             return check;
-        if (inputs.i_AnalysisType == InputNonlinearEIAnalysis)
+        if (inputs.i_AnalysisType == AnalysisType::InputNonlinearEI)
             return {true, 9, {}};
         return {true, 8, "No pile stiffness data are available to plot"};
     case 28: case 29:

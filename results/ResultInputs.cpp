@@ -1,5 +1,6 @@
 #include "results/ResultInputs.h"
 
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "model/SectionsMaterials.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int UserInputPyCode = 17;
-constexpr int NonlinearEISectionType = 13;
 
 bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
 {
@@ -48,7 +48,7 @@ std::vector<ResultInputs::Table> NestedPairs(const TGridTable& table, int column
 std::vector<ResultInputs::NonlinearEISet> NonlinearEISets(const SectionRec& section)
 {
     std::vector<ResultInputs::NonlinearEISet> sets;
-    if (section.i_SectionType != NonlinearEISectionType)
+    if (section.i_SectionType != SectionType::NonlinearEI)
         return sets;
     const bool byCurvature = NonlinearEIByCurvature(section);
     const int thrusts = std::clamp(section.i_InpNLEI_Num_AxialThrusts, 0, MaxNLEIThrusts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputCodes.h"
 #include "platform/Real.h"
 
 #include <string>
@@ -67,7 +68,7 @@ struct ResultInputs {
     bool b_InputLoadTestMomentVsDepthData = false;
     bool b_ComputePushoverAnalysis = false;
     bool b_ComputePileBucklingAnalysis = false;
-    int i_AnalysisType = 3;
+    int i_AnalysisType = AnalysisType::Lateral;
     int i_PileBuckling_BCType = 0; // 0 pinned head, 1 fixed head, 2 rotational stiffness
     Real TotalPileLength = 0;        // feet or metres; not above 0 when not given
     std::vector<Real> SectionLengths; // SectLength of the sections in use

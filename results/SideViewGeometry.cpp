@@ -1,6 +1,7 @@
 #include "results/SideViewGeometry.h"
 
 #include "components/NumberText.h"
+#include "model/InputCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int MaxSectionType = 18;
 constexpr int PipeFamily = 12;
 
 Real Radians(Real degrees) { return degrees * std::numbers::pi_v<Real> / 180; }
@@ -19,19 +19,34 @@ Real Radians(Real degrees) { return degrees * std::numbers::pi_v<Real> / 180; }
 std::pair<Real, Real> SectionWidths(const SoilProfileInput::Section& s)
 {
     switch (s.i_SectionType) {
-    case 0: case 7: case 8: case 9: case 10: case 14: case 15: case 16:
+    case SectionType::Rectangular:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed:
+    case SectionType::Micropile:
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak:
         return {s.SectRectWidth, s.SectRectWidth};
-    case 1: case 2: case 3: case 4: case 5: case 6: case 13:
+    case SectionType::DrilledShaft:
+    case SectionType::CasedShaft:
+    case SectionType::CasedShaftWithCore:
+    case SectionType::SteelPipe:
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::NonlinearEI:
         return {s.SectWidthDiameter, s.SectWidthDiameter};
-    case 17: case 18: {
+    case SectionType::RolledShapeStrong: case SectionType::RolledShapeWeak: {
         const Real w = s.AISCitype == PipeFamily ? s.SectWidthDiameter : s.SectRectWidth;
         return {w, w};
     }
-    case 11: case 12:
+    case SectionType::Elastic: case SectionType::ElasticPlastic:
         switch (s.i_Geometric_Shape) {
-        case 1: case 2: case 3: return {s.SectEWidthTop, s.SectEWidthBot};
-        case 4: case 5: return {s.SectEWidthTop, s.SectEWidthTop};
-        case 6: return {s.SectWidthDiameter, s.SectWidthDiameter};
+        case SectionType::DrilledShaft:
+        case SectionType::CasedShaft:
+        case SectionType::CasedShaftWithCore: return {s.SectEWidthTop, s.SectEWidthBot};
+        case SectionType::SteelPipe: case SectionType::RoundPrestressed: return {s.SectEWidthTop, s.SectEWidthTop};
+        case SectionType::HollowRoundPrestressed: return {s.SectWidthDiameter, s.SectWidthDiameter};
         default: return {0, 0};
         }
     default: return {0, 0};
@@ -56,7 +71,7 @@ SectionPoints SectionGeometry(const SoilProfileInput& input)
     const Real divisor = input.Units == 1 ? 12 : 1000;
     Real depth = 0;
     for (const SoilProfileInput::Section& s : input.Sections) {
-        if (s.i_SectionType < 0 || s.i_SectionType > MaxSectionType)
+        if (s.i_SectionType < SectionType::Rectangular || s.i_SectionType > SectionType::Last)
             continue;
         const auto [top, bottom] = SectionWidths(s);
         points.Depths.push_back(depth);

@@ -1,6 +1,7 @@
 #include "section/CageMessage.h"
 
 #include "components/NumberText.h"
+#include "model/InputCodes.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,7 @@ std::string FixedSignificant(Real value, int decimals, int significant, char sep
 
 std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator)
 {
-    if (in.sectionType < 1 || in.sectionType > 3 || in.diameter <= 0.01L)
+    if (in.sectionType < SectionType::DrilledShaft || in.sectionType > SectionType::CasedShaftWithCore || in.diameter <= 0.01L)
         return std::nullopt;
     const std::string unit = in.units == UscsUnits ? "in" : "mm";
     const auto f2 = [separator](Real v) { return FormatFixed(v, 2, separator); };
@@ -33,13 +34,13 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
     const Real percent = 100 * ratio;
 
     CageMessage m;
-    m.text = std::string(in.sectionType == 3 ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(in.clearSpacing) + " " + unit +
+    m.text = std::string(in.sectionType == SectionType::CasedShaftWithCore ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(in.clearSpacing) + " " + unit +
              ", Area of Steel = " + f2(steelArea) + " sq. " + unit + ", Percentage of Steel = " + f2(percent) + "%";
     const auto warn = [&m](std::string text) {
         m.text = std::move(text);
         m.highlighted = m.bold = true;
     };
-    if (in.sectionType == 1) {
+    if (in.sectionType == SectionType::DrilledShaft) {
         if (ratio < 0.0095L) {
             m.highlighted = true;
             m.text = "CAUTION:  Percentage of steel is less than 0.95%. This is permissible only if lateral geotechnical "
@@ -53,7 +54,7 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
             warn("WARNING - The percentage of steel in this rebar cage is more than 8%. Percentage = " +
                  FixedSignificant(percent, 2, 5, separator) + "%.");
     }
-    if (in.clearSpacing <= 5 * in.aggregateSize && (in.sectionType != 1 || in.count > 1))
+    if (in.clearSpacing <= 5 * in.aggregateSize && (in.sectionType != SectionType::DrilledShaft || in.count > 1))
         warn("WARNING - This rebar cage is too tight for aggregate to pass through the spacing between the "
              "longitudinal bars. Bar Spacing = " +
              f2(in.clearSpacing) + " " + unit + ", 5 x Max. Agg. Diam. = " + f2(5 * in.aggregateSize) + " " + unit);

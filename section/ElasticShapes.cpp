@@ -1,5 +1,6 @@
 #include "section/ElasticShapes.h"
 
+#include "model/InputCodes.h"
 #include "section/CodeItemMap.h"
 
 #include <numbers>
@@ -56,8 +57,6 @@ const ShapeTexts Descriptions[NumElasticShapes - 1] = {
      "The general elastic section shape with specified moment capacity allows the user to analyze a general section defined only by its equivalent diameter, cross-sectional area, moment of inertia, and specified moment capacity. This shape models a pile with nonlinear bending properties. The user may model tapered piles by entering different values at the top and bottom of the section."},
 };
 
-constexpr int ElasticSectionType = 11;
-constexpr int ElasticWithCapacityType = 12;
 
 void DisableFlangeAndWeb(ControlState& c)
 {
@@ -106,11 +105,11 @@ bool HasOneSetOfValues(int shapeCode)
 void ApplySectionType(ControlState& c, int shapeCode, int sectionType)
 {
     const ShapeTexts& texts = Descriptions[shapeCode - 1];
-    if (sectionType == ElasticSectionType) {
+    if (sectionType == SectionType::Elastic) {
         c.Disable({"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit", "SectionTopShearCapDataEdit",
                    "SectionBotShearCapDataEdit"});
         c.SetCaption("ShapeMemo", texts.elastic);
-    } else if (sectionType == ElasticWithCapacityType) {
+    } else if (sectionType == SectionType::ElasticPlastic) {
         const bool topOnly = HasOneSetOfValues(shapeCode);
         c.Enable({"SectionTopCapacityDataEdit", "SectionTopShearCapDataEdit"});
         c.SetEnabled("SectionBottomCapacityDataEdit", !topOnly);

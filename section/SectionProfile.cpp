@@ -1,5 +1,6 @@
 #include "section/SectionProfile.h"
 
+#include "model/InputCodes.h"
 #include "section/ElasticShapes.h"
 
 #include <algorithm>
@@ -13,16 +14,29 @@ constexpr int UscsUnits = 1;
 ProfileWidths ProfileSectionWidths(const SectionRec& s, bool pipeFamily)
 {
     switch (s.i_SectionType) {
-    case 0: case 7: case 8: case 9: case 10: case 14: case 15: case 16: return {s.SectRectWidth, s.SectRectWidth};
-    case 1: case 2: case 3: case 4: case 5: case 6: case 13: return {s.SectWidthDiameter, s.SectWidthDiameter};
-    case 11:
-    case 12: {
+    case SectionType::Rectangular:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed:
+    case SectionType::Micropile:
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: return {s.SectRectWidth, s.SectRectWidth};
+    case SectionType::DrilledShaft:
+    case SectionType::CasedShaft:
+    case SectionType::CasedShaftWithCore:
+    case SectionType::SteelPipe:
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::NonlinearEI: return {s.SectWidthDiameter, s.SectWidthDiameter};
+    case SectionType::Elastic:
+    case SectionType::ElasticPlastic: {
         // An H pile keeps its top width down the section.
         const bool hPile = s.i_Geometric_Shape == HPileStrongShapeCode || s.i_Geometric_Shape == HPileWeakShapeCode;
         return {s.SectEWidthTop, hPile ? s.SectEWidthTop : s.SectEWidthBot};
     }
-    case 17:
-    case 18: {
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak: {
         const Real w = pipeFamily ? s.SectWidthDiameter : s.SectRectWidth;
         return {w, w};
     }
@@ -51,7 +65,7 @@ SectionScene BuildProfileScene(const std::vector<const SectionRec*>& sections, i
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const SectionRec& s = *sections[k];
         const Real bottom = top + s.SectLength;
-        if (s.i_SectionType >= 0 && s.i_SectionType <= 18) {
+        if (s.i_SectionType >= SectionType::Rectangular && s.i_SectionType <= SectionType::RolledShapeWeak) {
             const ProfileWidths w = ProfileSectionWidths(s, pipeFamily);
             const Real wt = w.top * factor / 2, wb = w.bottom * factor / 2;
             ScenePrimitive band;

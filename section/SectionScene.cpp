@@ -1,5 +1,6 @@
 #include "section/SectionScene.h"
 
+#include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"
 #include "section/ElasticShapes.h"
@@ -23,24 +24,24 @@ public:
     SectionView Build()
     {
         switch (s_.i_SectionType) {
-        case 0: Rectangular(); break;
-        case 1: DrilledShaft(); break;
-        case 2:
-        case 3: CasedShaft(); break;
-        case 4: SteelPipe(); break;
-        case 5:
-        case 6: RoundPrestressed(); break;
-        case 7:
-        case 8:
-        case 9:
-        case 10: SquarePrestressed(); break;
-        case 11:
-        case 12: Elastic(); break;
+        case SectionType::Rectangular: Rectangular(); break;
+        case SectionType::DrilledShaft: DrilledShaft(); break;
+        case SectionType::CasedShaft:
+        case SectionType::CasedShaftWithCore: CasedShaft(); break;
+        case SectionType::SteelPipe: SteelPipe(); break;
+        case SectionType::RoundPrestressed:
+        case SectionType::HollowRoundPrestressed: RoundPrestressed(); break;
+        case SectionType::SquarePrestressed:
+        case SectionType::HollowSquarePrestressed:
+        case SectionType::OctagonalPrestressed:
+        case SectionType::HollowOctagonalPrestressed: SquarePrestressed(); break;
+        case SectionType::Elastic:
+        case SectionType::ElasticPlastic: Elastic(); break;
         case MicropileSectionType: Micropile(); break;
-        case 15:
-        case 16: HSection(s_.i_SectionType == 15, false, s_.SectRectWidth, s_.SectRectDepth); break;
-        case 17:
-        case 18: RolledShape(); break;
+        case SectionType::SteelHStrong:
+        case SectionType::SteelHWeak: HSection(s_.i_SectionType == SectionType::SteelHStrong, false, s_.SectRectWidth, s_.SectRectDepth); break;
+        case SectionType::RolledShapeStrong:
+        case SectionType::RolledShapeWeak: RolledShape(); break;
         default: break; // the user-defined nonlinear section has no cross-section to draw
         }
         return std::move(v_);
@@ -135,7 +136,7 @@ private:
     // The bar size chosen for automatic bars: none for the cored shaft without a chosen size.
     BarSize AutomaticBar() const
     {
-        if (s_.i_SectionType == 3 && s_.i_SectBarSize < 0)
+        if (s_.i_SectionType == SectionType::CasedShaftWithCore && s_.i_SectBarSize < 0)
             return {};
         return ChosenBarSize(*c_.rebars, c_.units, s_.i_SectBarSize, s_.SectBarArea);
     }
@@ -270,7 +271,7 @@ private:
         if (d > 0) {
             Extent(d, d);
             CasingRing(SceneColour::Silver, wall, d);
-            if (s_.i_SectionType == 3)
+            if (s_.i_SectionType == SectionType::CasedShaftWithCore)
                 Core();
             if (inside > 0)
                 CircleOrManualBars(inside);
@@ -341,14 +342,14 @@ private:
             return;
         Extent(d, d);
         Disc({}, d, SceneColour::Silver);
-        if (s_.i_SectionType == 6)
+        if (s_.i_SectionType == SectionType::HollowRoundPrestressed)
             CasingRing(SceneColour::Face, 0, s_.SectCoreVoidDiameter);
         Scene().bendingAxis = Strands(d, Offset());
     }
 
     void SquarePrestressed()
     {
-        const bool octagon = s_.i_SectionType >= 9;
+        const bool octagon = s_.i_SectionType >= SectionType::OctagonalPrestressed;
         const Real w = s_.SectRectWidth;
         // A square without a width is outlined at width 1; its strands use the width as it is.
         const Real outline = octagon || w > 0 ? w : 1;
@@ -358,7 +359,7 @@ private:
             Extent(outline, outline);
             Polygon({{-h + c, -h}, {h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}},
                     SceneColour::Silver);
-            if (s_.i_SectionType == 8 || s_.i_SectionType == 10)
+            if (s_.i_SectionType == SectionType::HollowSquarePrestressed || s_.i_SectionType == SectionType::HollowOctagonalPrestressed)
                 Disc({}, s_.SectCoreVoidDiameter, SceneColour::Face);
         }
         Scene().bendingAxis = Strands(w, 0);
@@ -409,7 +410,7 @@ private:
         }
         Scene().bendingAxis = true;
         Scene().label = {shape == EmbeddedPoleShapeCode ? " Embedded Pole " : " Elastic Section "};
-        if (s_.i_SectionType == 12)
+        if (s_.i_SectionType == SectionType::ElasticPlastic)
             Scene().label.push_back("with specified Mult");
         Scene().labelBackground =
             shape == RectangularShapeCode || shape == CircularShapeCode ? SceneColour::Silver : SceneColour::Face;
@@ -430,7 +431,7 @@ private:
         if (c_.pipeFamily)
             Pipe(s_.SectCasingWallThick, s_.SectWidthDiameter);
         else
-            HSection(s_.i_SectionType == 17, false, s_.SectRectWidth, s_.SectRectDepth);
+            HSection(s_.i_SectionType == SectionType::RolledShapeStrong, false, s_.SectRectWidth, s_.SectRectDepth);
     }
 
     const SectionRec& s_;
@@ -451,9 +452,9 @@ std::optional<Real> FallbackRebarCover(int sectionType, int units)
 {
     const bool si = units == SiUnits;
     switch (sectionType) {
-    case 0:
-    case 1: return si ? 76.2L : 3.0L;
-    case 2: return si ? 4 * MillimetresPerInch : 4.0L;
+    case SectionType::Rectangular:
+    case SectionType::DrilledShaft: return si ? 76.2L : 3.0L;
+    case SectionType::CasedShaft: return si ? 4 * MillimetresPerInch : 4.0L;
     default: return std::nullopt;
     }
 }

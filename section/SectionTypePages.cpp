@@ -1,5 +1,6 @@
 #include "section/SectionTypePages.h"
 
+#include "model/InputCodes.h"
 #include "section/CodeItemMap.h"
 
 #include <utility>
@@ -64,24 +65,24 @@ struct TypePage {
 TypePage PageOf(int type)
 {
     switch (type) {
-    case 0: return {"Rectangular Section Dimensions", "Rectangular Section", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
-    case 1: return {"Shaft Dimensions", "Drilled Shaft", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
-    case 2: return {"Shaft Dimensions", "Cased Drilled Shaft", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
-    case 3: return {"Shaft Dimensions", "Cased Shaft with Core", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
-    case 4: return {"Pipe Pile Dimensions", "Steel Pipe Pile", {"CasingPage"}};
-    case 5: return {"Round PS Pile Dimensions", "Round Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case 6: return {"Round PS Pile Dimensions", "Round PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case 7: return {"Square PS Pile Dimensions", "Square Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case 8: return {"Square PS Pile Dimensions", "Square PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case 9: return {"Octagonal PS Pile Dimensions", "Octagonal Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case 10: return {"Octagonal PS Pile Dimensions", "Octagonal PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case 11: return {"Dimensions and Properties", "Elastic Pile (non-yielding)", {}};
-    case 12: return {"Dimensions and Properties", "Elastic Pile w/Mom. Cap.", {}};
-    case 13: return {"Nonlinear EI Pile Dimensions", "", {"Nonlinear_EI_TabSheet"}};
-    case 15: return {"Strong Axis H Section Dimensions", "Steel Strong Axis H Pile", {"CasingPage"}};
-    case 16: return {"Weak Axis H Section Dimensions", "Steel Weak Axis H Pile", {"CasingPage"}};
-    case 17: return {"Strong Axis AISC Section Dimensions", "Steel Strong Axis AISC Section Pile", {"CasingPage"}};
-    case 18: return {"Weak Axis AISC Section Dimensions", "Steel Weak AISC Section Pile", {"CasingPage"}};
+    case SectionType::Rectangular: return {"Rectangular Section Dimensions", "Rectangular Section", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
+    case SectionType::DrilledShaft: return {"Shaft Dimensions", "Drilled Shaft", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
+    case SectionType::CasedShaft: return {"Shaft Dimensions", "Cased Drilled Shaft", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
+    case SectionType::CasedShaftWithCore: return {"Shaft Dimensions", "Cased Shaft with Core", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
+    case SectionType::SteelPipe: return {"Pipe Pile Dimensions", "Steel Pipe Pile", {"CasingPage"}};
+    case SectionType::RoundPrestressed: return {"Round PS Pile Dimensions", "Round Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::HollowRoundPrestressed: return {"Round PS Pile Dimensions", "Round PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::SquarePrestressed: return {"Square PS Pile Dimensions", "Square Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::HollowSquarePrestressed: return {"Square PS Pile Dimensions", "Square PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::OctagonalPrestressed: return {"Octagonal PS Pile Dimensions", "Octagonal Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::HollowOctagonalPrestressed: return {"Octagonal PS Pile Dimensions", "Octagonal PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
+    case SectionType::Elastic: return {"Dimensions and Properties", "Elastic Pile (non-yielding)", {}};
+    case SectionType::ElasticPlastic: return {"Dimensions and Properties", "Elastic Pile w/Mom. Cap.", {}};
+    case SectionType::NonlinearEI: return {"Nonlinear EI Pile Dimensions", "", {"Nonlinear_EI_TabSheet"}};
+    case SectionType::SteelHStrong: return {"Strong Axis H Section Dimensions", "Steel Strong Axis H Pile", {"CasingPage"}};
+    case SectionType::SteelHWeak: return {"Weak Axis H Section Dimensions", "Steel Weak Axis H Pile", {"CasingPage"}};
+    case SectionType::RolledShapeStrong: return {"Strong Axis AISC Section Dimensions", "Steel Strong Axis AISC Section Pile", {"CasingPage"}};
+    case SectionType::RolledShapeWeak: return {"Weak Axis AISC Section Dimensions", "Steel Weak AISC Section Pile", {"CasingPage"}};
     default: return {nullptr, nullptr, {"MicropilePage"}};
     }
 }
@@ -135,7 +136,7 @@ public:
                    "CageMemo"});
         c_.Hide({"XsectNumBarDataEdit", "OvcSpinner1", "Label9", "XsectNumBarXDataEdit", "OvcSpinner5", "Label70",
                  "XsectNumBarYDataEdit", "OvcSpinner6", "Label71"});
-        if (x_.sectionType != 0) {
+        if (x_.sectionType != SectionType::Rectangular) {
             if (x_.autoPositionBarsInCircle)
                 AutomaticBars();
             else
@@ -248,7 +249,7 @@ public:
     void Describe(int type)
     {
         c_.SetCaption("ShapeMemo", SectionTypeDescription(type));
-        if (type != 13)
+        if (type != SectionType::NonlinearEI)
             c_.SetColour("ShapeMemo", ControlState::Colour::InfoBackground);
     }
 
@@ -290,7 +291,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
 {
     const int type = x.sectionType;
     switch (type) {
-    case 0:
+    case SectionType::Rectangular:
         c.Hide({"AutoPositionBarsInCircleCheckBox"});
         c.Show({"RebarPatternGroup"});
         b.DisableAllDimensionFields();
@@ -301,7 +302,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ConcreteCurveButton", "RebarSizeNumberButton", "ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case 1:
+    case SectionType::DrilledShaft:
         c.Show({"AutoPositionBarsInCircleCheckBox"});
         c.Hide({"RebarPatternGroup"});
         if (x.rebarPattern == RectangleBarPattern)
@@ -314,9 +315,9 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case 2:
-    case 3:
-        if (type == 3)
+    case SectionType::CasedShaft:
+    case SectionType::CasedShaftWithCore:
+        if (type == SectionType::CasedShaftWithCore)
             c.Show({"CoreGroup", "FillCoreWithConcreteCheckBox"});
         c.Show({"AutoPositionBarsInCircleCheckBox"});
         c.Hide({"RebarPatternGroup"});
@@ -324,13 +325,13 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         b.EnableRebarFields();
         b.EnableConcreteFields();
         b.EnableCasingFields();
-        if (type == 2)
+        if (type == SectionType::CasedShaft)
             b.DisableCoreFields();
         else
             b.EnableCoreFields();
         if (b.TopSection())
             c.Disable({"ContinueRebarCheckBox"});
-        if (type == 2) {
+        if (type == SectionType::CasedShaft) {
             c.Enable({"XsectDiamDataEdit"});
             b.Describe(2);
         } else {
@@ -341,7 +342,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case 4:
+    case SectionType::SteelPipe:
         b.DisableAllDimensionFields();
         b.EnableCasingFields();
         b.DisableCoreFields();
@@ -349,14 +350,14 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ElasticEModulusDataEdit", "ShapeComboBox", "XsectFyCoreDataEdit", "CoreModulusDataEdit"});
         b.ShearTopOnly();
         break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10: {
-        const bool square = type == 7 || type == 8;
-        const bool withVoid = type == 6 || type == 8 || type == 10;
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed: {
+        const bool square = type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed;
+        const bool withVoid = SectionType::IsHollowPrestressed(type);
         b.DisableAllDimensionFields();
         b.EnableConcreteFields();
         if (square)
@@ -367,20 +368,20 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
             b.EnableCoreVoidField();
         c.Disable({"ContinueRebarCheckBox"});
         b.Describe(type);
-        if (type <= 6)
+        if (type <= SectionType::HollowRoundPrestressed)
             c.Enable({"XsectDiamDataEdit", "XsectRebarCoverDataEdit"});
         else if (square)
             c.Enable({"XsectWidthDataEdit", "XsectChamferDataEdit", "XsectRebarCoverDataEdit"});
         else
             c.Enable({"XsectWidthDataEdit", "XsectRebarCoverDataEdit"});
-        if (type >= 9)
+        if (type >= SectionType::OctagonalPrestressed)
             c.Disable({"EditPrestressingButton"});
         c.Disable({"ShapeComboBox"});
         c.Enable({"PrestressForceDataEdit"});
         b.ShearTopOnly();
         break;
     }
-    case 11:
+    case SectionType::Elastic:
         rules.drawingEnabled = false;
         b.DisableAllDimensionFields();
         b.SetupElasticSectionPage();
@@ -392,7 +393,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
                             "capacity is not specified or computed.";
         ApplyElasticShapeLabels(rules, x.elasticShapeCode, type);
         break;
-    case 12:
+    case SectionType::ElasticPlastic:
         b.DisableAllDimensionFields();
         b.Describe(12);
         c.Enable({"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit", "SectionTopShearCapDataEdit",
@@ -401,15 +402,15 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"XsectWidthDataEdit", "XsectDiamDataEdit"});
         ApplyElasticShapeLabels(rules, x.elasticShapeCode, type);
         break;
-    case 13:
+    case SectionType::NonlinearEI:
         b.Describe(13);
         b.DisableAllDimensionFields();
         c.Enable({"Label57", "XsectDiamDataEdit"});
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case 15:
-    case 16:
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak:
         b.DisableAllDimensionFields();
         b.EnableSteelShapeFields();
         b.DisableCoreFields();
@@ -417,8 +418,8 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ElasticEModulusDataEdit", "ShapeComboBox", "XsectFyCoreDataEdit", "CoreModulusDataEdit"});
         b.ShearTopOnly();
         break;
-    case 17:
-    case 18:
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak:
         b.DisableAllDimensionFields();
         b.DisableCoreFields();
         c.Enable({"XsectFyCasingDataEdit", "XsectPileCasingModulusDataEdit"});
@@ -449,16 +450,16 @@ void ApplyCaptions(ControlState& c, int type)
     const char* casingModulus = nullptr;
     const char* strandHint = "Recommended minimum of 1 inch or 25 mm";
     switch (type) {
-    case 0: width = "Section Width"; break;
-    case 1: diameter = "Section Diameter"; coverHint = "Recommended minimum of 3 inches or 75 mm"; break;
-    case 2:
+    case SectionType::Rectangular: width = "Section Width"; break;
+    case SectionType::DrilledShaft: diameter = "Section Diameter"; coverHint = "Recommended minimum of 3 inches or 75 mm"; break;
+    case SectionType::CasedShaft:
         diameter = "Casing Outside Diam.";
         cover = "Concrete Annulus to Edge of Bar";
         coverHint = "Recommended minimum is 4 inches or 100 mm for cased shafts";
         casingYield = "Yield Stress of Casing";
         casingModulus = "Elastic Modulus of Casing";
         break;
-    case 3:
+    case SectionType::CasedShaftWithCore:
         diameter = "Casing Outside Diam.";
         coreVoid = "Core Diameter";
         cover = "Concrete Annulus to Edge of Bar";
@@ -468,28 +469,36 @@ void ApplyCaptions(ControlState& c, int type)
         c.SetCaption("XsectFyCoreDataEdit", "Yield Stress of Core/Insert");
         c.SetCaption("CoreModulusDataEdit", "Elastic Modulus of Core/Insert");
         break;
-    case 4:
+    case SectionType::SteelPipe:
         diameter = "Pipe Outside Diameter";
         casingWall = "Pipe Wall Thickness";
         casingYield = "Yield Stress of Pipe";
         casingModulus = "Elastic Modulus of Pipe";
         break;
-    case 5: case 6: case 7: case 8: case 9: case 10:
-        if (type <= 6)
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed:
+        if (type <= SectionType::HollowRoundPrestressed)
             diameter = "Section Diameter";
         else
             width = "Section Width";
-        if (type == 6 || type == 8 || type == 10)
+        if (SectionType::IsHollowPrestressed(type))
             coreVoid = "Void Diameter";
         cover = "Concrete Cover to Edge of Strand";
-        coverHint = type == 10 ? "" : strandHint;
+        coverHint = type == SectionType::HollowOctagonalPrestressed ? "" : strandHint;
         break;
-    case 15: case 16: case 17: case 18:
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak:
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak:
         width = "Flange Width";
         depth = "Section Depth";
         casingWall = nullptr;
-        casingYield = type <= 16 ? "Yield Stress of H Section" : "Yield Stress of AISC Section";
-        casingModulus = type <= 16 ? "Elastic Modulus of H Section" : "Elastic Modulus of AISC Section";
+        casingYield = type <= SectionType::SteelHWeak ? "Yield Stress of H Section" : "Yield Stress of AISC Section";
+        casingModulus = type <= SectionType::SteelHWeak ? "Elastic Modulus of H Section" : "Elastic Modulus of AISC Section";
         break;
     default:
         return;
@@ -541,13 +550,13 @@ SectionPageRules SectionTypePageRules(const SectionPageContext& context)
                "SectionBotShearCapDataEdit", "CopyTopToBottomButton"});
     c.Hide({"NumberLegsXDataEdit", "NumberLegsYDataEdit", "OvcSpinner3", "OvcSpinner4", "Label63", "Label62",
             "CoreGroup", "FillCoreWithConcreteCheckBox"});
-    if (type != 11) {
+    if (type != SectionType::Elastic) {
         c.Enable({"SectionTopShearCapDataEdit"});
         c.SetHint("SectionTopShearCapDataEdit", "Enter shear capacity of section for LRFD analysis");
         c.Disable({"SectionBotShearCapDataEdit"});
         c.SetShowHint("SectionBotShearCapDataEdit", false);
         rules.clearElasticSectionsOnly = true;
-        if (type == 12) {
+        if (type == SectionType::ElasticPlastic) {
             c.SetHint("SectionTopShearCapDataEdit", "Enter shear capacity of top of section for LRFD analysis");
             c.Enable({"SectionBotShearCapDataEdit"});
             c.SetShowHint("SectionBotShearCapDataEdit", true);

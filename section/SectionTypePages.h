@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputCodes.h"
 #include "section/ElasticShapes.h"
 
 #include <array>
@@ -8,9 +9,9 @@
 
 // Section types (the section's i_SectionType) and the items of the section-type radio group. Type 14,
 // the micropile, has no item: it only comes from input files.
-inline constexpr int NumSectionTypes = 19;
+inline constexpr int NumSectionTypes = SectionType::Last + 1;
 inline constexpr int NumSectionGroupItems = 18;
-inline constexpr int MicropileSectionType = 14;
+inline constexpr int MicropileSectionType = SectionType::Micropile;
 
 // The radio group's captions, by item.
 extern const std::array<const char*, NumSectionGroupItems> SectionGroupItems;

@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "model/InputCodes.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ constexpr int SiUnits = 2;
 constexpr int AngleFamily = 6;
 constexpr int DoubleAngleFamily = 10;
 constexpr int WeakAxisElasticShape = 8;
-constexpr int CoreSectionType = 3;
-constexpr int WeakAxisSectionType = 18;
 
 // Customary field numbers of the table's cells.
 enum ShapeCell { CellA = 5, CellD = 6, CellHt = 8, CellOD = 10, CellBf = 11, CellB = 13, CellLegB = 14, CellTw = 16,
@@ -27,7 +26,7 @@ Real CellNumber(const ShapesDatabase& database, int row, int cell)
 
 bool IsElastic(int sectionType)
 {
-    return sectionType == 11 || sectionType == 12;
+    return sectionType == SectionType::Elastic || sectionType == SectionType::ElasticPlastic;
 }
 
 const char* FamilyCaption(int family)
@@ -91,7 +90,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
             boxes.secondBox = "TopDimDataEdit";
             boxes.widthCaption = "Elas. Sect. Diam. ";
             boxes.secondCaption = "Wall Thickness";
-        } else if (sectionType == CoreSectionType) {
+        } else if (sectionType == SectionType::CasedShaftWithCore) {
             boxes.widthBox = "XsectCoreVoidDiamDataEdit";
             boxes.secondBox = "XsectCoreWallThickDataEdit";
         } else {
@@ -100,7 +99,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
             boxes.widthCaption = "Pipe Outside Diameter";
             boxes.secondCaption = "PipeWallThickness";
         }
-        if (sectionType == WeakAxisSectionType) {
+        if (sectionType == SectionType::RolledShapeWeak) {
             boxes.inertia = shape.iy;
             boxes.zModulus = shape.zy;
         }
@@ -121,7 +120,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
     }
     boxes.flangeThickness = shape.flangeThickness;
     boxes.webThickness = shape.webThickness;
-    if (elasticShapeCode == WeakAxisElasticShape || sectionType == WeakAxisSectionType) {
+    if (elasticShapeCode == WeakAxisElasticShape || sectionType == SectionType::RolledShapeWeak) {
         boxes.inertia = shape.iy;
         boxes.zModulus = shape.zy;
     }

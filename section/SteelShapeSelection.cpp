@@ -3,13 +3,13 @@
 #include "section/SteelShapeProperties.h"
 
 #include "components/Exceptions.h"
+#include "model/InputCodes.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
-constexpr int CoreSectionType = 3;
 
 // The section field behind each box a shape can fill.
 Real& FieldOfBox(SectionRec& s, std::string_view box)
@@ -19,7 +19,7 @@ Real& FieldOfBox(SectionRec& s, std::string_view box)
     if (box == "TopDimDataEdit")
         return s.SectTopDim;
     if (box == "XsectCoreVoidDiamDataEdit")
-        return s.i_SectionType == CoreSectionType ? s.SectCoreDiameter : s.SectCoreVoidDiameter;
+        return s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter;
     if (box == "XsectCoreWallThickDataEdit")
         return s.SectCoreWallThick;
     if (box == "XsectDiamDataEdit")

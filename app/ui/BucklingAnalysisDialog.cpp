@@ -5,6 +5,7 @@
 #include "app/ui/DialogBoxes.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "model/InputCodes.h"
 #include "section/ui/RadioGroup.h"
 
 #include <QEvent>
@@ -110,9 +111,9 @@ void TBucklingAnalysisDialog::FormActivate()
 void TBucklingAnalysisDialog::PileBuckling_BCType_RadioGroupClick()
 {
     const int condition = PileBuckling_BCType_RadioGroup->ItemIndex();
-    BucklingMoment_DataEdit->setEnabled(condition == 0);
-    BucklingPileheadSlope_DataEdit->setEnabled(condition == 1);
-    BucklingRotationalStiffness_DataEdit->setEnabled(condition == 2);
+    BucklingMoment_DataEdit->setEnabled(condition == HeadConditionFromZero::ShearMoment);
+    BucklingPileheadSlope_DataEdit->setEnabled(condition == HeadConditionFromZero::ShearSlope);
+    BucklingRotationalStiffness_DataEdit->setEnabled(condition == HeadConditionFromZero::ShearRotationalStiffness);
 }
 
 void TBucklingAnalysisDialog::OK_ButtonClick()

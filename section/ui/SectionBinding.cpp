@@ -1,6 +1,7 @@
 #include "section/ui/SectionBinding.h"
 
 #include "components/ui/DataEdit.h"
+#include "model/InputCodes.h"
 #include "model/StrandTables.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int CoreSectionType = 3;
 
 struct RealBox {
     const char* name;
@@ -166,7 +166,7 @@ int Rounded(Real value)
 // are not positioned in a circle automatically.
 bool BarsPlacedByHand(const SectionRec& s)
 {
-    return s.i_SectionType == 0 ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
+    return s.i_SectionType == SectionType::Rectangular ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
 }
 
 } // namespace
@@ -262,7 +262,7 @@ void SectionBinding::Show(const SectionRec& s)
 
     for (const RealBox& b : RealBoxes)
         ShowValue(b.name, s.*b.field);
-    ShowValue(CoreVoidBox, s.i_SectionType == CoreSectionType ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
+    ShowValue(CoreVoidBox, s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
     for (const IntegerBox& b : IntegerBoxes)
         ShowInteger(b.name, s.*b.field);
     // Bars placed by hand are counted by their layout.
@@ -312,7 +312,7 @@ SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::str
 
     for (const RealBox& b : RealBoxes)
         take(b.name, s.*b.field);
-    take(CoreVoidBox, s.i_SectionType == CoreSectionType ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
+    take(CoreVoidBox, s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
     for (const IntegerBox& b : IntegerBoxes)
         take(b.name, s.*b.field);
     for (const CheckBinding& c : Checks)
@@ -330,7 +330,7 @@ SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::str
     s.b_UseDefaultConcTensileStrength = true;
     if (!s.b_SectRebarOffset)
         s.SectRebarOffset = 0;
-    if (s.i_SectionType >= 1 && s.i_SectionType <= 3)
+    if (s.i_SectionType >= SectionType::DrilledShaft && s.i_SectionType <= SectionType::CasedShaftWithCore)
         s.i_SectRebarPattern = s.b_SectRebarInCircle ? CircleBarPattern : ManualBarPattern;
 
     switch (Control<RadioGroup>("UserInput_NonlinearEI_RadioGroup")->ItemIndex()) {

@@ -2,6 +2,7 @@
 
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
@@ -748,7 +749,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
 
     // Below the top section, the continued pattern and the copied concrete serve the concrete sections.
     const bool top = session_->ShownSection() == 1;
-    const bool concrete = s.i_SectionType >= 0 && s.i_SectionType <= 3;
+    const bool concrete = s.i_SectionType >= SectionType::Rectangular && s.i_SectionType <= SectionType::CasedShaftWithCore;
     findChild<QWidget*>("ContinueRebarCheckBox")->setEnabled(!top && concrete);
     findChild<QWidget*>("CopyConcretePropertiesButton")->setVisible(!top && concrete);
 
@@ -762,7 +763,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
         TakeSteelShape(findChild<QComboBox*>("AISCNameComboBox")->currentIndex(), false);
 
     // Strands placed by hand are edited in their table.
-    if (s.i_SectionType >= 5 && s.i_SectionType <= 10)
+    if (s.i_SectionType >= SectionType::RoundPrestressed && s.i_SectionType <= SectionType::HollowOctagonalPrestressed)
         findChild<QWidget*>("EditPrestressingButton")->setEnabled(!s.b_AutoPositionStrands);
     const int kind = findChild<RadioGroup*>("UserInput_NonlinearEI_RadioGroup")->ItemIndex();
     findChild<QWidget*>("EditNonlinear_EI_Moment_Curvature_DataButton")->setEnabled(kind == 0);
