@@ -1081,7 +1081,7 @@ void TXsectionDlg::RedrawSection()
     // The generated layouts are what the tables offer when the bars or strands are placed by hand.
     if (tables_) {
         const int type = drawn->i_SectionType;
-        if ((type == 2 || type == 3) && view.barLayout && view.barLayout->Placed())
+        if ((type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore) && view.barLayout && view.barLayout->Placed())
             CopyAutoBarLayoutToTable(view.barLayout->positions, drawn->i_SectBarSize, drawn->SectBarArea, ApplicationRebars(),
                                      data_.Units(), tables_->RebarLayout, *drawn);
         if (view.strandLayout && view.strandLayout->Placed())
@@ -1107,17 +1107,17 @@ void TXsectionDlg::RedrawSection()
 void TXsectionDlg::ShowCageMessage(const SectionRec& drawn, const SectionView& view)
 {
     const int type = drawn.i_SectionType;
-    if (type < 1 || type > 3 || !drawn.b_SectRebarInCircle || !view.barLayout)
+    if (type < SectionType::DrilledShaft || type > SectionType::CasedShaftWithCore || !drawn.b_SectRebarInCircle || !view.barLayout)
         return;
     CageInputs in;
     in.sectionType = type;
     in.count = drawn.i_SectNumBars;
     in.bundle = drawn.i_SectNumBarsInBundle;
-    in.barArea = type == 3 && drawn.i_SectBarSize < 0
+    in.barArea = type == SectionType::CasedShaftWithCore && drawn.i_SectBarSize < 0
                      ? 0
                      : ChosenBarSize(ApplicationRebars(), data_.Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
     in.clearSpacing = lastClearSpacing_;
-    in.diameter = type == 1 ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
+    in.diameter = type == SectionType::DrilledShaft ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
     in.aggregateSize = drawn.SectMaxAggSize;
     in.units = data_.Units();
     const std::optional<CageMessage> message = BuildCageMessage(in, DecimalSeparator());
