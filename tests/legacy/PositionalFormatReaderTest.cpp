@@ -235,4 +235,35 @@ TEST_F(PositionalFormats, Format4DrilledShaft)
     ASSERT_EQ(in.tables->Interaction_Diagram_AxialThrustLoadsGridTable.RowCount(), 1);
 }
 
+// The pile files of formats 4 and 5 differ only where the formats do: the same problem either way.
+TEST_F(PositionalFormats, Formats4And5ReadAlike)
+{
+    const std::string shaft5 = ReadTextFile(LegacyFixture("DrilledShaft5.knd"));
+    const std::string elastic5 = ReadTextFile(LegacyFixture("ElasticPile5.knd"));
+    const std::string nonlinear5 = ReadTextFile(LegacyFixture("NonlinearPile5.knd"));
+    const auto asFormat4 = [](std::string text) { return text.replace(text.find("KALNOP5"), 7, "KALNOP4"); };
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {ReadTextFile(LegacyFixture("DrilledShaft4.knd")), shaft5},
+        {asFormat4(elastic5), elastic5},
+        {asFormat4(nonlinear5), nonlinear5},
+    };
+    for (const auto& [four, five] : pairs) {
+        LoadedInput a = LoadOld(Write("four.knd", four));
+        const LoadedInput b = LoadOld(Write("five.knd", five));
+        SCOPED_TRACE(b.data->Title1);
+        EXPECT_EQ(a.data->FileVersion, TKalnoVersion::KNvKalno4);
+        EXPECT_EQ(b.data->FileVersion, TKalnoVersion::KNvKalno5);
+        // Only format 5 takes the soil movement flag from the control line.
+        EXPECT_EQ(a.data->i_NumSoilMovementPoints, b.data->i_NumSoilMovementPoints);
+        a.data->b_ComputeUsingOneSoilMovement = b.data->b_ComputeUsingOneSoilMovement;
+        a.data->FileVersion = b.data->FileVersion;
+        a.data->Title1 = b.data->Title1;
+        a.data->FileName = b.data->FileName;
+        EXPECT_TRUE(*a.data == *b.data);
+        CompareTables(a.tables->SoilLayer, b.tables->SoilLayer, "soil layers");
+        CompareTables(a.tables->PileHeadLoadsGridTable, b.tables->PileHeadLoadsGridTable, "pile-head loads");
+        CompareTables(a.tables->SoilMovementGridChartTable, b.tables->SoilMovementGridChartTable, "soil movement");
+    }
+}
+
 } // namespace
