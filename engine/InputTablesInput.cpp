@@ -1,51 +1,32 @@
 #include "engine/InputTablesInput.h"
 
 #include "engine/SoilProfile.h"
+#include "model/PyModels.h"
 
 namespace kalno::engine {
 
 namespace {
-
-// Column of each property in the property table of a p-y model (-1: the model has none).
-struct PropertyColumns {
-    int cohesion = -1;
-    int eps50 = -1;
-    int j = -1;
-    int frictionAngle = -1;
-    int k = -1;
-};
-
-PropertyColumns ColumnsOf(int model)
-{
-    switch (model) {
-    case 1: return {1, 2, -1, -1, -1};
-    case 2: return {1, 2, 3, -1, -1};
-    case 3: return {1, 2, -1, -1, 3};
-    case 4: return {1, 2, -1, -1, -1};
-    case 5: return {1, 2, -1, -1, 3};
-    case 6: return {-1, -1, -1, 1, 2};
-    case 7: return {-1, -1, -1, 1, 2};
-    case 15: return {1, 3, -1, 2, 4};
-    case 16: return {-1, -1, -1, -1, 1};
-    default: return {};
-    }
-}
 
 SoilProperties PropertiesOf(const TGridTable* table, int row, int model)
 {
     SoilProperties p;
     if (!table || row >= table->RowCount())
         return p;
-    auto value = [&](int column) { return column >= 0 ? table->GetFloatValue(column, row) : Real(0); };
-    p.unitWeight = value(0);
-    PropertyColumns c = ColumnsOf(model);
-    p.cohesion = value(c.cohesion);
-    p.eps50 = value(c.eps50);
-    p.jFactor = value(c.j);
-    p.frictionAngle = value(c.frictionAngle);
-    p.subgradeK = value(c.k);
-    if (model == PyModel::UserCurves) {
-        if (const TGridTable* points = table->GetDataValue(1, row))
+    const PyModelInfo* info = FindPyModel(model);
+    if (!info)
+        return p;
+    auto value = [&](PyProperty property) {
+        const int column = PropertyColumn(*info, property);
+        return column >= 0 ? table->GetFloatValue(column, row) : Real(0);
+    };
+    p.unitWeight = value(PyProperty::UnitWeight);
+    p.cohesion = value(PyProperty::Cohesion);
+    p.eps50 = value(PyProperty::Eps50);
+    p.jFactor = value(PyProperty::JFactor);
+    p.frictionAngle = value(PyProperty::FrictionAngle);
+    p.subgradeK = value(PyProperty::SubgradeK);
+    if (const int curveColumn = PropertyColumn(*info, PyProperty::UserCurve); curveColumn >= 0) {
+        if (const TGridTable* points = table->GetDataValue(curveColumn, row))
             for (int r = 0; r < points->RowCount(); ++r)
                 p.curve.push_back({points->GetFloatValue(0, r), points->GetFloatValue(1, r)});
     }

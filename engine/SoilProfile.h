@@ -2,20 +2,21 @@
 
 #include "engine/EngineInput.h"
 #include "engine/PyCurve.h"
+#include "model/PyModels.h"
 #include "platform/Real.h"
 
 #include <vector>
 
 namespace kalno::engine {
 
-// p-y model codes of the soil layer table that this engine computes.
+// The p-y models (model/PyModels.h) whose laws this engine computes.
 namespace PyModel {
-constexpr int SoftClay = 1;
-constexpr int ApiSoftClay = 2;
-constexpr int StiffClayWithoutWater = 4;
-constexpr int ApiSand = 7;
-constexpr int ElasticSubgrade = 16;
-constexpr int UserCurves = 17;
+inline constexpr int SoftClay = PyModelCode::SoftClay;
+inline constexpr int ApiSoftClay = PyModelCode::ApiSoftClay;
+inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
+inline constexpr int ApiSand = PyModelCode::ApiSand;
+inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
+inline constexpr int UserCurves = PyModelCode::UserCurves;
 bool IsComputed(int code);
 bool IsClay(int code);
 } // namespace PyModel

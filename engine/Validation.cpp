@@ -39,28 +39,26 @@ const char* SectionTypeName(int type)
     }
 }
 
+// The value of a property that the engine reads from the tables; one it does not read yet counts as missing.
+Real PropertyValue(const SoilProperties& p, PyProperty property)
+{
+    switch (property) {
+    case PyProperty::UnitWeight: return p.unitWeight;
+    case PyProperty::Cohesion: return p.cohesion;
+    case PyProperty::Eps50: return p.eps50;
+    case PyProperty::JFactor: return p.jFactor;
+    case PyProperty::FrictionAngle: return p.frictionAngle;
+    case PyProperty::SubgradeK: return p.subgradeK;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 const char* PyModelName(int code)
 {
-    static const char* const names[] = {"Soft Clay (Matlock)",
-                                        "API Soft Clay with User-def. J",
-                                        "Stiff Clay with Free Water (Reese)",
-                                        "Stiff Clay w/o Free Water (Reese)",
-                                        "Mod. Stiff Clay w/o Free Water",
-                                        "Sand (Reese)",
-                                        "API Sand (O'Neill)",
-                                        "Liquefied Sand (Rollins)",
-                                        "Liquefied Sand Hybrid Model",
-                                        "Weak Rock (Reese)",
-                                        "Strong Rock (Vuggy Limestone)",
-                                        "Piedmont Residual",
-                                        "Massive Rock",
-                                        "Loess",
-                                        "Silt (cemented c-phi)",
-                                        "Elastic Subgrade",
-                                        "User Input p-y Curves"};
-    return code >= 1 && code <= 17 ? names[code - 1] : "unknown soil model";
+    const PyModelInfo* model = FindPyModel(code);
+    return model && *model->tableName ? model->name : "unknown soil model";
 }
 
 Real GreatestWidth(const EngineInput& input)
@@ -173,7 +171,8 @@ ValidationResult ValidateInput(const EngineInput& in)
     for (std::size_t i = 0; i < in.layers.size(); ++i) {
         const SoilLayerInput& l = in.layers[i];
         std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
-        if (l.model < 1 || l.model > 17) {
+        const PyModelInfo* model = FindPyModel(l.model);
+        if (!model || !*model->tableName) {
             error(ReturnCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
             continue;
         }
@@ -187,17 +186,13 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(161, name + ": the bottom of the first layer must lie below the pile head.");
         if (i > 0 && l.top < in.layers[i - 1].bottom)
             error(147, name + ": it overlaps the layer above.");
-        for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
-            if (PyModel::IsClay(l.model) && p->cohesion <= 0) {
-                int code = l.model == PyModel::SoftClay ? 112 : l.model == PyModel::ApiSoftClay ? 171 : 113;
-                error(code, name + ": the cohesion must be greater than zero.");
-                break;
-            }
-            if (l.model == PyModel::ApiSand && p->frictionAngle <= 0) {
-                error(101, name + ": the friction angle of the sand must be greater than zero.");
-                break;
-            }
-        }
+        if (PyModel::IsComputed(l.model))
+            for (const PyRequirement& required : model->requirements)
+                for (const SoilProperties* p : {&l.atTop, &l.atBottom})
+                    if (PropertyValue(*p, required.property) <= 0) {
+                        error(required.errorCode, name + ": " + required.what + " must be greater than zero.");
+                        break;
+                    }
         for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
             // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
             bool softClay = l.model == PyModel::SoftClay || l.model == PyModel::ApiSoftClay;

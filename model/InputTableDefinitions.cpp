@@ -1,5 +1,6 @@
 #include "model/InputTableDefinitions.h"
 
+#include "model/PyModels.h"
 #include "model/RebarTables.h"
 
 #include <string>
@@ -189,6 +190,23 @@ const Lines FileOfPairs = {
 
 const std::string LoadTestComment = "The user is responsibile for entering the data in the correct system of units.";
 
+// The layer table's choice of p-y model and the property table of each choice, from the model table.
+Lines PyModelNames()
+{
+    Lines names;
+    for (const PyModelInfo* model : OfferedPyModels())
+        names.emplace_back(model->name);
+    return names;
+}
+
+Lines PyModelTableNames()
+{
+    Lines names;
+    for (const PyModelInfo* model : OfferedPyModels())
+        names.emplace_back(model->tableName);
+    return names;
+}
+
 std::vector<TableDef> SoilTables()
 {
     std::vector<TableDef> t;
@@ -196,20 +214,10 @@ std::vector<TableDef> SoilTables()
         Chart("SoilLayer", 1, "Soil Layers", 1, 40, "Layer   ")
             .NoHardwiredButton()
             .Columns({
-                ColumnDef::Enum({Pad("Select p-y Curve Type", 54), "from Drop-down List "},
-                                {"Soft Clay (Matlock)", "API Soft Clay with User-def. J",
-                                 "Stiff Clay with Free Water (Reese)", "Stiff Clay w/o Free Water (Reese)",
-                                 "Mod. Stiff Clay w/o Free Water", "Sand (Reese)", "API Sand (O'Neill)",
-                                 "Liquefied Sand (Rollins)", "Liquefied Sand Hybrid Model", "Weak Rock (Reese)",
-                                 "Strong Rock (Vuggy Limestone)", "Piedmont Residual", "Massive Rock", "Loess",
-                                 "Silt (cemented c-phi)", "Elastic Subgrade", "User Input p-y Curves"}),
+                ColumnDef::Enum({Pad("Select p-y Curve Type", 54), "from Drop-down List "}, PyModelNames()),
                 ColumnDef::Float({Pad("Vertical Depth Below Pile Head", 36), "of Top of Soil Layer"}, "L2", 0, true),
                 Real0({Pad("Vertical Depth Below Pile Head", 36), "of Bottom of Soil Layer"}, "L2"),
-                ColumnDef::Table({"Press Button to Enter   ", "Soil Properties"},
-                                 {"SoftClay", "Soft_Clay_with_J", "StiffClayWater", "StiffClay", "BrownClayAWT",
-                                  "ReeseSand", "APISand", "Rollins", "RollinsHybridGridTableChart", "WeakRock",
-                                  "StrongRock", "Piedmont", "MassiveRockProperties", "Loess", "Silts",
-                                  "ElasticSubgrade", "UserInputPYCurves2"}),
+                ColumnDef::Table({"Press Button to Enter   ", "Soil Properties"}, PyModelTableNames()),
             })
             .Comments({"All positive depth coordinates are defined as vertical distances below the pile-head.",
                        "If the pile-head is embedded below the ground surface, the top layer must extend from the "

@@ -1,6 +1,7 @@
 #include "results/ChartBuilderSupport.h"
 
 #include "components/NumberText.h"
+#include "model/PyModels.h"
 #include "platform/DecimalSeparator.h"
 
 namespace {
@@ -114,13 +115,12 @@ ChartSpec PlotPYCurves(const ChartSources& sources)
 
 ChartSpec PlotUserPYCurves(const ChartSources& sources)
 {
-    constexpr int UserInputPyCode = 17;
     ChartSpec spec = PyChart(sources, "User-input p-y Curves");
     const int units = sources.inputs.Units;
     const auto& layers = sources.inputs.SoilLayers;
     for (std::size_t r = 0; r < layers.size(); ++r) {
         const auto& layer = layers[r];
-        if (layer.Code != UserInputPyCode)
+        if (layer.Code != PyModelCode::UserCurves)
             continue;
         const std::string name = "Layer " + std::to_string(r + 1);
         const std::string unit = DepthUnit(units);

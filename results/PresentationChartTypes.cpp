@@ -1,4 +1,5 @@
 #include "model/InputCodes.h"
+#include "model/PyModels.h"
 #include "results/PresentationChartTypes.h"
 
 #include <algorithm>
@@ -40,12 +41,10 @@ constexpr std::array<PresentationChartType, 29> Types = {{
     {"Pile Buckling Analysis", 26, "PileBuckling"},
 }};
 
-constexpr int UserInputPyCode = 17;
-
 bool HasUserCurves(const ResultInputs& inputs)
 {
     return std::any_of(inputs.SoilLayers.begin(), inputs.SoilLayers.end(),
-                       [](const auto& layer) { return layer.Code == UserInputPyCode; });
+                       [](const auto& layer) { return layer.Code == PyModelCode::UserCurves; });
 }
 
 bool HasMomentCurvature(const ResultStore& store)

@@ -3,13 +3,12 @@
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
+#include "model/PyModels.h"
 #include "model/SectionsMaterials.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int UserInputPyCode = 17;
 
 bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
 {
@@ -109,7 +108,7 @@ ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& table
         layer.Code = layers.GetIntValue(0, row);
         layer.Top = layers.GetFloatValue(1, row);
         layer.Bottom = layers.GetFloatValue(2, row);
-        if (layer.Code != UserInputPyCode)
+        if (layer.Code != PyModelCode::UserCurves)
             continue;
         if (const TGridTable* properties = Nested(layers, 3, row)) {
             layer.UpperPy = Pairs(Nested(*properties, 1, 0));

@@ -1,6 +1,7 @@
 #include "results/ResultPlotBuilders.h"
 
 #include "components/NumberText.h"
+#include "model/PyModels.h"
 #include "platform/DecimalSeparator.h"
 
 #include <numeric>
@@ -103,11 +104,8 @@ void SetDistributedLoadPoints(TLine& line, const ResultInputs::Table& table, Rea
 
 std::string SoilLayerShortName(int code)
 {
-    static const char* const names[18] = {"Soft Clay", "API Soft Cl", "Stf. Cl. W", "Stf. Cl. NW", "Mod Stf Cl",
-                                          "Sand", "API Sand", "Liq. Sand", "Hyb Liq Sand", "Weak Rock",
-                                          "Vug. Limest", "Piedmont", "Mass. Rock", "Loess", "Cem. Silt",
-                                          "Elastic SG", "User p-y", "Frozen"};
-    return code >= 1 && code <= 18 ? names[code - 1] : "";
+    const PyModelInfo* model = FindPyModel(code);
+    return model ? model->shortName : "";
 }
 
 void SetSoilLayerBands(TGraphPlot& plot, const ResultInputs& inputs)
@@ -208,7 +206,7 @@ void GeneratePlotUserInputpyCurves(ResultPlots& plots, const ResultInputs& input
     plot.SetUnits(inputs.Units);
     for (std::size_t n = 0; n < inputs.SoilLayers.size(); ++n) {
         const auto& layer = inputs.SoilLayers[n];
-        if (layer.Code != 17)
+        if (layer.Code != PyModelCode::UserCurves)
             continue;
         std::string layerName = "Layer " + std::to_string(n + 1);
         TLine& upper = plot.AddLine();

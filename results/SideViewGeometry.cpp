@@ -2,6 +2,7 @@
 
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
+#include "model/PyModels.h"
 
 #include <algorithm>
 #include <array>
@@ -176,13 +177,8 @@ WorldPoint SideViewScreenToWorld(PixelPoint p, const WorldRect& v, int width, in
 
 std::string SideViewModelName(int code)
 {
-    static const std::array<const char*, 18> names = {
-        "Soft Clay",        "API Soft Clay with J",  "Stiff Clay with Free Water", "Stiff Clay w/o Free Water",
-        "Mod. Stf. Clay w/o Fr. Wat.", "Sand (Reese)", "API Sand", "Liquefied Sand", "Liq. Sand (Hyb. Mod.)",
-        "Weak Rock",        "Vuggy Limestone",       "Piedmont Residual",          "Massive Rock",
-        "Loess",            "Cemented c-phi",        "Elastic Subgrade",           "User-input p-y Curves",
-        "Frozen Soil"};
-    return code >= 1 && code <= 18 ? names[static_cast<std::size_t>(code - 1)] : std::string();
+    const PyModelInfo* model = FindPyModel(code);
+    return model ? model->sideViewName : "";
 }
 
 std::string DepthUnitSuffix(int units) { return units == 1 ? " ft" : " m"; }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The p-y models of the soil layer table, described once. Every layer reads this table: the input
+// tables (the layer table's choices and property tables), the SOIL LAYERS block, the engine's reading
+// of the tables, its validation and report, the result plots' legends and the side view. A new model
+// is a row here, its law in the engine and a row in the tests.
+
+// The model codes the layer table and the input file carry (column 0 of `SoilLayer`).
+namespace PyModelCode {
+inline constexpr int SoftClay = 1;
+inline constexpr int ApiSoftClay = 2;
+inline constexpr int StiffClayWithWater = 3;
+inline constexpr int StiffClayWithoutWater = 4;
+inline constexpr int ModStiffClayWithoutWater = 5;
+inline constexpr int ReeseSand = 6;
+inline constexpr int ApiSand = 7;
+inline constexpr int LiquefiedSand = 8;
+inline constexpr int LiquefiedSandHybrid = 9;
+inline constexpr int WeakRock = 10;
+inline constexpr int StrongRock = 11;
+inline constexpr int Piedmont = 12;
+inline constexpr int MassiveRock = 13;
+inline constexpr int Loess = 14;
+inline constexpr int CementedSilt = 15;
+inline constexpr int ElasticSubgrade = 16;
+inline constexpr int UserCurves = 17;
+// Named by result files only; the layer table offers no such model.
+inline constexpr int FrozenSoil = 18;
+} // namespace PyModelCode
+
+enum class SoilFamily { Clay, Sand, Rock, Other };
+
+// What a column of a model's property table holds.
+enum class PyProperty {
+    UnitWeight,
+    Cohesion,
+    Eps50,
+    JFactor,
+    FrictionAngle,
+    SubgradeK,
+    UniaxialStrength,
+    RockMassModulus,
+    Rqd,
+    StrainFactorKrm,
+    SoilTest,
+    SptBlowCount,
+    ConeTipResistance,
+    DilatometerModulus,
+    PressuremeterModulus,
+    ResidualStrength,
+    MaterialIndex,
+    PoissonsRatio,
+    GeologicStrengthIndex,
+    IntactRockModulus,
+    UserCurve,
+};
+
+struct PyPropertyColumn {
+    PyProperty property;
+    const char* unitsCode; // the column's unit code in the input tables; "" for a plain number
+};
+
+// A property the model's law cannot do without: a value of zero or less at the top or the bottom of a
+// layer is an input error with this code.
+struct PyRequirement {
+    PyProperty property;
+    int errorCode;
+    const char* what; // "the cohesion", as the error message names it
+};
+
+struct PyModelInfo {
+    int code;
+    const char* name;          // the layer table's choice and the engine report's name
+    const char* shortName;     // the legend of the soil layer bands in the result plots
+    const char* sideViewName;  // the layer labels of the side view
+    const char* tableName;     // the property table; empty when the layer table does not offer the model
+    SoilFamily family;
+    std::vector<PyPropertyColumn> columns; // the property table's columns, in order
+    std::vector<PyRequirement> requirements;
+    // Comments of the SOIL LAYERS block: the layer line (USCS; the SI text has "(m)" for "(ft)") and the
+    // top property line in USCS and SI (the bottom line reads "bot" for "top").
+    const char* layerComment;
+    const char* topCommentUscs;
+    const char* topCommentSi;
+};
+
+// Every model, by code from 1.
+std::span<const PyModelInfo> PyModels();
+// The model of a code; nullptr for a code that names none.
+const PyModelInfo* FindPyModel(int code);
+// The models the layer table offers (those with a property table), in code order.
+std::vector<const PyModelInfo*> OfferedPyModels();
+// The column of a property in the model's property table; -1 when the model has none.
+int PropertyColumn(const PyModelInfo& model, PyProperty property);
+// The model's name, or "" for a code that names none.
+std::string PyModelNameOf(int code);

@@ -1,0 +1,92 @@
+#include "model/InputTableDefinitions.h"
+#include "model/PyModels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+std::map<std::string, const TableDef*> DefinitionsByName()
+{
+    std::map<std::string, const TableDef*> byName;
+    for (const TableDef& def : InputTableDefinitions())
+        byName[def.name] = &def;
+    return byName;
+}
+
+TEST(PyModels, CodesRunFromOneWithoutGapsAndNamesAreUnique)
+{
+    std::set<std::string> names, shortNames;
+    int expected = 1;
+    for (const PyModelInfo& model : PyModels()) {
+        EXPECT_EQ(model.code, expected++);
+        EXPECT_EQ(FindPyModel(model.code), &model);
+        EXPECT_TRUE(names.insert(model.name).second) << model.name;
+        EXPECT_TRUE(shortNames.insert(model.shortName).second) << model.shortName;
+    }
+    EXPECT_EQ(FindPyModel(0), nullptr);
+    EXPECT_EQ(FindPyModel(expected), nullptr);
+    EXPECT_EQ(PyModelNameOf(PyModelCode::ApiSand), "API Sand (O'Neill)");
+    EXPECT_EQ(PyModelNameOf(99), "");
+}
+
+// The layer table offers the models in code order: a layer's code is its choice's number.
+TEST(PyModels, LayerTableOffersEachModelWithItsPropertyTable)
+{
+    const auto byName = DefinitionsByName();
+    const ColumnDef& choice = byName.at("SoilLayer")->columns[0];
+    const ColumnDef& properties = byName.at("SoilLayer")->columns[3];
+    const auto offered = OfferedPyModels();
+    ASSERT_EQ(choice.names.size(), offered.size());
+    ASSERT_EQ(properties.templates.size(), offered.size());
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        EXPECT_EQ(offered[i]->code, static_cast<int>(i) + 1);
+        EXPECT_EQ(choice.names[i], offered[i]->name);
+        EXPECT_EQ(properties.templates[i], offered[i]->tableName);
+    }
+    EXPECT_EQ(FindPyModel(PyModelCode::FrozenSoil)->tableName, std::string());
+}
+
+// The model table's columns are those of the property table: the engine reads a property by the column
+// the model table names, and the unit conversion works by the table's unit codes.
+TEST(PyModels, ColumnsAgreeWithThePropertyTables)
+{
+    const auto byName = DefinitionsByName();
+    for (const PyModelInfo* model : OfferedPyModels()) {
+        SCOPED_TRACE(model->tableName);
+        const TableDef& def = *byName.at(model->tableName);
+        ASSERT_EQ(def.columns.size(), model->columns.size());
+        for (std::size_t c = 0; c < def.columns.size(); ++c) {
+            const ColumnDef& column = def.columns[c];
+            const PyPropertyColumn& property = model->columns[c];
+            if (column.kind == ColumnKind::Float)
+                EXPECT_EQ(column.unitsCode, property.unitsCode) << "column " << c;
+            else
+                EXPECT_EQ(std::string(property.unitsCode), "") << "column " << c;
+            EXPECT_EQ(column.kind == ColumnKind::Table, property.property == PyProperty::UserCurve) << "column " << c;
+        }
+        EXPECT_EQ(PropertyColumn(*model, PyProperty::UnitWeight), 0);
+    }
+}
+
+TEST(PyModels, PropertyColumnsOfTheComputedModels)
+{
+    struct Case {
+        int code;
+        PyProperty property;
+        int column;
+    };
+    const Case cases[] = {
+        {PyModelCode::SoftClay, PyProperty::Cohesion, 1},       {PyModelCode::SoftClay, PyProperty::JFactor, -1},
+        {PyModelCode::ApiSoftClay, PyProperty::JFactor, 3},      {PyModelCode::ApiSand, PyProperty::FrictionAngle, 1},
+        {PyModelCode::ApiSand, PyProperty::SubgradeK, 2},        {PyModelCode::CementedSilt, PyProperty::Eps50, 3},
+        {PyModelCode::ElasticSubgrade, PyProperty::SubgradeK, 1}, {PyModelCode::UserCurves, PyProperty::UserCurve, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PropertyColumn(*FindPyModel(c.code), c.property), c.column) << c.code;
+}
+
+} // namespace
