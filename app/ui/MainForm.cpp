@@ -36,6 +36,7 @@
 #include "results/ui/PresentationChartForm.h"
 #include "results/ui/PlotWindows.h"
 #include "results/ui/SideViewForm.h"
+#include "results/ui/SoilPropertyForm.h"
 #include "results/ui/SectionSelectorDialog.h"
 #include "section/ShapesDatabase.h"
 #include "section/ui/XsectionDlg.h"
@@ -204,6 +205,7 @@ void MainForm::RegisterGraphCommands()
         [this](int numSections) { return AskSectionChoice(numSections); }});
     graphCommands_->SetWindowOpener(GraphWindow::Presentation, [this] { OpenPresentationCharts(); });
     graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { OpenSideView(); });
+    graphCommands_->SetWindowOpener(GraphWindow::SoilProperties, [this] { OpenSoilProperties(); });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
         handlers_[name] = std::move(handler);
     });
@@ -820,6 +822,23 @@ void MainForm::OpenSectionEditor()
     frame->show();
 }
 
+SoilProfileInput MainForm::CurrentSoilProfile()
+{
+    DataDocument& document = controller_.Document();
+    if (InputTables* tables = document.Tables())
+        return SoilProfileInputFrom(document.Data(), *tables);
+    return SoilProfileInput{};
+}
+
+void MainForm::OpenSoilProperties()
+{
+    if (!soilProperties_) {
+        soilProperties_ = new TSoil_Property_Form([this] { return CurrentSoilProfile(); }, this);
+        soilProperties_->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
+    }
+    soilProperties_->Open();
+}
+
 void MainForm::OpenSideView()
 {
     if (sideView_) {
@@ -827,13 +846,7 @@ void MainForm::OpenSideView()
             mdi_->setActiveSubWindow(frame);
         return;
     }
-    auto input = [this] {
-        DataDocument& document = controller_.Document();
-        if (InputTables* tables = document.Tables())
-            return SoilProfileInputFrom(document.Data(), *tables);
-        return SoilProfileInput{};
-    };
-    auto* view = new TDlgSideView({input, std::string(ApplicationTitle)});
+    auto* view = new TDlgSideView({[this] { return CurrentSoilProfile(); }, std::string(ApplicationTitle)});
     view->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
     QMdiSubWindow* frame = mdi_->addSubWindow(view);
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "app/ResultSession.h"
 #include "results/GraphFontSettings.h"
 #include "results/PresentationChartTypes.h"
+#include "results/SoilProfileInput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,6 +41,7 @@ class TAboutVersionNumbersForm;
 class TBatch_Mode_Controls_Form;
 class TDlgExport;
 class TDlgSideView;
+class TSoil_Property_Form;
 class TextViewerDialog;
 class TGraphFontSettingsForm;
 class TXsectionDlg;
@@ -102,6 +104,10 @@ public:
     void OpenSectionEditor();
     // The side view of pile and soil, made on first use and brought forward after.
     void OpenSideView();
+    // The soil property charts, a window kept once made.
+    void OpenSoilProperties();
+    // What the side view and the soil property charts show of the current input.
+    SoilProfileInput CurrentSoilProfile();
     TXsectionDlg* SectionEditor() const;
     bool OpenDroppedFiles(const QStringList& fileNames);
 
@@ -222,5 +228,6 @@ private:
     std::function<void()> sectionEditorOpener_;
     QPointer<TXsectionDlg> sectionEditor_;
     QPointer<TDlgSideView> sideView_;
+    QPointer<TSoil_Property_Form> soilProperties_;
     bool started_ = false;
 };

@@ -10,14 +10,10 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-namespace {
-
 void RenderChart(QChartView& view, QPainter& painter, const QRectF& target)
 {
     view.scene()->render(&painter, target, view.chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
 }
-
-} // namespace
 
 bool PrintChart(PageSetup& page, QChartView& view, const ChartStyle& style)
 {

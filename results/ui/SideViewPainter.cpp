@@ -6,7 +6,6 @@
 #include "results/ui/LayerBrush.h"
 
 #include <QFontMetrics>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPolygon>
 #include <QPrinter>
@@ -104,19 +103,6 @@ void PaintSideView(QPainter& p, const SoilProfileInput& input, const SideViewMod
     p.restore();
 }
 
-SideViewSheet SheetOf(const QPrinter& printer)
-{
-    const int res = printer.resolution();
-    const QPageLayout layout = printer.pageLayout();
-    const QRect paper = layout.fullRectPixels(res);
-    const QRect printable = layout.paintRectPixels(res);
-    const QPoint origin = printable.topLeft();
-    return {res,
-            {paper.left() - origin.x(), paper.top() - origin.y(), paper.right() + 1 - origin.x(),
-             paper.bottom() + 1 - origin.y()},
-            {0, 0, printable.width(), printable.height()}};
-}
-
 bool PrintSideView(QPrinter& printer, const SoilProfileInput& input, const SideViewModel& model, bool omitHatches,
                    const std::string& identification)
 {
@@ -127,7 +113,7 @@ bool PrintSideView(QPrinter& printer, const SoilProfileInput& input, const SideV
     return painter.end() && drawn;
 }
 
-bool PaintSideViewPage(QPainter& p, const SideViewSheet& sheet, const SoilProfileInput& input,
+bool PaintSideViewPage(QPainter& p, const PrintSheet& sheet, const SoilProfileInput& input,
                        const SideViewModel& model, bool omitHatches, const std::string& identification)
 {
     if (input.Layers.empty())

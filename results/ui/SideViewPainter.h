@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/SideViewGeometry.h"
+#include "results/ui/PrintSheet.h"
 
 #include <QColor>
 #include <QSize>
@@ -18,17 +19,9 @@ class QPrinter;
 void PaintSideView(QPainter& painter, const SoilProfileInput& input, const SideViewModel& model, const WorldRect& view,
                    QSize size, bool omitHatches, const QColor& background);
 
-// A printed page: its resolution, and the paper and its printable area in printable-area pixels.
-struct SideViewSheet {
-    int PixelsPerInch = 0;
-    PixelRect Paper;
-    PixelRect Printable;
-};
-SideViewSheet SheetOf(const QPrinter& printer);
-
 // Onto one page, at a scale of its own for the page, one inch inside the real paper, with
 // `identification` centred under the drawing. Whether there was anything to draw.
-bool PaintSideViewPage(QPainter& painter, const SideViewSheet& sheet, const SoilProfileInput& input,
+bool PaintSideViewPage(QPainter& painter, const PrintSheet& sheet, const SoilProfileInput& input,
                        const SideViewModel& model, bool omitHatches, const std::string& identification);
 
 // The page on the printer. Whether it was printed.

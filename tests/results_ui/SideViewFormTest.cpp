@@ -142,7 +142,7 @@ TEST(SideViewPrint, FitsTheRealPageOfA4AndLetter)
                 ASSERT_TRUE(PrintSideView(printer, input, model, false, "Kalno 2018"));
                 EXPECT_GT(QFileInfo(file).size(), 1000);
 
-                const SideViewSheet sheet = SheetOf(printer);
+                const PrintSheet sheet = SheetOf(printer);
                 QPicture picture;
                 QPainter painter(&picture);
                 ASSERT_TRUE(PaintSideViewPage(painter, sheet, input, model, slope > 0, "Kalno 2018"));
