@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 void ChartSeries::Add(double x, double y)
 {
@@ -136,6 +138,23 @@ ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId id)
     return ticks;
 }
 
+std::vector<double> TickValues(const ChartTicks& ticks)
+{
+    std::vector<double> values;
+    if (!(ticks.Step > 0) || !std::isfinite(ticks.Step))
+        return values;
+    const double tolerance = ticks.Step * 1e-9;
+    for (int k = 0; k < 1000; ++k) {
+        double v = ticks.Low + k * ticks.Step;
+        if (v > ticks.High + tolerance)
+            break;
+        if (std::fabs(v) < tolerance)
+            v = 0;
+        values.push_back(v);
+    }
+    return values;
+}
+
 int LabelDecimals(const std::string& format, double step)
 {
     int needed = 0;
@@ -164,6 +183,32 @@ int LabelDecimals(const std::string& format, double step)
 bool LabelGroups(const std::string& format)
 {
     return format.substr(0, format.find('.')).find(',') != std::string::npos;
+}
+
+ChartSpec ZoomedSpec(const ChartSpec& spec, double x0, double x1, double y0, double y1)
+{
+    ChartSpec zoomed = spec;
+    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Right, ChartAxisId::Top, ChartAxisId::Bottom}) {
+        const ChartAxis& axis = spec.Axis(id);
+        const bool vertical = id == ChartAxisId::Left || id == ChartAxisId::Right;
+        // Fractions of the axis from its minimum.
+        double f0 = vertical ? 1 - y1 : x0, f1 = vertical ? 1 - y0 : x1;
+        if (axis.Inverted)
+            std::tie(f0, f1) = std::pair{1 - f1, 1 - f0};
+        const ChartTicks shown = AxisTicks(spec, id);
+        const double span = shown.High - shown.Low;
+        const ChartRange part{shown.Low + std::clamp(f0, 0.0, 1.0) * span, shown.Low + std::clamp(f1, 0.0, 1.0) * span,
+                              false};
+        if (!(part.High > part.Low))
+            continue;
+        const ChartTicks ticks = NiceTicks(part, false, false);
+        ChartAxis& z = zoomed.Axis(id);
+        z.AutoMinimum = z.AutoMaximum = false;
+        z.Minimum = ticks.Low;
+        z.Maximum = ticks.High;
+        z.TickInterval = 0;
+    }
+    return zoomed;
 }
 
 namespace {

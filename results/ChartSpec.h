@@ -102,11 +102,20 @@ ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int w
 // intervals, a round step otherwise.
 ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId axis);
 
+// The labelled values of the ticks from Low to High in steps of Step; a value within rounding of zero
+// is zero, so that no label reads "-0.0".
+std::vector<double> TickValues(const ChartTicks& ticks);
+
 // Decimals of the axis numbers: those the tick step needs, at least the format's '0' digits after the
 // point and at most its '0' and '#' digits; without a format, the step's decimals up to 6.
 int LabelDecimals(const std::string& format, double step);
 // Whether the format groups thousands.
 bool LabelGroups(const std::string& format);
+
+// The description zoomed to a part of its plot area, given as fractions of the area's width from the
+// left (x0 < x1) and of its height from the top (y0 < y1): every axis shown gets fixed round ends
+// around that part of its current range.
+ChartSpec ZoomedSpec(const ChartSpec& spec, double x0, double x1, double y0, double y1);
 
 // Writes the series as comma-separated text: one pair of columns (x, y) per series under its title.
 std::string ChartDataCsv(const ChartSpec& spec);

@@ -1,5 +1,6 @@
 #include "results/ui/ChartAdapter.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
@@ -8,7 +9,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
-#include <QValueAxis>
+#include <QLocale>
 
 #include <cmath>
 
@@ -101,19 +102,27 @@ void FitLegend(QChart& chart)
     legend->setAlignment(fits ? preferred : Qt::AlignRight);
 }
 
-QValueAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId id)
+// The axis numbers are labels of our own at the tick values, in the label format's decimals.
+QCategoryAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId id)
 {
     const ChartAxis& a = spec.Axis(id);
-    auto* axis = new QValueAxis;
+    auto* axis = new QCategoryAxis;
     const ChartTicks ticks = AxisTicks(spec, id);
-    // A hair wider than the ticks, so that rounding in the tick positions drops no end label.
+    // A hair wider than the ticks, so that rounding drops no end label.
     const double slack = ticks.Step * 1e-7;
     axis->setRange(ticks.Low - slack, ticks.High + slack);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(ticks.Step);
+    axis->setStartValue(ticks.Low - slack);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int decimals = LabelDecimals(a.LabelFormat, ticks.Step);
+    QLocale locale;
+    locale.setNumberOptions(LabelGroups(a.LabelFormat) || a.LabelFormat.empty() ? QLocale::DefaultNumberOptions
+                                                                                : QLocale::OmitGroupSeparator);
+    for (double value : TickValues(ticks)) {
+        const QString label = locale.toString(value, 'f', decimals);
+        if (!axis->categoriesLabels().contains(label))
+            axis->append(label, value);
+    }
     axis->setMinorTickCount(0);
-    axis->setLabelFormat(QString("%.%1f").arg(LabelDecimals(a.LabelFormat, ticks.Step)));
     axis->setTitleText(Q(a.Caption).trimmed());
     axis->setTitleVisible(!Q(a.Caption).trimmed().isEmpty());
     axis->setTitleFont(ToQFont(style.AxisTitleFont));
@@ -206,9 +215,9 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
 
     // An axis is made when it is shown or carries a series; the vertical axis is the left one unless
     // a series asks for the right.
-    std::array<QValueAxis*, 4> axes{};
+    std::array<QCategoryAxis*, 4> axes{};
     auto axisFor = [&](ChartAxisId id) {
-        QValueAxis*& axis = axes[static_cast<std::size_t>(id)];
+        QCategoryAxis*& axis = axes[static_cast<std::size_t>(id)];
         if (!axis) {
             axis = MakeAxis(spec, style, id);
             chart.addAxis(axis, AxisAlignment(id));

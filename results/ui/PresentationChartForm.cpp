@@ -6,6 +6,7 @@
 #include "platform/ui/PageSetup.h"
 #include "results/ui/ChartAdapter.h"
 #include "results/ui/ChartPropertiesDialog.h"
+#include "results/ui/ZoomChartView.h"
 
 #include <QChart>
 #include <QChartView>
@@ -45,6 +46,8 @@ const char* const HintsText =
     "HINTS FOR VIEWING AND MODIFYING CHARTS:\r\r"
     "Choose the chart type of each chart from its list; only the charts whose data exist are listed. "
     "Choose \"None\" in a list to give the other chart the whole window.\r\r"
+    "A chart is zoomed by dragging a rectangle over it with the left mouse button; a click with the right "
+    "mouse button shows the whole chart again.\r\r"
     "Line widths can be changed using the up/down control.\r\r"
     "Pointer symbols can be turned on or off using the checkbox control.\r\r"
     "The \"Edit, Copy, or Print Chart\" button under a chart opens its Chart Properties: "
@@ -83,10 +86,13 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
         list->setMinimumContentsLength(34);
         lists_[side] = list;
         auto* chart = new QChart;
-        auto* view = new QChartView(chart, this);
+        auto* view = new ZoomChartView(chart, this);
         view->setObjectName(chartNames[side]);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setRubberBand(QChartView::RectangleRubberBand);
+        view->zoomed = [this, side](const QRectF& part) {
+            Draw(static_cast<Side>(side), ZoomedSpec(specs_[side], part.left(), part.right(), part.top(), part.bottom()));
+        };
+        view->reset = [this, side] { Draw(static_cast<Side>(side)); };
         views_[side] = view;
         styles_[side] = {0, PresentationDesignStyle(side == Right)};
         specs_[side].Title = "Deflection vs. Depth";
@@ -301,12 +307,14 @@ void TPresentation_Chart_Form::ShowChartType(Side side, const std::string& text)
     Draw(side);
 }
 
-void TPresentation_Chart_Form::Draw(Side side)
+void TPresentation_Chart_Form::Draw(Side side) { Draw(side, specs_[side]); }
+
+void TPresentation_Chart_Form::Draw(Side side, const ChartSpec& spec)
 {
     ChartStyle style = styles_[side].style;
-    if (specs_[side].TakesPresentationFonts && s_.fonts.ApplyFontsToAllGraphs)
+    if (spec.TakesPresentationFonts && s_.fonts.ApplyFontsToAllGraphs)
         style = WithGraphFonts(style, s_.fonts, &SystemColour, logicalDpiY());
-    ApplyChartSpec(*Chart(side), specs_[side], style);
+    ApplyChartSpec(*Chart(side), spec, style);
 }
 
 void TPresentation_Chart_Form::ShowPointsCheckBoxClick()
@@ -331,10 +339,11 @@ void TPresentation_Chart_Form::EditChartButtonClick(Side side)
     ChartPropertiesDialog dialog(specs_[side], styles_[side].style, *views_[side], *pages_[side], s_.runModal, this);
     dialog.setWindowTitle(side == Left ? "Editor for Left Chart" : "Editor for Right Chart");
     const int result = s_.runModal ? s_.runModal(dialog) : dialog.exec();
-    if (result != QDialog::Accepted)
-        return;
-    specs_[side] = dialog.Spec();
-    styles_[side] = {Code(side), dialog.Style()};
+    if (result == QDialog::Accepted) {
+        specs_[side] = dialog.Spec();
+        styles_[side] = {Code(side), dialog.Style()};
+    }
+    // Also after Cancel: changes shown with Apply go again.
     Draw(side);
 }
 

@@ -90,6 +90,7 @@ private:
     void LayOut();
     bool Shown(Side side) const;
     void Draw(Side side);
+    void Draw(Side side, const ChartSpec& spec);
     int& Code(Side side) { return side == Left ? s_.state.LeftCode : s_.state.RightCode; }
     std::string ListText(Side side) const;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(ChartStyle, TemplateRoundTripAndDefensiveReading)
@@ -48,6 +50,11 @@ TEST(ChartSpec, LabelDecimalsAndTicks)
     const ChartTicks kept = NiceTicks({0, 9.7, false}, true, false);
     EXPECT_EQ(kept.Low, 0);
 
+    const std::vector<double> values = TickValues({-0.6, 0.6, 0.2, 7});
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_EQ(values[3], 0.0);
+    EXPECT_FALSE(std::signbit(values[3]));
+
     ChartSpec spec;
     spec.Series.emplace_back().Points = {{0, 0.3}, {0, 9.2}};
     spec.Axis(ChartAxisId::Left).TickInterval = 2.5;
@@ -57,6 +64,24 @@ TEST(ChartSpec, LabelDecimalsAndTicks)
     EXPECT_EQ(own.Step, 2.5);
     spec.Axis(ChartAxisId::Left).TickInterval = 1e-9; // too many ticks: a round step instead
     EXPECT_EQ(AxisTicks(spec, ChartAxisId::Left).Step, 2);
+}
+
+TEST(ChartSpec, ZoomTakesThePartOfEachAxisUnderTheRectangle)
+{
+    ChartSpec spec;
+    ChartSeries& series = spec.Series.emplace_back();
+    series.Axis = ChartAxisId::Top;
+    series.Points = {{0, 0}, {10, 100}};
+    spec.Axis(ChartAxisId::Left).Inverted = true; // depth downwards: the top of the area is 0
+    // The upper left quarter of the area.
+    const ChartSpec zoomed = ZoomedSpec(spec, 0, 0.5, 0, 0.5);
+    EXPECT_EQ(zoomed.Axis(ChartAxisId::Top).Minimum, 0);
+    EXPECT_EQ(zoomed.Axis(ChartAxisId::Top).Maximum, 5);
+    EXPECT_EQ(zoomed.Axis(ChartAxisId::Left).Minimum, 0);
+    EXPECT_EQ(zoomed.Axis(ChartAxisId::Left).Maximum, 50);
+    EXPECT_FALSE(zoomed.Axis(ChartAxisId::Left).AutoMinimum);
+    spec.Axis(ChartAxisId::Left).Inverted = false;
+    EXPECT_EQ(ZoomedSpec(spec, 0, 0.5, 0, 0.5).Axis(ChartAxisId::Left).Minimum, 50);
 }
 
 TEST(ChartSpec, SkippedPointsAndCsv)

@@ -4,6 +4,7 @@
 #include "results/ui/ChartPropertiesDialog.h"
 #include "results/ui/GraphFontSettingsForm.h"
 #include "results/ui/PresentationChartForm.h"
+#include "results/ui/ZoomChartView.h"
 
 #include "platform/TestServices.h"
 #include "results/PlotFileReader.h"
@@ -11,6 +12,7 @@
 #include "../results/ResultFixtures.h"
 #include "../support/TempFolder.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
@@ -128,6 +130,16 @@ TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
     EXPECT_EQ(form->Chart(Side::Left)->series().size(), 2);
     EXPECT_EQ(form->Spec(Side::Right).Title, "Bending Moment vs. Depth");
     EXPECT_EQ(form->Spec(Side::Left).Footer, "Kalno test");
+
+    // Zooming shows a part of the chart with round axis ends; a right click shows it whole again.
+    auto* view = static_cast<ZoomChartView*>(form->ChartView(Side::Left));
+    auto depthAxis = [&] { return qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Vertical).first()); };
+    const double whole = depthAxis()->max();
+    view->zoomed(QRectF(0, 0, 1, 0.5));
+    EXPECT_NEAR(depthAxis()->max(), whole / 2, 1e-6);
+    view->reset();
+    EXPECT_NEAR(depthAxis()->max(), whole, 1e-6);
+    EXPECT_EQ(form->Spec(Side::Left).Axis(ChartAxisId::Left).AutoMaximum, true);
 
     Choose(*form, Side::Left, "None - Left Chart Not Visible");
     EXPECT_FALSE(form->ChartView(Side::Left)->isVisible());
@@ -252,15 +264,26 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
     auto* top = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Horizontal).first());
     ASSERT_TRUE(top);
     EXPECT_NEAR(top->min(), -1, 1e-5);
-    auto* left = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Vertical).first());
+    auto* left = qobject_cast<QCategoryAxis*>(form->Chart(Side::Left)->axes(Qt::Vertical).first());
     ASSERT_TRUE(left);
-    EXPECT_EQ(left->tickInterval(), 2.5);
+    EXPECT_EQ(left->categoriesLabels().mid(0, 3), (QStringList{"0.0", "2.5", "5.0"}));
     EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 25);
     EXPECT_EQ(form->Style(Side::Left).TitleFont.Family, "Arial");
     // The look stays with the chart type through a rebuild; the titles and ranges are built again.
     form->LineWidthUpDown()->setValue(4);
     EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 25);
     EXPECT_EQ(form->Spec(Side::Left).Title, "Lateral Deflection vs. Depth");
+
+    // Changes shown with Apply and then cancelled leave the chart as it was.
+    dialogResult = QDialog::Rejected;
+    dialogScript = [](QDialog& dialog) {
+        auto& properties = static_cast<ChartPropertiesDialog&>(dialog);
+        properties.TitleEdit()->setText("Not kept");
+        properties.ApplyClick();
+    };
+    form->EditButton(Side::Left)->click();
+    EXPECT_EQ(form->Spec(Side::Left).Title, "Lateral Deflection vs. Depth");
+    EXPECT_EQ(form->Chart(Side::Left)->title(), "Lateral Deflection vs. Depth");
     std::ifstream data(csv);
     std::string header;
     std::getline(data, header);
@@ -297,7 +320,7 @@ TEST(ChartAdapter, DrawsTheDescription)
         s.Title = i == 0 ? "" : "Named";
         s.Axis = ChartAxisId::Top;
         s.MarkersVisible = i == 1;
-        s.Points = {{0, 0}, {1, 2}};
+        s.Points = {{-0.6, 0}, {0.6, 2}};
     }
     QChartView view;
     QChart& chart = *view.chart();
@@ -314,6 +337,10 @@ TEST(ChartAdapter, DrawsTheDescription)
     EXPECT_FALSE(chart.legend()->markers(chart.series()[0]).first()->isVisible());
     EXPECT_TRUE(chart.legend()->markers(chart.series()[1]).first()->isVisible());
     EXPECT_TRUE(chart.title().contains("Sub"));
+    // The axis numbers are ours: no "-0.0" where rounding leaves a tiny negative value.
+    auto* top = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).first());
+    ASSERT_TRUE(top);
+    EXPECT_FALSE(top->categoriesLabels().contains("-0.0"));
     EXPECT_FALSE(static_cast<QLineSeries*>(chart.series()[1])->lightMarker().isNull());
 }
 
