@@ -1,6 +1,7 @@
 #include "components/FileReplacement.h"
 
 #include "components/Exceptions.h"
+#include "platform/FileWriteFaults.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +50,30 @@ std::string RandomSuffix()
     return text;
 }
 
+// The system calls of a save, each of which a test can make fail (FileWriteFaults.h).
+bool Faulted()
+{
+    const int error = FileWriteFault();
+    if (error != 0)
+        errno = error;
+    return error != 0;
+}
+
+int OpenNew(const char* path) { return Faulted() ? -1 : ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666); }
+int ChangeMode(int fd, mode_t mode) { return Faulted() ? -1 : ::fchmod(fd, mode); }
+ssize_t WriteSome(int fd, const char* data, std::size_t size) { return Faulted() ? -1 : ::write(fd, data, size); }
+int Flush(int fd) { return Faulted() ? -1 : ::fsync(fd); }
+int Close(int fd)
+{
+    const bool faulted = Faulted();
+    const int failure = errno;
+    if (::close(fd) != 0)
+        return -1;
+    errno = failure;
+    return faulted ? -1 : 0;
+}
+int Rename(const char* from, const char* to) { return Faulted() ? -1 : ::rename(from, to); }
+
 // One file of the set, from its temporary file to its place.
 class PendingFile {
 public:
@@ -80,7 +105,7 @@ public:
         for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
             temporary_ = target_;
             temporary_ += ".~" + RandomSuffix();
-            fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            fd = OpenNew(temporary_.c_str());
             if (fd < 0 && errno != EEXIST) {
                 const int failure = errno;
                 temporary_.clear();
@@ -91,11 +116,11 @@ public:
             temporary_.clear();
             CannotCreate(requested_, "no temporary file could be created beside it");
         }
-        bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+        bool ok = !exists || ChangeMode(fd, existing.st_mode & 07777) == 0;
         const char* data = bytes.data();
         std::size_t left = bytes.size();
         while (ok && left > 0) {
-            const ssize_t written = ::write(fd, data, left);
+            const ssize_t written = WriteSome(fd, data, left);
             if (written < 0 && errno == EINTR)
                 continue;
             ok = written > 0;
@@ -105,11 +130,11 @@ public:
             }
         }
         int failure = ok ? 0 : errno;
-        if (ok && ::fsync(fd) != 0) {
+        if (ok && Flush(fd) != 0) {
             ok = false;
             failure = errno;
         }
-        if (::close(fd) != 0 && ok) {
+        if (Close(fd) != 0 && ok) {
             ok = false;
             failure = errno;
         }
@@ -120,7 +145,7 @@ public:
     // Takes the target's place; false when the system refuses.
     bool Replace()
     {
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        if (Rename(temporary_.c_str(), target_.c_str()) != 0)
             return false;
         temporary_.clear();
         return true;

@@ -88,14 +88,17 @@ void AddFont(std::vector<std::pair<std::string, Field>>& fields, const std::stri
                                                 (s.*font).Colour = *c;
                                             return c.has_value();
                                         }}});
-    for (auto [name, flag] : {std::pair{".Bold", &ChartFont::Bold}, std::pair{".Italic", &ChartFont::Italic}})
-        fields.push_back({key + name, {[font, flag](const ChartStyle& s) { return std::string((s.*font).*flag ? "true" : "false"); },
+    // A plain loop variable: clang before 16 cannot capture a structured binding.
+    for (const auto& entry : {std::pair{".Bold", &ChartFont::Bold}, std::pair{".Italic", &ChartFont::Italic}}) {
+        const auto flag = entry.second;
+        fields.push_back({key + entry.first, {[font, flag](const ChartStyle& s) { return std::string((s.*font).*flag ? "true" : "false"); },
                                        [font, flag](ChartStyle& s, const std::string& v) {
                                            auto b = ParseBool(v);
                                            if (b)
                                                (s.*font).*flag = *b;
                                            return b.has_value();
                                        }}});
+    }
 }
 
 void AddColour(std::vector<std::pair<std::string, Field>>& fields, const std::string& key, RgbColour ChartStyle::*colour)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth locales)
+# clang with its compiler runtime (libFuzzer, sanitizers) and llvm (the symbolizer) build the fuzz targets.
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth locales
+          clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,10 @@
 #include "results/ui/ChartOutput.h"
 
 #include "platform/ui/PageSetup.h"
+#include "results/ui/PictureFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -42,9 +44,12 @@ bool PrintChart(PageSetup& page, QChartView& view, const ChartStyle& style)
 
 bool SaveChartPicture(QChartView& view, const QString& fileName)
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (fileName.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgGenerator svg;
-        svg.setFileName(fileName);
+        svg.setOutputDevice(&buffer);
         svg.setSize(view.size());
         svg.setViewBox(QRect(QPoint(0, 0), view.size()));
         svg.setTitle(view.chart()->title());
@@ -52,9 +57,12 @@ bool SaveChartPicture(QChartView& view, const QString& fileName)
         if (!painter.begin(&svg))
             return false;
         RenderChart(view, painter, QRectF(QPointF(0, 0), view.size()));
-        return painter.end();
+        if (!painter.end())
+            return false;
+    } else if (!view.grab().save(&buffer, "PNG")) {
+        return false;
     }
-    return view.grab().save(fileName, "PNG");
+    return WritePictureFile(fileName.toStdString(), bytes);
 }
 
 void CopyChart(QChartView& view) { QApplication::clipboard()->setImage(view.grab().toImage()); }

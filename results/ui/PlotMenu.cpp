@@ -51,7 +51,8 @@ QAction* TPlotMenu::AddItem(QMenu* menu, const char* name, const char* caption, 
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
-    connect(item, &QAction::triggered, &form_, [this, command] { (form_.*command)(); });
+    // The command belongs to the form, the connection's context: it does not reach through the menu.
+    connect(item, &QAction::triggered, &form_, [form = &form_, command] { (form->*command)(); });
     return item;
 }
 
@@ -69,7 +70,7 @@ QMenu* TPlotMenu::AddChoices(const char* name, const char* caption,
         }
         QAction* choice = menu->addAction(text);
         choice->setData(value);
-        connect(choice, &QAction::triggered, &form_, [this, command, value = value] { (form_.*command)(value); });
+        connect(choice, &QAction::triggered, &form_, [form = &form_, command, value = value] { (form->*command)(value); });
     }
     return menu;
 }
@@ -92,7 +93,7 @@ void TPlotMenu::SetCurves()
         item->setCheckable(true);
         const int tag = entry.Tag;
         item->setData(tag);
-        connect(item, &QAction::triggered, &form_, [this, tag] { form_.CurveMenuClick(tag); });
+        connect(item, &QAction::triggered, &form_, [form = &form_, tag] { form->CurveMenuClick(tag); });
         curves_.push_back(item);
     }
     PlotMenuClick();

@@ -1,7 +1,9 @@
 #include "results/ui/PlotOutput.h"
 
 #include "platform/ui/PageSetup.h"
+#include "results/ui/PictureFile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -34,15 +36,19 @@ PictureFormat PictureFormatOf(const std::filesystem::path& fileName)
     return PictureFormat::Bitmap;
 }
 
+// The picture is drawn in memory and written by the program's file saver, so that a failed write leaves
+// an old file of the name as it was.
 PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
                                const PictureSize& size)
 {
-    const QString name = QString::fromStdString(fileName.string());
     const DrawArea area = PictureLayout(plot, size);
     const PictureFormat format = PictureFormatOf(fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
         QSvgGenerator svg;
-        svg.setFileName(name);
+        svg.setOutputDevice(&buffer);
         svg.setSize(QSize(size.Width, size.Height));
         svg.setViewBox(QRect(0, 0, size.Width, size.Height));
         svg.setResolution(size.PixelsPerInch);
@@ -51,11 +57,14 @@ PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGra
         if (!painter.begin(&svg))
             return PictureOutcome::NotWritten;
         PlotRenderer(painter, area, plot, view).DrawPlot();
-        return painter.end() ? PictureOutcome::Saved : PictureOutcome::NotWritten;
+        if (!painter.end())
+            return PictureOutcome::NotWritten;
+    } else {
+        const QImage image = RenderPlotImage(plot, view, size.Width, size.Height, size.PixelsPerInch);
+        if (image.isNull())
+            return PictureOutcome::TooLarge;
+        if (!image.save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP"))
+            return PictureOutcome::NotWritten;
     }
-    const QImage image = RenderPlotImage(plot, view, size.Width, size.Height, size.PixelsPerInch);
-    if (image.isNull())
-        return PictureOutcome::TooLarge;
-    return image.save(name, format == PictureFormat::Png ? "PNG" : "BMP") ? PictureOutcome::Saved
-                                                                          : PictureOutcome::NotWritten;
+    return WritePictureFile(fileName, bytes) ? PictureOutcome::Saved : PictureOutcome::NotWritten;
 }

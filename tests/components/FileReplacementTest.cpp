@@ -1,6 +1,7 @@
 #include "components/Exceptions.h"
 #include "components/FileReplacement.h"
 #include "components/TextFile.h"
+#include "tests/support/FailingSaves.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,43 @@ TEST(FileReplacement, ASetIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new input");
     EXPECT_EQ(folder.ReadBytes("pile.kn10t"), "titles");
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10t"}));
+}
+
+// A save of a pair fails at each of its system calls in turn (a full disc): the message names the file that
+// was not saved, and no old file changes, unless the last replacement failed after the other file took its
+// place, which the message then says. No temporary file is left.
+TEST(FileReplacement, EveryFailingSystemCallLeavesTheOldFilesOrSaysWhichWereSaved)
+{
+    TempFolder folder;
+    const fs::path input = folder / "pile.kn10d";
+    const fs::path titles = folder / "pile.kn10t";
+    const auto writeOld = [&] {
+        folder.WriteBytes("pile.kn10d", "old input");
+        folder.WriteBytes("pile.kn10t", "old titles");
+    };
+    const auto named = [](const fs::path& file) { return "Cannot create file \"" + file.string() + "\": "; };
+    writeOld();
+    std::string message;
+    const int calls = ForEachFailingFileCall(
+        [&] { message = Message({{input, "new input"}, {titles, "new titles"}}); },
+        [&](int n) {
+            SCOPED_TRACE(n);
+            EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+            EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10t"}));
+            EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "old input");
+            const bool lastReplacement = n == 12;
+            EXPECT_EQ(folder.ReadBytes("pile.kn10t"), lastReplacement ? "new titles" : "old titles");
+            // Create, mode, write, flush and close of each file, then the replacements, the first file last.
+            const bool inputNamed = n <= 5 || lastReplacement;
+            EXPECT_EQ(message.rfind(named(inputNamed ? input : titles), 0), 0u) << message;
+            EXPECT_EQ(message.find("The other files were saved: \"" + titles.string() + "\"") != std::string::npos,
+                      lastReplacement)
+                << message;
+            writeOld();
+        });
+    EXPECT_EQ(calls, 12);
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new input");
+    EXPECT_EQ(folder.ReadBytes("pile.kn10t"), "new titles");
 }
 
 // A replaced file keeps its permissions; a new one gets the ordinary ones of a created file.

@@ -145,7 +145,8 @@ TEST(SectionView, TieLegsStandOnTheCoverLine)
     s->SectConfBarDiam = 0.5L;
     s->i_SectConfLegsX = 2;
     s->i_SectConfLegsY = 3;
-    const auto legs = Items(View(*s).scene, Kind::Rectangle, SceneColour::Maroon);
+    const SectionView view = View(*s);
+    const auto legs = Items(view.scene, Kind::Rectangle, SceneColour::Maroon);
     ASSERT_EQ(legs.size(), 5u);
     const Real expected[][2] = {{-4.25L, 0}, {4.25L, 0}, {0, -7.25L}, {0, 0}, {0, 7.25L}};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -175,7 +176,7 @@ TEST(SectionView, HSectionAloneFillsTheDrawingWithoutAnAxis)
     EXPECT_FALSE(strong.scene.bendingAxis);
 
     s->i_SectionType = 16;
-    const auto& weak = View(*s).scene.items[0].points;
+    const auto weak = View(*s).scene.items[0].points;
     EXPECT_EQ(weak[1], (SectionPoint{-5, -5}));
     EXPECT_EQ(weak[2], (SectionPoint{-5, -0.25L}));
 }

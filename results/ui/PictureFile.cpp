@@ -1,0 +1,16 @@
+#include "results/ui/PictureFile.h"
+
+#include "components/Exceptions.h"
+#include "components/TextFile.h"
+
+#include <string_view>
+
+bool WritePictureFile(const std::filesystem::path& fileName, const QByteArray& bytes)
+{
+    try {
+        WriteWholeFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return true;
+    } catch (const EInOutError&) {
+        return false;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <filesystem>
+
+// Writes the bytes of a picture drawn in memory as the whole file, through the program's file saver: a
+// failed write leaves an old file of the name as it was. False when the file could not be written.
+bool WritePictureFile(const std::filesystem::path& fileName, const QByteArray& bytes);
