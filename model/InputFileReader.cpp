@@ -1,13 +1,7 @@
 #include "model/InputFileReader.h"
 
 #include "components/Exceptions.h"
-#include "model/AnalysisControlBlocks.h"
-#include "model/LoadingBlock.h"
-#include "model/LrfdBlocks.h"
-#include "model/SoilLayersBlock.h"
-#include "model/SoilMovementsBlock.h"
-#include "model/SoilOptionBlocks.h"
-#include "model/TitleOptionsBlocks.h"
+#include "model/InputFileBlocks.h"
 #include "model/UnitConversion.h"
 
 #include <algorithm>
@@ -153,44 +147,19 @@ std::string ReadProblemText(const std::exception& error, const TLineReader& read
 
 bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
 {
-    using Reader = void (*)(BlockReadContext&);
-    struct Block {
-        const char* keyword;
-        Reader read;
-    };
-    static const Block blocks[] = {
-        {"TITLE", ReadTitleSection},
-        {"OPTIONS", ReadOptionsSection},
-        {"SECTIONS", nullptr},
-        {"AXIAL THRUST LOADS", ReadAxialThrustLoadsSection},
-        {"AXIAL THRUST LOADING", ReadAxialThrustLoadingSection},
-        {"SOIL LAYERS", ReadSoilLayersSection},
-        {"PILE BATTER AND SLOPE", ReadBatterAndSlopeSection},
-        {"TIP SHEAR", ReadTipShearSection},
-        {"GROUP EFFECT FACTORS", ReadGroupEffectFactorsSection},
-        {"LRFD LOADS", ReadLRFDLoadsSection},
-        {"LRFD FACTORS AND CASES", ReadLRFDFactorsSection},
-        {"LOADING", ReadLoadingSection},
-        {"DEPTHS OF PRINTED P-Y CURVES", ReadPYOutputDepthsSection},
-        {"SOIL MOVEMENTS", ReadSoilMovementsSection},
-        {"FOUNDATION STIFFNESS", ReadFoundationStiffnessSection},
-        {"PILE PUSHOVER ANALYSIS DATA", ReadPushoverSection},
-        {"PILE BUCKLING ANALYSIS DATA", ReadBucklingSection},
-    };
-
     ctx.data.b_PrintPYCurvesForVerification = false;
     bool anyBlock = false;
     while (!ctx.reader.Eof()) {
         const std::string line = UpperLetters(ctx.reader.readLine());
         if (line == "END")
             break;
-        for (const Block& block : blocks) {
+        for (const InputFileBlock& block : InputFileBlocks()) {
             if (line != block.keyword)
                 continue;
             anyBlock = true;
             if (block.read)
                 block.read(ctx);
-            else if (sections)
+            else if (block.sections && sections)
                 sections->Read(ctx);
             break;
         }

@@ -4,14 +4,10 @@
 #include "components/NumberText.h"
 #include "components/StringUtils.h"
 #include "components/TextEncoding.h"
-#include "model/AnalysisControlBlocks.h"
+#include "model/InputFileBlocks.h"
 #include "model/InputCodes.h"
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
-#include "model/SoilLayersBlock.h"
-#include "model/SoilMovementsBlock.h"
-#include "model/SoilOptionBlocks.h"
-#include "model/TitleOptionsBlocks.h"
 
 #include <array>
 #include <optional>
@@ -42,31 +38,15 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables, c
 {
     TextFileWriter out;
     const BlockWriteContext ctx{out, data, tables};
-    WriteTitleBlock(ctx);
-    WriteOptionsBlock(ctx);
-    if (sections)
-        sections->Write(ctx);
-    if (data.i_AnalysisType == AnalysisType::SectionEIOnly) {
-        WriteAxialThrustLoadingBlock(ctx);
-    } else if (data.i_AnalysisType == AnalysisType::Lateral) {
-        WriteSoilLayersBlock(ctx);
-        WriteBatterAndSlopeBlock(ctx);
-        WriteTipShearBlock(ctx);
-        WriteGroupEffectBlock(ctx);
-        if (data.b_UseLRFD) {
-            WriteLRFDLoadsBlock(ctx);
-            WriteLRFDFactorsBlock(ctx);
-        } else {
-            WriteLoadingBlock(ctx);
+    for (const InputFileBlock& block : InputFileBlocks()) {
+        if (!block.written(data))
+            continue;
+        if (block.sections) {
+            if (sections)
+                sections->Write(ctx);
+        } else if (block.write) {
+            block.write(ctx);
         }
-        WritePYDepthsBlock(ctx);
-        WriteSoilMovementsBlock(ctx);
-        if (data.b_ComputeFoundationStiffness)
-            WriteFoundationStiffnessBlock(ctx);
-        if (data.b_ComputePushoverAnalysis)
-            WritePushoverBlock(ctx);
-        if (data.b_ComputePileBucklingAnalysis)
-            WriteBucklingBlock(ctx);
     }
     ctx.Line("END");
     return out.Text();
