@@ -6,6 +6,8 @@
 #include "components/ui/TableEditorManager.h"
 #include "components/TextFile.h"
 #include "model/InputTables.h"
+#include "results/ui/SideViewForm.h"
+#include "results/ui/SoilPropertyForm.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -302,6 +305,36 @@ TEST_F(MainFormOverTheModel, APositionalFileOpensWithItsSectionsSoilAndLoads)
     EXPECT_EQ(form->Controller().Document().Data().Title1, "Format 4 drilled shaft in clay over sand");
     EXPECT_EQ(documents->Tables().SoilLayer.RowCount(), 2);
     EXPECT_EQ(Loads().GetFloatValue(1, 0), 15000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFormOverTheModel, PileSoilGeometryAndSoilPropertyChartsShowTheOpenedInput)
+{
+    Open(pile);
+    ASSERT_TRUE(form->Action("CompLayers")->isEnabled());
+    form->Action("CompLayers")->trigger();
+    form->Action("CompLayers")->trigger();
+    const QList<TDlgSideView*> views = form->MdiArea()->findChildren<TDlgSideView*>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views[0]->Input().Layers.size(), static_cast<std::size_t>(documents->Tables().SoilLayer.RowCount()));
+    EXPECT_FALSE(views[0]->Model().Outlines.empty());
+
+    ASSERT_TRUE(form->Action("SummaryChartsofSoilProperties1")->isEnabled());
+    form->Action("SummaryChartsofSoilProperties1")->trigger();
+    auto* charts = form->findChild<TSoil_Property_Form*>();
+    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(charts->isVisible());
+    EXPECT_GE(charts->Charts().Shown.size(), 3u);
+    EXPECT_EQ(charts->Charts().Bars.size(), static_cast<std::size_t>(documents->Tables().SoilLayer.RowCount()));
+
+    // New data closes the side view with the old data's drawing.
+    form->Action("FileNew")->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form->MdiArea()->findChildren<TDlgSideView*>().empty());
 }
 
 } // namespace
