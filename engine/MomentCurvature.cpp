@@ -1,0 +1,211 @@
+#include "engine/MomentCurvature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace kalno::engine {
+
+namespace {
+
+constexpr int MaxExpansions = 80;
+constexpr int MaxIterations = 200;
+
+// Root of f between a and b, f(a) and f(b) of opposite signs: false position with the Illinois change, which
+// keeps the bracket and converges superlinearly.
+Real Illinois(const std::function<Real(Real)>& f, Real a, Real fa, Real b, Real fb, Real xTolerance, Real fTolerance)
+{
+    int side = 0;
+    Real c = a;
+    for (int i = 0; i < MaxIterations; ++i) {
+        c = (a * fb - b * fa) / (fb - fa);
+        if (!(c > std::min(a, b) && c < std::max(a, b)))
+            c = (a + b) / 2;
+        Real fc = f(c);
+        if (std::fabs(fc) <= fTolerance || std::fabs(b - a) <= xTolerance)
+            return c;
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (side == -1)
+                fa /= 2;
+            side = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (side == 1)
+                fb /= 2;
+            side = 1;
+        }
+    }
+    return c;
+}
+
+Real ForceTolerance(const FiberSection& s)
+{
+    return 1e-10L * std::max(std::fabs(s.CompressionCapacity()), Real(1));
+}
+
+} // namespace
+
+bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0)
+{
+    auto f = [&](Real e) { return s.Axial(e, phi) - thrust; };
+    Real step = std::max(Real(1e-5), std::fabs(phi) * (s.Top() - s.Bottom()) / 8);
+    Real lo = guess, hi = guess;
+    Real flo = f(lo), fhi = flo;
+    if (flo == 0) {
+        eps0 = lo;
+        return true;
+    }
+    // Axial force rises with the strain: widen the bracket downwards or upwards, whichever side is needed.
+    Real d = step;
+    for (int i = 0; i < MaxExpansions && flo > 0; ++i, d *= 2) {
+        hi = lo;
+        fhi = flo;
+        lo -= d;
+        flo = f(lo);
+    }
+    d = step;
+    for (int i = 0; i < MaxExpansions && fhi < 0; ++i, d *= 2) {
+        lo = hi;
+        flo = fhi;
+        hi += d;
+        fhi = f(hi);
+    }
+    if (!(flo <= 0 && fhi >= 0) || !std::isfinite(lo) || !std::isfinite(hi))
+        return false;
+    eps0 = Illinois(f, lo, flo, hi, fhi, 1e-15L, ForceTolerance(s));
+    return std::isfinite(eps0);
+}
+
+bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0)
+{
+    auto f = [&](Real k) { return s.Axial(strain - k * y, k) - thrust; };
+    Real f0 = f(0);
+    if (f0 == 0) {
+        phi = 0;
+        eps0 = strain;
+        return true;
+    }
+    Real depth = s.Top() - s.Bottom();
+    Real a = 0, fa = f0;
+    Real b = 1e-6L / depth, fb = f(b);
+    for (int i = 0; i < MaxExpansions && (fb > 0) == (f0 > 0); ++i) {
+        a = b;
+        fa = fb;
+        b *= 2;
+        fb = f(b);
+    }
+    if ((fb > 0) == (f0 > 0) || !std::isfinite(b))
+        return false;
+    phi = Illinois(f, a, fa, b, fb, 1e-16L * b, ForceTolerance(s));
+    eps0 = strain - phi * y;
+    return std::isfinite(phi);
+}
+
+MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, const CurveLimits& limits, int points)
+{
+    MomentCurvatureCurve curve;
+    curve.thrust = thrust;
+    if (thrust > s.CompressionCapacity()) {
+        curve.status = CurveStatus::AboveCompressionCapacity;
+        return curve;
+    }
+    if (thrust < s.TensionCapacity()) {
+        curve.status = CurveStatus::BelowTensionCapacity;
+        return curve;
+    }
+    Real phiU, eps0;
+    if (!SolveCurvatureForStrain(s, s.Top(), limits.ultimateStrain, thrust, phiU, eps0) || !(phiU > 0)) {
+        curve.status = CurveStatus::NoEquilibrium;
+        return curve;
+    }
+    Real guess = eps0;
+    curve.points.reserve(std::size_t(points));
+    // Geometric steps over four decades: fine where the section cracks and yields, every point of the rising
+    // branch distinct.
+    Real first = phiU * 1e-4L;
+    Real ratio = std::pow(phiU / first, Real(1) / (points - 1));
+    Real e = 0;
+    if (!SolveCentroidStrain(s, first, thrust, thrust / std::max(s.CompressionCapacity(), Real(1)) * 0.002L, e)) {
+        curve.status = CurveStatus::NoEquilibrium;
+        return curve;
+    }
+    for (int k = 0; k < points; ++k) {
+        Real phi = k + 1 == points ? phiU : first * std::pow(ratio, Real(k));
+        if (k > 0 && !SolveCentroidStrain(s, phi, thrust, k + 1 == points ? guess : e, e)) {
+            curve.status = CurveStatus::NoEquilibrium;
+            curve.points.clear();
+            return curve;
+        }
+        Real n, m;
+        s.Resultants(e, phi, n, m);
+        curve.points.push_back({m, phi});
+    }
+    if (limits.nominalStrain > 0) {
+        Real phiN;
+        if (!SolveCurvatureForStrain(s, s.Top(), limits.nominalStrain, thrust, phiN, eps0)) {
+            curve.status = CurveStatus::NoEquilibrium;
+            curve.points.clear();
+            return curve;
+        }
+        Real n;
+        s.Resultants(eps0, phiN, n, curve.capacity);
+    } else {
+        curve.capacity = curve.PeakMoment();
+    }
+    return curve;
+}
+
+Real MomentCurvatureCurve::PeakMoment() const
+{
+    Real peak = 0;
+    for (const CurvePoint& p : points)
+        peak = std::max(peak, p.moment);
+    return peak;
+}
+
+bool MomentCurvatureCurve::StiffnessAt(Real moment, Real& ei) const
+{
+    Real m = std::fabs(moment);
+    if (points.empty() || m > PeakMoment())
+        return false;
+    if (m <= points.front().moment) {
+        ei = points.front().Stiffness();
+        return true;
+    }
+    // The first segment that reaches the moment: a drop of moment at cracking is passed over.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const CurvePoint& a = points[i - 1];
+        const CurvePoint& b = points[i];
+        if (m >= std::min(a.moment, b.moment) && m <= std::max(a.moment, b.moment) && b.moment != a.moment) {
+            Real t = (m - a.moment) / (b.moment - a.moment);
+            ei = m / (a.curvature + t * (b.curvature - a.curvature));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CrackingMoment(const FiberSection& s, Real thrust, Real& moment)
+{
+    Real ft = 0, ec = 0;
+    for (const Material& m : s.materials())
+        if (m.kind == MaterialKind::UnconfinedConcrete || m.kind == MaterialKind::ConfinedConcrete ||
+            m.kind == MaterialKind::UserConcrete) {
+            ft = m.tensile;
+            ec = m.modulus;
+            break;
+        }
+    if (!(ec > 0))
+        return false;
+    Real phi, eps0;
+    if (!SolveCurvatureForStrain(s, s.Bottom(), -ft / ec, thrust, phi, eps0))
+        return false;
+    Real n;
+    s.Resultants(eps0, phi, n, moment);
+    return true;
+}
+
+} // namespace kalno::engine

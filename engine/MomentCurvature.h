@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/FiberSection.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+struct CurvePoint {
+    Real moment = 0;    // N m
+    Real curvature = 0; // rad/m
+    Real Stiffness() const { return moment / curvature; }
+};
+
+// Where a curve ends and where its nominal capacity is taken, as strains of the extreme compression fibre.
+struct CurveLimits {
+    Real ultimateStrain = 0.0038L; // the last point of the curve
+    Real nominalStrain = 0.003L;   // 0: the capacity is the peak of the curve
+};
+
+enum class CurveStatus { Computed, NoEquilibrium, AboveCompressionCapacity, BelowTensionCapacity };
+
+// The moment-curvature relation of a section at one axial thrust (N, compression positive), curvature
+// ascending from 1/10 000 of the last point to the curve's end at the ultimate strain.
+struct MomentCurvatureCurve {
+    CurveStatus status = CurveStatus::Computed;
+    Real thrust = 0;
+    Real capacity = 0; // nominal moment, N m
+    std::vector<CurvePoint> points;
+
+    bool ok() const { return status == CurveStatus::Computed; }
+    // The largest moment of the curve.
+    Real PeakMoment() const;
+    // Secant stiffness M/φ where the curve reaches |moment| (rising branch); false beyond the peak.
+    bool StiffnessAt(Real moment, Real& ei) const;
+};
+
+inline constexpr int CurvePoints = 100;
+
+// Strain at y = 0 that balances the thrust at curvature φ; a bracketed root search from `guess`.
+bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0);
+// Curvature at which the strain at height y is `strain` with the section in equilibrium under the thrust.
+bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0);
+
+MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, const CurveLimits& limits,
+                                            int points = CurvePoints);
+
+// Moment at which the extreme tension fibre reaches the tensile strength of the concrete, at the thrust.
+bool CrackingMoment(const FiberSection& s, Real thrust, Real& moment);
+
+} // namespace kalno::engine

@@ -1,0 +1,244 @@
+#include "engine/SectionFibers.h"
+
+#include "model/SectionRec.h"
+#include "model/StrandTables.h"
+#include "section/BarLayouts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+constexpr int ConcreteLayers = 100;
+constexpr int SteelLayers = 200;
+constexpr Real DefaultUltimateSteelStrain = 0.09L;
+// A steel section's curve runs to 20 times the yield strain, where the moment lies within a few tenths of a
+// percent of the plastic moment.
+constexpr Real SteelStrainMultiple = 20;
+
+struct Builder {
+    const SectionRec& r;
+    const UnitScale& u;
+    SectionFibers& out;
+    int concrete = -1;
+    int bars = -1;
+
+    Real Dim(Real v) const { return v * u.dimension; }
+    Real Stress(Real v) const { return v * u.modulus; }
+
+    int Concrete()
+    {
+        Real fc = Stress(r.SectFpc);
+        Real ft = r.b_UseDefaultConcTensileStrength || r.SectConcTensStrength <= 0 ? DefaultRupture(fc)
+                                                                                  : Stress(r.SectConcTensStrength);
+        Material m = HognestadConcrete(fc, ft);
+        if (r.b_InputConcreteStressStrain && r.i_SectConcSSpnts > 1) {
+            m.kind = MaterialKind::UserConcrete;
+            for (int i = 1; i <= std::min(r.i_SectConcSSpnts, MaxConcretePoints); ++i) {
+                m.curveStrain.push_back(r.SectConcStrain[i]);
+                m.curveStress.push_back(Stress(r.SectConcStress[i]));
+            }
+            m.crushing = m.curveStrain.back();
+        }
+        concrete = out.section.AddMaterial(m);
+        return concrete;
+    }
+
+    Material BarMaterial() const
+    {
+        Real fy = Stress(r.SectFyBar), es = Stress(r.SectRebarModulus);
+        if (r.b_SectUseHardening)
+            return HardeningRebar(fy, es, fy * r.SectConfFuFyBar, r.SectConfEshBar, r.SectConfEsuBar);
+        return ElastoPlasticSteel(fy, es);
+    }
+
+    struct Bar {
+        Real area;
+        Real y;
+    };
+
+    // Longitudinal bars on a circle inside the section, on the rectangle's grid, or as placed by hand (m2, m);
+    // false when they cannot be placed.
+    bool PlaceBars(Real width, Real depth, bool round, Real offset, std::vector<Bar>& placed)
+    {
+        int pattern = round ? (r.b_SectRebarInCircle ? 0 : 2) : r.i_SectRebarPattern;
+        if (pattern == 2) {
+            int n = std::clamp(r.i_ManualNumBars, 0, MaxSectionBars);
+            for (int i = 1; i <= n; ++i)
+                placed.push_back({r.are_SectBarArea[i] * u.area, Dim(r.are_SectBarYc[i] + offset)});
+            return true;
+        }
+        BarLayout layout = pattern == 0
+                               ? PlaceBarsInCircle(r.i_SectNumBars, r.i_SectNumBarsInBundle, std::min(width, depth),
+                                                   r.SectRebarCover, r.SectBarDiam)
+                               : PlaceBarsInRectangle(r.i_SectNumBars, r.i_SectRebarNumberX, r.i_SectRebarNumberY,
+                                                      width, depth, r.SectRebarCover, r.SectBarDiam,
+                                                      r.i_SectNumBarsInBundle);
+        if (!layout.Placed()) {
+            out.problem = "The bars of the section cannot be placed with its cover.";
+            return false;
+        }
+        for (const SectionPoint& p : layout.positions)
+            placed.push_back({r.SectBarArea * u.area, Dim(p.y + offset)});
+        return true;
+    }
+
+    static Real TotalArea(const std::vector<Bar>& placed)
+    {
+        Real a = 0;
+        for (const Bar& bar : placed)
+            a += bar.area;
+        return a;
+    }
+
+    void AddBars(const std::vector<Bar>& placed)
+    {
+        bars = out.section.AddMaterial(BarMaterial());
+        for (const Bar& bar : placed)
+            out.section.AddPoint(bar.area, bar.y, bars, concrete);
+    }
+
+    // Concrete of a round section: confined inside the spiral or hoops when the section has them.
+    void RoundConcrete(Real diameter, Real barArea)
+    {
+        Real d = Dim(diameter);
+        Real dt = Dim(r.SectConfBarDiam);
+        Real ds = d - 2 * Dim(r.SectRebarCover) + dt;
+        if (!r.b_SectConfined || r.SectConfSpacing <= 0 || r.SectConfBarArea <= 0 || !(ds > 0 && ds < d)) {
+            out.section.AddLayers(Outline::Disc(d), concrete, ConcreteLayers);
+            return;
+        }
+        const Material& cover = out.section.materials()[std::size_t(concrete)];
+        Real fco = cover.peak / 0.85L, fyh = Stress(r.SectConfFyBar);
+        Real coreArea = 3.14159265358979323846L * ds * ds / 4;
+        Real rhoS = 0;
+        Real fl = CircularConfinement(r.SectConfBarArea * u.area, Dim(r.SectConfSpacing), dt, ds, barArea / coreArea,
+                                      fyh, r.i_SectConfRebarType != 2, rhoS);
+        Real esu = r.SectConfEsuBar > 0 ? r.SectConfEsuBar : DefaultUltimateSteelStrain;
+        int core = out.section.AddMaterial(
+            ManderConcrete(fco, ManderConfinedStrength(fco, fl), cover.tensile, rhoS, fyh, esu));
+        out.section.AddLayers(Outline::Ring(d, (d - ds) / 2), concrete, ConcreteLayers);
+        out.section.AddLayers(Outline::Disc(ds), core, ConcreteLayers);
+        concrete = core; // bars stand in the core
+    }
+
+    void SteelLimits(Real fy, Real es)
+    {
+        out.limits.ultimateStrain = SteelStrainMultiple * fy / es;
+        out.limits.nominalStrain = 0;
+    }
+};
+
+} // namespace
+
+Real NominalConcreteStrain(int designCode)
+{
+    return designCode == 3 ? 0.0035L : 0.003L;
+}
+
+int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStrain, SectionFibers& out)
+{
+    out = SectionFibers{};
+    out.limits.nominalStrain = nominalStrain;
+    Builder b{r, u, out};
+    switch (r.i_SectionType) {
+    case 0: {
+        Real w = r.SectRectWidth, d = r.SectRectDepth;
+        out.width = b.Dim(w);
+        b.Concrete();
+        out.section.AddLayers(Outline::Rectangle(b.Dim(w), b.Dim(d)), b.concrete, ConcreteLayers);
+        // The rectangular section shifts its bars by the offset whether or not the offset is ticked.
+        std::vector<Builder::Bar> placed;
+        if (!b.PlaceBars(w, d, false, r.SectRebarOffset, placed))
+            return 239;
+        b.AddBars(placed);
+        break;
+    }
+    case 1:
+    case 2:
+    case 4: {
+        // Drilled shaft, cased shaft and steel pipe: a steel casing around concrete with bars, or either alone.
+        int type = r.i_SectionType;
+        Real d = r.SectWidthDiameter, t = type == 1 ? 0 : r.SectCasingWallThick, inside = d - 2 * t;
+        out.width = b.Dim(d);
+        if (type != 1) {
+            Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
+            int casing = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
+            out.section.AddLayers(Outline::Ring(b.Dim(d), b.Dim(t)), casing, SteelLayers);
+            if (type == 4) {
+                b.SteelLimits(fy, es);
+                break;
+            }
+        }
+        b.Concrete();
+        std::vector<Builder::Bar> placed;
+        if (!b.PlaceBars(inside, inside, true, r.b_SectRebarOffset ? r.SectRebarOffset : 0, placed))
+            return 239;
+        if (type == 1)
+            b.RoundConcrete(d, Builder::TotalArea(placed));
+        else
+            out.section.AddLayers(Outline::Disc(b.Dim(inside)), b.concrete, ConcreteLayers);
+        b.AddBars(placed);
+        break;
+    }
+    case 15:
+    case 16: {
+        Real bf = b.Dim(r.SectRectWidth), d = b.Dim(r.SectRectDepth);
+        Real tf = b.Dim(r.FlangeThickness), tw = b.Dim(r.WebThickness);
+        Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
+        int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
+        Outline h;
+        if (r.i_SectionType == 15) {
+            out.width = bf;
+            h.Add(Outline::Rectangle(bf, tf, d / 2 - tf / 2));
+            h.Add(Outline::Rectangle(bf, tf, -d / 2 + tf / 2));
+            h.Add(Outline::Rectangle(tw, d - 2 * tf));
+        } else {
+            out.width = d;
+            h.Add(Outline::Rectangle(tf, bf));
+            h.Add(Outline::Rectangle(tf, bf));
+            h.Add(Outline::Rectangle(d - 2 * tf, tw));
+        }
+        out.section.AddLayers(h, steel, SteelLayers);
+        b.SteelLimits(fy, es);
+        break;
+    }
+    case 7: {
+        // Solid square prestressed pile: strands with the strains of the effective prestress.
+        Real w = r.SectWidthDiameter;
+        out.width = b.Dim(w);
+        b.Concrete();
+        out.section.AddLayers(Outline::Rectangle(b.Dim(w), b.Dim(w)), b.concrete, ConcreteLayers);
+        int family = r.i_StrandFamilyType;
+        int index = 0;
+        try {
+            index = StrandTableIndex(family, r.i_StrandSizeNdxInFamily);
+        } catch (...) {
+            out.problem = "The strand size of the section is not in the strand table.";
+            return 214;
+        }
+        Real dia = StrandDiameter(index) * 0.0254L / u.dimension; // the section's own length unit
+        Real area = StrandArea(index) * 0.0254L * 0.0254L;
+        int n = r.i_SectNumStrands;
+        BarLayout layout = r.i_StrandPatternType == 2 ? PlaceStrandsInWeakSquare(n, w, r.SectStrandCover, dia)
+                                                      : PlaceStrandsInSquare(n, w, r.SectStrandCover, dia);
+        if (!layout.Placed() || n <= 0) {
+            out.problem = "The strands of the section cannot be placed with its cover.";
+            return 215;
+        }
+        Material steel = StrandSteel(family == 0 ? 0 : 1, 0);
+        Real force = r.SectPrestressForce * u.force * (1 - r.SectPrestressLoss);
+        steel.prestrain = force / (n * area * steel.modulus);
+        int strand = out.section.AddMaterial(steel);
+        for (const SectionPoint& p : layout.positions)
+            out.section.AddPoint(area, b.Dim(p.y), strand, b.concrete);
+        break;
+    }
+    default: out.problem = "This section type has no fibre model."; return 300;
+    }
+    return 0;
+}
+
+} // namespace kalno::engine

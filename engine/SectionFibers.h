@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/FiberSection.h"
+#include "engine/MomentCurvature.h"
+#include "engine/UnitScale.h"
+
+#include <string>
+
+struct SectionRec;
+
+namespace kalno::engine {
+
+// The fibre model of a nonlinear section as its record describes it, in SI, its bars and strands placed by
+// the same layout generators that draw the section.
+struct SectionFibers {
+    FiberSection section;
+    CurveLimits limits;
+    Real width = 0; // m, the width facing the soil
+    std::string problem; // why the section could not be built
+};
+
+// Ultimate concrete strain of the design code of the interaction diagram: 1 AASHTO, 2 ACI 318, 3 Eurocode 2.
+Real NominalConcreteStrain(int designCode);
+
+// Builds the fibre model; returns 0 or the input or runtime code that refuses the section.
+int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStrain, SectionFibers& out);
+
+} // namespace kalno::engine

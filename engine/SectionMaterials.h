@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// Uniaxial stress-strain laws of the section materials, in SI (Pa), compression positive for both strain
+// and stress.
+
+enum class MaterialKind { UnconfinedConcrete, ConfinedConcrete, UserConcrete, Rebar, Steel, Strand };
+
+struct Material {
+    MaterialKind kind = MaterialKind::Steel;
+    // Concrete: peak stress, strain at the peak, initial modulus, tensile strength, crushing strain.
+    Real peak = 0;
+    Real peakStrain = 0;
+    Real modulus = 0;
+    Real tensile = 0;
+    Real crushing = 0;
+    // Mander's r = Ec / (Ec − Esec).
+    Real manderR = 0;
+    // User concrete curve: strains and stresses, compression positive, ascending strains from 0.
+    std::vector<Real> curveStrain, curveStress;
+    // Steel: yield stress; strain hardening from εsh to εsu up to fu (fu = 0: elasto-plastic).
+    Real yield = 0;
+    Real ultimate = 0;
+    Real hardeningStrain = 0;
+    Real ultimateStrain = 0;
+    // Strand: 1 = 270 ksi power formula, 0 = 250 ksi two-part formula; prestrain of the effective
+    // prestress (tension positive).
+    int strandGrade = 1;
+    Real prestrain = 0;
+
+    Real Stress(Real strain) const;
+};
+
+// The concrete of a section: Hognestad's parabola to 0.85 f'c, a linear fall of 15 % to εcu = 0.0038, then
+// nothing; tension linear to the modulus of rupture, then nothing. Ec = 57 000 √f'c psi.
+Material HognestadConcrete(Real fc, Real tensile);
+// ACI 318 modulus of rupture 7.5 √f'c psi, and Ec = 57 000 √f'c psi, both in Pa from f'c in Pa.
+Real DefaultRupture(Real fc);
+Real ConcreteModulus(Real fc);
+
+// Mander, Priestley & Park (1988) confined strength for an equal lateral pressure fl on concrete of f'co.
+Real ManderConfinedStrength(Real fco, Real fl);
+// Confined concrete of strength f'cc from f'co, with the ultimate strain of Priestley, Seible & Calvi (1996)
+// εcu = 0.004 + 1.4 ρs fyh εsu / f'cc.
+Material ManderConcrete(Real fco, Real fcc, Real tensile, Real rhoS, Real fyh, Real esu);
+// Effective lateral pressure of circular spirals (spiral = true) or hoops of area Asp at pitch s on a core of
+// centreline diameter ds with longitudinal steel ratio ρcc: ½ ke ρs fyh.
+Real CircularConfinement(Real asp, Real spacing, Real barDiameter, Real ds, Real rhoCC, Real fyh, bool spiral,
+                         Real& rhoS);
+
+Material ElastoPlasticSteel(Real fy, Real es);
+// Reinforcing steel with the strain-hardening form of Mander (1983), exponent P = 2; fu kept beyond εsu.
+Material HardeningRebar(Real fy, Real es, Real fu, Real esh, Real esu);
+Material StrandSteel(int grade, Real prestrain);
+
+} // namespace kalno::engine

@@ -1,0 +1,289 @@
+#include "engine/MomentCurvature.h"
+#include "engine/SectionFibers.h"
+#include "engine/SectionMaterials.h"
+#include "model/SectionRec.h"
+#include "model/StrandTables.h"
+#include "section/BarLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace kalno::engine;
+
+namespace {
+
+constexpr Real Pi = std::numbers::pi_v<Real>;
+constexpr Real Psi = 6894.757293168361L;
+constexpr Real Ksi = 1000 * Psi;
+constexpr Real Mpa = 1e6L;
+
+// Stress-strain points of the published laws, worked by hand from their equations: Hognestad (1951) at
+// f'c = 4000 psi, Mander et al. (1988) at f'cc = 44.160 MPa from f'co = 30 MPa, Mander (1983) hardening with
+// P = 2, and the 270 ksi power formula of Devalapura & Tadros (1992) and the PCI 250 ksi two-part formula.
+TEST(SectionMaterials, StressesMatchTheHandWorkedPointsOfEachLaw)
+{
+    struct Point {
+        const char* law;
+        Material material;
+        Real strain;
+        Real expected;
+        Real unit;
+    };
+    Material hognestad = HognestadConcrete(4000 * Psi, 474.34L * Psi);
+    Material mander = ManderConcrete(30 * Mpa, 44.160L * Mpa, 3 * Mpa, 0.012064L, 420 * Mpa, 0.09L);
+    // Mander's own modulus is 5000 √f'co MPa: the points below are worked with it.
+    mander.modulus = 27386 * Mpa;
+    mander.manderR = mander.modulus / (mander.modulus - mander.peak / mander.peakStrain);
+    Material hardening = HardeningRebar(420 * Mpa, 200000 * Mpa, 630 * Mpa, 0.008L, 0.10L);
+    Point points[] = {
+        {"Hognestad", hognestad, 0.0005L, 1563.6L, Psi},  {"Hognestad", hognestad, 0.0010L, 2649.4L, Psi},
+        {"Hognestad", hognestad, 0.0030L, 3103.2L, Psi},  {"Hognestad", hognestad, 0.0038L, 2890.0L, Psi},
+        {"Hognestad tension", hognestad, -0.0001L, -360.50L, Psi},
+        {"Hognestad cracked", hognestad, -0.0002L, 0, Psi},
+        {"Mander", mander, 0.001L, 21.764L, Mpa},          {"Mander", mander, 0.004L, 42.124L, Mpa},
+        {"Mander", mander, 0.0067201L, 44.160L, Mpa},       {"Mander", mander, 0.010L, 43.171L, Mpa},
+        {"hardening", hardening, 0.002L, 400.00L, Mpa},     {"hardening", hardening, 0.010L, 429.03L, Mpa},
+        {"hardening", hardening, 0.050L, 567.97L, Mpa},     {"hardening tension", hardening, -0.100L, -630.00L, Mpa},
+        {"270 strand", StrandSteel(1, 0.005L), 0, -142.23L, Ksi},
+        {"270 strand", StrandSteel(1, 0.0086L), 0, -227.22L, Ksi},
+        {"270 strand", StrandSteel(1, 0.015L), 0.005L, -243.04L, Ksi},
+        {"270 strand", StrandSteel(1, 0.035L), 0, -270.00L, Ksi},
+        {"250 strand", StrandSteel(0, 0.015L), 0, -245.35L, Ksi},
+        {"250 strand", StrandSteel(0, 0.005L), 0, -142.50L, Ksi},
+    };
+    for (const Point& p : points)
+        EXPECT_NEAR(p.material.Stress(p.strain) / p.unit, p.expected, std::fabs(p.expected) * 2e-4L + 0.02L)
+            << p.law << " at " << double(p.strain);
+    EXPECT_NEAR(mander.crushing, 0.01846L, 1e-5L);
+}
+
+// The circular-spiral example of Mander et al.: ds 500 mm, 12 mm spiral of 113.1 mm2 at 75 mm, fyh 420 MPa,
+// ρcc 0.02 give ρs 0.012064, f'l 2.4223 MPa and f'cc 44.160 MPa; and the equal-confinement formula at the
+// confinement ratios f'l/f'co of 0.1 and 0.3 (f'cc/f'co 1.5650 and 2.2912).
+TEST(SectionMaterials, ManderConfinedStrengthAtPublishedConfinementRatios)
+{
+    Real rhoS = 0;
+    Real fl = CircularConfinement(113.1L, 75, 12, 500, 0.02L, 420 * Mpa, true, rhoS);
+    EXPECT_NEAR(rhoS, 0.012064L, 1e-6L);
+    EXPECT_NEAR(fl / Mpa, 2.4223L, 2e-4L);
+    EXPECT_NEAR(ManderConfinedStrength(30 * Mpa, fl) / Mpa, 44.160L, 5e-3L);
+    EXPECT_NEAR(ManderConfinedStrength(1, 0.1L), 1.5650L, 1e-4L);
+    EXPECT_NEAR(ManderConfinedStrength(1, 0.3L), 2.2912L, 1e-4L);
+}
+
+std::unique_ptr<SectionRec> Record(int type)
+{
+    auto r = std::make_unique<SectionRec>();
+    r->SetDefaults();
+    r->i_SectionType = type;
+    r->SectLength = 10;
+    return r;
+}
+
+// A 16 by 24 in rectangle (24 in in the direction of loading) with three #8 bars at each face, 2 in cover to
+// the bars, f'c 4000 psi, fy 60 ksi, Es 29 000 ksi; in USCS, or the same values in SI.
+std::unique_ptr<SectionRec> Rectangle(int units)
+{
+    Real len = units == 1 ? 1 : 25.4L, stress = units == 1 ? 1 : Psi / 1000;
+    auto r = Record(0);
+    r->SectRectWidth = 16 * len;
+    r->SectRectDepth = 24 * len;
+    r->SectFpc = 4000 * stress;
+    r->b_UseDefaultConcTensileStrength = true;
+    r->i_SectRebarPattern = 1;
+    r->i_SectNumBars = 6;
+    r->i_SectRebarNumberX = 3;
+    r->i_SectRebarNumberY = 2;
+    r->i_SectNumBarsInBundle = 1;
+    r->SectBarDiam = 1.0L * len;
+    r->SectBarArea = 0.79L * len * len;
+    r->SectRebarCover = 2 * len;
+    r->SectRebarOffset = 0;
+    r->SectFyBar = 60000 * stress;
+    r->SectRebarModulus = 29e6L * stress;
+    r->b_SectUseHardening = false;
+    r->b_SectConfined = false;
+    r->b_InputConcreteStressStrain = false;
+    return r;
+}
+
+SectionFibers Build(const SectionRec& r, int units, Real nominal = 0.003L)
+{
+    SectionFibers f;
+    EXPECT_EQ(BuildSectionFibers(r, UnitScale::ForUnits(units), nominal, f), 0) << f.problem;
+    return f;
+}
+
+// ACI 318 nominal moment of a doubly reinforced rectangle by the Whitney block and strain compatibility at
+// εcu = 0.003, the compression bars net of the concrete they displace; all in psi, in, lb.
+Real WhitneyMoment(Real b, Real d, Real dc, Real as, Real asc, Real fc, Real fy, Real es)
+{
+    Real beta = 0.85L;
+    auto steel = [&](Real strain) { return std::clamp(es * strain, -fy, fy); };
+    auto force = [&](Real c) {
+        Real a = beta * c;
+        return 0.85L * fc * a * b + asc * (steel(0.003L * (c - dc) / c) - (a > dc ? 0.85L * fc : 0)) +
+               as * steel(0.003L * (c - d) / c);
+    };
+    Real lo = 0.1L, hi = d;
+    for (int i = 0; i < 200; ++i) {
+        Real c = (lo + hi) / 2;
+        (force(c) > 0 ? hi : lo) = c;
+    }
+    Real c = (lo + hi) / 2, a = beta * c, h = 24;
+    return 0.85L * fc * a * b * (h / 2 - a / 2) +
+           asc * (steel(0.003L * (c - dc) / c) - (a > dc ? 0.85L * fc : 0)) * (h / 2 - dc) -
+           as * steel(0.003L * (c - d) / c) * (d - h / 2);
+}
+
+TEST(MomentCurvature, ReinforcedRectangleAgainstTransformedSectionWhitneyBlockAndSquashLoad)
+{
+    SectionFibers f = Build(*Rectangle(1), 1);
+    const Real inch = 0.0254L, lbin = 4.4482216152605L * inch;
+    Real fc = 4000, ec = 57000 * std::sqrt(fc), n = 29e6L / ec, fr = 7.5L * std::sqrt(fc);
+    Real as = 3 * 0.79L, y = 12 - 2.5L;
+    Real itr = 16 * std::pow(24.0L, 3) / 12 + 2 * (n - 1) * as * y * y; // in^4
+    EXPECT_NEAR(f.section.InitialStiffness() / (ec * itr * Psi * std::pow(inch, 4)), 1, 1e-3L);
+
+    MomentCurvatureCurve curve = ComputeMomentCurvature(f.section, 0, f.limits);
+    ASSERT_TRUE(curve.ok());
+    EXPECT_NEAR(curve.points.front().Stiffness() / (ec * itr * Psi * std::pow(inch, 4)), 1, 2e-3L);
+    Real mcr = 0;
+    ASSERT_TRUE(CrackingMoment(f.section, 0, mcr));
+    // Hognestad's parabola is a little softer than Ec on the compression side, which lowers the fibre value
+    // by about half a percent.
+    EXPECT_NEAR(mcr / lbin / (fr * itr / 12), 1, 0.01L);
+    // The design codes' gross-section value ignores the bars and lies well below.
+    EXPECT_GT(mcr / lbin / (fr * 16 * 24 * 24 / 6), 1.1L);
+
+    Real whitney = WhitneyMoment(16, 21.5L, 2.5L, as, as, fc, 60000, 29e6L);
+    EXPECT_NEAR(curve.capacity / lbin / whitney, 1, 0.03L);
+
+    Real p0 = 0.85L * fc * (16 * 24 - 2 * as) + 60000 * 2 * as;
+    EXPECT_NEAR(f.section.CompressionCapacity() / 4.4482216152605L / p0, 1, 1e-3L);
+    EXPECT_NEAR(f.section.TensionCapacity() / 4.4482216152605L / (-60000 * 2 * as), 1, 1e-9L);
+    // Mn under a thrust near the balanced region still lies within the Whitney check's reach: a curve exists.
+    EXPECT_FALSE(ComputeMomentCurvature(f.section, 1.01L * f.section.CompressionCapacity(), f.limits).ok());
+}
+
+TEST(MomentCurvature, SameSectionInUscsAndSiGivesTheSameCurve)
+{
+    SectionFibers us = Build(*Rectangle(1), 1), si = Build(*Rectangle(2), 2);
+    for (Real thrust : {Real(0), Real(1.5e6L), Real(-5e5L)}) {
+        MomentCurvatureCurve a = ComputeMomentCurvature(us.section, thrust, us.limits);
+        MomentCurvatureCurve b = ComputeMomentCurvature(si.section, thrust, si.limits);
+        ASSERT_TRUE(a.ok() && b.ok());
+        ASSERT_EQ(a.points.size(), b.points.size());
+        EXPECT_NEAR(a.capacity / b.capacity, 1, 1e-9L);
+        for (std::size_t i = 0; i < a.points.size(); ++i) {
+            EXPECT_NEAR(a.points[i].curvature / b.points[i].curvature, 1, 1e-9L);
+            EXPECT_NEAR(a.points[i].moment / b.points[i].moment, 1, 1e-8L) << i;
+        }
+    }
+}
+
+// A 610 mm steel pipe with a 12.7 mm wall, fy 345 MPa: first yield at fy S and a plateau at fy Z.
+TEST(MomentCurvature, SteelPipeYieldsAtFySAndReachesFyZ)
+{
+    auto r = Record(4);
+    r->SectWidthDiameter = 610;
+    r->SectCasingWallThick = 12.7L;
+    r->SectFyCasing = 345000;
+    r->SectPileCasingModulus = 2e8L;
+    SectionFibers f = Build(*r, 2);
+    Real d = 0.610L, di = d - 2 * 0.0127L, fy = 345 * Mpa, e = 200000 * Mpa;
+    Real s = Pi * (std::pow(d, 4) - std::pow(di, 4)) / (32 * d);
+    Real z = (std::pow(d, 3) - std::pow(di, 3)) / 6;
+    MomentCurvatureCurve curve = ComputeMomentCurvature(f.section, 0, f.limits);
+    ASSERT_TRUE(curve.ok());
+    EXPECT_NEAR(curve.points.back().moment / (fy * z), 1, 0.01L);
+    EXPECT_NEAR(curve.capacity / (fy * z), 1, 0.01L);
+    Real phiY = fy / (e * d / 2);
+    Real eps0 = 0, n = 0, my = 0;
+    ASSERT_TRUE(SolveCentroidStrain(f.section, phiY, 0, 0, eps0));
+    f.section.Resultants(eps0, phiY, n, my);
+    EXPECT_NEAR(my / (fy * s), 1, 0.01L);
+    EXPECT_NEAR(f.section.InitialStiffness() / (e * Pi * (std::pow(d, 4) - std::pow(di, 4)) / 64), 1, 1e-3L);
+}
+
+// A drilled shaft whose spiral is Mander's worked example: the core concrete carries his f'cc.
+TEST(MomentCurvature, DrilledShaftCoreTakesTheConfinedStrengthOfItsSpiral)
+{
+    auto r = Record(1);
+    r->SectWidthDiameter = 600;
+    r->SectFpc = 30000;
+    r->b_UseDefaultConcTensileStrength = true;
+    r->b_SectRebarInCircle = true;
+    r->i_SectNumBars = 10;
+    r->i_SectNumBarsInBundle = 1;
+    r->SectBarDiam = 22.36L;
+    r->SectBarArea = 0.02L * Pi * 250 * 250 / 10;
+    r->SectRebarCover = 56;
+    r->SectFyBar = 420000;
+    r->SectRebarModulus = 2e8L;
+    r->b_SectConfined = true;
+    r->i_SectConfRebarType = 1;
+    r->SectConfBarDiam = 12;
+    r->SectConfBarArea = 113.1L;
+    r->SectConfSpacing = 75;
+    r->SectConfFyBar = 420000;
+    r->SectConfEsuBar = 0.09L;
+    SectionFibers f = Build(*r, 2);
+    bool found = false;
+    for (const Material& m : f.section.materials())
+        if (m.kind == MaterialKind::ConfinedConcrete) {
+            found = true;
+            // Mander's f'co is the cylinder strength; the section's unconfined concrete peaks at 0.85 f'c.
+            EXPECT_NEAR(m.peak / Mpa, 44.160L, 0.01L);
+            EXPECT_NEAR(m.crushing, 0.01846L, 2e-5L);
+        }
+    EXPECT_TRUE(found);
+    MomentCurvatureCurve curve = ComputeMomentCurvature(f.section, 1e6L, f.limits);
+    ASSERT_TRUE(curve.ok());
+    EXPECT_GT(curve.capacity, 0);
+}
+
+// A 14 in square pile with 8 strands of 0.5 in 270 ksi, 200 kip of effective prestress: the moment that
+// brings the bottom fibre back to zero stress is Pe Itr / (Atr yt) of the transformed section. The concrete
+// is given as a user curve straight at Ec, so that the hand formula's linear concrete holds exactly.
+TEST(MomentCurvature, PrestressedSquarePileDecompressionMoment)
+{
+    auto r = Record(7);
+    r->SectWidthDiameter = 14;
+    r->SectFpc = 6000;
+    r->b_UseDefaultConcTensileStrength = true;
+    r->i_StrandFamilyType = 1;
+    r->i_StrandSizeNdxInFamily = 3;
+    r->i_SectNumStrands = 8;
+    r->i_StrandPatternType = 1;
+    r->SectStrandCover = 2.5L;
+    r->SectPrestressForce = 250000;
+    r->SectPrestressLoss = 0.2L;
+    r->b_AutoPositionStrands = true;
+    r->b_InputConcreteStressStrain = true;
+    r->i_SectConcSSpnts = 2;
+    r->SectConcStrain[1] = 0;
+    r->SectConcStress[1] = 0;
+    r->SectConcStrain[2] = 0.003L;
+    r->SectConcStress[2] = 0.003L * 57000 * std::sqrt(Real(6000));
+    SectionFibers f = Build(*r, 1);
+    int index = StrandTableIndex(1, 3);
+    Real aps = StrandArea(index), dps = StrandDiameter(index);
+    BarLayout layout = PlaceStrandsInSquare(8, 14, 2.5L, dps);
+    ASSERT_TRUE(layout.Placed());
+    Real ec = 57000 * std::sqrt(Real(6000)), n = 28.5e6L / ec;
+    Real atr = 14 * 14 + (n - 1) * 8 * aps, itr = std::pow(14.0L, 4) / 12, pe = 200000;
+    for (const SectionPoint& p : layout.positions)
+        itr += (n - 1) * aps * p.y * p.y;
+    Real expected = pe * itr / (atr * 7); // in-lb
+    Real phi = 0, eps0 = 0, axial = 0, moment = 0;
+    ASSERT_TRUE(SolveCurvatureForStrain(f.section, f.section.Bottom(), 0, 0, phi, eps0));
+    f.section.Resultants(eps0, phi, axial, moment);
+    EXPECT_NEAR(moment / (4.4482216152605L * 0.0254L) / expected, 1, 0.01L);
+}
+
+} // namespace
