@@ -104,7 +104,7 @@ TEST(SideViewForm, WithoutSoilLayersSaysSoAndCloses)
     EXPECT_FALSE(view->isVisible());
 }
 
-TEST(SideViewForm, PrintDialogCancelledPrintsNothing)
+TEST(SideViewForm, PrintDialogCancelledPrintsNothingAndTheInformationText)
 {
     TestServices services;
     SoilProfileInput input = ExampleInput("Example1.kn10d");
@@ -118,6 +118,12 @@ TEST(SideViewForm, PrintDialogCancelledPrintsNothing)
     view.Print_ButtonClick();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(services.messages.Texts().empty());
+    view.Information_ButtonClick();
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    const std::string text = services.messages.Texts()[0];
+    EXPECT_TRUE(text.starts_with("The image shown in this dialog box represents the pile geometry")) << text;
+    EXPECT_NE(text.find("layer.\r\rThe pile dimensions"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("checking the Omit Hatches check box."));
 }
 
 // Every example, its ground sloped either way and its pile turned, printed on A4 and on Letter: the
