@@ -4,6 +4,7 @@
 #include "components/GridTableContext.h"
 #include "components/TextFormat.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -157,14 +158,38 @@ std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& conte
                                                          const std::vector<TableDef>& definitions)
 {
     CheckTableDefinitions(definitions);
-    for (const TableDef& table : definitions)
-        if (context.GridTableIndexByIdentifier(table.family, table.identifier) >= 0)
-            Refuse(table, FormatText("the context already holds a table with identifier %d", {table.identifier}));
-
     std::vector<std::unique_ptr<TGridTable>> tables;
-    std::map<std::string, const TGridTable*> built;
+    std::vector<TGridTable*> targets;
     for (const TableDef& definition : definitions) {
-        auto table = std::make_unique<TGridTable>(context, definition.family);
+        tables.push_back(std::make_unique<TGridTable>(context, definition.family));
+        targets.push_back(tables.back().get());
+    }
+    BuildGridTablesIn(targets, definitions);
+    return tables;
+}
+
+void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector<TableDef>& definitions)
+{
+    CheckTableDefinitions(definitions);
+    if (tables.size() != definitions.size())
+        throw ETableDefinitionError(FormatText("%d tables for %d definitions",
+                                               {static_cast<int>(tables.size()), static_cast<int>(definitions.size())}));
+    for (std::size_t t = 0; t < definitions.size(); ++t) {
+        const TableDef& table = definitions[t];
+        if (tables[t]->Family() != table.family)
+            Refuse(table, "the table given for it is of the other family");
+        // The tables given hold identifiers of their own already; only another table's is a clash.
+        const GridTableContext& context = tables[t]->Context();
+        const int index = context.GridTableIndexByIdentifier(table.family, table.identifier);
+        if (index >= 0 && std::find(tables.begin(), tables.end(), context.GridTableByIndex(table.family, index)) ==
+                              tables.end())
+            Refuse(table, FormatText("the context already holds a table with identifier %d", {table.identifier}));
+    }
+
+    std::map<std::string, const TGridTable*> built;
+    for (std::size_t t = 0; t < definitions.size(); ++t) {
+        const TableDef& definition = definitions[t];
+        TGridTable* table = tables[t];
         table->SetName(definition.name);
         table->SetIdentifier(definition.identifier);
         table->SetCaption(definition.caption);
@@ -178,8 +203,7 @@ std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& conte
         table->SetChart(definition.chart);
         for (const ColumnDef& column : definition.columns)
             FillColumn(table->AddColumn(column.kind), column);
-        built.emplace(definition.name, table.get());
-        tables.push_back(std::move(table));
+        built.emplace(definition.name, table);
     }
     for (std::size_t t = 0; t < definitions.size(); ++t) {
         const std::vector<ColumnDef>& columns = definitions[t].columns;
@@ -192,7 +216,6 @@ std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& conte
                 templates.AddByIdent(built.at(name)->Identifier());
         }
     }
-    for (auto& table : tables)
+    for (TGridTable* table : tables)
         table->SetRowCount(table->MinRows());
-    return tables;
 }

@@ -21,3 +21,7 @@ void CheckTableDefinitions(const std::vector<TableDef>& definitions);
 // The context must not already hold a table of the identifiers defined.
 std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& context,
                                                          const std::vector<TableDef>& definitions);
+
+// The same for tables already created, one per definition in definition order, each in its definition's
+// family (ETableDefinitionError otherwise): an owner can hold its tables as members.
+void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector<TableDef>& definitions);

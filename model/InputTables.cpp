@@ -6,49 +6,51 @@
 
 #include <string>
 
-struct InputTables::Built {
-    std::unique_ptr<GridTableContext> context;
-    std::vector<std::unique_ptr<TGridTable>> tables;
-};
-
 namespace {
 
-TGridTable& Named(const std::vector<std::unique_ptr<TGridTable>>& tables, std::string_view name)
+GridFamily FamilyOf(std::string_view name)
 {
-    for (const auto& table : tables)
+    for (const TableDef& def : InputTableDefinitions())
+        if (def.name == name)
+            return def.family;
+    throw EListError("No input table definition named " + std::string(name));
+}
+
+} // namespace
+
+#define KALNO_CREATE_TABLE(name) , name(*context_, FamilyOf(#name))
+#define KALNO_LIST_TABLE(name) &name,
+#define KALNO_TABLE_NAME(name) #name,
+InputTables::InputTables()
+    : context_(std::make_unique<GridTableContext>()) KALNO_INPUT_TABLES(KALNO_CREATE_TABLE),
+      all_{KALNO_INPUT_TABLES(KALNO_LIST_TABLE)}
+{
+    // Each member takes the definition at its place, so the member list must follow the definitions.
+    static const char* const memberNames[] = {KALNO_INPUT_TABLES(KALNO_TABLE_NAME)};
+    const std::vector<TableDef>& definitions = InputTableDefinitions();
+    if (definitions.size() != all_.size())
+        throw EListError("The input tables and their definitions differ in number");
+    for (std::size_t i = 0; i < all_.size(); ++i)
+        if (definitions[i].name != memberNames[i])
+            throw EListError("The input table " + std::string(memberNames[i]) + " is not in definition order");
+    BuildGridTablesIn(all_, definitions);
+    allConst_.assign(all_.begin(), all_.end());
+}
+#undef KALNO_TABLE_NAME
+#undef KALNO_LIST_TABLE
+#undef KALNO_CREATE_TABLE
+
+InputTables::~InputTables() = default;
+
+TGridTable& InputTables::Table(std::string_view name)
+{
+    for (TGridTable* table : all_)
         if (table->Name() == name)
             return *table;
     throw EListError("No input table named " + std::string(name));
 }
 
-} // namespace
-
-InputTables::InputTables() : InputTables([] {
-    Built built;
-    built.context = std::make_unique<GridTableContext>();
-    built.tables = BuildGridTables(*built.context, InputTableDefinitions());
-    return built;
-}())
-{
-}
-
-#define KALNO_BIND_TABLE(name) , name(Named(tables_, #name))
-InputTables::InputTables(Built built)
-    : context_(std::move(built.context)), tables_(std::move(built.tables)) KALNO_INPUT_TABLES(KALNO_BIND_TABLE)
-{
-    for (const auto& table : tables_)
-        all_.push_back(table.get());
-}
-#undef KALNO_BIND_TABLE
-
-// Tables go before the context that registers them.
-InputTables::~InputTables()
-{
-    all_.clear();
-    tables_.clear();
-}
-
-TGridTable& InputTables::Table(std::string_view name) const { return Named(tables_, name); }
+const TGridTable& InputTables::Table(std::string_view name) const { return const_cast<InputTables&>(*this).Table(name); }
 
 void InputTables::AssignValues(const InputTables& source)
 {

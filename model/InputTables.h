@@ -65,8 +65,9 @@
     X(Custom_Rebar_GridTableChart)
 
 // The input tables of one problem, built from their definitions and reached under their own names. The
-// custom bar table belongs to the application: a new problem, a reset and an assignment leave it alone,
-// while a change of unit system converts it like every other table.
+// tables are members, so a `const InputTables&` gives read-only tables: code that only reads cannot change
+// them. The custom bar table belongs to the application: a new problem, a reset and an assignment leave
+// it alone, while a change of unit system converts it like every other table.
 class InputTables {
 public:
     // Every table with its minimum rows of default values, in USCS.
@@ -92,21 +93,23 @@ public:
     void ResetChanged();
 
     // All 54 tables in definition order, and one by name (EListError when there is none).
-    const std::vector<TGridTable*>& All() const { return all_; }
-    TGridTable& Table(std::string_view name) const;
+    const std::vector<TGridTable*>& All() { return all_; }
+    const std::vector<const TGridTable*>& All() const { return allConst_; }
+    TGridTable& Table(std::string_view name);
+    const TGridTable& Table(std::string_view name) const;
     // The tables that belong to the problem: all but the custom bar table.
     bool IsProblemTable(const TGridTable& table) const { return &table != &Custom_Rebar_GridTableChart; }
 
 private:
-    struct Built;
-    explicit InputTables(Built built);
-
+    // Declared before the tables, so that it outlives them.
     std::unique_ptr<GridTableContext> context_;
-    std::vector<std::unique_ptr<TGridTable>> tables_;
-    std::vector<TGridTable*> all_;
 
 public:
-#define KALNO_DECLARE_TABLE(name) TGridTable& name;
+#define KALNO_DECLARE_TABLE(name) TGridTable name;
     KALNO_INPUT_TABLES(KALNO_DECLARE_TABLE)
 #undef KALNO_DECLARE_TABLE
+
+private:
+    std::vector<TGridTable*> all_;
+    std::vector<const TGridTable*> allConst_;
 };

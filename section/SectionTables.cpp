@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,12 +122,18 @@ bool TakeCurves(const TGridTable& table, SectionRec& s, bool curvatures, std::op
 
 } // namespace
 
-TGridTable& FamilyStrandTable(const InputTables& tables, int family)
+const TGridTable& FamilyStrandTable(const InputTables& tables, int family)
 {
-    const std::array<TGridTable*, 7> byFamily = {&tables.PSLayout250ksi,    &tables.PSLayout270ksi,    &tables.PSLayout300ksi,
-                                                 &tables.PSLayout145smooth, &tables.PSLayout160smooth, &tables.PSLayoutDeformedBar,
-                                                 &tables.PSWireGridTable};
+    const std::array<const TGridTable*, 7> byFamily = {&tables.PSLayout250ksi,    &tables.PSLayout270ksi,
+                                                       &tables.PSLayout300ksi,    &tables.PSLayout145smooth,
+                                                       &tables.PSLayout160smooth, &tables.PSLayoutDeformedBar,
+                                                       &tables.PSWireGridTable};
     return *byFamily[family >= 0 && family < 7 ? static_cast<std::size_t>(family) : 0];
+}
+
+TGridTable& FamilyStrandTable(InputTables& tables, int family)
+{
+    return const_cast<TGridTable&>(FamilyStrandTable(std::as_const(tables), family));
 }
 
 Real BarUnitWeight(Real area, int units)

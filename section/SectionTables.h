@@ -15,7 +15,8 @@ class TGridTable;
 // stay in the data's unit system. Row r of a table is entry r + 1 of the section's arrays.
 
 // The strand table of a family (0..6); a family outside that range takes the first table.
-TGridTable& FamilyStrandTable(const InputTables& tables, int family);
+const TGridTable& FamilyStrandTable(const InputTables& tables, int family);
+TGridTable& FamilyStrandTable(InputTables& tables, int family);
 
 // Steel's weight per length of a bar of the given area, in the bar table's units (pounds per inch for
 // square inches, kilonewtons per metre for square millimetres).
