@@ -64,6 +64,8 @@ bool ButtonsOffer(MessageButtons buttons, MessageAnswer answer)
         return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
     case MessageButtons::YesCancel:
         return answer == MessageAnswer::Yes || answer == MessageAnswer::Cancel;
+    case MessageButtons::NoOk:
+        return answer == MessageAnswer::No || answer == MessageAnswer::Ok;
     }
     return false;
 }

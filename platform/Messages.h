@@ -5,7 +5,7 @@
 
 // Modal message boxes of four kinds with fixed button sets.
 enum class MessageKind { Error, Warning, Information, Confirmation };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesCancel, NoOk };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class MessageService {

@@ -1,6 +1,7 @@
 #include "section/SectionTypePages.h"
 
 #include "model/InputCodes.h"
+#include "model/SectionRec.h"
 #include "section/CodeItemMap.h"
 
 #include <utility>
@@ -582,4 +583,9 @@ SectionPageRules SectionTypePageRules(const SectionPageContext& context)
 
     rules.drawingEnabled = true;
     return rules;
+}
+
+bool BarsPlacedByHand(const SectionRec& s)
+{
+    return s.i_SectionType == SectionType::Rectangular ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
 }

@@ -22,6 +22,11 @@ int RadioIndexToSectionType(int radioIndex);
 // The items of the rebar pattern group.
 enum RebarPatternItem : int { CircleBarPattern = 0, RectangleBarPattern = 1, ManualBarPattern = 2 };
 
+struct SectionRec;
+// A rectangular section places its bars by hand in the manual pattern, the round ones when the bars
+// are not positioned in a circle automatically.
+bool BarsPlacedByHand(const SectionRec& s);
+
 // What the page rules of a section type depend on besides the type.
 struct SectionPageContext {
     int sectionType = 0;

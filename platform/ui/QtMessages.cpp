@@ -18,6 +18,7 @@ const ButtonSet buttonSets[] = {
     {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
     {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
     {QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel},
+    {QMessageBox::No | QMessageBox::Ok, QMessageBox::No},
 };
 
 } // namespace

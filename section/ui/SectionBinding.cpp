@@ -162,13 +162,6 @@ int Rounded(Real value)
     return static_cast<int>(std::lround(static_cast<double>(value)));
 }
 
-// A rectangular section places its bars by hand in the manual pattern, the round ones when the bars
-// are not positioned in a circle automatically.
-bool BarsPlacedByHand(const SectionRec& s)
-{
-    return s.i_SectionType == SectionType::Rectangular ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
-}
-
 } // namespace
 
 template <typename T>

@@ -14,6 +14,7 @@
 #include "section/SectionProfile.h"
 #include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
+#include "section/SectionValidation.h"
 #include "section/SteelShapeSelection.h"
 #include "section/UnitCaptions.h"
 #include "section/ui/ControlStateApplier.h"
@@ -961,7 +962,7 @@ void TXsectionDlg::DeleteSectionButtonClick()
 
 void TXsectionDlg::OKButtonClick()
 {
-    if (!StoreControlsInSection())
+    if (!StoreControlsInSection() || !ValidateSections(true))
         return;
     Commit();
     Finish(true);
@@ -992,7 +993,8 @@ void TXsectionDlg::CloseForDataChange()
     try {
         session_->Buffer() = binding_.Store(session_->Buffer());
         keep = session_->HasChanges() &&
-               Services::Messages().Confirm("Keep the changes made to the pile sections?") == MessageAnswer::Yes;
+               Services::Messages().Confirm("Keep the changes made to the pile sections?") == MessageAnswer::Yes &&
+               ValidateSections(false);
     } catch (const EBoxEntryError&) {
         // A box without a number cannot be committed.
     }
@@ -1002,6 +1004,23 @@ void TXsectionDlg::CloseForDataChange()
     } else {
         Finish(false);
     }
+}
+
+bool TXsectionDlg::ValidateSections(bool interactive)
+{
+    session_->StoreBuffer();
+    bool ok = true;
+    for (int k = 1; k <= session_->NumSections(); ++k)
+        for (const SectionIssue& issue : ValidateSection(data_, session_->Working(k), k, interactive))
+            switch (issue.kind) {
+            case SectionIssueKind::Error: Services::Messages().Error(issue.text); ok = false; break;
+            case SectionIssueKind::Warning: Services::Messages().Warning(issue.text); ok = false; break;
+            case SectionIssueKind::Confirm:
+                if (Services::Messages().Show(MessageKind::Warning, issue.text, MessageButtons::NoOk, {}) != MessageAnswer::Ok)
+                    ok = false;
+                break;
+            }
+    return ok;
 }
 
 void TXsectionDlg::Commit()

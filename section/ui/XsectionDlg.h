@@ -133,6 +133,8 @@ private:
     bool PipeFamilyChosen() const;
     void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
     bool Discard();
+    // Checks every working section, showing a box for each failed check; false when one fails.
+    bool ValidateSections(bool interactive);
     void Commit();
     void Finish(bool committed);
 

@@ -647,7 +647,15 @@ TEST_F(MainFormFixture, SectionEditsMakeTheDocumentChangedAndAreAskedForBeforeIt
     auto openWithEdit = [&] {
         TProgramData& data = Doc(*form).data;
         data.i_NumSections = 1;
-        data.SectionData[1].i_SectionType = 1;
+        SectionRec& shaft = data.SectionData[1];
+        shaft.i_SectionType = 1;
+        shaft.SectLength = 30;
+        shaft.SectFpc = 4000;
+        shaft.b_SectRebarInCircle = true;
+        shaft.i_SectNumBars = 6;
+        shaft.SectBarArea = 1;
+        shaft.SectFyBar = 60000;
+        shaft.SectRebarModulus = 29e6;
         form->RunCommand("DataXsectionDialog1");
         ASSERT_NE(form->SectionEditor(), nullptr);
         form->SectionEditor()->findChild<TDataEdit*>("XsectDiamDataEdit")->setText(QString::number(++diameter));

@@ -226,6 +226,45 @@ TEST_F(SectionEditor, OkCommitsTheWorkingSectionsAndTheirCount)
     EXPECT_TRUE(data->SectionData[3] == data->SectionData[1]);
 }
 
+TEST_F(SectionEditor, OkRefusesAnInvalidSectionAndCommitsNothing)
+{
+    Open({1, 4});
+    Watch();
+    Box("XsectDiamDataEdit")->setText("0");
+    editor->SectionNumberComboBoxChange(1);
+    Box("XsectCasingWallThickDataEdit")->setText("0");
+    editor->OKButtonClick();
+    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(data->SectionData[1] == *FullSection(1));
+    EXPECT_EQ(services.messages.Texts(),
+              (std::vector<std::string>{"The Section Width for Section 1 is less than or equal to 0.0",
+                                        "The Steel Pipe Wall Thickness for Section 2 is less than or equal to 0.0"}));
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+}
+
+TEST_F(SectionEditor, AZeroWallOfAShaftWithCoreIsAskedOnOkAndRefusedOnClosing)
+{
+    Open({3});
+    Watch();
+    Box("XsectCasingWallThickDataEdit")->setText("0");
+    services.messages.Answer(MessageAnswer::Ok);
+    editor->OKButtonClick();
+    ASSERT_EQ(1u, finishes.size());
+    EXPECT_EQ(services.messages.Messages()[0].buttons, MessageButtons::NoOk);
+    EXPECT_EQ(0, data->SectionData[1].SectCasingWallThick);
+
+    services.messages.Clear();
+    Open({3});
+    Watch();
+    Box("XsectCasingWallThickDataEdit")->setText("0");
+    services.messages.Answer(MessageAnswer::Yes);
+    editor->CloseForDataChange();
+    ASSERT_EQ(2u, finishes.size());
+    EXPECT_FALSE(finishes[1]);
+    EXPECT_EQ(services.messages.Messages().back().kind, MessageKind::Warning);
+    EXPECT_TRUE(data->SectionData[1] == *FullSection(3));
+}
+
 TEST_F(SectionEditor, CancelLeavesTheDataUntouchedOnceTheUserAgrees)
 {
     Open({1, 4});

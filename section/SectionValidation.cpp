@@ -1,0 +1,273 @@
+#include "section/SectionValidation.h"
+
+#include "components/NumberText.h"
+#include "model/InputCodes.h"
+#include "model/SectionsLines.h"
+#include "section/SectionTypePages.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* CR = "\r";
+
+
+class Checks {
+public:
+    Checks(int k, std::vector<SectionIssue>& issues) : n_(std::to_string(k)), issues_(issues) {}
+
+    const std::string& N() const { return n_; }
+
+    // A value that is not a number is not greater than 0 either.
+    void Positive(const std::string& text, Real value, SectionIssueKind kind = SectionIssueKind::Error)
+    {
+        if (!(value > 0))
+            Add(kind, text + " for Section " + n_ + " is less than or equal to 0.0");
+    }
+    void Count(const std::string& text, int count)
+    {
+        if (count <= 0)
+            Add(SectionIssueKind::Error, text + " for Section " + n_ + " is less than or equal to 0");
+    }
+    void Confirmed(const std::string& text, Real value)
+    {
+        if (!(value > 0))
+            Add(SectionIssueKind::Confirm, text + " for Section " + n_ + " is less than or equal to 0" + CR + CR +
+                                               "Press OK if OK or No to change.");
+    }
+    void Add(SectionIssueKind kind, std::string text) { issues_.push_back({kind, std::move(text)}); }
+
+private:
+    std::string n_;
+    std::vector<SectionIssue>& issues_;
+};
+
+int BarsOf(const SectionRec& s)
+{
+    return s.b_SectRebarInCircle ? s.i_SectNumBars : s.i_ManualNumBars;
+}
+
+void RebarCircleFits(Checks& c, const SectionRec& s)
+{
+    const Real d = s.SectWidthDiameter;
+    const Real circle =
+        s.i_SectNumBars <= 0 ? 0 : 2 * std::sqrt(s.are_SectBarXc[1] * s.are_SectBarXc[1] + s.are_SectBarYc[1] * s.are_SectBarYc[1]);
+    if (d >= circle)
+        return;
+    c.Add(SectionIssueKind::Error,
+          "There appears to be an error with the rebar dimensioning data for Section " + c.N() + CR + CR +
+              "Number of rebar = " + std::to_string(s.i_SectNumBars) + CR + "Diameter of shaft = " + FormatFixed(d, 3) + CR +
+              "Diameter of rebar circle = " + FormatFixed(circle, 3) + CR + CR +
+              "The diameter of the rebar circle must be smaller than the shaft diameter. "
+              "This problem can be corrected either by setting the number of bars to zero "
+              "or by editing the rebar data until its cross-section is properly displayed.");
+}
+
+// A bar of no area would reach the analysis as no steel at all.
+void BarAreas(Checks& c, const SectionRec& s)
+{
+    if (BarsOf(s) <= 0)
+        return;
+    if (!BarsPlacedByHand(s)) {
+        c.Positive("The Bar Area", s.SectBarArea);
+        return;
+    }
+    for (int i = 1; i <= s.i_ManualNumBars && i <= MaxSectionBars; ++i)
+        c.Positive("The Area of Bar " + std::to_string(i), s.are_SectBarArea[i]);
+}
+
+void Elastic(Checks& c, const TProgramData& data, const SectionRec& s)
+{
+    const int shape = s.i_Geometric_Shape;
+    const bool round = shape == 2 || shape == 3 || shape == 9;
+    const bool pole = shape == 6;
+    const bool plastic = s.i_SectionType == SectionType::ElasticPlastic;
+    c.Positive(round ? "The Section Top Diameter" : pole ? "The Section Top Emb. Pole Diameter" : "The Section Top Width",
+               s.SectEWidthTop);
+    c.Positive("The Section Top Area", s.SectEAreaTop);
+    c.Positive("The Moment of Inertia at the Top of Section", s.SectEInertiaTop);
+    if (plastic) {
+        c.Positive("The Modulus of Elasticity", s.ElasticSectionModulus);
+        c.Positive("The Section Moment Capacity at Top of Section", s.SectTopMomentCapacity);
+    } else {
+        c.Positive("Modulus of Elasticity", s.ElasticSectionModulus);
+    }
+    if (shape == 1 || round || pole) {
+        c.Positive(round  ? "The Section Bottom Diameter"
+                   : pole ? "The Section Bottom Emb. Pole Diameter"
+                          : "The Section Bottom Width",
+                   s.SectEWidthBot);
+        c.Positive("The Section Bottom Area", s.SectEAreaBot);
+        c.Positive("The Moment of Inertia at the Bottom of Section", s.SectEInertiaBot);
+        if (plastic)
+            c.Positive("The Section Moment Capacity Bottom", s.SectBotMomentCapacity);
+    }
+    if (!plastic && data.b_UseLRFD)
+        c.Add(SectionIssueKind::Error,
+              std::string("Piles with elastic sections cannot be analyzed using LRFD analysis because moment capacity is "
+                          "not specified or computed.") +
+                  CR + CR +
+                  "You must either re-define this section as an elastic-plastic section with a specified moment "
+                  "capacity or turn off the LRFD analysis option.");
+}
+
+void NonlinearBending(Checks& c, const SectionRec& s)
+{
+    if (s.b_InpNLEI_InputMvsCurv && !s.b_InpNLEI_InputMvsEI)
+        c.Count("The Number of Axial Thrusts", s.i_InpNLEI_Num_AxialThrusts);
+    const int thrusts = std::min(s.i_InpNLEI_Num_AxialThrusts, MaxNLEIThrusts);
+    for (int t = 1; t <= thrusts; ++t) {
+        const int points = std::min(s.i_InpNLEI_NumPointsPerThrust[t], MaxNLEIPointsPerThrust);
+        const std::string where = ", Thrust " + std::to_string(t);
+        if (s.b_InpNLEI_InputMvsEI) {
+            for (int i = 1; i <= points; ++i)
+                if (!(s.Sect_InpNLEI_EI[i][t] > 0))
+                    c.Add(SectionIssueKind::Error,
+                          "A number less than or equal to 0.0 was entered for EI for a section with defined non-linear "
+                          "bending properties (user-input EI vs. Moment relationship).The incorrect value was entered "
+                          "for Section " +
+                              c.N() + where + ", Line " + std::to_string(i) + "." + CR + CR +
+                              "All input values for EI must be greater than zero to avoid computation errors.");
+        } else if (s.b_InpNLEI_InputMvsCurv) {
+            // The bending stiffness is the slope of the table: it needs two points, and each point a moment
+            // and a curvature beyond the one before.
+            if (points < 2) {
+                c.Add(SectionIssueKind::Error, "The moment-curvature table of Section " + c.N() + where +
+                                                   " has fewer than 2 points.");
+                continue;
+            }
+            Real moment = 0, curvature = 0;
+            for (int i = 1; i <= points; ++i) {
+                const Real m = s.Sect_InpNLEI_Moment[i][t], phi = s.Sect_InpNLEI_Curvature[i][t];
+                if (!(m > moment) || !(phi > curvature))
+                    c.Add(SectionIssueKind::Error,
+                          "The moment and the curvature must be greater than 0.0 and increase from line to line. "
+                          "The incorrect values were entered for Section " +
+                              c.N() + where + ", Line " + std::to_string(i) + ".");
+                moment = std::max(moment, m);
+                curvature = std::max(curvature, phi);
+            }
+        }
+    }
+}
+
+void SteelDimensions(Checks& c, const SectionRec& s, bool pipe)
+{
+    if (pipe) {
+        c.Positive("The Section Diameter", s.SectWidthDiameter);
+        c.Positive("The Wall Thickness", s.SectCasingWallThick);
+    } else {
+        c.Positive("The Flange Width", s.SectRectWidth);
+        c.Positive("The Section Depth", s.SectRectDepth);
+        c.Positive("The Flange Thickness", s.FlangeThickness);
+        c.Positive("The Web Thickness", s.WebThickness);
+    }
+    c.Positive("The Yield Stress of Steel", s.SectFyCasing);
+    c.Positive("The Elastic Modulus of Steel", s.SectPileCasingModulus);
+}
+
+} // namespace
+
+std::vector<SectionIssue> ValidateSection(const TProgramData& data, const SectionRec& s, int k, bool interactive)
+{
+    std::vector<SectionIssue> issues;
+    Checks c(k, issues);
+    if (data.i_AnalysisType != AnalysisType::SectionEIOnly)
+        c.Positive("The length of Section", s.SectLength);
+    const int type = s.i_SectionType;
+    const int bars = BarsOf(s);
+    auto wall = [&](const std::string& text, Real value) {
+        if (interactive)
+            c.Confirmed(text, value);
+        else
+            c.Positive(text, value, SectionIssueKind::Warning);
+    };
+    switch (type) {
+    case SectionType::Rectangular:
+        c.Positive("The Section Width", s.SectRectWidth);
+        c.Positive("The Section Depth", s.SectRectDepth);
+        c.Positive("The Concrete Compressive Strength", s.SectFpc);
+        c.Count("The Number of Bars", bars);
+        c.Positive("The Yield Stress of Rebar", s.SectFyBar);
+        c.Positive("The Elastic Modulus of Rebar", s.SectRebarModulus);
+        BarAreas(c, s);
+        break;
+    case SectionType::DrilledShaft:
+        c.Positive("The Section Width", s.SectWidthDiameter);
+        c.Positive("The Concrete Compressive Strength", s.SectFpc);
+        c.Count("The Number of Bars", bars);
+        c.Positive("The Yield Stress of Rebar", s.SectFyBar);
+        c.Positive("The Elastic Modulus of Bars", s.SectRebarModulus);
+        BarAreas(c, s);
+        RebarCircleFits(c, s);
+        break;
+    case SectionType::CasedShaft:
+        c.Positive("The Section Diameter", s.SectWidthDiameter);
+        c.Positive("The Concrete Compressive Strength", s.SectFpc);
+        c.Positive("The Wall Thickness of Casing", s.SectCasingWallThick);
+        c.Positive("The Elastic Modulus of Casing", s.SectPileCasingModulus);
+        c.Positive("The Yield Stress of Casing", s.SectFyCasing);
+        if (bars > 0) {
+            c.Positive("The Elastic Modulus of Rebars", s.SectRebarModulus);
+            BarAreas(c, s);
+        }
+        RebarCircleFits(c, s);
+        break;
+    case SectionType::CasedShaftWithCore:
+        c.Positive("The Section Diameter", s.SectWidthDiameter);
+        c.Positive("The Concrete Compressive Strength", s.SectFpc);
+        wall("The Wall Thickness of Casing", s.SectCasingWallThick);
+        c.Positive("The Elastic Modulus of Casing", s.SectPileCasingModulus);
+        c.Positive("The Yield Stress of Casing", s.SectFyCasing);
+        if (s.i_CoreType == 0) {
+            wall("The Wall Thickness of Core ", s.SectCoreWallThick);
+            c.Positive("The Elastic Modulus of Core", s.SectEmodCore);
+            c.Positive("The Yield Stress of Core", s.SectFyCore);
+        }
+        if (bars > 0) {
+            c.Positive("The Elastic Modulus of Rebar", s.SectRebarModulus);
+            BarAreas(c, s);
+        }
+        RebarCircleFits(c, s);
+        break;
+    case SectionType::SteelPipe:
+        c.Positive("The Section Diameter", s.SectWidthDiameter);
+        c.Positive("The Steel Pipe Wall Thickness", s.SectCasingWallThick);
+        c.Positive("The Elastic Modulus of Steel Pipe", s.SectPileCasingModulus);
+        c.Positive("The Yield Stress of Steel Pipe", s.SectFyCasing);
+        break;
+    case SectionType::Elastic:
+    case SectionType::ElasticPlastic: Elastic(c, data, s); break;
+    case SectionType::NonlinearEI: NonlinearBending(c, s); break;
+    case SectionType::Micropile:
+        c.Positive("The Section Width", s.SectWidthDiameter);
+        c.Positive("The Concrete Strength", s.SectFpc);
+        c.Positive("The Casing Yield Stress", s.SectFyCasing);
+        c.Positive("The Steel Modulus", s.SectMPCasingModulus);
+        break;
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: SteelDimensions(c, s, false); break;
+    case SectionType::RolledShapeStrong:
+    case SectionType::RolledShapeWeak:
+        if (!s.AISCshape)
+            c.Add(SectionIssueKind::Error, "No steel shape has been chosen for Section " + c.N());
+        else
+            SteelDimensions(c, s, s.AISCitype == AISCPipeFamily);
+        break;
+    default:
+        if (SectionType::IsPrestressed(type)) {
+            if (type >= SectionType::SquarePrestressed)
+                c.Positive("The Section Width", s.SectRectWidth);
+            else
+                c.Positive("The Section Diameter", s.SectWidthDiameter);
+            c.Positive("The Concrete Compressive Strength", s.SectFpc);
+            c.Positive("The Prestress Force Before Losses", s.SectPrestressForce);
+            c.Positive("The Fraction of Loss of Prestress", s.SectPrestressLoss);
+            c.Count("The Number of Strands", s.i_SectNumStrands);
+            if (s.i_StrandSizeNdxInFamily < 0)
+                c.Add(SectionIssueKind::Error, "No strand size has been chosen for Section " + c.N());
+        }
+        break;
+    }
+    return issues;
+}

@@ -1,0 +1,207 @@
+#include "section/SectionValidation.h"
+
+#include "model/InputCodes.h"
+#include "model/SectionsLines.h"
+#include "section/SectionTypePages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using K = SectionIssueKind;
+
+// A section of the type whose every checked value is valid: changes then make one check fail.
+SectionRec ValidSection(int type)
+{
+    SectionRec s;
+    s.i_SectionType = type;
+    s.SectLength = 10;
+    s.SectRectWidth = s.SectRectDepth = s.SectWidthDiameter = 36;
+    s.FlangeThickness = s.WebThickness = 0.5;
+    s.SectFpc = 4000;
+    s.SectFyBar = 60000;
+    s.SectRebarModulus = 29e6;
+    s.b_SectRebarInCircle = true;
+    s.i_SectNumBars = 10;
+    s.SectBarArea = 1;
+    s.are_SectBarXc[1] = 15;
+    s.SectCasingWallThick = s.SectCoreWallThick = 0.5;
+    s.SectPileCasingModulus = s.SectEmodCore = s.SectMPCasingModulus = 29e6;
+    s.SectFyCasing = s.SectFyCore = 36000;
+    s.SectPrestressForce = 1000;
+    s.SectPrestressLoss = 0.1;
+    s.i_SectNumStrands = 8;
+    s.i_Geometric_Shape = 1;
+    s.SectEWidthTop = s.SectEWidthBot = s.SectEAreaTop = s.SectEAreaBot = 10;
+    s.SectEInertiaTop = s.SectEInertiaBot = s.ElasticSectionModulus = 100;
+    s.SectTopMomentCapacity = s.SectBotMomentCapacity = 100;
+    s.AISCshape = true;
+    s.b_InpNLEI_InputNonLinearEI = s.b_InpNLEI_InputMvsEI = true;
+    s.i_InpNLEI_Num_AxialThrusts = 1;
+    s.i_InpNLEI_NumPointsPerThrust[1] = 2;
+    s.Sect_InpNLEI_EI[1][1] = s.Sect_InpNLEI_EI[2][1] = 1e9;
+    return s;
+}
+
+std::vector<std::string> Texts(const std::vector<SectionIssue>& issues)
+{
+    std::vector<std::string> texts;
+    for (const SectionIssue& issue : issues)
+        texts.push_back(issue.text);
+    return texts;
+}
+
+TEST(SectionValidationTest, ValidSectionsOfEveryTypePass)
+{
+    const auto data = std::make_unique<TProgramData>();
+    for (int type = SectionType::First; type <= SectionType::Last; ++type)
+        EXPECT_TRUE(ValidateSection(*data, ValidSection(type), 1, true).empty()) << "type " << type;
+}
+
+TEST(SectionValidationTest, FailingRecordsGiveTheirMessages)
+{
+    struct Case {
+        int type;
+        std::function<void(SectionRec&)> spoil;
+        std::vector<std::string> texts;
+        K kind = K::Error;
+    };
+    const std::vector<Case> cases = {
+        {SectionType::Rectangular, [](SectionRec& s) { s.SectRectWidth = s.SectRectDepth = 0; },
+         {"The Section Width for Section 2 is less than or equal to 0.0", "The Section Depth for Section 2 is less than or equal to 0.0"}},
+        {SectionType::Rectangular, [](SectionRec& s) { s.i_SectNumBars = 0; },
+         {"The Number of Bars for Section 2 is less than or equal to 0"}},
+        {SectionType::DrilledShaft, [](SectionRec& s) { s.SectRebarModulus = -1; s.SectLength = 0; },
+         {"The length of Section for Section 2 is less than or equal to 0.0",
+          "The Elastic Modulus of Bars for Section 2 is less than or equal to 0.0"}},
+        {SectionType::DrilledShaft, [](SectionRec& s) { s.SectBarArea = 0; },
+         {"The Bar Area for Section 2 is less than or equal to 0.0"}},
+        {SectionType::DrilledShaft,
+         [](SectionRec& s) { s.b_SectRebarInCircle = false; s.i_ManualNumBars = 2; s.are_SectBarArea[1] = 1; },
+         {"The Area of Bar 2 for Section 2 is less than or equal to 0.0"}},
+        {SectionType::CasedShaft, [](SectionRec& s) { s.SectFyCasing = 0; s.i_SectNumBars = 0; s.SectRebarModulus = 0; },
+         {"The Yield Stress of Casing for Section 2 is less than or equal to 0.0"}},
+        {SectionType::CasedShaftWithCore, [](SectionRec& s) { s.SectEmodCore = 0; },
+         {"The Elastic Modulus of Core for Section 2 is less than or equal to 0.0"}},
+        {SectionType::CasedShaftWithCore, [](SectionRec& s) { s.i_CoreType = 1; s.SectEmodCore = 0; }, {}},
+        {SectionType::SteelPipe, [](SectionRec& s) { s.SectCasingWallThick = 0; },
+         {"The Steel Pipe Wall Thickness for Section 2 is less than or equal to 0.0"}},
+        {SectionType::RoundPrestressed, [](SectionRec& s) { s.SectPrestressLoss = 0; s.i_SectNumStrands = 0; },
+         {"The Fraction of Loss of Prestress for Section 2 is less than or equal to 0.0",
+          "The Number of Strands for Section 2 is less than or equal to 0"}},
+        {SectionType::OctagonalPrestressed, [](SectionRec& s) { s.SectRectWidth = 0; s.SectWidthDiameter = 0; },
+         {"The Section Width for Section 2 is less than or equal to 0.0"}},
+        {SectionType::SquarePrestressed, [](SectionRec& s) { s.i_StrandSizeNdxInFamily = -1; },
+         {"No strand size has been chosen for Section 2"}},
+        {SectionType::ElasticPlastic, [](SectionRec& s) { s.i_Geometric_Shape = 6; s.SectEWidthBot = 0; s.SectBotMomentCapacity = 0; },
+         {"The Section Bottom Emb. Pole Diameter for Section 2 is less than or equal to 0.0",
+          "The Section Moment Capacity Bottom for Section 2 is less than or equal to 0.0"}},
+        {SectionType::Elastic, [](SectionRec& s) { s.i_Geometric_Shape = 4; s.SectEWidthTop = 0; s.SectEWidthBot = 0; },
+         {"The Section Top Width for Section 2 is less than or equal to 0.0"}},
+        {SectionType::Elastic, [](SectionRec& s) { s.i_Geometric_Shape = 2; s.ElasticSectionModulus = 0; },
+         {"Modulus of Elasticity for Section 2 is less than or equal to 0.0"}},
+        {SectionType::Micropile, [](SectionRec& s) { s.SectMPCasingModulus = 0; },
+         {"The Steel Modulus for Section 2 is less than or equal to 0.0"}},
+        {SectionType::SteelHWeak, [](SectionRec& s) { s.WebThickness = 0; s.SectFyCasing = 0; },
+         {"The Web Thickness for Section 2 is less than or equal to 0.0",
+          "The Yield Stress of Steel for Section 2 is less than or equal to 0.0"}},
+        {SectionType::RolledShapeStrong, [](SectionRec& s) { s.AISCshape = false; s.FlangeThickness = 0; },
+         {"No steel shape has been chosen for Section 2"}},
+        {SectionType::RolledShapeWeak, [](SectionRec& s) { s.AISCitype = AISCPipeFamily; s.SectCasingWallThick = 0; s.WebThickness = 0; },
+         {"The Wall Thickness for Section 2 is less than or equal to 0.0"}},
+        {SectionType::NonlinearEI, [](SectionRec& s) { s.i_InpNLEI_Num_AxialThrusts = 0; s.b_InpNLEI_InputMvsEI = false; s.b_InpNLEI_InputMvsCurv = true; },
+         {"The Number of Axial Thrusts for Section 2 is less than or equal to 0"}},
+    };
+    const auto data = std::make_unique<TProgramData>();
+    for (const Case& c : cases) {
+        SectionRec s = ValidSection(c.type);
+        c.spoil(s);
+        const std::vector<SectionIssue> issues = ValidateSection(*data, s, 2, true);
+        EXPECT_EQ(Texts(issues), c.texts) << "type " << c.type;
+        for (const SectionIssue& issue : issues)
+            EXPECT_EQ(issue.kind, c.kind);
+    }
+}
+
+TEST(SectionValidationTest, LengthIsNotCheckedWhenOnlyStiffnessIsComputed)
+{
+    auto data = std::make_unique<TProgramData>();
+    SectionRec s = ValidSection(SectionType::SteelPipe);
+    s.SectLength = 0;
+    EXPECT_EQ(ValidateSection(*data, s, 1, true).size(), 1u);
+    data->i_AnalysisType = AnalysisType::SectionEIOnly;
+    EXPECT_TRUE(ValidateSection(*data, s, 1, true).empty());
+}
+
+TEST(SectionValidationTest, CasingWallOfShaftWithCoreIsConfirmedOnOkAndWarnedOnClosing)
+{
+    const auto data = std::make_unique<TProgramData>();
+    SectionRec s = ValidSection(SectionType::CasedShaftWithCore);
+    s.SectCasingWallThick = 0;
+    s.SectCoreWallThick = 0;
+    const std::vector<SectionIssue> asked = ValidateSection(*data, s, 1, true);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], (SectionIssue{K::Confirm, "The Wall Thickness of Casing for Section 1 is less than or equal to 0\r\r"
+                                                 "Press OK if OK or No to change."}));
+    EXPECT_EQ(asked[1].text.substr(0, 39), "The Wall Thickness of Core  for Section");
+    const std::vector<SectionIssue> warned = ValidateSection(*data, s, 1, false);
+    ASSERT_EQ(warned.size(), 2u);
+    EXPECT_EQ(warned[0], (SectionIssue{K::Warning, "The Wall Thickness of Casing for Section 1 is less than or equal to 0.0"}));
+}
+
+TEST(SectionValidationTest, RebarCircleMustFitInsideTheShaft)
+{
+    const auto data = std::make_unique<TProgramData>();
+    SectionRec s = ValidSection(SectionType::DrilledShaft);
+    s.are_SectBarXc[1] = 18;
+    EXPECT_TRUE(ValidateSection(*data, s, 1, true).empty());
+    s.are_SectBarXc[1] = 18.001L;
+    const std::vector<SectionIssue> issues = ValidateSection(*data, s, 1, true);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_NE(issues[0].text.find("Number of rebar = 10\rDiameter of shaft = 36.000\rDiameter of rebar circle = 36.002\r"),
+              std::string::npos);
+    EXPECT_EQ(issues[0].text.rfind("There appears to be an error with the rebar dimensioning data for Section 1\r\r", 0), 0u);
+}
+
+TEST(SectionValidationTest, ElasticSectionFailsUnderLrfd)
+{
+    auto data = std::make_unique<TProgramData>();
+    data->b_UseLRFD = true;
+    const std::vector<SectionIssue> issues = ValidateSection(*data, ValidSection(SectionType::Elastic), 1, true);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].text.rfind("Piles with elastic sections cannot be analyzed using LRFD analysis because", 0), 0u);
+    EXPECT_TRUE(ValidateSection(*data, ValidSection(SectionType::ElasticPlastic), 1, true).empty());
+}
+
+TEST(SectionValidationTest, EveryBadStiffnessOrCurvaturePointHasItsOwnMessage)
+{
+    const auto data = std::make_unique<TProgramData>();
+    SectionRec s = ValidSection(SectionType::NonlinearEI);
+    s.i_InpNLEI_Num_AxialThrusts = 2;
+    s.i_InpNLEI_NumPointsPerThrust[2] = 2;
+    s.Sect_InpNLEI_EI[2][1] = 0;
+    s.Sect_InpNLEI_EI[1][2] = 0;
+    s.Sect_InpNLEI_EI[2][2] = -5;
+    const std::vector<SectionIssue> issues = ValidateSection(*data, s, 3, true);
+    ASSERT_EQ(issues.size(), 3u);
+    EXPECT_NE(issues[0].text.find("for Section 3, Thrust 1, Line 2.\r\r"), std::string::npos);
+    EXPECT_NE(issues[1].text.find("for Section 3, Thrust 2, Line 1."), std::string::npos);
+    EXPECT_NE(issues[2].text.find("for Section 3, Thrust 2, Line 2."), std::string::npos);
+
+    s.b_InpNLEI_InputMvsEI = false;
+    s.b_InpNLEI_InputMvsCurv = true;
+    s.i_InpNLEI_NumPointsPerThrust[1] = 1;
+    s.Sect_InpNLEI_Moment[1][2] = 10;
+    s.Sect_InpNLEI_Curvature[1][2] = 1e-4L;
+    s.Sect_InpNLEI_Moment[2][2] = 20;
+    s.Sect_InpNLEI_Curvature[2][2] = 1e-4L;
+    EXPECT_EQ(Texts(ValidateSection(*data, s, 3, true)),
+              (std::vector<std::string>{"The moment-curvature table of Section 3, Thrust 1 has fewer than 2 points.",
+                                        "The moment and the curvature must be greater than 0.0 and increase from line to "
+                                        "line. The incorrect values were entered for Section 3, Thrust 2, Line 2."}));
+}
+
+} // namespace
