@@ -70,9 +70,10 @@ bool AnalysisRunWindow::ReadPlotData(const std::string& plotFile)
     return read;
 }
 
-// The summary and stiffness windows are not part of this build: the run ends with the result plots
-// filled, the result commands enabled and the status bar telling how it went.
-void AnalysisRunWindow::ShowResultsWindow(bool)
+// The run ends with the result plots filled, the result commands enabled, the status bar telling how it
+// went and the results window showing what was computed.
+void AnalysisRunWindow::ShowResultsWindow(bool stiffness)
 {
     form_.StatusPanel(0)->setText(QString::fromStdString(form_.Results().RunFinishedStatus()));
+    form_.ShowResultsWindow(stiffness);
 }

@@ -28,7 +28,11 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/GraphCommands.h"
+#include "model/InputTables.h"
+#include "results/SummaryCharts.h"
 #include "results/ui/ExportDlg.h"
+#include "results/ui/StiffnessGraphForm.h"
+#include "results/ui/SummaryGraphForm.h"
 #include "results/ui/GraphCommandHandlers.h"
 #include "results/PlotGeometry.h"
 #include "results/ui/PlotForm.h"
@@ -206,6 +210,33 @@ void MainForm::RegisterGraphCommands()
     graphCommands_->SetWindowOpener(GraphWindow::Presentation, [this] { OpenPresentationCharts(); });
     graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { OpenSideView(); });
     graphCommands_->SetWindowOpener(GraphWindow::SoilProperties, [this] { OpenSoilProperties(); });
+    auto modal = [this](QDialog& dialog) { return context_.modal.Run(dialog); };
+    summaryForm_ = new TSummary_Graph_Form(
+        {results_.Store(),
+         [this] {
+             ResultInputs inputs;
+             controller_.Document().FillResultInputs(inputs);
+             return inputs;
+         },
+         [this] {
+             DataDocument& document = controller_.Document();
+             const InputTables* tables = document.Tables();
+             if (!tables) {
+                 static const InputTables none;
+                 tables = &none;
+             }
+             return SummarySelectionOf(document.Data(), *tables);
+         },
+         [this] { return controller_.Document().Data().FileName; }, modal},
+        this);
+    stiffnessForm_ = new TStiffness_2Graph_Form(
+        results_.Store(), [this] { return controller_.Document().Data().i_EngrUnits(); }, modal, this);
+    graphCommands_->SetWindowOpener(GraphWindow::Summary, [this] { ShowResultsWindow(false); });
+    graphCommands_->SetWindowOpener(GraphWindow::Stiffness, [this] {
+        stiffnessForm_->show();
+        stiffnessForm_->raise();
+        stiffnessForm_->FormActivate();
+    });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
         handlers_[name] = std::move(handler);
     });
@@ -748,6 +779,20 @@ void MainForm::EndSectionEditing()
         sectionEditor_->CloseForDataChange();
 }
 
+void MainForm::ShowResultsWindow(bool stiffness)
+{
+    if (stiffness) {
+        results_.Store().StiffGraphMode = 2;
+        stiffnessForm_->show();
+        stiffnessForm_->raise();
+        stiffnessForm_->FormActivate();
+        return;
+    }
+    summaryForm_->show();
+    summaryForm_->raise();
+    summaryForm_->FormActivate();
+}
+
 void MainForm::HideAll()
 {
     // The data may be replaced next: the section editor ends its pass over it first.
@@ -755,7 +800,7 @@ void MainForm::HideAll()
     dataTools_->AbandonAll();
     // The windows that edit the data without blocking the main window let it go unchanged.
     for (QDialog* window : std::initializer_list<QDialog*>{dlgTitle_, pushoverControls_, kmatrixControls_,
-                                                           bucklingControls_})
+                                                           bucklingControls_, summaryForm_, stiffnessForm_})
         window->hide();
     mdi_->closeAllSubWindows();
     statusPanels_[0]->setText("Ready for Input");

@@ -41,6 +41,8 @@ class TAboutVersionNumbersForm;
 class TBatch_Mode_Controls_Form;
 class TDlgExport;
 class TDlgSideView;
+class TStiffness_2Graph_Form;
+class TSummary_Graph_Form;
 class TSoil_Property_Form;
 class TextViewerDialog;
 class TGraphFontSettingsForm;
@@ -141,6 +143,11 @@ public:
     UpdateQueryDialog& UpdateQuery() { return *updateQuery_; }
     TDlgExport& ExportDialog() { return *exportDlg_; }
     TBatch_Mode_Controls_Form& BatchForm() { return *batchForm_; }
+    TSummary_Graph_Form& SummaryForm() { return *summaryForm_; }
+    TStiffness_2Graph_Form& StiffnessForm() { return *stiffnessForm_; }
+    // The results window of a run: the stiffness window against the displacements when the data computes
+    // the pile-head stiffness, the summary otherwise.
+    void ShowResultsWindow(bool stiffness);
     TAboutBox& AboutBox() { return *aboutBox_; }
     TAboutVersionNumbersForm& HelpPages() { return *helpPages_; }
     // Help > About Kalno: the About box, modally; the user's names come back from it.
@@ -214,6 +221,8 @@ private:
     UpdateQueryDialog* updateQuery_;
     TDlgExport* exportDlg_;
     TBatch_Mode_Controls_Form* batchForm_;
+    TSummary_Graph_Form* summaryForm_ = nullptr;
+    TStiffness_2Graph_Form* stiffnessForm_ = nullptr;
     TAboutBox* aboutBox_;
     TAboutVersionNumbersForm* helpPages_;
     std::unique_ptr<AnalysisRunWindow> analysisRun_;

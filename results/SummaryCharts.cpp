@@ -1,0 +1,300 @@
+#include "results/SummaryCharts.h"
+
+#include "model/InputTables.h"
+#include "model/ProgramData.h"
+#include "results/ChartBuilderSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr RgbColour Black{0, 0, 0};
+constexpr RgbColour Blue{0, 0, 255};
+
+// The summary's colour table is the presentation table with its first two colours swapped.
+RgbColour SummaryColour(const RgbColour& presentation)
+{
+    if (presentation == Blue)
+        return Black;
+    if (presentation == Black)
+        return Blue;
+    return presentation;
+}
+
+// Captions that differ by unit system: US, then every other system.
+std::string UsOr(int units, const std::string& us, const std::string& other) { return units == 1 ? us : other; }
+
+void SetCaptions(ChartSpec& spec, ChartAxisId vertical, const std::string& left, ChartAxisId horizontal,
+                 const std::string& across)
+{
+    spec.Axis(vertical).Caption = left;
+    spec.Axis(horizontal).Caption = across;
+}
+
+// Section series titled "... Thrust = 10.00 kips" in the summary whatever the unit labels are.
+void SectionTitlesInKipsOrKN(ChartSpec& spec, int units)
+{
+    const std::string force = " " + UnitLabelsFor(units).Force;
+    for (ChartSeries& series : spec.Series) {
+        if (series.Title.ends_with(force))
+            series.Title.resize(series.Title.size() - force.size());
+        series.Title += units == 1 ? " kips" : " kN";
+    }
+}
+
+ChartSpec SoilMovementAndDeflection(const ChartSources& sources)
+{
+    const ResultInputs& inputs = sources.inputs;
+    const int units = inputs.Units;
+    ChartSpec spec = NewChart("Soil Movement and Pile Deflection vs. Depth");
+    ShowAxis(spec, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m")).Inverted = true;
+    ShowAxis(spec, ChartAxisId::Top, UsOr(units, "Soil Movement and Pile Deflection, inches",
+                                          "Soil Movement and Pile Deflection, m"));
+    const ResultStore& store = sources.store;
+    for (int k = 0; k < store.NumResultCases(); ++k) {
+        const int n = store.ResultCaseIndex[static_cast<std::size_t>(k)];
+        ChartSeries& series = AddSeries(spec, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Top, k, k);
+        for (const ResultStore::Node& node : store.ResultCase(k).Nodes)
+            series.Add(static_cast<double>(node.Deflection), static_cast<double>(node.Depth));
+    }
+    const double divisor = units == 2 ? 1000.0 : 1.0;
+    auto addTable = [&](const std::string& title, const ResultInputs::Table& table) {
+        const int index = static_cast<int>(spec.Series.size());
+        ChartSeries& series = AddSeries(spec, sources, title, ChartAxisId::Top, index, index);
+        series.Marker = ChartMarker::Rectangle;
+        for (const auto& row : table)
+            series.Add(static_cast<double>(row.y) / divisor, static_cast<double>(row.x));
+    };
+    if (inputs.b_ComputeUsingOneSoilMovement) {
+        addTable("Soil Movement", inputs.SoilMovement);
+    } else if (inputs.b_ComputeUsingMultipleSoilMovements) {
+        for (int k = 0; k < store.NumResultCases(); ++k) {
+            const auto n = static_cast<std::size_t>(store.ResultCaseIndex[static_cast<std::size_t>(k)]);
+            if (n < inputs.SoilMovementProfiles.size() && inputs.SoilMovementProfiles[n].size() > 1)
+                addTable("Soil Movement, Load Case " + std::to_string(n + 1), inputs.SoilMovementProfiles[n]);
+        }
+    }
+    return spec;
+}
+
+ChartSpec Twin(int kind, const ChartSources& sources)
+{
+    const int units = sources.inputs.Units;
+    switch (kind) {
+    case 1: {
+        ChartSpec spec = PlotDeflectionVsDepth(sources);
+        spec.Title.clear();
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m"), ChartAxisId::Top,
+                    UsOr(units, "Deflection, inches", "Deflection, m"));
+        return spec;
+    }
+    case 2: {
+        ChartSpec spec = PlotMomentVsDepth(sources);
+        spec.Series.resize(static_cast<std::size_t>(std::min<int>(sources.store.NumResultCases(),
+                                                                  static_cast<int>(spec.Series.size()))));
+        spec.Title = "Bending Moment vs. Depth";
+        return spec;
+    }
+    case 3: {
+        ChartSpec spec = PlotShearVsDepth(sources);
+        spec.Title = "Shear Force vs. Depth";
+        return spec;
+    }
+    case 4: {
+        ChartSpec spec = PlotTopDeflectionVsPileLength(sources);
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Top Deflection, inches", "Top Deflection, m"),
+                    ChartAxisId::Bottom,
+                    units == 1 ? "Pile Length, ft" : (units == 2 ? "Pile Length, m" : "Pile Length"));
+        ChartAxis& left = spec.Axis(ChartAxisId::Left);
+        left.AutoMinimum = false;
+        left.Minimum = 0;
+        left.LabelFormat = "###,##0.####";
+        return spec;
+    }
+    case 5: {
+        ChartSpec spec = PlotMomentVsCurvature(sources, 0);
+        spec.Title = "Moment vs. Curvature - All Sections";
+        SectionTitlesInKipsOrKN(spec, units);
+        return spec;
+    }
+    case 6: {
+        ChartSpec spec = PlotMobilizedEIVsDepth(sources);
+        spec.Title = "Mobilized EI vs. Depth";
+        ChartAxis& left = spec.Axis(ChartAxisId::Left);
+        left.AutoMinimum = false;
+        left.Minimum = 0;
+        return spec;
+    }
+    case 7: {
+        ChartSpec spec = PlotPYCurves(sources);
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Load Intensity p, lbs/inch", "Load Intensity p, kN/m"),
+                    ChartAxisId::Bottom, UsOr(units, "Lateral Deflection y, inches", "Lateral Deflection y, m"));
+        return spec;
+    }
+    case 8: {
+        ChartSpec spec = PlotShearVsTopDeflection(sources);
+        spec.Series.resize(std::min<std::size_t>(1, spec.Series.size()));
+        for (ChartAxis& axis : spec.Axes)
+            axis.AutoMinimum = true; // no zero floor in the summary
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Shear Force, kips", "Shear Force, kN"), ChartAxisId::Bottom,
+                    UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
+        return spec;
+    }
+    case 9: {
+        ChartSpec spec = PlotPileBuckling(sources);
+        SetCaptions(spec, ChartAxisId::Left,
+                    units == 1 ? "Axial Thrust Load, lbs" : (units == 2 ? "Axial Thrust Load, kN" : "Axial Thrust Load"),
+                    ChartAxisId::Bottom,
+                    units == 1 ? "Top Deflection, inches" : (units == 2 ? "Top Deflection, m" : "Top Deflection"));
+        return spec;
+    }
+    case 10: {
+        ChartSpec spec = PlotPushoverShear(sources);
+        // The summary plots the shear as stored: pounds in US units.
+        if (units == 1)
+            for (ChartSeries& series : spec.Series)
+                for (ChartPoint& point : series.Points)
+                    point.y *= 1000.0;
+        spec.Title = "Pushover Shear Force vs. Top Deflection";
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Shear Force, lbs", "Shear Force, kN"), ChartAxisId::Bottom,
+                    UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
+        return spec;
+    }
+    case 11: return PlotPushoverMoment(sources);
+    case 12: {
+        ChartSpec spec = PlotSoilReactionVsDepth(sources);
+        SetCaptions(spec, ChartAxisId::Left, units == 1 ? "Depth, ft" : (units == 2 ? "Depth, m" : "Depth"),
+                    ChartAxisId::Top,
+                    units == 1 ? "Mobilized Soil Reaction, p, lbs/inch"
+                               : (units == 2 ? "Mobilized Soil Reaction, p, kN/m" : "Mobilized Soil Reaction, p"));
+        return spec;
+    }
+    case 13: {
+        ChartSpec spec = PlotEIVsMoment(sources, 0);
+        spec.Subtitle.clear();
+        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "EI, kips-in.²", "EI, kN-m²"), ChartAxisId::Bottom,
+                    UsOr(units, "Bending Moment, in-kips", "Bending Moment, kN-m"));
+        SectionTitlesInKipsOrKN(spec, units);
+        return spec;
+    }
+    case 14: {
+        ChartSpec spec = PlotUnfactoredInteraction(sources);
+        spec.Title.clear();
+        SetCaptions(spec, ChartAxisId::Left,
+                    UsOr(units, "Unfactored Axial Thrust Force, kips", "Unfactored Axial Thrust Force, kN"),
+                    ChartAxisId::Bottom, UsOr(units, "Unfactored Bending Moment, in-kips", "Unfactored Bending Moment, kN-m"));
+        spec.Axis(ChartAxisId::Left).AutoMinimum = true;
+        return spec;
+    }
+    case 15: {
+        ChartSpec spec = SoilMovementAndDeflection(sources);
+        spec.Title.clear();
+        return spec;
+    }
+    default: return {};
+    }
+}
+
+} // namespace
+
+SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables& tables)
+{
+    SummarySelection s;
+    s.useLRFD = data.b_UseLRFD;
+    s.analysisType = data.i_AnalysisType;
+    s.oneSoilMovement = data.b_ComputeUsingOneSoilMovement;
+    s.multipleSoilMovements = data.b_ComputeUsingMultipleSoilMovements;
+    s.pushover = data.b_ComputePushoverAnalysis;
+    s.buckling = data.b_ComputePileBucklingAnalysis;
+    s.printPYCurves = data.b_PrintPYCurvesForVerification;
+    std::vector<int> types;
+    for (int k = 1; k <= std::clamp(data.i_NumSections, 0, 20); ++k)
+        types.push_back((*data.SectionData)[k].i_SectionType);
+    s.allSectionsElastic = AllSectionsElastic(types);
+    const TGridTable& loads = tables.PileHeadLoadsGridTable;
+    for (int row = 0; row < loads.RowCount(); ++row)
+        s.anyLoadCaseComputesTopYvsL = s.anyLoadCaseComputesTopYvsL || loads.GetIntValue(4, row) == 2;
+    return s;
+}
+
+bool AllSectionsElastic(const std::vector<int>& sectionTypes)
+{
+    return std::all_of(sectionTypes.begin(), sectionTypes.end(), [](int type) { return type >= 11 && type != 13; });
+}
+
+std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
+{
+    std::optional<SummarySlots> chosen;
+    auto slot = [&](int number) -> int& { return (*chosen)[static_cast<std::size_t>(number - 1)]; };
+    auto start = [&] { chosen = SummarySlots{16, 16, 16, 16, 16, 16}; };
+    if (!s.useLRFD && s.analysisType == 3) {
+        start();
+        slot(1) = 1;
+        slot(2) = 2;
+        slot(5) = 3;
+        const bool movement = s.oneSoilMovement || s.multipleSoilMovements;
+        if (movement)
+            slot(3) = 15;
+        if (!s.allSectionsElastic) {
+            if (slot(3) == NoSummaryChart) {
+                slot(3) = 5;
+                slot(4) = 6;
+            } else {
+                slot(4) = 5;
+                slot(6) = 6;
+            }
+        }
+        if (s.pushover && !s.oneSoilMovement) {
+            slot(3) = 10;
+            slot(4) = 11;
+        }
+        if (s.anyLoadCaseComputesTopYvsL)
+            slot(6) = 4;
+        if (s.buckling)
+            slot(6) = 9;
+        if (slot(4) == NoSummaryChart)
+            slot(4) = 12;
+        if (slot(6) == NoSummaryChart && slot(4) != 12)
+            slot(6) = 12;
+        if (s.printPYCurves && !s.anyLoadCaseComputesTopYvsL)
+            slot(6) = 7;
+    }
+    if (s.useLRFD) {
+        start();
+        slot(1) = 1;
+        slot(2) = 2;
+        slot(5) = 3;
+        if (!s.allSectionsElastic) {
+            slot(3) = 6;
+            slot(4) = 5;
+            slot(6) = s.printPYCurves ? 7 : 13;
+        } else {
+            slot(3) = s.printPYCurves ? 7 : NoSummaryChart;
+        }
+    }
+    if (s.analysisType == 2)
+        chosen = SummarySlots{5, 13, 16, 16, 14, 16};
+    return chosen;
+}
+
+ChartSpec BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends)
+{
+    ChartSpec spec = Twin(kind, sources);
+    const bool ownColours = kind == 9; // the buckling chart keeps its twin's colours by their new indexes
+    for (ChartSeries& series : spec.Series) {
+        if (!ownColours)
+            series.Colour = SummaryColour(series.Colour);
+        series.MarkersVisible = false;
+        series.PenWidth = 2;
+    }
+    spec.LegendVisible = showAllLegends && kind != 8 && kind != 15;
+    spec.TakesPresentationFonts = false;
+    return spec;
+}
+
+bool SummaryLegendHidden(int kind, int numResultCases, int mcNumSections)
+{
+    const bool depthChart = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 12;
+    const bool sectionChart = kind == 5 || kind == 13 || kind == 14;
+    return (depthChart && numResultCases == 1) || (sectionChart && mcNumSections == 1);
+}

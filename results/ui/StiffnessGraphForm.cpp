@@ -1,0 +1,67 @@
+#include "results/ui/StiffnessGraphForm.h"
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "results/ChartStyle.h"
+#include "results/StiffnessWindowCharts.h"
+#include "results/ui/ChartAdapter.h"
+#include "results/ui/SummaryChartGrid.h"
+
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, std::function<int()> engrUnits,
+                                               DialogRunner runDialog, QWidget* parent)
+    : QDialog(parent), store_(store), engrUnits_(std::move(engrUnits)), runDialog_(std::move(runDialog))
+{
+    setObjectName("Stiffness_2Graph_Form");
+    setWindowTitle("Pile-Head Stiffness");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    grid_ = new SummaryChartGrid(this);
+    auto* print = new QPushButton("Print", this);
+    print->setObjectName("Print_Button");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("Close_Button");
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 6);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(bottom);
+    connect(print, &QPushButton::clicked, this, &TStiffness_2Graph_Form::Print_ButtonClick);
+    connect(close, &QPushButton::clicked, this, &TStiffness_2Graph_Form::Close_ButtonClick);
+}
+
+void TStiffness_2Graph_Form::FormActivate()
+{
+    PlaceOverParent(*this);
+    const auto charts = StiffnessWindowCharts(store_, store_.StiffGraphMode, engrUnits_());
+    if (!charts)
+        return;
+    const ChartStyle style = SmallChartStyle();
+    specs_ = *charts;
+    for (int chart = 1; chart <= 6; ++chart)
+        ApplyChartSpec(*grid_->Chart(chart), specs_[static_cast<std::size_t>(chart - 1)], style);
+}
+
+bool TStiffness_2Graph_Form::PrintCharts(QPrinter& printer) { return grid_->Print(printer, {1, 2, 3, 4, 5, 6}); }
+
+void TStiffness_2Graph_Form::Print_ButtonClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (RunDialog(runDialog_, dialog) != QDialog::Accepted)
+        return;
+    if (!PrintCharts(printer))
+        Services::Messages().Error("The pile-head stiffness charts could not be printed.");
+}
+
+void TStiffness_2Graph_Form::Close_ButtonClick() { hide(); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/DialogRunner.h"
+#include "results/ChartSpec.h"
+#include "results/ResultStore.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QPrinter;
+class SummaryChartGrid;
+
+// The pile-head stiffness window: the four stiffness terms against the pile-head forces or displacements
+// (the store's StiffGraphMode), and the moment and shear they give for pure deflection and rotation.
+class TStiffness_2Graph_Form : public QDialog {
+    Q_OBJECT
+public:
+    TStiffness_2Graph_Form(const ResultStore& store, std::function<int()> engrUnits, DialogRunner runDialog = {},
+                           QWidget* parent = nullptr);
+
+    // Sizes the window to half the screen over the main window and fills it in the store's mode.
+    void FormActivate();
+    void Print_ButtonClick();
+    void Close_ButtonClick();
+    // The six charts on one page, as they are shown.
+    bool PrintCharts(QPrinter& printer);
+
+    SummaryChartGrid& Grid() const { return *grid_; }
+    const ChartSpec& Spec(int chart) const { return specs_[static_cast<std::size_t>(chart - 1)]; }
+
+private:
+    const ResultStore& store_;
+    std::function<int()> engrUnits_;
+    DialogRunner runDialog_;
+    std::array<ChartSpec, 6> specs_;
+    SummaryChartGrid* grid_;
+};

@@ -1,0 +1,121 @@
+#include "results/ui/SummaryChartGrid.h"
+
+#include "results/ChartPageGrid.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Column and row of each chart on the screen.
+constexpr std::array<std::pair<int, int>, 6> places{{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 2}, {1, 2}}};
+
+} // namespace
+
+ChartStyle SmallChartStyle()
+{
+    ChartStyle style;
+    style.TitleFont = {"Arial", 12, {}, true, false};
+    style.SubtitleFont = {"Arial", 10, {}, false, false};
+    style.AxisTitleFont = {"Arial", 11, {}, false, false};
+    style.AxisLabelFont = {"Arial", 10, {}, false, false};
+    style.LegendFont = {"Arial", 10, {}, false, false};
+    return style;
+}
+
+void PlaceOverParent(QWidget& window)
+{
+    QWidget* parent = window.parentWidget();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Half the screen, but never so small that six charts cannot show their numbers.
+    window.resize(std::min(area.width(), std::max(area.width() / 2, 1100)),
+                  std::min(area.height(), std::max(area.height() / 2, 720)));
+    const QRect over = parent ? parent->geometry() : area;
+    window.move(over.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+SummaryChartGrid::SummaryChartGrid(QWidget* parent) : QWidget(parent)
+{
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(4);
+    for (int c = 0; c < 6; ++c) {
+        auto* chart = new QChart;
+        chart->legend()->hide();
+        auto* view = new QChartView(chart, this);
+        view->setObjectName(QString("Chart%1").arg(c + 1));
+        view->setRenderHint(QPainter::Antialiasing);
+        views_[static_cast<std::size_t>(c)] = view;
+    }
+    for (int column = 0; column < 3; ++column)
+        grid_->setColumnStretch(column, 1);
+    grid_->setRowStretch(0, 1);
+    grid_->setRowStretch(1, 1);
+    Layout();
+}
+
+QChart* SummaryChartGrid::Chart(int chart) const { return View(chart)->chart(); }
+
+void SummaryChartGrid::SetChartVisible(int chart, bool visible)
+{
+    visible_[static_cast<std::size_t>(chart - 1)] = visible;
+    Layout();
+}
+
+void SummaryChartGrid::Layout()
+{
+    for (QChartView* view : views_)
+        grid_->removeWidget(view);
+    for (std::size_t c = 0; c < views_.size(); ++c) {
+        QChartView* view = views_[c];
+        view->setVisible(visible_[c]);
+        if (!visible_[c])
+            continue;
+        const auto [row, column] = places[c];
+        // The chart below this one: Chart1 over Chart3, Chart2 over Chart4, Chart5 over Chart6.
+        const std::size_t below = c == 0 ? 2 : c == 1 ? 3 : c == 4 ? 5 : c;
+        const int rows = below != c && !visible_[below] ? 2 : 1;
+        grid_->addWidget(view, row, column, rows, 1);
+    }
+}
+
+bool SummaryChartGrid::Print(QPrinter& printer, const std::array<int, 6>& order) const
+{
+    const int dpi = printer.resolution();
+    const QRect paper = printer.pageLayout().fullRectPixels(dpi);
+    const QRect printable = printer.pageLayout().paintRectPixels(dpi);
+    // One inch inside the paper, in the printable area's coordinates.
+    const PixelRect box{paper.left() + dpi - printable.left(), paper.top() + dpi - printable.top(),
+                        paper.right() + 1 - dpi - printable.left(), paper.bottom() + 1 - dpi - printable.top()};
+    const std::vector<PixelRect> cells = ChartPageSlots(6, box, PixelPoint{dpi, dpi});
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (std::size_t i = 0; i < cells.size() && i < order.size(); ++i) {
+        const int chart = order[i];
+        if (!visible_[static_cast<std::size_t>(chart - 1)])
+            continue;
+        QChartView* view = View(chart);
+        const PixelRect& cell = cells[i];
+        const QRectF target(cell.Left, cell.Top, cell.Width(), cell.Height());
+        // The chart is laid out at screen size for the cell's shape, then drawn into the cell, so its
+        // texts keep their proportion to the chart.
+        const QSize screen(static_cast<int>(target.width() * 96 / dpi), static_cast<int>(target.height() * 96 / dpi));
+        const QSize shown = view->size();
+        view->resize(screen);
+        view->render(&painter, target, QRect(QPoint(0, 0), screen));
+        view->resize(shown);
+    }
+    return painter.end();
+}

@@ -1,0 +1,119 @@
+#include "results/ui/SummaryGraphForm.h"
+
+#include "results/ChartStyle.h"
+#include "results/ui/ChartAdapter.h"
+#include "results/ui/SummaryChartGrid.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
+    : QDialog(parent), sources_(std::move(sources))
+{
+    setObjectName("Summary_Graph_Form");
+    setWindowTitle("Summary of Results");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    grid_ = new SummaryChartGrid(this);
+    auto* print = new QPushButton("Print", this);
+    print->setObjectName("Print_Button");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("Close_Button");
+    legends_ = new QCheckBox("Show All Legends", this);
+    legends_->setObjectName("ShowAllLegendsCheckBox");
+    for (QPushButton* button : {print, close})
+        button->setAutoDefault(false);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addStretch();
+    bottom->addWidget(legends_);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 6);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(bottom);
+
+    connect(print, &QPushButton::clicked, this, &TSummary_Graph_Form::Print_ButtonClick);
+    connect(close, &QPushButton::clicked, this, &TSummary_Graph_Form::Close_ButtonClick);
+    connect(legends_, &QCheckBox::clicked, this, &TSummary_Graph_Form::ShowAllLegendsCheckBoxClick);
+}
+
+void TSummary_Graph_Form::FormActivate()
+{
+    PlaceOverParent(*this);
+    SelectSummaryGraphs();
+}
+
+void TSummary_Graph_Form::SelectSummaryGraphs()
+{
+    const std::optional<SummarySlots> chosen = ::SelectSummaryGraphs(sources_.selection());
+    if (!chosen)
+        return;
+    slots_ = *chosen;
+    FillSummaryCharts();
+    setWindowTitle(QString::fromStdString("Results for " + std::filesystem::path(sources_.fileName()).filename().string()));
+}
+
+void TSummary_Graph_Form::FillSummaryCharts()
+{
+    const ResultInputs inputs = sources_.inputs();
+    const ChartSources chartSources{sources_.store, inputs, {2, false}};
+    const ChartStyle style = SmallChartStyle();
+    for (int chart = 1; chart <= 6; ++chart) {
+        const int kind = slots_[static_cast<std::size_t>(chart - 1)];
+        // A buckling chart needs two rows at least; with fewer it is hidden like an empty slot.
+        const bool shown = kind >= 1 && kind <= 15 && (kind != 9 || sources_.store.BucklingCount() > 1);
+        if (shown) {
+            ChartSpec& spec = specs_[static_cast<std::size_t>(chart - 1)];
+            spec = BuildSummaryChart(kind, chartSources, legends_->isChecked());
+            if (legends_->isChecked() &&
+                SummaryLegendHidden(kind, sources_.store.NumResultCases(), sources_.store.McNumSections()))
+                spec.LegendVisible = false;
+            ApplyChartSpec(*grid_->Chart(chart), spec, style);
+        }
+        grid_->SetChartVisible(chart, shown);
+    }
+}
+
+void TSummary_Graph_Form::ShowAllLegendsCheckBoxClick() { FillSummaryCharts(); }
+
+void TSummary_Graph_Form::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (legends_->isChecked()) {
+        legends_->setChecked(false);
+        FillSummaryCharts();
+    }
+}
+
+bool TSummary_Graph_Form::PrintCharts(QPrinter& printer)
+{
+    SelectSummaryGraphs();
+    return grid_->Print(printer, {1, 2, 5, 3, 4, 6});
+}
+
+void TSummary_Graph_Form::Print_ButtonClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (RunDialog(sources_.runDialog, dialog) != QDialog::Accepted)
+        return;
+    if (!PrintCharts(printer))
+        Services::Messages().Error("The summary charts could not be printed.");
+}
+
+void TSummary_Graph_Form::Close_ButtonClick() { hide(); }

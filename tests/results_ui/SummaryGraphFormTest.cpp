@@ -1,0 +1,127 @@
+#include "results/PlotFileReader.h"
+#include "results/ui/RainbowGraphForm.h"
+#include "results/ui/StiffnessGraphForm.h"
+#include "results/ui/SummaryChartGrid.h"
+#include "results/ui/SummaryGraphForm.h"
+
+#include "platform/TestServices.h"
+#include "tests/support/TempFolder.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Golden()
+{
+    std::ifstream in(std::string(KALNO_FIXTURES) + "/golden.kn10p", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SummaryFixture : public ::testing::Test {
+protected:
+    SummaryFixture()
+    {
+        EXPECT_EQ(ReadPlotFileText(Golden(), store).Outcome, PlotReadOutcome::Read);
+        inputs.Units = 1;
+        selection.allSectionsElastic = false;
+    }
+    TSummary_Graph_Form::Sources Sources()
+    {
+        return {store, [this] { return inputs; }, [this] { return selection; }, [] { return std::string("/p/pile.kn10d"); },
+                [](QDialog&) { return static_cast<int>(QDialog::Accepted); }};
+    }
+
+    TestServices services;
+    ResultStore store;
+    ResultInputs inputs;
+    SummarySelection selection;
+};
+
+TEST_F(SummaryFixture, ChartsOfTheChosenKindsFilledAndEmptySlotsStretched)
+{
+    TSummary_Graph_Form form(Sources());
+    form.FormActivate();
+    EXPECT_EQ(form.Slots(), (SummarySlots{1, 2, 5, 6, 3, 12}));
+    EXPECT_EQ(form.windowTitle(), "Results for pile.kn10d");
+    for (int chart = 1; chart <= 6; ++chart)
+        EXPECT_FALSE(form.Grid().Chart(chart)->series().isEmpty()) << chart;
+    EXPECT_EQ(form.Spec(2).Title, "Bending Moment vs. Depth");
+
+    selection.allSectionsElastic = true;
+    form.SelectSummaryGraphs();
+    EXPECT_EQ(form.Slots(), (SummarySlots{1, 2, 16, 12, 3, 16}));
+    EXPECT_TRUE(form.Grid().View(3)->isHidden());
+    EXPECT_TRUE(form.Grid().View(6)->isHidden());
+    form.show();
+    EXPECT_GT(form.Grid().View(1)->height(), form.Grid().View(2)->height() * 3 / 2);
+}
+
+TEST_F(SummaryFixture, LegendsFollowTheBoxAndAResizeClearsIt)
+{
+    TSummary_Graph_Form form(Sources());
+    form.show();
+    form.FormActivate();
+    EXPECT_FALSE(form.Grid().Chart(1)->legend()->isVisible());
+    form.ShowAllLegendsCheckBox()->click();
+    ASSERT_GT(store.NumResultCases(), 1);
+    EXPECT_TRUE(form.Grid().Chart(1)->legend()->isVisible());
+    form.resize(form.width() + 40, form.height());
+    EXPECT_FALSE(form.ShowAllLegendsCheckBox()->isChecked());
+    EXPECT_FALSE(form.Grid().Chart(1)->legend()->isVisible());
+}
+
+TEST_F(SummaryFixture, PrintsThePageOfChartsToAFile)
+{
+    TempFolder temp;
+    TSummary_Graph_Form form(Sources());
+    form.FormActivate();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((temp / "summary.pdf").string()));
+    ASSERT_TRUE(form.PrintCharts(printer));
+    EXPECT_GT(std::filesystem::file_size(temp / "summary.pdf"), 10000u);
+}
+
+TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
+{
+    ASSERT_GT(store.StiffNumPoints(), 0);
+    int units = 1;
+    TStiffness_2Graph_Form form(store, [&] { return units; });
+    store.StiffGraphMode = 1;
+    form.FormActivate();
+    EXPECT_EQ(form.Spec(1).Title, "K22 (V/y) vs. Shear Force");
+    EXPECT_EQ(form.Grid().Chart(5)->series().size(), 2);
+    auto* first = qobject_cast<QLineSeries*>(form.Grid().Chart(1)->series().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->count(), store.StiffNumPoints());
+    store.StiffGraphMode = 2;
+    units = 2;
+    form.FormActivate();
+    EXPECT_EQ(form.Spec(1).Title, "K22 (V/y) vs. Deflection");
+    EXPECT_EQ(form.Spec(2).Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
+}
+
+TEST_F(SummaryFixture, RainbowChartNamesEachCaseOnceAndColoursItsRuns)
+{
+    TRainbowGraphForm form(store, [] { return 1; });
+    form.FormActivate();
+    int named = 0;
+    for (QAbstractSeries* series : form.TheChart()->series())
+        named += !series->name().isEmpty();
+    EXPECT_EQ(named, static_cast<int>(store.LoadCases.size()));
+    EXPECT_GT(form.TheChart()->series().size(), named);
+}
+
+} // namespace
