@@ -36,6 +36,18 @@ PyCurve PyCurve::ApiSand(Real pu, Real factorA, Real initialModulus)
     return c;
 }
 
+PyCurve PyCurve::ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModulus)
+{
+    PyCurve c;
+    c.kind_ = Kind::ReeseSand;
+    c.pu_ = pu;
+    c.pm_ = pm;
+    c.ym_ = ym;
+    c.yu_ = yu;
+    c.k_ = initialModulus;
+    return c;
+}
+
 PyCurve PyCurve::Linear(Real modulus)
 {
     PyCurve c;
@@ -105,6 +117,22 @@ Real PyCurve::P(Real y) const
             return 0;
         return apu * std::tanh(k_ * y / apu);
     }
+    case Kind::ReeseSand: {
+        if (pu_ <= 0 || ym_ <= 0 || yu_ <= ym_)
+            return 0;
+        Real line = k_ * y;
+        if (pu_ <= pm_)
+            return std::min(line, pu_);
+        Real q = pu_;
+        Real m = (pu_ - pm_) / (yu_ - ym_);
+        if (y <= ym_) {
+            Real n = pm_ / (m * ym_);
+            q = pm_ * std::pow(y / ym_, 1 / n);
+        } else if (y < yu_) {
+            q = pm_ + m * (y - ym_);
+        }
+        return std::min(line, q);
+    }
     case Kind::Linear:
         return k_ * y;
     case Kind::UserPoints:
@@ -142,6 +170,8 @@ Real PyCurve::Ultimate() const
         return pu_;
     case Kind::ApiSand:
         return a_ * pu_;
+    case Kind::ReeseSand:
+        return pu_;
     case Kind::UserPoints: {
         Real top = top_->empty() ? 0 : top_->back().p;
         Real bottom = bottom_->empty() ? 0 : bottom_->back().p;
@@ -162,6 +192,8 @@ Real PyCurve::FullyMobilised(Real fallback) const
     case Kind::ApiSand:
         // tanh(3) = 0.995: the curve is within half a percent of A pu there.
         return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;
+    case Kind::ReeseSand:
+        return yu_;
     case Kind::UserPoints: {
         Real top = top_->empty() ? 0 : top_->back().y;
         Real bottom = bottom_->empty() ? 0 : bottom_->back().y;

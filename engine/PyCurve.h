@@ -12,7 +12,7 @@ namespace kalno::engine {
 // analysis builds one per node before it iterates and never allocates while it iterates.
 class PyCurve {
 public:
-    enum class Kind { None, SoftClay, StiffClay, ApiSand, Linear, UserPoints };
+    enum class Kind { None, SoftClay, StiffClay, ApiSand, ReeseSand, Linear, UserPoints };
 
     // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
     // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
@@ -24,6 +24,11 @@ public:
     static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles);
     // API RP 2A sand (O'Neill & Murchison 1983): p = A pu tanh(k x y / (A pu)).
     static PyCurve ApiSand(Real pu, Real factorA, Real initialModulus);
+    // Reese, Cox & Koop (1974) sand: the initial line k x y, then the parabola C y^(1/n) through (ym, pm) whose
+    // exponent makes it meet the straight line from (ym, pm) to (yu, pu) with a common slope, then pu. Taken as
+    // min(k x y, parabola-line-plateau), which is the four published segments where the initial line meets
+    // the parabola before ym and stays sound where it does not. A flat pu where pu does not exceed pm.
+    static PyCurve ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModulus);
     // p = E y: the elastic subgrade (E = k b).
     static PyCurve Linear(Real modulus);
     // User curves: p = (1 - t) p_top(y) + t p_bot(y), each piecewise linear and constant beyond its last point.
@@ -51,6 +56,9 @@ private:
     Real k_ = 0;   // API sand: k x; linear: modulus
     bool cyclic_ = false;
     Real t_ = 0;
+    Real pm_ = 0;  // Reese sand: point m and the end of the line m-u
+    Real ym_ = 0;
+    Real yu_ = 0;
     const std::vector<PyPoint>* top_ = nullptr;
     const std::vector<PyPoint>* bottom_ = nullptr;
 };

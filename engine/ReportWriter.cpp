@@ -116,7 +116,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                     line += ", J " + N(p.jFactor);
                 else
                     line += ", J 0.5";
-            } else if (s.model == PyModel::ApiSand) {
+            } else if (PyModel::IsSand(s.model)) {
                 line += ", phi " + N(p.frictionAngle) + " deg, k ";
                 bool outside = false;
                 Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);

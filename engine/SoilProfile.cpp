@@ -1,5 +1,7 @@
 #include "engine/SoilProfile.h"
 
+#include "engine/ReeseSandFactors.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,9 +11,11 @@ namespace kalno::engine {
 
 bool PyModel::IsComputed(int code)
 {
-    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater || code == ApiSand ||
+    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater || IsSand(code) ||
            code == ElasticSubgrade || code == UserCurves;
 }
+
+bool PyModel::IsSand(int code) { return code == ReeseSand || code == ApiSand; }
 
 bool PyModel::IsClay(int code)
 {
@@ -30,7 +34,7 @@ int Family(int model)
 {
     if (PyModel::IsClay(model))
         return 1;
-    if (model == PyModel::ApiSand)
+    if (PyModel::IsSand(model))
         return 2;
     return 3 + model;
 }
@@ -207,7 +211,9 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Rea
             return 0;
         return std::min((3 + at.overburden / c + j * at.depth / width) * c * width, 9 * c * width);
     }
+    case PyModel::ReeseSand:
     case PyModel::ApiSand: {
+        // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve.
         SandCoefficients k = SandCoefficientsFor(props.frictionAngle);
         return std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, k.c3 * width * at.overburden);
     }
@@ -244,6 +250,13 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ApiSand(pu, a, k * at.depth);
     }
+    case PyModel::ReeseSand: {
+        Real ps = Ultimate(model, props, at, width);
+        ReeseSandFactors f = ReeseSandFactorsAt(at.depth / width, cyclic_);
+        bool outside = false;
+        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
+        return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
+    }
     case PyModel::ElasticSubgrade:
         // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
         return PyCurve::Linear(props.subgradeK * width);
@@ -261,7 +274,7 @@ bool SoilProfile::CorrectionApplies(int layer) const
     if (!correction_ || layer <= 0)
         return false;
     int model = layers_[static_cast<std::size_t>(layer)].model;
-    if (!PyModel::IsClay(model) && model != PyModel::ApiSand)
+    if (!PyModel::IsClay(model) && !PyModel::IsSand(model))
         return false;
     bool otherFamilyAbove = false;
     for (int j = 0; j < layer; ++j) {

@@ -14,11 +14,14 @@ namespace PyModel {
 inline constexpr int SoftClay = PyModelCode::SoftClay;
 inline constexpr int ApiSoftClay = PyModelCode::ApiSoftClay;
 inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
+inline constexpr int ReeseSand = PyModelCode::ReeseSand;
 inline constexpr int ApiSand = PyModelCode::ApiSand;
 inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
 inline constexpr int UserCurves = PyModelCode::UserCurves;
 bool IsComputed(int code);
 bool IsClay(int code);
+// Reese sand and API sand: the wedge and flow resistance of Reese, Cox & Koop (1974) and the k-φ default.
+bool IsSand(int code);
 } // namespace PyModel
 
 // A soil layer in SI: depths in m below the pile head, unit weight N/m3, cohesion Pa, k N/m3, user curves m, N/m.

@@ -216,11 +216,12 @@ ValidationResult ValidateInput(const EngineInput& in)
                 warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +
                                                 Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
-            if (l.model == PyModel::ApiSand && p->subgradeK <= 0 && p->frictionAngle > 0) {
+            if (PyModel::IsSand(l.model) && p->subgradeK <= 0 && p->frictionAngle > 0) {
                 bool outside = false;
                 SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
                 if (outside)
-                    warning(ReturnCode::SandKOutsideChart,
+                    warning(l.model == PyModel::ApiSand ? ReturnCode::SandKOutsideChart
+                                                        : ReturnCode::ReeseSandKOutsideChart,
                             name + ": the default k is taken at the end of the chart for the friction angle " +
                                 Num(p->frictionAngle) + " deg, which lies outside 28 to 40 deg.");
             }

@@ -29,6 +29,7 @@ constexpr int NotSupported = 300; // a feature this engine version does not comp
 constexpr int MultipleWarnings = -300;
 constexpr int TinySoftClayDeflection = -318;
 constexpr int SandKOutsideChart = -3030;
+constexpr int ReeseSandKOutsideChart = -3020;
 constexpr int SomeCasesFailed = -500;
 constexpr int AllCasesFailed = -501;
 } // namespace ReturnCode

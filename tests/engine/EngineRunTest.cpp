@@ -351,7 +351,7 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         {"layer of no thickness", [](EngineInput& in) { in.layers[0].bottom = 0; }, 160},
         {"soil ends above the tip", [](EngineInput& in) { in.layers[0].bottom = 10; }, 118},
         {"soft clay without cohesion", [](EngineInput& in) { in.layers[0].atBottom.cohesion = 0; }, 112},
-        {"reese sand", [](EngineInput& in) { in.layers[0].model = 6; }, 300},
+        {"reese sand without friction angle", [](EngineInput& in) { in.layers[0].model = 6; }, 108},
         {"thin layer",
          [](EngineInput& in) {
              in.layers[0].bottom = 5;
@@ -571,4 +571,18 @@ TEST(EngineRun, SmallPlotFileMatchesItsGoldenCopy)
             EXPECT_NEAR(a, b, 1e-9 * std::fabs(b) + 1e-12) << "line " << i + 1 << " word " << w + 1;
         }
     }
+}
+
+TEST(EngineRun, ShippedExampleOfClayOverReeseSandRuns)
+{
+    // Soft clay over Reese sand: the shipped example must give results, not the "not computed" code.
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    fs::copy_file(fs::path(KALNO_FIXTURES) / ".." / ".." / "examples" / "ElasticShaftClayOverSand.kn10d", files.input);
+    int code = kalno::engine::Run(files);
+    EXPECT_LE(code, 0) << Slurp(files.report);
+    ResultStore store;
+    ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
+    EXPECT_FALSE(store.LoadSummaries.empty());
+    EXPECT_NE(Slurp(files.report).find("Sand (Reese)"), std::string::npos);
 }

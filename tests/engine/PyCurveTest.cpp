@@ -2,6 +2,7 @@
 
 #include "engine/AnalysisData.h"
 #include "engine/BeamColumn.h"
+#include "engine/ReeseSandFactors.h"
 #include "engine/SoilProfile.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,18 @@ std::vector<HandCase> HandCases()
         {"stiff clay cyclic", {4, Clay(9, 120), true, 100}, 2, {0.0075L, 0.06L}, {142.378L, 239.451L}},
         {"API sand", {7, Sand(10, 35)}, 2, {0.001L, 0.005L, 0.02L, 0.1L}, {39.1615L, 127.253L, 143.859L, 143.863L}},
         {"elastic subgrade", {16, Subgrade(20000)}, 4, {0.001L, 0.05L}, {12.0L, 600.0L}},
+        // Reese sand, φ = 35°, γ' = 10, k = 16300 kN/m3, x = 3 m = 5b (factors at their asymptotes, A = 0.88,
+        // B = 0.50 static, 0.55 cyclic): ps = 328.89 (wedge; C1 = 2.97045, C2 = 3.41918), pu = 289.42 at
+        // yu = 0.0225 m, ym = 0.01 m. Static: pm = 164.44, m = 9998.1, n = 1.6447, C = 2704.05, the initial line
+        // k x y meets the parabola at yk = 6.2032e-4 m (30.334 kN/m); p(5 mm) = 107.89, p(16 mm) on the line m-u
+        // = 224.43. Cyclic: pm = 180.89, m = 8682.6, n = 2.0833, yk = 1.4771e-3 (72.232), p(5 mm) = 129.69.
+        // With k = 5000 the initial line (15000 y) passes below m: 150.0 at ym, the line m-u (214.43) at 15 mm.
+        {"Reese sand static", {6, Sand(10, 35, 16300)}, 3, {6.2032e-4L, 0.005L, 0.01L, 0.016L, 0.0225L, 0.05L},
+         {30.334L, 107.89L, 164.44L, 224.43L, 289.42L, 289.42L}},
+        {"Reese sand cyclic", {6, Sand(10, 35, 16300), true, 100}, 3, {1.4771e-3L, 0.005L, 0.01L, 0.0225L},
+         {72.232L, 129.69L, 180.89L, 289.42L}},
+        {"Reese sand soft initial line", {6, Sand(10, 35, 5000)}, 3, {0.01L, 0.015L, 0.03L},
+         {150.0L, 214.43L, 289.42L}},
     };
 }
 
@@ -115,6 +128,34 @@ TEST(PyCurves, HandComputedPointsInBothUnitSystems)
             for (std::size_t i = 0; i < p.size(); ++i)
                 EXPECT_NEAR(p[i], c.p[i], 2e-4L * c.p[i]) << "y = " << static_cast<double>(c.y[i]);
         }
+    }
+}
+
+TEST(PyCurves, ReeseSandShallowCurveMeetsItsCharacteristicPoints)
+{
+    // φ = 35°, γ' = 10, b = 0.6 m at x = 0.6 m (x/b = 1), k = 16300: the wedge gives ps = 23.003 kN/m; with
+    // A = 2.0575 and B = 1.488, pu = 47.328 and pm = 34.228, n = 1.25 B/(A − B) = 3.266 and m = 1048.0. The
+    // parabola 140.20 y^(1/n) meets the initial line 9780 y at yk = 2.2021e-3 m (21.536 kN/m).
+    PyCurve curve = PyCurve::ReeseSand(47328, 34228, 0.01L, 0.0225L, 9780e3L);
+    EXPECT_NEAR(curve.P(0.002L) / 1000, 19.56L, 1e-3L);
+    EXPECT_NEAR(curve.P(2.2021e-3L) / 1000, 21.536L, 2e-3L);
+    EXPECT_NEAR(curve.P(2.2021e-3L * 0.999L) / curve.P(2.2021e-3L * 1.001L), 1, 2e-3L);
+    EXPECT_NEAR(curve.P(0.01L) / 1000, 34.228L, 1e-3L);
+    EXPECT_NEAR(curve.P(0.015L) / 1000, 39.468L, 1e-3L);
+    EXPECT_NEAR(curve.P(-0.0225L) / 1000, 47.328L, 1e-3L);
+    EXPECT_NEAR(curve.Ultimate() / 1000, 47.328L, 1e-6L);
+    // Where pu does not exceed pm the curve stays at pu rather than turning down.
+    PyCurve flat = PyCurve::ReeseSand(30000, 34228, 0.01L, 0.0225L, 9780e3L);
+    EXPECT_NEAR(flat.P(0.001L), 9780, 1e-6L);
+    EXPECT_NEAR(flat.P(0.05L), 30000, 1e-6L);
+
+    // The chart factors: the digitised static A at x/b = 1, the published asymptotes beyond x/b = 5.
+    EXPECT_NEAR(ReeseSandFactorsAt(1, false).a, 2.0575L, 1e-9L);
+    for (Real depth : {5.0L, 12.0L}) {
+        EXPECT_NEAR(ReeseSandFactorsAt(depth, false).a, 0.88L, 1e-9L);
+        EXPECT_NEAR(ReeseSandFactorsAt(depth, false).b, 0.50L, 1e-9L);
+        EXPECT_NEAR(ReeseSandFactorsAt(depth, true).a, 0.88L, 1e-9L);
+        EXPECT_NEAR(ReeseSandFactorsAt(depth, true).b, 0.55L, 1e-9L);
     }
 }
 
