@@ -1,4 +1,5 @@
 #include "engine/AnalysisData.h"
+
 #include "model/InputCodes.h"
 
 namespace kalno::engine {
@@ -71,7 +72,24 @@ AnalysisData BuildAnalysis(const EngineInput& input)
 
     Real top = 0;
     for (const SectionInput& s : input.sections) {
-        d.sections.push_back(ElasticSection(s, u, top));
+        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
+            SectionFibers f;
+            int code = BuildSectionFibers(*s.record, u, NominalConcreteStrain(input.designCode), f);
+            if (code != 0 && d.sectionError == 0) {
+                d.sectionError = code;
+                d.sectionProblem = "Section " + std::to_string(d.sections.size() + 1) + ": " + f.problem;
+            }
+            SectionSi si;
+            si.top = top;
+            si.bottom = top + s.length * u.pileLength;
+            si.eiTop = si.eiBottom = f.section.InitialStiffness();
+            si.widthTop = si.widthBottom = f.width;
+            si.fibers = static_cast<int>(d.fiberSections.size());
+            d.fiberSections.push_back(std::move(f));
+            d.sections.push_back(si);
+        } else {
+            d.sections.push_back(ElasticSection(s, u, top));
+        }
         top = d.sections.back().bottom;
     }
     d.length = top;

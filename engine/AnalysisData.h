@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineInput.h"
+#include "engine/SectionFibers.h"
 #include "engine/SoilProfile.h"
 #include "engine/UnitScale.h"
 #include "platform/Real.h"
@@ -18,6 +19,7 @@ struct SectionSi {
     Real eiBottom = 0;
     Real widthTop = 0; // m
     Real widthBottom = 0;
+    int fibers = -1; // index of the fibre model of a nonlinear section
 };
 
 struct LoadCaseSi {
@@ -50,6 +52,9 @@ struct AnalysisData {
     int units = 1;
     UnitScale scale{};
     std::vector<SectionSi> sections;
+    std::vector<SectionFibers> fiberSections;
+    int sectionError = 0; // the code of a nonlinear section that cannot be modelled
+    std::string sectionProblem;
     Real length = 0;
     SoilProfile soil;
     std::vector<LoadCaseSi> loads;

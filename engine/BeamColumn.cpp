@@ -19,7 +19,7 @@ constexpr Real PivotLimit = 1e-12L;
 
 } // namespace
 
-void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width)
+void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index)
 {
     const SectionSi* chosen = &data.sections.back();
     for (const SectionSi& s : data.sections) {
@@ -28,6 +28,8 @@ void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& widt
             break;
         }
     }
+    if (index)
+        *index = static_cast<int>(chosen - data.sections.data());
     Real span = chosen->bottom - chosen->top;
     Real t = span > 0 ? std::clamp((x - chosen->top) / span, Real(0), Real(1)) : 0;
     ei = chosen->eiTop + (chosen->eiBottom - chosen->eiTop) * t;
@@ -66,7 +68,7 @@ PileModel::PileModel(const AnalysisData& data, Real length)
     for (int i = 0; i <= n_; ++i) {
         PileNode& node = nodes_[static_cast<std::size_t>(i)];
         node.x = i == n_ ? length : i * h_;
-        SectionAt(data, node.x, node.ei, node.width);
+        SectionAt(data, node.x, node.ei, node.width, &node.section);
         ModifiersAt(data, node.x, node.pm, node.ym);
         // Rounding of the node depths must not move a node off the boundary it stands on.
         Real tolerance = 1e-6L * h_;
@@ -98,6 +100,7 @@ BeamColumnSolver::BeamColumnSolver(int maxIncrements)
 {
     std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     es_.resize(nodes);
+    ei_.resize(nodes);
     w_.resize(nodes);
     ys_.resize(nodes);
     y_.resize(nodes + 4);
@@ -136,7 +139,7 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
     const Real q = load.axial;
     const auto& nodes = pile.nodes();
     auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
-    auto ei = [&](int i) { return nodes[static_cast<std::size_t>(std::clamp(i, 0, n))].ei; };
+    auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
 
     for (int i = 0; i <= n; ++i) {
         std::size_t row = col(i);
@@ -215,7 +218,7 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
 }
 
 CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
-                                   const Profile* movement)
+                                   const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
 {
     const AnalysisData& data = pile.data();
     const int n = pile.increments();
@@ -228,7 +231,17 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         w_[i] = distributed ? ProfileValue(*distributed, node.x) : 0;
         ys_[i] = movement ? ProfileValue(*movement, node.x) : 0;
         es_[i] = node.HasSoil() ? node.Modulus(StartDeflectionRatio * node.width, TinyDeflectionRatio * node.width) : 0;
+        ei_[i] = node.ei;
     }
+    auto curveAt = [&](std::size_t i) -> const MomentCurvatureCurve* {
+        if (!curves)
+            return nullptr;
+        std::size_t s = static_cast<std::size_t>(nodes[i].section);
+        return s < curves->size() ? (*curves)[s] : nullptr;
+    };
+    const Real h = pile.step();
+    // Curvature at node i of the current solution.
+    auto nodeCurvature = [&](std::size_t i) { return (y_[i + 1] - 2 * y_[i + 2] + y_[i + 3]) / (h * h); };
     Real tipStiffness = TipSecant(data, 0);
     std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
 
@@ -271,6 +284,15 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             if (node.HasSoil())
                 es_[i] = node.Modulus(yEvaluated_[i], TinyDeflectionRatio * node.width);
         }
+        for (std::size_t i = 0; i < count; ++i) {
+            const MomentCurvatureCurve* curve = curveAt(i);
+            Real ei = 0;
+            // The secant at the node's curvature: unlike the moment, the curvature rises along the whole curve,
+            // through the drop at cracking. Beyond the curve the stiffness of its last point stands in until the
+            // iteration settles; a converged curvature beyond the curve fails the case below.
+            if (curve)
+                ei_[i] = curve->StiffnessAtCurvature(nodeCurvature(i), ei) ? ei : curve->points.back().Stiffness();
+        }
         tipStiffness = TipSecant(data, y_[count + 1]);
         std::swap(y_, yPrevious_);
     }
@@ -282,10 +304,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     }
 
     // Results at the nodes, by the same differences as the equations.
-    const Real h = pile.step();
     const Real q = load.axial;
     auto Y = [&](int i) { return y_[static_cast<std::size_t>(i + 2)]; };
-    auto R = [&](int i) { return nodes[static_cast<std::size_t>(std::clamp(i, 0, n))].ei; };
+    auto R = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
     auto M = [&](int i) { return R(i) * (Y(i - 1) - 2 * Y(i) + Y(i + 1)) / (h * h); };
     for (auto* v : {&result.x, &result.y, &result.slope, &result.moment, &result.shear, &result.reaction,
                     &result.ei, &result.modulus, &result.load, &result.movement, &result.curvature, &result.pm,
@@ -305,10 +326,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
         result.modulus[k] = es_[k];
         result.reaction[k] = -es_[k] * (Y(i) - ys_[k]);
-        result.ei[k] = node.ei;
+        result.ei[k] = ei_[k];
         result.load[k] = w_[k];
         result.movement[k] = ys_[k];
-        result.curvature[k] = node.ei > 0 ? m / node.ei : 0;
+        result.curvature[k] = ei_[k] > 0 ? m / ei_[k] : 0;
         result.pm[k] = node.pm;
         result.ym[k] = node.ym;
         if (node.curve.kind() == PyCurve::Kind::SoftClay) {
@@ -335,6 +356,11 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     }
     if (std::fabs(result.headDeflection) > data.deflectionLimit)
         result.failure = CaseFailure::ExcessiveDeflection;
+    for (std::size_t k = 0; k < count && result.ok(); ++k)
+        if (const MomentCurvatureCurve* curve = curveAt(k);
+            curve && (std::fabs(result.moment[k]) > curve->PeakMoment() ||
+                      std::fabs(result.curvature[k]) > curve->points.back().curvature))
+            result.failure = CaseFailure::SectionCapacity;
     return result;
 }
 

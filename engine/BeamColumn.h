@@ -2,6 +2,7 @@
 
 #include "engine/AnalysisData.h"
 #include "engine/BandedSolver.h"
+#include "engine/MomentCurvature.h"
 #include "engine/PyCurve.h"
 #include "platform/Real.h"
 
@@ -18,6 +19,7 @@ struct PileNode {
     Real x = 0;
     Real ei = 0;
     Real width = 0;
+    int section = 0; // index of the pile section at the node
     Real pm = 1;
     Real ym = 1;
     PyCurve curve;      // the soil below the node
@@ -42,7 +44,7 @@ public:
     const AnalysisData& data() const { return *data_; }
 
     // Stiffness and width of the pile at depth x.
-    static void SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width);
+    static void SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index = nullptr);
     // p- and y-multipliers at depth x: linear between the table's depths, constant beyond its ends.
     static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
 
@@ -54,7 +56,8 @@ private:
     std::vector<PileNode> nodes_;
 };
 
-enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite };
+// SectionCapacity: the moment at a node of a nonlinear section exceeds the last point of its curve.
+enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite, SectionCapacity };
 
 // The response of the pile to one load case, in SI, at nodes 0..n.
 struct CaseResult {
@@ -84,15 +87,18 @@ class BeamColumnSolver {
 public:
     explicit BeamColumnSolver(int maxIncrements);
 
+    // `curves`, when given, holds per pile section the moment-curvature curve at the case's thrust (null for an
+    // elastic section): the bending stiffness of those nodes is then the secant M/φ of the curve at the node's
+    // moment, updated in the same iteration as the soil moduli.
     CaseResult Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
-                     const Profile* movement);
+                     const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves = nullptr);
 
 private:
     void Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness);
     Real TipSecant(const AnalysisData& data, Real y) const;
 
     BandedSolver system_;
-    std::vector<Real> es_, w_, ys_, y_, yPrevious_, yEvaluated_;
+    std::vector<Real> es_, ei_, w_, ys_, y_, yPrevious_, yEvaluated_;
 };
 
 } // namespace kalno::engine

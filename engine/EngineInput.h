@@ -4,8 +4,11 @@
 #include "platform/Real.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SectionRec;
 
 namespace kalno::engine {
 
@@ -33,6 +36,8 @@ struct SectionInput {
     Real drilledDiameter = 0;   // embedded pole: diameter of the drilled hole (in / mm)
     int shapeFamily = 0;        // rolled shapes: family index, 12 = pipe
     std::string shapeName;
+    // The full record of a nonlinear section, from which its fibre model is built.
+    std::shared_ptr<const ::SectionRec> record;
 };
 
 struct PyPoint {
@@ -92,6 +97,7 @@ struct EngineInput {
     bool computeStiffnessMatrix = false;
     bool computePushover = false;
     bool computeBuckling = false;
+    int designCode = 0; // ultimate concrete strain of the nominal moment: 0 AASHTO, 1 ACI 318, 2 Eurocode 2
 
     bool cyclic = false;
     int cycles = 1;

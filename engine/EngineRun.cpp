@@ -49,6 +49,8 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
     case CaseFailure::ExcessiveDeflection: return text + ", the head deflection exceeds the limit: no solution.";
     case CaseFailure::Singular: return text + ", singular system of equations.";
     case CaseFailure::NonFinite: return text + ", a computed value is not a number.";
+    case CaseFailure::SectionCapacity:
+        return text + ", the bending moment exceeds the moment-curvature curve of the section: no solution.";
     }
     return text;
 }
@@ -154,7 +156,17 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
     }
 
     AnalysisData data = BuildAnalysis(input);
+    if (data.sectionError != 0) {
+        context.messages.push_back(data.sectionProblem);
+        notes.Add(data.sectionProblem);
+        return Finish(files, context, notes, data.sectionError);
+    }
     LateralResults results = RunLateralAnalysis(data);
+    if (results.sectionCurves.error != 0) {
+        context.messages.push_back(results.sectionCurves.problem);
+        notes.Add(results.sectionCurves.problem);
+        return Finish(files, context, notes, results.sectionCurves.error);
+    }
     context.analysis = &data;
     context.results = &results;
     std::size_t failed = 0;

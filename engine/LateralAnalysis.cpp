@@ -27,12 +27,21 @@ PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth)
 LateralResults RunLateralAnalysis(const AnalysisData& data)
 {
     LateralResults results;
+    std::vector<Real> thrusts;
+    for (const LoadCaseSi& load : data.loads)
+        thrusts.push_back(load.axial);
+    results.sectionCurves = ComputeSectionCurves(data, DistinctThrusts(thrusts));
+    if (results.sectionCurves.error != 0)
+        return results;
     PileModel pile(data, data.length);
     BeamColumnSolver solver(data.increments);
     for (std::size_t c = 0; c < data.loads.size(); ++c) {
         const LoadCaseSi& load = data.loads[c];
         CaseOutcome outcome;
-        outcome.result = solver.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c));
+        std::vector<const MomentCurvatureCurve*> curves(data.sections.size());
+        for (std::size_t s = 0; s < curves.size(); ++s)
+            curves[s] = results.sectionCurves.At(s, load.axial);
+        outcome.result = solver.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c), &curves);
         results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;
         results.nonFinite = results.nonFinite || outcome.result.failure == CaseFailure::NonFinite;
         results.singular = results.singular || outcome.result.failure == CaseFailure::Singular;
@@ -44,7 +53,7 @@ LateralResults RunLateralAnalysis(const AnalysisData& data)
                 CaseResult shorter;
                 if (k > 1) {
                     PileModel cut(data, length);
-                    shorter = solver.Solve(cut, load, data.DistributedFor(c), data.MovementFor(c));
+                    shorter = solver.Solve(cut, load, data.DistributedFor(c), data.MovementFor(c), &curves);
                     // A head that moves against the full-length pile's deflection is the unstable branch of a
                     // short pile loaded beyond its capacity, not a result.
                     if (!shorter.ok() || shorter.headDeflection * outcome.result.headDeflection <= 0)

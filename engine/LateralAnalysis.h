@@ -3,6 +3,7 @@
 #include "engine/AnalysisData.h"
 #include "engine/BeamColumn.h"
 #include "engine/EngineInput.h"
+#include "engine/SectionCurves.h"
 
 #include <vector>
 
@@ -30,6 +31,7 @@ struct CaseOutcome {
 struct LateralResults {
     std::vector<CaseOutcome> cases;
     std::vector<PyOutputCurve> curves;
+    SectionCurves sectionCurves; // the nonlinear sections at the thrusts of the cases
     bool tinyDeflectionInSoftClay = false;
     bool nonFinite = false;
     bool singular = false;

@@ -166,26 +166,22 @@ Real MomentCurvatureCurve::PeakMoment() const
     return peak;
 }
 
-bool MomentCurvatureCurve::StiffnessAt(Real moment, Real& ei) const
+bool MomentCurvatureCurve::StiffnessAtCurvature(Real curvature, Real& ei) const
 {
-    Real m = std::fabs(moment);
-    if (points.empty() || m > PeakMoment())
+    Real k = std::fabs(curvature);
+    if (points.empty() || k > points.back().curvature)
         return false;
-    if (m <= points.front().moment) {
+    if (k <= points.front().curvature) {
         ei = points.front().Stiffness();
         return true;
     }
-    // The first segment that reaches the moment: a drop of moment at cracking is passed over.
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const CurvePoint& a = points[i - 1];
-        const CurvePoint& b = points[i];
-        if (m >= std::min(a.moment, b.moment) && m <= std::max(a.moment, b.moment) && b.moment != a.moment) {
-            Real t = (m - a.moment) / (b.moment - a.moment);
-            ei = m / (a.curvature + t * (b.curvature - a.curvature));
-            return true;
-        }
-    }
-    return false;
+    auto it = std::lower_bound(points.begin(), points.end(), k,
+                               [](const CurvePoint& p, Real v) { return p.curvature < v; });
+    const CurvePoint& b = *it;
+    const CurvePoint& a = *(it - 1);
+    Real t = (k - a.curvature) / (b.curvature - a.curvature);
+    ei = (a.moment + t * (b.moment - a.moment)) / k;
+    return true;
 }
 
 bool CrackingMoment(const FiberSection& s, Real thrust, Real& moment)

@@ -32,8 +32,8 @@ struct MomentCurvatureCurve {
     bool ok() const { return status == CurveStatus::Computed; }
     // The largest moment of the curve.
     Real PeakMoment() const;
-    // Secant stiffness M/φ where the curve reaches |moment| (rising branch); false beyond the peak.
-    bool StiffnessAt(Real moment, Real& ei) const;
+    // Secant stiffness M/φ at curvature |φ|, linear in φ between points; false beyond the last point.
+    bool StiffnessAtCurvature(Real curvature, Real& ei) const;
 };
 
 inline constexpr int CurvePoints = 100;

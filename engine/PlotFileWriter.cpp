@@ -4,11 +4,39 @@
 
 namespace kalno::engine {
 
+void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves)
+{
+    const UnitScale& u = data.scale;
+    // Thrusts, moments and stiffnesses in kips in USCS (kN in SI), as the reader's captions have them.
+    const Real k = data.units == 1 ? 1000 : 1;
+    out.Line(std::to_string(curves.sections.size()));
+    for (const SectionLevels& s : curves.sections) {
+        out.Line(std::to_string(s.levels.size()));
+        for (const MomentCurvatureCurve& c : s.levels) {
+            out.Line(std::to_string(c.points.size()) + " " + OutputText::Number(c.thrust / (k * u.force)) + " " +
+                     OutputText::Number(c.capacity / (k * u.moment)));
+            for (const CurvePoint& p : c.points)
+                out.Words({p.moment / (k * u.moment), p.Stiffness() / (k * u.stiffnessEI), p.curvature * u.length});
+        }
+    }
+}
+
+bool HasMomentCurvature(const SectionCurves& curves)
+{
+    for (const SectionLevels& s : curves.sections)
+        if (!s.levels.empty())
+            return true;
+    return false;
+}
+
 std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results)
 {
     const UnitScale& u = data.scale;
     OutputText out;
-    out.Line("1 " + std::to_string(data.units) + " 0");
+    const bool nonlinear = HasMomentCurvature(results.sectionCurves);
+    out.Line(std::string(nonlinear ? "3 " : "1 ") + std::to_string(data.units) + " 0");
+    if (nonlinear)
+        WriteMomentCurvatureBlock(out, data, results.sectionCurves);
 
     // Block 2: one symmetric curve per output depth (direction 0).
     out.Line(std::to_string(results.curves.size()));

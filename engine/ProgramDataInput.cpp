@@ -1,5 +1,7 @@
 #include "engine/ProgramDataInput.h"
+
 #include "model/InputCodes.h"
+#include "model/SectionRec.h"
 
 namespace kalno::engine {
 
@@ -13,6 +15,9 @@ void MapProgramData(const TProgramData& data, EngineInput& in)
     in.computeStiffnessMatrix = data.b_ComputeFoundationStiffness;
     in.computePushover = data.b_ComputePushoverAnalysis;
     in.computeBuckling = data.b_ComputePileBucklingAnalysis;
+    in.designCode = data.b_ComputeAutomaticInteractionDiagram && data.i_LRFDRuleIndex >= 0 && data.i_LRFDRuleIndex <= 2
+                        ? data.i_LRFDRuleIndex
+                        : 0;
     in.cyclic = data.b_UseCyclicLoading;
     in.cycles = data.i_NumCyclesOfLoading;
     in.layeringCorrection = data.b_UseLayeringCorrection;
@@ -65,6 +70,8 @@ void MapProgramData(const TProgramData& data, EngineInput& in)
         s.drilledDiameter = r.SectWidthDiameter;
         s.shapeFamily = r.AISCitype;
         s.shapeName = r.AISCname;
+        if (r.i_SectionType != SectionType::Elastic)
+            s.record = std::make_shared<SectionRec>(r);
         in.sections.push_back(std::move(s));
     }
 }

@@ -67,6 +67,7 @@ const char* FailureText(CaseFailure f)
     case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
     case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
     case CaseFailure::NonFinite: return "a computed value is not a number";
+    case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
     default: return "solved";
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/SectionFibers.h"
 
+#include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/StrandTables.h"
 #include "section/BarLayouts.h"
@@ -133,9 +134,23 @@ struct Builder {
 
 } // namespace
 
+bool HasFiberModel(int sectionType)
+{
+    switch (sectionType) {
+    case SectionType::Rectangular:
+    case SectionType::DrilledShaft:
+    case SectionType::CasedShaft:
+    case SectionType::SteelPipe:
+    case SectionType::SquarePrestressed:
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: return true;
+    default: return false;
+    }
+}
+
 Real NominalConcreteStrain(int designCode)
 {
-    return designCode == 3 ? 0.0035L : 0.003L;
+    return designCode == 2 ? 0.0035L : 0.003L;
 }
 
 int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStrain, SectionFibers& out)
@@ -144,7 +159,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
     out.limits.nominalStrain = nominalStrain;
     Builder b{r, u, out};
     switch (r.i_SectionType) {
-    case 0: {
+    case SectionType::Rectangular: {
         Real w = r.SectRectWidth, d = r.SectRectDepth;
         out.width = b.Dim(w);
         b.Concrete();
@@ -156,18 +171,18 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.AddBars(placed);
         break;
     }
-    case 1:
-    case 2:
-    case 4: {
+    case SectionType::DrilledShaft:
+    case SectionType::CasedShaft:
+    case SectionType::SteelPipe: {
         // Drilled shaft, cased shaft and steel pipe: a steel casing around concrete with bars, or either alone.
         int type = r.i_SectionType;
-        Real d = r.SectWidthDiameter, t = type == 1 ? 0 : r.SectCasingWallThick, inside = d - 2 * t;
+        Real d = r.SectWidthDiameter, t = type == SectionType::DrilledShaft ? 0 : r.SectCasingWallThick, inside = d - 2 * t;
         out.width = b.Dim(d);
-        if (type != 1) {
+        if (type != SectionType::DrilledShaft) {
             Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
             int casing = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
             out.section.AddLayers(Outline::Ring(b.Dim(d), b.Dim(t)), casing, SteelLayers);
-            if (type == 4) {
+            if (type == SectionType::SteelPipe) {
                 b.SteelLimits(fy, es);
                 break;
             }
@@ -176,21 +191,21 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         std::vector<Builder::Bar> placed;
         if (!b.PlaceBars(inside, inside, true, r.b_SectRebarOffset ? r.SectRebarOffset : 0, placed))
             return 239;
-        if (type == 1)
+        if (type == SectionType::DrilledShaft)
             b.RoundConcrete(d, Builder::TotalArea(placed));
         else
             out.section.AddLayers(Outline::Disc(b.Dim(inside)), b.concrete, ConcreteLayers);
         b.AddBars(placed);
         break;
     }
-    case 15:
-    case 16: {
+    case SectionType::SteelHStrong:
+    case SectionType::SteelHWeak: {
         Real bf = b.Dim(r.SectRectWidth), d = b.Dim(r.SectRectDepth);
         Real tf = b.Dim(r.FlangeThickness), tw = b.Dim(r.WebThickness);
         Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
         int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
         Outline h;
-        if (r.i_SectionType == 15) {
+        if (r.i_SectionType == SectionType::SteelHStrong) {
             out.width = bf;
             h.Add(Outline::Rectangle(bf, tf, d / 2 - tf / 2));
             h.Add(Outline::Rectangle(bf, tf, -d / 2 + tf / 2));
@@ -205,7 +220,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.SteelLimits(fy, es);
         break;
     }
-    case 7: {
+    case SectionType::SquarePrestressed: {
         // Solid square prestressed pile: strands with the strains of the effective prestress.
         Real w = r.SectWidthDiameter;
         out.width = b.Dim(w);

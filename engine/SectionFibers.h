@@ -19,10 +19,13 @@ struct SectionFibers {
     std::string problem; // why the section could not be built
 };
 
-// Ultimate concrete strain of the design code of the interaction diagram: 1 AASHTO, 2 ACI 318, 3 Eurocode 2.
+// Ultimate concrete strain of the design code of the interaction diagram: 0 AASHTO, 1 ACI 318, 2 Eurocode 2.
 Real NominalConcreteStrain(int designCode);
 
 // Builds the fibre model; returns 0 or the input or runtime code that refuses the section.
+// Whether the section type has a fibre model here.
+bool HasFiberModel(int sectionType);
+
 int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStrain, SectionFibers& out);
 
 } // namespace kalno::engine

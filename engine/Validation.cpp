@@ -2,6 +2,7 @@
 
 #include "components/NumberText.h"
 #include "engine/AnalysisData.h"
+#include "engine/SectionFibers.h"
 #include "engine/SoilProfile.h"
 #include "model/InputCodes.h"
 
@@ -139,6 +140,8 @@ ValidationResult ValidateInput(const EngineInput& in)
         }
         if (s.length <= 0)
             error(157, name + ": the section length must be greater than zero.");
+        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type))
+            continue;
         if (s.type != SectionType::Elastic) {
             unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
                         ")");

@@ -1,0 +1,82 @@
+#include "engine/SectionCurves.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace kalno::engine {
+
+const MomentCurvatureCurve* SectionCurves::At(std::size_t s, Real thrust) const
+{
+    if (s >= sections.size())
+        return nullptr;
+    for (const MomentCurvatureCurve& c : sections[s].levels)
+        if (c.thrust == thrust)
+            return &c;
+    return nullptr;
+}
+
+std::vector<Real> DistinctThrusts(std::vector<Real> thrusts)
+{
+    std::sort(thrusts.begin(), thrusts.end());
+    thrusts.erase(std::unique(thrusts.begin(), thrusts.end()), thrusts.end());
+    return thrusts;
+}
+
+SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<Real>& thrusts)
+{
+    SectionCurves out;
+    out.sections.resize(data.sections.size());
+    struct Job {
+        std::size_t section;
+        std::size_t level;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t s = 0; s < data.sections.size(); ++s) {
+        if (data.sections[s].fibers < 0)
+            continue;
+        out.sections[s].levels.resize(thrusts.size());
+        for (std::size_t t = 0; t < thrusts.size(); ++t)
+            jobs.push_back({s, t});
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(data.sections[job.section].fibers)];
+            out.sections[job.section].levels[job.level] = ComputeMomentCurvature(f.section, thrusts[job.level], f.limits);
+        }
+    };
+    std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < threads; ++i)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+
+    for (std::size_t s = 0; s < out.sections.size() && out.error == 0; ++s)
+        for (const MomentCurvatureCurve& c : out.sections[s].levels) {
+            if (c.ok())
+                continue;
+            std::string name = "Section " + std::to_string(s + 1);
+            switch (c.status) {
+            case CurveStatus::AboveCompressionCapacity:
+                out.error = 224;
+                out.problem = name + ": the axial thrust exceeds the compression capacity of the section.";
+                break;
+            case CurveStatus::BelowTensionCapacity:
+                out.error = 225;
+                out.problem = name + ": the axial tension exceeds the tension capacity of the section.";
+                break;
+            default:
+                out.error = 216;
+                out.problem = name + ": the neutral axis of the section was not found (no equilibrium of the strains).";
+                break;
+            }
+            break;
+        }
+    return out;
+}
+
+} // namespace kalno::engine

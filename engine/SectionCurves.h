@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/AnalysisData.h"
+#include "engine/MomentCurvature.h"
+
+#include <string>
+#include <vector>
+
+namespace kalno::engine {
+
+// The moment-curvature curves of one pile section at its thrust levels (ascending); none for an elastic
+// section.
+struct SectionLevels {
+    std::vector<MomentCurvatureCurve> levels;
+};
+
+struct SectionCurves {
+    std::vector<SectionLevels> sections; // one per pile section
+    int error = 0;                       // 216, 224 or 225 when a curve could not be computed
+    std::string problem;
+
+    // The curve of section s at the given thrust, or null.
+    const MomentCurvatureCurve* At(std::size_t s, Real thrust) const;
+};
+
+// The distinct values, ascending.
+std::vector<Real> DistinctThrusts(std::vector<Real> thrusts);
+
+// Curves of every nonlinear section at every thrust (N, compression positive). They are independent, so
+// they are computed on the machine's cores.
+SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<Real>& thrusts);
+
+} // namespace kalno::engine

@@ -1,0 +1,157 @@
+#include "EngineTestSupport.h"
+
+#include "engine/EngineRun.h"
+#include "engine/LateralAnalysis.h"
+#include "engine/ReportWriter.h"
+#include "model/SectionRec.h"
+#include "results/PlotFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+using namespace kalno::engine;
+using namespace kalno::engine::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ExampleRun {
+    int code = 0;
+    std::string notes;
+    std::string plot;
+    bool plotRead = false;
+    std::vector<int> levels; // thrust levels of each section in the plot file's block 1
+    bool positiveStiffness = true;
+};
+
+std::string Slurp(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+fs::path ExamplePath(const std::string& name)
+{
+    return fs::path(KALNO_FIXTURES) / ".." / ".." / "examples" / (name + ".kn10d");
+}
+
+ExampleRun RunExample(const std::string& name)
+{
+    fs::path folder = fs::temp_directory_path() / ("kalno-nonlinear-" + std::to_string(::getpid()) + "-" + name);
+    fs::create_directories(folder);
+    fs::path source = ExamplePath(name);
+    fs::copy_file(source, folder / (name + ".kn10d"), fs::copy_options::overwrite_existing);
+    RunFiles files;
+    files.input = (folder / (name + ".kn10d")).string();
+    files.report = (folder / (name + ".kn10o")).string();
+    files.plot = (folder / (name + ".kn10p")).string();
+    files.notes = (folder / (name + ".kn10r")).string();
+    ExampleRun r;
+    r.code = Run(files);
+    r.notes = Slurp(files.notes);
+    r.plot = Slurp(files.plot);
+    ResultStore store;
+    r.plotRead = ReadPlotFile(files.plot, store).Ok();
+    for (const auto& section : store.Mc) {
+        r.levels.push_back(static_cast<int>(section.Levels.size()));
+        for (const auto& level : section.Levels)
+            for (const auto& point : level.Points)
+                r.positiveStiffness = r.positiveStiffness && point.EI > 0 && point.Curvature > 0;
+    }
+    fs::remove_all(folder);
+    return r;
+}
+
+TEST(NonlinearSectionRun, DrilledShaftAndPrestressedExamplesRunToSuccessOrAWarning)
+{
+    for (const char* name : {"Example1", "Example3"}) {
+        ExampleRun r = RunExample(name);
+        EXPECT_LE(r.code, 0) << name << "\n" << r.notes;
+        EXPECT_EQ(r.plot.substr(0, 2), "3 ") << name;
+        EXPECT_TRUE(r.plotRead) << name;
+        EXPECT_TRUE(r.positiveStiffness) << name;
+        EXPECT_FALSE(r.levels.empty()) << name;
+    }
+    // The drilled shaft's two cases share one thrust: one level for each of its two sections.
+    EXPECT_EQ(RunExample("Example1").levels, (std::vector<int>{1, 1}));
+}
+
+// The shaft of the first example (36 in, twelve 1 in2 bars at 3 in cover, f'c 4000 psi, 400 kip thrust):
+// where the moment stays below the cracking moment (fr + P/Atr) Itr / yt of its transformed section the
+// mobilized EI is the uncracked one (within the few percent by which the concrete laws soften under the
+// thrust's precompression); where it passes it the stiffness falls.
+TEST(NonlinearSectionRun, DrilledShaftStiffnessFallsWhereTheMomentPassesTheCrackingMoment)
+{
+    EngineInput in;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput(ExamplePath("Example1").string(), in, message), 0) << message;
+    AnalysisData data = BuildAnalysis(in);
+    ASSERT_EQ(data.sectionError, 0) << data.sectionProblem;
+    LateralResults results = RunLateralAnalysis(data);
+    ASSERT_EQ(results.sectionCurves.error, 0);
+
+    const Real pi = std::numbers::pi_v<Real>, inch = 0.0254L, lbin = 4.4482216152605L * inch;
+    Real ec = 57000 * std::sqrt(Real(4000)), n = 29e6L / ec, fr = 7.5L * std::sqrt(Real(4000));
+    Real r = 18 - 3 - 1.128L / 2;
+    Real itr = pi * std::pow(36.0L, 4) / 64 + (n - 1) * 1.0L * 6 * r * r;
+    Real atr = pi * 36 * 36 / 4 + (n - 1) * 12;
+    Real mcr = (fr + 400000 / atr) * itr / 18 * lbin;
+    Real ei0 = ec * itr * 6894.757293168361L * std::pow(inch, 4);
+
+    int below = 0, above = 0;
+    for (const CaseOutcome& c : results.cases) {
+        ASSERT_TRUE(c.result.ok());
+        for (std::size_t i = 0; i < c.result.x.size(); ++i) {
+            if (c.result.x[i] >= 20 * 0.3048L)
+                break;
+            Real m = std::fabs(c.result.moment[i]);
+            if (m < 0.9L * mcr) {
+                ++below;
+                EXPECT_NEAR(c.result.ei[i] / ei0, 1, 0.05L) << i;
+            } else if (m > 1.1L * mcr) {
+                ++above;
+                EXPECT_LT(c.result.ei[i], 0.9L * ei0) << i;
+            }
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
+
+// A steel pipe far from yield behaves as the elastic section of the same E and I.
+TEST(NonlinearSectionRun, VeryStiffNonlinearSectionGivesTheElasticResult)
+{
+    const Real d = 610, t = 12.7L, e = 2e8L;
+    const Real i = std::numbers::pi_v<Real> * (std::pow(d, 4) - std::pow(d - 2 * t, 4)) / 64;
+    EngineInput elastic = ElasticPileInput(20, d, e, i, 100);
+    elastic.tolerance = 1e-9L;
+    elastic.layers.push_back(Layer(1, 0, 20, Clay(8, 30), Clay(8, 60)));
+    elastic.loads.push_back({1, 100, 50, 500, false});
+    EngineInput fibre = elastic;
+    auto pipe = std::make_shared<SectionRec>();
+    pipe->SetDefaults();
+    pipe->i_SectionType = 4;
+    pipe->SectLength = 20;
+    pipe->SectWidthDiameter = d;
+    pipe->SectCasingWallThick = t;
+    pipe->SectFyCasing = 1e8L; // 100 GPa: never yields here
+    pipe->SectPileCasingModulus = e;
+    fibre.sections[0].type = 4;
+    fibre.sections[0].record = pipe;
+
+    LateralResults a = RunLateralAnalysis(BuildAnalysis(elastic));
+    AnalysisData fibreData = BuildAnalysis(fibre);
+    LateralResults b = RunLateralAnalysis(fibreData);
+    ASSERT_TRUE(a.cases[0].result.ok());
+    ASSERT_TRUE(b.cases[0].result.ok());
+    EXPECT_NEAR(b.cases[0].result.headDeflection / a.cases[0].result.headDeflection, 1, 2e-3L);
+    EXPECT_NEAR(b.cases[0].result.maxMoment / a.cases[0].result.maxMoment, 1, 2e-3L);
+}
+
+} // namespace
