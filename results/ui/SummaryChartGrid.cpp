@@ -1,12 +1,14 @@
 #include "results/ui/SummaryChartGrid.h"
 
 #include "results/ChartPageGrid.h"
+#include "results/PageBox.h"
+#include "results/ui/ChartOutput.h"
+#include "results/ui/PrintSheet.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -92,13 +94,10 @@ void SummaryChartGrid::Layout()
 
 bool SummaryChartGrid::Print(QPrinter& printer, const std::array<int, 6>& order) const
 {
-    const int dpi = printer.resolution();
-    const QRect paper = printer.pageLayout().fullRectPixels(dpi);
-    const QRect printable = printer.pageLayout().paintRectPixels(dpi);
-    // One inch inside the paper, in the printable area's coordinates.
-    const PixelRect box{paper.left() + dpi - printable.left(), paper.top() + dpi - printable.top(),
-                        paper.right() + 1 - dpi - printable.left(), paper.bottom() + 1 - dpi - printable.top()};
-    const std::vector<PixelRect> cells = ChartPageSlots(6, box, PixelPoint{dpi, dpi});
+    const PrintSheet sheet = SheetOf(printer);
+    const PixelPoint dpi{sheet.PixelsPerInch, sheet.PixelsPerInch};
+    const std::vector<PixelRect> cells =
+        ChartPageSlots(6, InchInsidePaper(sheet.Paper, sheet.Printable, dpi), dpi);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -106,16 +105,8 @@ bool SummaryChartGrid::Print(QPrinter& printer, const std::array<int, 6>& order)
         const int chart = order[i];
         if (!visible_[static_cast<std::size_t>(chart - 1)])
             continue;
-        QChartView* view = View(chart);
         const PixelRect& cell = cells[i];
-        const QRectF target(cell.Left, cell.Top, cell.Width(), cell.Height());
-        // The chart is laid out at screen size for the cell's shape, then drawn into the cell, so its
-        // texts keep their proportion to the chart.
-        const QSize screen(static_cast<int>(target.width() * 96 / dpi), static_cast<int>(target.height() * 96 / dpi));
-        const QSize shown = view->size();
-        view->resize(screen);
-        view->render(&painter, target, QRect(QPoint(0, 0), screen));
-        view->resize(shown);
+        RenderChart(*View(chart), painter, QRectF(cell.Left, cell.Top, cell.Width(), cell.Height()));
     }
     return painter.end();
 }
