@@ -11,6 +11,7 @@
 #include "section/BarSizeLists.h"
 #include "section/CageMessage.h"
 #include "section/ElasticShapes.h"
+#include "section/PrestressComputation.h"
 #include "section/SectionProfile.h"
 #include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
@@ -538,9 +539,39 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     auto* editStrands = Button(page, "EditPrestressingButton", "Edit Strand Sizes and Positions");
     connect(editStrands, &QPushButton::clicked, this, &TXsectionDlg::EditPrestressingButtonClick);
     buttons->addWidget(editStrands);
+    auto* advice = Button(page, "ViewPrestressingAdviceButton", "View Advice on Prestressing");
+    connect(advice, &QPushButton::clicked, this, [] { Services::Messages().Information(PrestressingAdvice); });
+    buttons->addWidget(advice);
     buttons->addStretch(1);
     column->addLayout(buttons);
+    auto* results = new QGroupBox("Prestress", page);
+    auto* lines = new QGridLayout(results);
+    const std::pair<const char*, const char*> labels[] = {
+        {"TotalPrestressForceLabel", "70% Prestress Force = ?"}, {"Force70Label", "70% Breaking Force/strand = "},
+        {"ForceLabel", "Force Used in Computations =  "},        {"PrestressLabel", "Prestress After Losses ="},
+        {"PrestressWarningLabel", "?"}};
+    int line = 0;
+    for (const auto& [name, caption] : labels) {
+        auto* label = new QLabel(caption, results);
+        label->setObjectName(name);
+        lines->addWidget(label, line++, 0, 1, 2);
+    }
+    QFont bold = results->findChild<QLabel*>("PrestressWarningLabel")->font();
+    bold.setBold(true);
+    results->findChild<QLabel*>("PrestressWarningLabel")->setFont(bold);
+    auto* compute = Button(results, "Compute_Prestress_BitBtn", "Compute 70% Prestress Force and Stress");
+    auto* update = Button(results, "UpdatePSForceButton", "Update Prestress Force and Stress");
+    lines->addWidget(compute, line, 0);
+    lines->addWidget(update, line, 1);
+    lines->setColumnStretch(2, 1);
+    column->addWidget(results);
     column->addStretch(1);
+    connect(compute, &QPushButton::clicked, this, &TXsectionDlg::ComputePrestressBitBtnClick);
+    connect(update, &QPushButton::clicked, this, &TXsectionDlg::UpdatePSForceButtonClick);
+    connect(page->findChild<QComboBox*>("PS_Strand_Size_ComboBox"), &QComboBox::activated, this,
+            [this] { RunPrestress(false, false); });
+    connect(page->findChild<TDataEdit*>("StrandNumberDataEdit"), &QLineEdit::textEdited, this,
+            [this] { RunPrestress(false, false); });
     connect(family, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
     connect(automatic, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
     return page;
@@ -1003,6 +1034,70 @@ void TXsectionDlg::CloseForDataChange()
         Finish(true);
     } else {
         Finish(false);
+    }
+}
+
+void TXsectionDlg::ComputePrestressBitBtnClick()
+{
+    RunPrestress(false, true);
+}
+
+void TXsectionDlg::RunPrestress(bool useInputForce, bool reportUnreadable)
+{
+    std::unique_ptr<SectionRec> shown;
+    if (reportUnreadable) {
+        if (!StoreControlsInSection())
+            return;
+        shown = std::make_unique<SectionRec>(session_->Buffer());
+    } else {
+        // While the size or the count is being changed, a box holding no number is not reported.
+        shown = DrawnSection();
+    }
+    PrestressInput input = PrestressInputOf(*shown, data_.Units());
+    input.useInputForce = input.useInputForce || useInputForce;
+    const PrestressResult r = ComputePrestress(input);
+    if (r.status == PrestressStatus::Skipped)
+        return;
+    if (r.status == PrestressStatus::Refused) {
+        Services::Messages().Error(r.error);
+        return;
+    }
+    if (!input.useInputForce)
+        totalForce70_ = r.totalForce70;
+    findChild<QLabel*>("TotalPrestressForceLabel")->setText(Q(r.totalForceLabel));
+    findChild<QLabel*>("Force70Label")->setText(Q(r.force70Label));
+    findChild<QLabel*>("ForceLabel")->setText(Q(r.forceUsedLabel));
+    findChild<QLabel*>("PrestressLabel")->setText(Q(r.prestressLabel));
+    auto* verdict = findChild<QLabel*>("PrestressWarningLabel");
+    verdict->setText(Q(r.verdictLabel));
+    verdict->setStyleSheet(r.verdict == PrestressVerdict::Ok ? "color: rgb(0, 128, 0)" : "color: red");
+    if (r.lossWarning)
+        Services::Messages().Warning(*r.lossWarning);
+}
+
+void TXsectionDlg::UpdatePSForceButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    s.b_UsingInputPrestressingForce = false;
+    // The choice offers the 70 % force of the strands shown, whether or not it was computed before.
+    const std::optional<Real> total = TotalForce70(data_.Units(), s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily, s.i_SectNumStrands);
+    if (!total) {
+        RunPrestress(false, true);
+        return;
+    }
+    totalForce70_ = *total;
+    if (s.SectPrestressForce == totalForce70_)
+        return;
+    const MessageAnswer answer = Services::Messages().Confirm(ForceChoiceQuestion(s.SectPrestressForce, totalForce70_));
+    if (answer == MessageAnswer::Yes) {
+        findChild<TDataEdit*>("PrestressForceDataEdit")->SetNumber(totalForce70_);
+        s.SectPrestressForce = totalForce70_;
+        RunPrestress(false, true);
+    } else if (answer == MessageAnswer::No) {
+        RunPrestress(true, true);
+        session_->Buffer().b_UsingInputPrestressingForce = true;
     }
 }
 

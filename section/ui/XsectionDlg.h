@@ -72,6 +72,8 @@ public:
     void EditNonlinearEIButtonClick();
     void EditMomentCurvatureButtonClick();
     void UserInputNonlinearEIRadioGroupClick(int item);
+    void ComputePrestressBitBtnClick();
+    void UpdatePSForceButtonClick();
 
     // Lays out the shown section's bars and strands from the controls, hands the layouts to their
     // tables, writes the reinforcement message and gives the drawing its scenes. Every change of a
@@ -133,6 +135,8 @@ private:
     bool PipeFamilyChosen() const;
     void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
     bool Discard();
+    // The prestress of the strands shown; reportUnreadable shows the message of a box holding no number.
+    void RunPrestress(bool useInputForce, bool reportUnreadable);
     // Checks every working section, showing a box for each failed check; false when one fails.
     bool ValidateSections(bool interactive);
     void Commit();
@@ -160,5 +164,7 @@ private:
     Real lastClearSpacing_ = 0;
     std::optional<std::string> lastProblem_;
     bool elasticOnlyCleared_ = false;
+    // The total 70 % force of the strands, from the last computation or force choice that took it.
+    Real totalForce70_ = 0;
     bool finished_ = false;
 };
