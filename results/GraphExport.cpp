@@ -1,5 +1,6 @@
 #include "results/GraphExport.h"
 
+#include "components/TextFile.h"
 #include "results/XlsxWorkbook.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -49,52 +49,29 @@ constexpr int NameRow = 3;  // row 4: the line's name
 constexpr int HeadRow = 4;  // row 5: "X ", "Y "
 constexpr int FirstPointRow = 5;
 
-// A file beside the target, created exclusively under an unpredictable name; removed unless committed.
-class TemporaryBeside {
+// A file of the library's own in the temporary folder, created exclusively under an unpredictable name and
+// removed afterwards.
+class ScratchFile {
 public:
-    explicit TemporaryBeside(const fs::path& target)
+    ScratchFile()
     {
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        std::string pattern = (fs::temp_directory_path() / "kalno-workbook-XXXXXX").string();
         const int fd = mkstemp(pattern.data());
         if (fd < 0)
-            throw std::runtime_error("The workbook " + target.string() + " cannot be written in its folder: " +
+            throw std::runtime_error(std::string("No workbook can be made in the temporary folder: ") +
                                      std::strerror(errno) + ".");
         close(fd);
         path_ = pattern;
     }
-    ~TemporaryBeside()
+    ~ScratchFile()
     {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
-        }
+        std::error_code ignored;
+        fs::remove(path_, ignored);
     }
-    TemporaryBeside(const TemporaryBeside&) = delete;
-    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
 
     const fs::path& Path() const { return path_; }
-
-    // Renames the file over the target, with the permissions of the file it replaces or, for a new file,
-    // those a new file of the user gets.
-    void Commit(const fs::path& target)
-    {
-        struct stat old {};
-        mode_t mode;
-        if (stat(target.c_str(), &old) == 0) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        chmod(path_.c_str(), mode);
-        std::error_code error;
-        fs::rename(path_, target, error);
-        if (error)
-            throw std::runtime_error("The workbook " + target.string() + " cannot be written: " + error.message() + ".");
-        path_.clear();
-    }
 
 private:
     fs::path path_;
@@ -205,11 +182,13 @@ ExportModel BuildExportModel(const std::vector<const TGraphPlot*>& plots)
     return model;
 }
 
+// The library writes the whole workbook into a scratch file; the program's file saver then puts its bytes
+// in place, so that a write that fails at any point leaves an old workbook of the name as it was.
 void WriteExportWorkbook(const ExportModel& model, const fs::path& target, bool markers)
 {
-    TemporaryBeside temp(target);
+    ScratchFile scratch;
     {
-        XlsxWorkbook book(temp.Path().string());
+        XlsxWorkbook book(scratch.Path().string());
         WriteLegendSheet(book, model);
         for (std::size_t k = 0; k < model.sheets.size(); ++k) {
             const int i = static_cast<int>(k) + 1;
@@ -218,7 +197,7 @@ void WriteExportWorkbook(const ExportModel& model, const fs::path& target, bool 
         }
         book.Close();
     }
-    temp.Commit(target);
+    WriteWholeFile(target, ReadWholeFile(scratch.Path()));
 }
 
 fs::path DefaultExportFile(const fs::path& inputFile)

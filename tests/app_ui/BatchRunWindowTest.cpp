@@ -7,6 +7,7 @@
 #include "components/ui/DataEdit.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
+#include "tests/support/FailingSaves.h"
 #include "tests/support/TempFolder.h"
 
 #include "../app/AppFakes.h"
@@ -135,6 +136,37 @@ TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
     services.fileDialogs.AnswerSaveAs(FileDialogChoice{temp / "log.txt", 1});
     batch.Save_Log_File_ButtonClick();
     EXPECT_EQ(temp.ReadBytes("log.txt"), "File 1 was processed\r\n1 data files have been processed\r\n");
+}
+
+// The log and the file list, written when a write fails at any system call (a full disc): the old file stays,
+// and the error names it.
+TEST_F(BatchWindowFixture, AFailingWriteOfTheLogOrListKeepsTheOldFile)
+{
+    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    batch.FileList().Add({"a.kn10d"});
+    form->AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed"};
+    const std::vector<std::pair<std::string, void (TBatch_Mode_Controls_Form::*)()>> savers = {
+        {"log.txt", &TBatch_Mode_Controls_Form::Save_Log_File_ButtonClick},
+        {"list.txt", &TBatch_Mode_Controls_Form::Save_File_List_BitBtnClick}};
+    for (const auto& [name, save] : savers) {
+        SCOPED_TRACE(name);
+        temp.WriteBytes(name, "old");
+        ForEachFailingFileCall(
+            [&, save = save, name = name] {
+                services.fileDialogs.AnswerSaveAs(FileDialogChoice{temp / name, 1});
+                (batch.*save)();
+            },
+            [&, name = name](int n) {
+                SCOPED_TRACE(n);
+                EXPECT_EQ(temp.ReadBytes(name), "old");
+                ASSERT_EQ(services.messages.Messages().size(), 1u);
+                EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+                EXPECT_NE(services.messages.Messages()[0].text.find((temp / name).string()), std::string::npos);
+                services.messages.Clear();
+            });
+        EXPECT_TRUE(services.messages.Messages().empty());
+        EXPECT_NE(temp.ReadBytes(name), "old");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "results/PlotFileReader.h"
+#include "tests/support/FailingSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using namespace kalno::engine;
@@ -585,4 +587,49 @@ TEST(EngineRun, ShippedExampleOfClayOverReeseSandRuns)
     ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
     EXPECT_FALSE(store.LoadSummaries.empty());
     EXPECT_NE(Slurp(files.report).find("Sand (Reese)"), std::string::npos);
+}
+
+// A write of an output file that fails at any system call (a full disc) leaves that file as it was, no
+// temporary file, and a return code that names it; a failed plot file is also said in the report.
+TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
+{
+    TempFolder folder;
+    const RunFiles files = folder.Files();
+    {
+        std::ofstream input(files.input, std::ios::binary);
+        input << ExampleInputFile();
+    }
+    const auto writeOld = [&] {
+        for (const std::string& file : {files.report, files.plot, files.notes})
+            std::ofstream(file, std::ios::binary) << "old";
+    };
+    writeOld();
+    int code = 0;
+    std::map<int, int> codes;
+    ForEachFailingFileCall([&] { code = kalno::engine::Run(files); },
+                           [&](int n) {
+                               SCOPED_TRACE(n);
+                               ++codes[code];
+                               const std::string& failed = code == ReturnCode::PlotFileName ? files.plot
+                                                           : code == ReturnCode::ReportFileName ? files.report
+                                                                                                : files.notes;
+                               EXPECT_TRUE(code == ReturnCode::PlotFileName || code == ReturnCode::ReportFileName ||
+                                           code == ReturnCode::RunNotesFileName)
+                                   << code;
+                               EXPECT_EQ(Slurp(failed), "old");
+                               if (code == ReturnCode::PlotFileName)
+                                   EXPECT_NE(Slurp(files.report).find("The plot file cannot be written"),
+                                             std::string::npos);
+                               if (code == ReturnCode::ReportFileName)
+                                   EXPECT_EQ(Slurp(files.notes), "old");
+                               // A run that failed after its plot file was written takes that file away, so
+                               // that no plot is shown for it.
+                               EXPECT_EQ(fs::exists(files.plot), code == ReturnCode::PlotFileName);
+                               EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                                         code == ReturnCode::PlotFileName ? 4 : 3);
+                               writeOld();
+                           });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(codes, (std::map<int, int>{{ReturnCode::ReportFileName, 6}, {ReturnCode::PlotFileName, 6},
+                                         {ReturnCode::RunNotesFileName, 6}}));
 }

@@ -1,5 +1,6 @@
 #include "results/GraphExport.h"
 
+#include "tests/support/FailingSaves.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,35 @@ TEST(GraphExport, AWriteThatFailsSaysWhyAndLeavesNoFile)
     WriteExportWorkbook(model, old, true);
     EXPECT_EQ(fs::status(old).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_GT(fs::file_size(old), 3u);
+}
+
+// A write that fails at any of its system calls (a full disc) leaves the old workbook and says which file.
+TEST(GraphExport, AFailingWriteAnywhereKeepsTheOldWorkbook)
+{
+    TGraphPlot plot;
+    plot.Caption = "plot";
+    AddLine(plot, "a", {{0, 0}, {1, 1}});
+    const ExportModel model = BuildExportModel({&plot});
+    TempFolder temp;
+    temp.WriteBytes("graphs.xlsx", "old");
+    std::string message;
+    ForEachFailingFileCall(
+        [&] {
+            message.clear();
+            try {
+                WriteExportWorkbook(model, temp / "graphs.xlsx", true);
+            } catch (const std::runtime_error& e) {
+                message = e.what();
+            }
+        },
+        [&](int n) {
+            SCOPED_TRACE(n);
+            EXPECT_NE(message.find((temp / "graphs.xlsx").string()), std::string::npos) << message;
+            EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+            EXPECT_EQ(temp.ReadBytes("graphs.xlsx"), "old");
+            EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+        });
+    EXPECT_EQ(temp.ReadBytes("graphs.xlsx").substr(0, 2), "PK");
 }
 
 } // namespace

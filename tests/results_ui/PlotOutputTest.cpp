@@ -3,7 +3,9 @@
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotOutput.h"
 #include "results/ui/SaveAttributesDialog.h"
+#include "tests/support/FailingSaves.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageSetupDialog>
@@ -152,6 +154,34 @@ TEST_F(PlotOutputTest, APictureTooLargeIsRefusedWithAMessage)
     form->PlotSaveClick();
     EXPECT_FALSE(std::filesystem::exists(File("cancelled.png")));
     EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+// A picture whose write fails at any system call (a full disc) leaves the old file of the name, in each format,
+// and the user is told which file was not written.
+TEST_F(PlotOutputTest, AFailingWriteKeepsTheOldPictureAndSaysSo)
+{
+    for (const char* name : {"old.bmp", "old.png", "old.svg"}) {
+        SCOPED_TRACE(name);
+        {
+            QFile old(QString::fromStdString(File(name).string()));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ForEachFailingFileCall([&] { ScriptSave(name, [](TdlgFormat&) {}); form->PlotSaveClick(); },
+                               [&](int n) {
+                                   SCOPED_TRACE(n);
+                                   QFile old(QString::fromStdString(File(name).string()));
+                                   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                                   EXPECT_EQ(old.readAll(), QByteArray("old"));
+                                   EXPECT_EQ(services.messages.Texts(),
+                                             std::vector<std::string>{"The picture could not be written to " +
+                                                                      File(name).string() + "."});
+                                   services.messages.Clear();
+                               });
+        EXPECT_TRUE(services.messages.Texts().empty());
+        EXPECT_GT(std::filesystem::file_size(File(name)), 3u);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(PlotOutputTest, AZoomedVectorPictureShowsTheCurvesOnlyWithinTheGraph)

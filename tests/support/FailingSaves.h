@@ -2,6 +2,8 @@
 
 #include "platform/FileWriteFaults.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <functional>
 
@@ -25,15 +27,18 @@ private:
 
 // Runs `save` once with each of its file calls failing in turn: the first, the second, ... until a run calls
 // no more than it failed, which is the run that fails nothing. After every failing run `afterFailure` gets
-// the number of the call that failed. Returns how many calls a whole save makes.
+// the number of the call that failed. Returns how many calls a whole save makes; a save that makes none
+// wrote around the program's file saver, which is a failure of the test.
 inline int ForEachFailingFileCall(const std::function<void()>& save, const std::function<void(int)>& afterFailure,
                                   int error = ENOSPC)
 {
     for (int n = 1;; ++n) {
         FailingFileCall failing(n, error);
         save();
-        if (failing.Calls() < n)
+        if (failing.Calls() < n) {
+            EXPECT_GT(failing.Calls(), 0) << "the save wrote no file through the program's file saver";
             return failing.Calls();
+        }
         afterFailure(n);
     }
 }
