@@ -16,13 +16,26 @@ PyCurve PyCurve::SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransiti
     return c;
 }
 
-PyCurve PyCurve::StiffClay(Real pu, Real y50, bool cyclic, int cycles)
+PyCurve PyCurve::StiffClay(Real pu, Real y50, bool cyclic, int cycles, Real initialModulus)
 {
     PyCurve c;
     c.kind_ = Kind::StiffClay;
+    c.k_ = initialModulus;
     c.pu_ = pu;
     c.y50_ = cyclic && cycles > 1 ? y50 * (1 + 0.6L * std::log10(static_cast<Real>(cycles))) : y50;
     c.cyclic_ = cyclic;
+    return c;
+}
+
+PyCurve PyCurve::StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus)
+{
+    PyCurve c;
+    c.kind_ = Kind::StiffClayFreeWater;
+    c.pu_ = pc;
+    c.y50_ = y50;
+    c.a_ = factorA;
+    c.cyclic_ = cyclic;
+    c.k_ = initialModulus;
     return c;
 }
 
@@ -109,7 +122,33 @@ Real PyCurve::P(Real y) const
         if (pu_ <= 0 || y50_ <= 0)
             return 0;
         Real ratio = y / y50_;
-        return ratio >= 16 ? pu_ : 0.5L * pu_ * std::sqrt(std::sqrt(ratio));
+        Real p = ratio >= 16 ? pu_ : 0.5L * pu_ * std::sqrt(std::sqrt(ratio));
+        return k_ > 0 ? std::min(k_ * y, p) : p;
+    }
+    case Kind::StiffClayFreeWater: {
+        if (pu_ <= 0 || y50_ <= 0 || a_ <= 0)
+            return 0;
+        Real q = 0;
+        if (!cyclic_) {
+            Real ya = a_ * y50_;
+            if (y <= ya)
+                q = 0.5L * pu_ * std::sqrt(y / y50_);
+            else if (y <= 6 * ya)
+                q = 0.5L * pu_ * std::sqrt(y / y50_) - 0.055L * pu_ * std::pow((y - ya) / ya, Real(1.25));
+            else if (y <= 18 * ya)
+                q = 0.5L * pu_ * std::sqrt(6 * a_) - 0.411L * pu_ - 0.0625L / y50_ * pu_ * (y - 6 * ya);
+            else
+                q = pu_ * (1.225L * std::sqrt(a_) - 0.75L * a_ - 0.411L);
+        } else {
+            Real yp = 4.1L * a_ * y50_;
+            if (y <= 0.6L * yp)
+                q = a_ * pu_ * (1 - std::pow(std::fabs((y - 0.45L * yp) / (0.45L * yp)), Real(2.5)));
+            else if (y <= 1.8L * yp)
+                q = 0.936L * a_ * pu_ - 0.085L / y50_ * pu_ * (y - 0.6L * yp);
+            else
+                q = 0.936L * a_ * pu_ - 0.102L / y50_ * pu_ * yp;
+        }
+        return std::max(Real(0), std::min(k_ * y, q));
     }
     case Kind::ApiSand: {
         Real apu = a_ * pu_;
@@ -167,6 +206,7 @@ Real PyCurve::Ultimate() const
     switch (kind_) {
     case Kind::SoftClay:
     case Kind::StiffClay:
+    case Kind::StiffClayFreeWater:
         return pu_;
     case Kind::ApiSand:
         return a_ * pu_;
@@ -189,6 +229,8 @@ Real PyCurve::FullyMobilised(Real fallback) const
         return (cyclic_ ? 15 : 8) * y50_;
     case Kind::StiffClay:
         return 16 * y50_;
+    case Kind::StiffClayFreeWater:
+        return cyclic_ ? 1.8L * 4.1L * a_ * y50_ : 18 * a_ * y50_;
     case Kind::ApiSand:
         // tanh(3) = 0.995: the curve is within half a percent of A pu there.
         return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;

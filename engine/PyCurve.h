@@ -12,7 +12,7 @@ namespace kalno::engine {
 // analysis builds one per node before it iterates and never allocates while it iterates.
 class PyCurve {
 public:
-    enum class Kind { None, SoftClay, StiffClay, ApiSand, ReeseSand, Linear, UserPoints };
+    enum class Kind { None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, Linear, UserPoints };
 
     // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
     // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
@@ -21,7 +21,15 @@ public:
     // Welch & Reese (1972) stiff clay without free water: p = 0.5 pu (y/y50)^(1/4) up to 16 y50. Cyclic loading
     // stretches the deflection of each resistance by y50 C log10 N, C = 9.6 (p/pu)^4, which is the static curve
     // with y50 replaced by y50 (1 + 0.6 log10 N).
-    static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles);
+    // With an initial modulus k x > 0 the curve is min(k x y, that curve): the modified criterion, whose
+    // initial slope comes from k (the stretching acts on the curve only, not on the line).
+    static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles, Real initialModulus = 0);
+    // Reese, Cox & Koop (1975) stiff clay with free water, with y50 = ε50 b and the factor A (As static, Ac
+    // cyclic). Static: 0.5 pc (y/y50)^0.5 to As y50, less 0.055 pc ((y − As y50)/(As y50))^1.25 to 6 As y50, a
+    // line of slope −0.0625 pc/y50 to 18 As y50, then pc (1.225 √As − 0.75 As − 0.411), not below 0. Cyclic,
+    // yp = 4.1 Ac y50: Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, a line of slope −0.085 pc/y50 to
+    // 1.8 yp, then constant. Both under the initial line k x y, which cuts off any segment it passes below.
+    static PyCurve StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus);
     // API RP 2A sand (O'Neill & Murchison 1983): p = A pu tanh(k x y / (A pu)).
     static PyCurve ApiSand(Real pu, Real factorA, Real initialModulus);
     // Reese, Cox & Koop (1974) sand: the initial line k x y, then the parabola C y^(1/n) through (ym, pm) whose

@@ -115,8 +115,11 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                     : N(SoilProfile::DefaultEps50(s.model, p.cohesion * scale.cohesion)) + " (default)";
                 if (s.model == PyModel::ApiSoftClay)
                     line += ", J " + N(p.jFactor);
-                else
+                else if (s.model != PyModel::StiffClayWithWater)
                     line += ", J 0.5";
+                if (s.model == PyModel::StiffClayWithWater || s.model == PyModel::ModStiffClayWithoutWater)
+                    line += ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
+                                                      : std::string("by the stiff clay table of c (default)"));
             } else if (PyModel::IsSand(s.model)) {
                 line += ", phi " + N(p.frictionAngle) + " deg, k ";
                 bool outside = false;

@@ -11,7 +11,7 @@ namespace kalno::engine {
 
 bool PyModel::IsComputed(int code)
 {
-    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater || IsSand(code) ||
+    return IsClay(code) || IsSand(code) ||
            code == ElasticSubgrade || code == UserCurves;
 }
 
@@ -19,7 +19,8 @@ bool PyModel::IsSand(int code) { return code == ReeseSand || code == ApiSand; }
 
 bool PyModel::IsClay(int code)
 {
-    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithoutWater;
+    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithWater || code == StiffClayWithoutWater ||
+           code == ModStiffClayWithoutWater;
 }
 
 namespace {
@@ -28,6 +29,18 @@ constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real Degree = Pi / 180;
 
 Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
+
+// The factors As (static) and Ac (cyclic) of stiff clay with free water against t = x/b: cubic fits of the
+// chart of Reese, Cox & Koop (1975) from an open research MATLAB pile code (reesestiffclaysec.m,
+// reesestiffclaytan.m), capped at the chart's asymptotes 0.6 and 0.3. No digitisation of the chart itself was
+// found; both start near 0.2 at the surface as the chart does.
+Real StiffClayFactorA(Real depthOverWidth, bool cyclic)
+{
+    Real t = depthOverWidth;
+    if (cyclic)
+        return std::min(((0.0229L * t - 0.1038L) * t + 0.1652L) * t + 0.2020L, Real(0.3));
+    return std::min(((0.0106L * t - 0.1006L) * t + 0.3323L) * t + 0.2042L, Real(0.6));
+}
 
 // Soil families for the layering correction between layers "of the same type".
 int Family(int model)
@@ -166,7 +179,8 @@ SandCoefficients SoilProfile::SandCoefficientsFor(Real frictionAngleDeg)
 Real SoilProfile::DefaultEps50(int model, Real cohesionPa)
 {
     Real kPa = cohesionPa / 1000;
-    if (model == PyModel::StiffClayWithoutWater) {
+    if (model == PyModel::StiffClayWithoutWater || model == PyModel::StiffClayWithWater ||
+        model == PyModel::ModStiffClayWithoutWater) {
         if (kPa < 100)
             return 0.007L;
         if (kPa < 200)
@@ -178,6 +192,15 @@ Real SoilProfile::DefaultEps50(int model, Real cohesionPa)
     if (kPa < 50)
         return 0.01L;
     return 0.005L;
+}
+
+Real SoilProfile::DefaultStiffClayK(Real averageCohesionPa, bool cyclic)
+{
+    Real kPa = averageCohesionPa / 1000;
+    int band = kPa < 100 ? 0 : kPa < 200 ? 1 : 2;
+    static constexpr std::array<Real, 3> staticK{135e6L, 270e6L, 540e6L};
+    static constexpr std::array<Real, 3> cyclicK{55e6L, 110e6L, 220e6L};
+    return (cyclic ? cyclicK : staticK)[static_cast<std::size_t>(band)];
 }
 
 Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart)
@@ -201,9 +224,19 @@ Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& out
 Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Real width) const
 {
     switch (model) {
+    case PyModel::StiffClayWithWater: {
+        // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
+        // the flow-around value 11 c b.
+        Real c = props.cohesion;
+        Real ca = at.averageCohesion > 0 ? at.averageCohesion : c;
+        if (c <= 0)
+            return 0;
+        return std::min(2 * ca * width + at.overburden * width + 2.83L * ca * at.depth, 11 * c * width);
+    }
     case PyModel::SoftClay:
     case PyModel::ApiSoftClay:
-    case PyModel::StiffClayWithoutWater: {
+    case PyModel::StiffClayWithoutWater:
+    case PyModel::ModStiffClayWithoutWater: {
         // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
         Real c = props.cohesion;
         Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
@@ -226,13 +259,24 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
                                 int layer) const
 {
     switch (model) {
+    case PyModel::StiffClayWithWater: {
+        Real ca = at.averageCohesion > 0 ? at.averageCohesion : props.cohesion;
+        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(ca, cyclic_);
+        return PyCurve::StiffClayFreeWater(Ultimate(model, props, at, width), props.eps50 * width,
+                                           StiffClayFactorA(at.depth / width, cyclic_), cyclic_, k * at.depth);
+    }
     case PyModel::SoftClay:
     case PyModel::ApiSoftClay:
-    case PyModel::StiffClayWithoutWater: {
+    case PyModel::StiffClayWithoutWater:
+    case PyModel::ModStiffClayWithoutWater: {
         Real pu = Ultimate(model, props, at, width);
         Real y50 = 2.5L * props.eps50 * width;
         if (model == PyModel::StiffClayWithoutWater)
             return PyCurve::StiffClay(pu, y50, cyclic_, cycles_);
+        if (model == PyModel::ModStiffClayWithoutWater) {
+            Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(props.cohesion, cyclic_);
+            return PyCurve::StiffClay(pu, y50, cyclic_, cycles_, k * at.depth);
+        }
         // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
         // weight above the point.
         Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
@@ -342,6 +386,9 @@ Real SoilProfile::EquivalentTopDepth(int layer, Real width) const
 SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) const
 {
     Point at{x - GroundSurface(), Overburden(x)};
+    const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
+    // c is linear within the layer, so its mean from the layer's top down to x is that of the two ends.
+    at.averageCohesion = 0.5L * (own.atTop.cohesion + PropertiesAt(layer, x).cohesion);
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
         // overburden of the fictitious column above it.

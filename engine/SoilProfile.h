@@ -13,7 +13,9 @@ namespace kalno::engine {
 namespace PyModel {
 inline constexpr int SoftClay = PyModelCode::SoftClay;
 inline constexpr int ApiSoftClay = PyModelCode::ApiSoftClay;
+inline constexpr int StiffClayWithWater = PyModelCode::StiffClayWithWater;
 inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
+inline constexpr int ModStiffClayWithoutWater = PyModelCode::ModStiffClayWithoutWater;
 inline constexpr int ReeseSand = PyModelCode::ReeseSand;
 inline constexpr int ApiSand = PyModelCode::ApiSand;
 inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
@@ -77,11 +79,16 @@ public:
     // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped).
     static Real DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart);
     static constexpr Real SubmergedUnitWeightLimit = 12600; // N/m3 (80 pcf)
+    // k of stiff clay (N/m3) by the average undrained strength, Reese, Cox & Koop (1975): static 135, 270 and
+    // 540 MN/m3, cyclic 55, 110 and 220 MN/m3 for 50-100, 100-200 and 200-400 kPa (the first band below, the
+    // last above). The modified stiff clay without free water takes the same table.
+    static Real DefaultStiffClayK(Real averageCohesionPa, bool cyclic);
 
 private:
     struct Point {
         Real depth;      // depth below the ground used by the criterion
         Real overburden; // σ'v used by the criterion
+        Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
     };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.

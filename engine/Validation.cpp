@@ -203,17 +203,22 @@ ValidationResult ValidateInput(const EngineInput& in)
                 warning(uscs ? -3041 : -3042, name + ": the cohesion " + Num(p->cohesion) +
                                                   (uscs ? " psf is greater than 1250 psf" : " kPa is greater than 59.85 kPa") +
                                                   " for soft clay.");
-            // The range of strengths for which the stiff clay criterion was established.
-            if (l.model == PyModel::StiffClayWithoutWater && p->cohesion > 0) {
+            // The range of strengths for which the stiff clay criteria were established; each model has its own
+            // codes, numbered down from its low USCS code: high USCS, low SI, high SI.
+            int stiffCodes = l.model == PyModel::StiffClayWithoutWater      ? -3061
+                             : l.model == PyModel::StiffClayWithWater       ? -3051
+                             : l.model == PyModel::ModStiffClayWithoutWater ? -3261
+                                                                            : 0;
+            if (stiffCodes != 0 && p->cohesion > 0) {
                 if (p->cohesion < (uscs ? 500 : 23.94L))
-                    warning(uscs ? -3061 : -3063, name + ": the cohesion " + Num(p->cohesion) +
-                                                      (uscs ? " psf is less than 500 psf" : " kPa is less than 23.94 kPa") +
-                                                      " for stiff clay.");
+                    warning(uscs ? stiffCodes : stiffCodes - 2,
+                            name + ": the cohesion " + Num(p->cohesion) +
+                                (uscs ? " psf is less than 500 psf" : " kPa is less than 23.94 kPa") + " for stiff clay.");
                 else if (p->cohesion > (uscs ? 8000 : 383.04L))
-                    warning(uscs ? -3062 : -3064, name + ": the cohesion " + Num(p->cohesion) +
-                                                      (uscs ? " psf is greater than 8000 psf"
-                                                            : " kPa is greater than 383.04 kPa") +
-                                                      " for stiff clay.");
+                    warning(uscs ? stiffCodes - 1 : stiffCodes - 3,
+                            name + ": the cohesion " + Num(p->cohesion) +
+                                (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
+                                " for stiff clay.");
             }
             if (p->unitWeight < gammaLow || p->unitWeight > gammaHigh)
                 warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +

@@ -354,6 +354,10 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         {"soil ends above the tip", [](EngineInput& in) { in.layers[0].bottom = 10; }, 118},
         {"soft clay without cohesion", [](EngineInput& in) { in.layers[0].atBottom.cohesion = 0; }, 112},
         {"reese sand without friction angle", [](EngineInput& in) { in.layers[0].model = 6; }, 108},
+        {"stiff clay with water without cohesion",
+         [](EngineInput& in) { in.layers[0].model = 3; in.layers[0].atTop.cohesion = 0; }, 114},
+        {"modified stiff clay without cohesion",
+         [](EngineInput& in) { in.layers[0].model = 5; in.layers[0].atTop.cohesion = 0; }, 113},
         {"thin layer",
          [](EngineInput& in) {
              in.layers[0].bottom = 5;

@@ -75,6 +75,13 @@ struct HandCase {
     std::vector<Real> p; // by hand, kN/m
 };
 
+SoilProperties ClayWithK(Real gamma, Real c, Real eps50, Real k)
+{
+    SoilProperties p = Clay(gamma, c, eps50);
+    p.subgradeK = k;
+    return p;
+}
+
 std::vector<HandCase> HandCases()
 {
     // Soft clay, c = 20 kPa, γ' = 8 kN/m3, x = 3 m, b = 0.6 m: ε50 defaults to 0.02, y50 = 2.5 ε50 b = 0.03 m;
@@ -111,6 +118,25 @@ std::vector<HandCase> HandCases()
          {30.334L, 107.89L, 164.44L, 224.43L, 289.42L, 289.42L}},
         {"Reese sand cyclic", {6, Sand(10, 35, 16300), true, 100}, 3, {1.4771e-3L, 0.005L, 0.01L, 0.0225L},
          {72.232L, 129.69L, 180.89L, 289.42L}},
+        // Stiff clay with free water, c = ca = 150 kPa, γ' = 9, x = 1.8 m = 3b, ε50 and k by default (0.005;
+        // 270 MN/m3 static, 110 MN/m3 cyclic): As = 0.5819, Ac = 0.300, pc = min(953.82, 990) = 953.82 kN/m,
+        // y50 = ε50 b = 0.003 m. Static: the line 486000 y meets the parabola at 3.2098e-4 m (156.00); 363.80 at
+        // As y50; 504.94 at 10 mm and 309.81 at 20 mm; the residual pc (1.225 √As − 0.75 As − 0.411) = 83.015.
+        // Cyclic, yp = 3.69e-3 m: the line 198000 y meets the parabola at 1.4354e-3 m (284.21), its peak
+        // Ac pc = 286.15 at 0.45 yp, 267.79 at 0.6 yp, 219.57 at 4 mm, 148.17 from 1.8 yp on.
+        {"stiff clay with water static", {3, Clay(9, 150)}, 1.8L, {3.2098e-4L, 1.7457e-3L, 0.01L, 0.02L, 0.05L},
+         {156.00L, 363.80L, 504.94L, 309.81L, 83.015L}},
+        {"stiff clay with water cyclic", {3, Clay(9, 150), true, 100}, 1.8L,
+         {1.4354e-3L, 1.6605e-3L, 2.214e-3L, 0.004L, 0.05L}, {284.21L, 286.15L, 267.79L, 219.57L, 148.17L}},
+        // Modified stiff clay, c = 120 kPa, γ' = 9, ε50 = 0.005, x = 1.2 m, k by default for c = 120 kPa
+        // (270 MN/m3): pu = (3 + 10.8/120 + 1.0)·72 = 294.48, y50 = 2.5 ε50 b = 0.0075 m; the line 324000 y meets
+        // 147.24 (y/y50)^(1/4) at 1.7849e-4 m (57.832); 147.24 at y50, 247.63 at 8 y50, pu from 16 y50. Cyclic
+        // with N = 100 and k = 270 MN/m3 given: y50 becomes 0.0165 m, the line unchanged, so they meet at
+        // 1.3724e-4 m (44.466).
+        {"modified stiff clay static", {5, Clay(9, 120, 0.005L)}, 1.2L, {1.7849e-4L, 0.0075L, 0.06L, 0.12L},
+         {57.832L, 147.24L, 247.63L, 294.48L}},
+        {"modified stiff clay cyclic", {5, ClayWithK(9, 120, 0.005L, 270000), true, 100}, 1.2L,
+         {1.3724e-4L, 0.0165L, 0.132L}, {44.466L, 147.24L, 247.63L}},
         {"Reese sand soft initial line", {6, Sand(10, 35, 5000)}, 3, {0.01L, 0.015L, 0.03L},
          {150.0L, 214.43L, 289.42L}},
     };
