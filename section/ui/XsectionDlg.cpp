@@ -12,6 +12,7 @@
 #include "section/CageMessage.h"
 #include "section/ElasticShapes.h"
 #include "section/PrestressComputation.h"
+#include "section/RebarRules.h"
 #include "section/SectionProfile.h"
 #include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
@@ -24,6 +25,7 @@
 #include "section/ui/SectionPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -477,9 +479,13 @@ QWidget* TXsectionDlg::BuildRebarPage()
     column->addWidget(cage);
     column->addStretch(1);
 
-    connect(pattern, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
-    connect(bundles, &RadioGroup::itemClicked, this, [this] { ControlsChanged(false); });
-    connect(automatic, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
+    connect(pattern, &RadioGroup::itemClicked, this, &TXsectionDlg::RebarPatternGroupClick);
+    connect(bundles, &RadioGroup::itemClicked, this, &TXsectionDlg::BarBundleGroupClick);
+    connect(automatic, &QCheckBox::clicked, this, &TXsectionDlg::AutoPositionBarsInCircleCheckBoxClick);
+    connect(page->findChild<QCheckBox*>("ContinueRebarCheckBox"), &QCheckBox::clicked, this,
+            &TXsectionDlg::ContinueRebarCheckBoxClick);
+    for (const char* name : {"XsectNumBarXDataEdit", "XsectNumBarYDataEdit"})
+        connect(page->findChild<TDataEdit*>(name), &QLineEdit::textEdited, this, &TXsectionDlg::XsectNumBarXDataEditChange);
     connect(offset, &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
     connect(sizes, &QComboBox::activated, this, &TXsectionDlg::BarSizeComboChange);
     return page;
@@ -911,6 +917,127 @@ void TXsectionDlg::BarSizeComboChange(int item)
     binding_.Show(s);
     ShowSteelShape(false);
     ApplyPageRules(false);
+    if (s.i_SectNumBarsInBundle == 3 && BarredFromThreeBarBundles(item)) {
+        Services::Messages().Error(ThreeBarBundleRefusal);
+        findChild<RadioGroup*>("BarBundleGroup")->SetItemIndex(1);
+        BarBundleGroupClick(1);
+    }
+}
+
+void TXsectionDlg::BarBundleGroupClick(int item)
+{
+    const int barsPerBundle = item + 1;
+    auto* number = findChild<TDataEdit*>("XsectNumBarDataEdit");
+    if (item > 0) {
+        try {
+            if (std::lround(static_cast<double>(number->Number())) > MaxBundles(barsPerBundle)) {
+                number->SetNumber(MaxBundles(barsPerBundle));
+                Services::Messages().Information(BundlesReducedMessage(barsPerBundle));
+            }
+        } catch (const std::exception&) {
+            // A count that is no number is reported when it is stored.
+        }
+    }
+    number->SetMaxVal(MaxBundles(barsPerBundle));
+    number->setToolTip(item > 0 ? "Recommended minimum = 8 bundles" : "Recommended minimum = 8 bars");
+    if (item == 2 && BarredFromThreeBarBundles(findChild<QComboBox*>("BarSizeCombo")->currentIndex())) {
+        Services::Messages().Error(ThreeBarBundleRefusal);
+        findChild<RadioGroup*>("BarBundleGroup")->SetItemIndex(1);
+        BarBundleGroupClick(1);
+        return;
+    }
+    ControlsChanged(false);
+}
+
+void TXsectionDlg::XsectNumBarXDataEditChange()
+{
+    if (findChild<RadioGroup*>("RebarPatternGroup")->ItemIndex() != RectangleBarPattern)
+        return;
+    auto count = [this](const char* name) {
+        try {
+            return static_cast<int>(std::lround(static_cast<double>(findChild<TDataEdit*>(name)->Number())));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    findChild<TDataEdit*>("XsectNumBarDataEdit")
+        ->SetNumber(RectangleBarCount(count("XsectNumBarXDataEdit"), count("XsectNumBarYDataEdit")));
+}
+
+bool TXsectionDlg::AskManualLayout()
+{
+    const int type = session_->Buffer().i_SectionType;
+    if (type > SectionType::CasedShaftWithCore)
+        return true;
+    const MessageAnswer answer = Services::Messages().Confirm(ManualLayoutQuestion, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    auto* memo = findChild<QPlainTextEdit*>("CageMemo");
+    memo->setPlainText(UnsymmetricCageWarning);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 0));
+    memo->setPalette(palette);
+    return true;
+}
+
+void TXsectionDlg::RebarPatternGroupClick(int item)
+{
+    findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox")->setChecked(item != ManualBarPattern);
+    if (!StoreControlsInSection())
+        return;
+    if (item == RectangleBarPattern) {
+        findChild<RadioGroup*>("RebarTypeRadioGroup")->SetItemIndex(1);
+        XsectNumBarXDataEditChange();
+    }
+    binding_.Show(session_->Buffer());
+    ApplyPageRules(false);
+    if (item == ManualBarPattern && !AskManualLayout())
+        return;
+    RequestRedraw();
+}
+
+void TXsectionDlg::AutoPositionBarsInCircleCheckBoxClick(bool checked)
+{
+    ControlsChanged(false);
+    if (!checked && !AskManualLayout())
+        return;
+    RequestRedraw();
+}
+
+void TXsectionDlg::ContinueRebarCheckBoxClick(bool checked)
+{
+    const int shown = session_->ShownSection();
+    if (!checked || shown < 2) {
+        ControlsChanged(false);
+        return;
+    }
+    if (!StoreControlsInSection())
+        return;
+    const SectionRec& above = session_->Working(shown - 1);
+    SectionRec& s = session_->Buffer();
+    s.i_SectBarSize = above.i_SectBarSize;
+    s.i_SectNumBars = above.i_SectNumBars;
+    s.i_SectNumBarsInBundle = above.i_SectNumBarsInBundle;
+    s.SectRebarCover = above.SectRebarCover;
+    s.SectMaxAggSize = above.SectMaxAggSize;
+    s.SectRebarOffset = above.SectRebarOffset;
+    s.SectFyBar = above.SectFyBar;
+    s.SectRebarModulus = above.SectRebarModulus;
+    s.SectBarArea = above.SectBarArea;
+    s.SectBarDiam = above.SectBarDiam;
+    s.b_SectRebarOffset = above.b_SectRebarOffset;
+    s.b_SectRebarInCircle = above.b_SectRebarInCircle;
+    s.i_SectRebarPattern = above.i_SectRebarPattern;
+    s.i_SectRebarNumberX = above.i_SectRebarNumberX;
+    s.i_SectRebarNumberY = above.i_SectRebarNumberY;
+    if (s.SectWidthDiameter != above.SectWidthDiameter &&
+        Services::Messages().Confirm("Do you want to adjust the concrete cover thickness to adjust for the differences in "
+                                     "shaft diameters betwee the two sections?") == MessageAnswer::Yes)
+        s.SectRebarCover = ContinuedCover(above.SectRebarCover, s.SectWidthDiameter, above.SectWidthDiameter);
+    binding_.Show(s);
+    ShowSteelShape(false);
+    ApplyPageRules(false);
+    RequestRedraw();
 }
 
 void TXsectionDlg::ComputeInertiaButtonClick()

@@ -73,6 +73,11 @@ public:
     void EditMomentCurvatureButtonClick();
     void UserInputNonlinearEIRadioGroupClick(int item);
     void ComputePrestressBitBtnClick();
+    void BarBundleGroupClick(int item);
+    void RebarPatternGroupClick(int item);
+    void AutoPositionBarsInCircleCheckBoxClick(bool checked);
+    void ContinueRebarCheckBoxClick(bool checked);
+    void XsectNumBarXDataEditChange();
     void UpdatePSForceButtonClick();
 
     // Lays out the shown section's bars and strands from the controls, hands the layouts to their
@@ -135,6 +140,8 @@ private:
     bool PipeFamilyChosen() const;
     void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
     bool Discard();
+    // The question whether the automatic bar layout goes to the table for editing; false on Cancel.
+    bool AskManualLayout();
     // The prestress of the strands shown; reportUnreadable shows the message of a box holding no number.
     void RunPrestress(bool useInputForce, bool reportUnreadable);
     // Checks every working section, showing a box for each failed check; false when one fails.

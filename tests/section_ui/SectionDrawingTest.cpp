@@ -238,6 +238,7 @@ TEST_F(SectionDrawing, DrawingFollowsTheBarCountAndTheMessageFollowsTheDrawing)
 TEST_F(SectionDrawing, ManualBarsEnteredInTheirTableAreDrawn)
 {
     Open({1});
+    services.messages.Answer(MessageAnswer::No);
     editor->findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(Count(SceneColour::Red), 0);
@@ -381,6 +382,7 @@ TEST_F(SectionDrawing, TurningToManualBarsKeepsEachCountToItsOwnLayout)
     Open({0});
     data->SectionBuffer->i_ManualNumBars = 0;
     auto* pattern = editor->findChild<RadioGroup*>("RebarPatternGroup");
+    services.messages.Answer(MessageAnswer::No);
     pattern->Button(ManualBarPattern)->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(data->SectionBuffer->i_ManualNumBars, 0);

@@ -4,8 +4,11 @@
 #include "model/InputCodes.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
+#include "section/RebarRules.h"
+#include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +100,122 @@ TEST_F(SectionHandlers, ForceChoiceOffersTheSeventyPercentForceBeforeAnyComputat
     services.messages.Clear();
     Control<QPushButton>("UpdatePSForceButton")->click();
     EXPECT_TRUE(services.messages.Messages().empty());
+}
+
+// A drilled shaft of 36 in with 10 #9 bars and 3 in cover, and below it a shaft of 42 in.
+class RebarHandlers : public SectionHandlers {
+protected:
+    void OpenShafts()
+    {
+        for (int k = 1; k <= 2; ++k) {
+            SectionRec& s = data->SectionData[k];
+            s.i_SectionType = SectionType::DrilledShaft;
+            s.SectLength = 20;
+            s.SectWidthDiameter = k == 1 ? 36 : 42;
+            s.SectFpc = 4000;
+            s.b_SectRebarInCircle = true;
+            s.i_SectRebarPattern = CircleBarPattern;
+            s.i_SectNumBars = k == 1 ? 10 : 6;
+            s.i_SectNumBarsInBundle = 1;
+            s.i_SectBarSize = k == 1 ? 7 : 5;
+            s.SectRebarCover = 3;
+            s.SectFyBar = 60000;
+            s.SectRebarModulus = 29e6;
+        }
+        data->i_NumSections = 2;
+        Open();
+    }
+    RadioGroup* Bundles() const { return Control<RadioGroup>("BarBundleGroup"); }
+    void ClickBundle(int item)
+    {
+        Bundles()->SetItemIndex(item);
+        editor->BarBundleGroupClick(item);
+    }
+    TDataEdit* Number() const { return Control<TDataEdit>("XsectNumBarDataEdit"); }
+};
+
+TEST_F(RebarHandlers, BundlesKeepAtMostThreeHundredBars)
+{
+    OpenShafts();
+    Number()->setText("200");
+    ClickBundle(1);
+    EXPECT_EQ(Number()->Number(), 150);
+    EXPECT_EQ(Number()->MaxVal(), 150);
+    ClickBundle(2);
+    EXPECT_EQ(Number()->Number(), 100);
+    ClickBundle(0);
+    EXPECT_EQ(Number()->MaxVal(), 300);
+    EXPECT_EQ(Number()->Number(), 100);
+    EXPECT_EQ(services.messages.Texts(),
+              (std::vector<std::string>{
+                  "The number of bundles has been reduced to 150 because the maximum number of bars allowed is 300.",
+                  "The number of bundles has been reduced to 100 because the maximum number of bars allowed is 300."}));
+    EXPECT_EQ(editor->Session().Buffer().i_SectNumBarsInBundle, 1);
+}
+
+TEST_F(RebarHandlers, LargeSizesFallBackToTwoBarBundlesWhicheverIsChosenFirst)
+{
+    OpenShafts();
+    ClickBundle(2);
+    editor->BarSizeComboChange(10);
+    EXPECT_EQ(Bundles()->ItemIndex(), 1);
+    ClickBundle(2);
+    EXPECT_EQ(Bundles()->ItemIndex(), 1);
+    EXPECT_EQ(services.messages.Texts().size(), 2u);
+    EXPECT_EQ(services.messages.Texts()[0], ThreeBarBundleRefusal);
+    EXPECT_EQ(editor->Session().Buffer().i_SectNumBarsInBundle, 2);
+    // AS36 forms three-bar bundles.
+    editor->BarSizeComboChange(49);
+    ClickBundle(2);
+    EXPECT_EQ(editor->Session().Buffer().i_SectNumBarsInBundle, 3);
+    EXPECT_EQ(services.messages.Texts().size(), 2u);
+}
+
+TEST_F(RebarHandlers, ContinuedRebarKeepsTheCageOfTheSectionAbove)
+{
+    OpenShafts();
+    editor->SectionNumberComboBoxChange(1);
+    Control<QCheckBox>("ContinueRebarCheckBox")->setChecked(true);
+    services.messages.Answer(MessageAnswer::Yes);
+    editor->ContinueRebarCheckBoxClick(true);
+    const SectionRec& s = editor->Session().Buffer();
+    EXPECT_EQ(s.i_SectNumBars, 10);
+    EXPECT_EQ(s.i_SectBarSize, 7);
+    EXPECT_EQ(s.SectRebarCover, 6);
+    EXPECT_EQ(Control<TDataEdit>("XsectRebarCoverDataEdit")->Number(), 6);
+    EXPECT_EQ(Number()->Number(), 10);
+}
+
+TEST_F(RebarHandlers, ManualPatternAsksToCopyTheLayoutForConcreteSectionsOnly)
+{
+    OpenShafts();
+    services.messages.Answer(MessageAnswer::Cancel);
+    Control<RadioGroup>("RebarPatternGroup")->SetItemIndex(ManualBarPattern);
+    editor->RebarPatternGroupClick(ManualBarPattern);
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{ManualLayoutQuestion});
+    EXPECT_FALSE(editor->Session().Buffer().b_SectRebarInCircle);
+    EXPECT_FALSE(Control<QWidget>("BarSizeCombo")->isEnabled());
+
+    services.messages.Clear();
+    data->SectionData[1].i_SectionType = SectionType::SteelPipe;
+    Open();
+    editor->AutoPositionBarsInCircleCheckBoxClick(false);
+    EXPECT_TRUE(services.messages.Messages().empty());
+}
+
+TEST_F(RebarHandlers, RectangleCountFollowsItsRowsAndColumns)
+{
+    data->SectionData[1].i_SectionType = SectionType::Rectangular;
+    data->SectionData[1].i_SectRebarPattern = RectangleBarPattern;
+    Open();
+    Control<TDataEdit>("XsectNumBarXDataEdit")->setText("4");
+    Control<TDataEdit>("XsectNumBarYDataEdit")->setText("4");
+    editor->XsectNumBarXDataEditChange();
+    EXPECT_EQ(Number()->Number(), 12);
+    Control<TDataEdit>("XsectNumBarXDataEdit")->setText("2");
+    Control<TDataEdit>("XsectNumBarYDataEdit")->setText("5");
+    editor->XsectNumBarXDataEditChange();
+    EXPECT_EQ(Number()->Number(), 10);
 }
 
 } // namespace

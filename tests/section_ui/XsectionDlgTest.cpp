@@ -497,6 +497,7 @@ TEST_F(SectionEditor, TheBarControlsFollowThePatternAndTheBundles)
     EXPECT_EQ(1, Control<RadioGroup>("RebarTypeRadioGroup")->ItemIndex());
     EXPECT_FALSE(Control("EditBarsPositionsButton")->isEnabled());
     Control<RadioGroup>("RebarPatternGroup")->SetItemIndex(ManualBarPattern);
+    services.messages.Answer(MessageAnswer::No);
     emit Control<RadioGroup>("RebarPatternGroup")->itemClicked(ManualBarPattern);
     EXPECT_TRUE(Control("EditBarsPositionsButton")->isEnabled());
     EXPECT_TRUE(Box("XsectNumBarXDataEdit")->isHidden());
