@@ -440,8 +440,11 @@ void MainForm::UpdateSpeedButtons()
         action->setEnabled(CommandEnabled(on, name, name));
     for (auto& [name, button] : buttons_)
         button->setEnabled(CommandEnabled(on, name, std::string(FindToolButton(name)->command)));
+    // A hidden action reports itself disabled, so its visibility follows the rule, never isEnabled().
+    const bool lrfdCombos = CommandEnabled(on, "SaveLRFDCombos1", "SaveLRFDCombos1");
     QAction* lrfd = actions_.at("SaveLRFDCombos1");
-    lrfd->setVisible(lrfd->isEnabled());
+    lrfd->setVisible(lrfdCombos);
+    lrfd->setEnabled(lrfdCombos);
 }
 
 bool MainForm::CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,

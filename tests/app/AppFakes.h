@@ -22,7 +22,11 @@ public:
     const TProgramData& Data() const override { return data; }
     bool TablesChanged() const override { return tablesChanged; }
     void ClearTablesChanged() override { tablesChanged = false; }
-    void FillTableState(AppState& state) const override { state.soilLayerHasUserCurves = userCurves; }
+    void FillTableState(AppState& state) const override
+    {
+        state.soilLayerHasUserCurves = userCurves;
+        state.loadCombosRows = TableRowCount("LoadCombosGridTable");
+    }
     void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(data); }
     RunTableValues RunTables() const override { return runTables; }
     bool HasInputTables() const override { return true; }

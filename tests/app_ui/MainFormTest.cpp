@@ -510,6 +510,23 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
     EXPECT_FALSE(form->GraphFonts().ApplyFontsToAllGraphs);
 }
 
+// A hidden menu item reads as disabled, so its visibility must follow the rule, not its own state.
+TEST_F(MainFormFixture, SaveLrfdCombosAppearsWhenLrfdDataWithCombinationsFollows)
+{
+    auto form = Form();
+    QAction* combos = form->Action("SaveLRFDCombos1");
+    form->FileMenuClick();
+    EXPECT_FALSE(combos->isVisible());
+    Doc(*form).data.b_UseLRFD = true;
+    Doc(*form).SetTableRowCount("LoadCombosGridTable", 2);
+    form->FileMenuClick();
+    EXPECT_TRUE(combos->isVisible());
+    EXPECT_TRUE(combos->isEnabled());
+    Doc(*form).SetTableRowCount("LoadCombosGridTable", 1);
+    form->FileMenuClick();
+    EXPECT_FALSE(combos->isVisible());
+}
+
 TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
 {
     auto form = Form();
