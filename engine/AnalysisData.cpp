@@ -82,7 +82,8 @@ AnalysisData BuildAnalysis(const EngineInput& input)
             SectionSi si;
             si.top = top;
             si.bottom = top + s.length * u.pileLength;
-            si.eiTop = si.eiBottom = f.section.InitialStiffness();
+            si.eiTop = si.eiBottom = f.table.empty() ? f.section.InitialStiffness()
+                                                     : InterpolateTable(f.table, 0).points.front().Stiffness();
             si.widthTop = si.widthBottom = f.width;
             si.fibers = static_cast<int>(d.fiberSections.size());
             d.fiberSections.push_back(std::move(f));

@@ -97,6 +97,8 @@ struct EngineInput {
     bool computeStiffnessMatrix = false;
     bool computePushover = false;
     bool computeBuckling = false;
+    bool computeInteraction = false;
+    bool computeShearCapacity = false;
     int designCode = 0; // ultimate concrete strain of the nominal moment: 0 AASHTO, 1 ACI 318, 2 Eurocode 2
 
     bool cyclic = false;
@@ -127,6 +129,18 @@ struct EngineInput {
     std::vector<ModifierPoint> pyModifiers;
     std::vector<TipShearPoint> tipShear;
     std::vector<Real> outputDepths; // ft / m below the pile head
+
+    // Thrust levels of the section-only analysis: 0 factors of capacity generated, 1 factors given,
+    // 2 thrusts generated, 3 thrusts given. A factor above 0 is a fraction of the compression capacity, below
+    // 0 of the tension capacity; thrusts are in lb / kN, compression positive.
+    int thrustMode = 0;
+    int thrustCount = 20;
+    bool includeZeroThrust = true;
+    Real thrustMin = 0;
+    Real thrustMax = 0;
+    Real factorMin = -0.9L;
+    Real factorMax = 0.9L;
+    std::vector<Real> thrustValues; // the given factors or thrusts
 };
 
 } // namespace kalno::engine

@@ -7,9 +7,11 @@
 #include "engine/LateralAnalysis.h"
 #include "engine/OutputText.h"
 #include "engine/PlotFileWriter.h"
+#include "engine/SectionAnalysis.h"
 #include "engine/ProgramDataInput.h"
 #include "engine/Validation.h"
 #include "model/InputFileReader.h"
+#include "model/InputCodes.h"
 #include "model/InputFileText.h"
 
 #include <algorithm>
@@ -89,6 +91,55 @@ int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int c
     return code;
 }
 
+// Final code of a run without a runtime error: the failures of cases first, then the warnings.
+int FinalCode(std::size_t failed, std::size_t cases, std::size_t warnings, const ValidationResult& validation,
+              const ReportContext& context)
+{
+    if (cases > 0 && failed == cases)
+        return ReturnCode::AllCasesFailed;
+    if (failed > 0)
+        return ReturnCode::SomeCasesFailed;
+    if (warnings > 1)
+        return ReturnCode::MultipleWarnings;
+    if (warnings == 1)
+        return validation.warnings.empty() ? context.runtimeWarnings.front().code : validation.warnings.front().code;
+    return ReturnCode::Success;
+}
+
+// The section-only analysis: the curves of every nonlinear section at its thrust levels, a plot file of
+// kind 2 (the moment-curvature block alone) and the report.
+int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData& data,
+                   const std::vector<std::vector<Real>>& levels, ReportContext& context, RunNotes& notes,
+                   const ValidationResult& validation)
+{
+    SectionCurves curves = ComputeSectionCurves(data, levels);
+    context.analysis = &data;
+    context.sectionCurves = &curves;
+    if (curves.error != 0) {
+        context.messages.push_back(curves.problem);
+        notes.Add(curves.problem);
+        return Finish(files, context, notes, curves.error);
+    }
+    OutputText plot;
+    plot.Line("2 " + std::to_string(data.units) + " 0");
+    try {
+        WriteMomentCurvatureBlock(plot, data, curves);
+    } catch (const EMathError&) {
+        context.messages.push_back("A computed value is not a number; no plot file was written.");
+        return Finish(files, context, notes, ReturnCode::NotANumber);
+    }
+    if (!WriteOutput(files.plot, plot.str())) {
+        context.messages.push_back("The plot file cannot be written: " + files.plot);
+        return Finish(files, context, notes, ReturnCode::PlotFileName);
+    }
+    notes.Add("Plot file written: " + files.plot);
+    int code = FinalCode(0, 0, validation.warnings.size(), validation, context);
+    int final = Finish(files, context, notes, code);
+    if (final > 0)
+        std::remove(files.plot.c_str());
+    return final;
+}
+
 } // namespace
 
 int ReadEngineInput(const std::string& path, EngineInput& input, std::string& message)
@@ -161,7 +212,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
         notes.Add(data.sectionProblem);
         return Finish(files, context, notes, data.sectionError);
     }
-    LateralResults results = RunLateralAnalysis(data);
+    std::vector<std::vector<Real>> levels = ThrustLevels(input, data);
+    if (input.analysisType == AnalysisType::SectionEIOnly)
+        return RunSectionOnly(files, input, data, levels, context, notes, validation);
+    LateralResults results = RunLateralAnalysis(data, &levels);
+    context.sectionCurves = &results.sectionCurves;
     if (results.sectionCurves.error != 0) {
         context.messages.push_back(results.sectionCurves.problem);
         notes.Add(results.sectionCurves.problem);
@@ -188,16 +243,8 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
              "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
              "the soil modulus was used there."});
 
-    int code = ReturnCode::Success;
     std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
-    if (failed == results.cases.size())
-        code = ReturnCode::AllCasesFailed;
-    else if (failed > 0)
-        code = ReturnCode::SomeCasesFailed;
-    else if (warnings > 1)
-        code = ReturnCode::MultipleWarnings;
-    else if (warnings == 1)
-        code = validation.warnings.empty() ? context.runtimeWarnings.front().code : validation.warnings.front().code;
+    int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
 
     std::string plot;
     try {

@@ -150,7 +150,7 @@ void FiberSection::AddLayers(const Outline& outline, int material, int layers)
             continue;
         // The centroid of the layer from the areas of its two halves.
         Real y = (lower * (lo + h / 4) + upper * (hi - h / 4)) / area;
-        fibers_.push_back({area, y, material, -1});
+        fibers_.push_back({double(area), double(y), material, -1});
     }
     top_ = hasExtent_ ? std::max(top_, y1) : y1;
     bottom_ = hasExtent_ ? std::min(bottom_, y0) : y0;
@@ -159,15 +159,15 @@ void FiberSection::AddLayers(const Outline& outline, int material, int layers)
 
 void FiberSection::AddPoint(Real area, Real y, int material, int displaced)
 {
-    fibers_.push_back({area, y, material, displaced});
+    fibers_.push_back({double(area), double(y), material, displaced});
 }
 
 void FiberSection::Resultants(Real eps0, Real phi, Real& axial, Real& moment) const
 {
-    Real n = 0, m = 0;
+    double n = 0, m = 0, e0 = double(eps0), k = double(phi);
     for (const Fiber& f : fibers_) {
-        Real e = eps0 + phi * f.y;
-        Real s = materials_[std::size_t(f.material)].Stress(e);
+        double e = e0 + k * f.y;
+        double s = materials_[std::size_t(f.material)].Stress(e);
         if (f.displaced >= 0)
             s -= materials_[std::size_t(f.displaced)].Stress(e);
         n += s * f.area;
@@ -206,7 +206,7 @@ Real PeakCompression(const Material& m, Real concreteStrain)
 {
     switch (m.kind) {
     case MaterialKind::UnconfinedConcrete:
-    case MaterialKind::ConfinedConcrete: return m.peak;
+    case MaterialKind::ConfinedConcrete: return m.nominalPeak;
     case MaterialKind::UserConcrete: return m.curveStress.empty() ? 0 : *std::max_element(m.curveStress.begin(), m.curveStress.end());
     case MaterialKind::Rebar:
     case MaterialKind::Steel: return m.yield;

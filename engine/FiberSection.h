@@ -53,15 +53,16 @@ public:
     // Bending stiffness of the untouched section: Σ E A y² of every fibre, the point fibres net of the
     // concrete they displace.
     Real InitialStiffness() const;
-    // Squash load: every fibre at the peak stress of its material (concrete strands at the strain of the
-    // concrete's peak); and the tension capacity, every steel fibre at its yield in tension (negative).
+    // Nominal axial capacity 0.85 f'c (Ag − Ast) + fy Ast: concrete at 0.85 f'c (a confined core too), steel
+    // at yield, strands at the strain of the concrete's peak; and the tension capacity, every steel fibre at
+    // its yield in tension (negative).
     Real CompressionCapacity() const;
     Real TensionCapacity() const;
 
 private:
     struct Fiber {
-        Real area;
-        Real y;
+        double area;
+        double y;
         int material;
         int displaced;
     };

@@ -46,6 +46,11 @@ std::vector<DepthValue> ProfileOf(const TGridTable* table)
 
 void MapInputTables(const InputTables& t, const TProgramData& data, EngineInput& in)
 {
+    in.thrustValues.clear();
+    const TGridTable& thrusts = data.i_AxialThrustLoads < 2 ? t.Interaction_Diagram_AxialThrustLoadsPercentageGridTable
+                                                            : t.Interaction_Diagram_AxialThrustLoadsGridTable;
+    for (int r = 0; r < thrusts.RowCount() && r < data.i_NumberAxialThrustLoads; ++r)
+        in.thrustValues.push_back(thrusts.GetFloatValue(0, r));
     in.layers.clear();
     for (int r = 0; r < t.SoilLayer.RowCount(); ++r) {
         SoilLayerInput layer;

@@ -24,13 +24,14 @@ PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth)
     return out;
 }
 
-LateralResults RunLateralAnalysis(const AnalysisData& data)
+LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels)
 {
     LateralResults results;
     std::vector<Real> thrusts;
     for (const LoadCaseSi& load : data.loads)
         thrusts.push_back(load.axial);
-    results.sectionCurves = ComputeSectionCurves(data, DistinctThrusts(thrusts));
+    results.sectionCurves = ComputeSectionCurves(
+        data, thrustLevels ? *thrustLevels : std::vector<std::vector<Real>>(data.sections.size(), DistinctThrusts(thrusts)));
     if (results.sectionCurves.error != 0)
         return results;
     PileModel pile(data, data.length);

@@ -42,7 +42,8 @@ constexpr int TopDeflectionLengths = 20;
 
 // Solves every load case on the full pile, the rows of head deflection against length where a case asks for
 // them, and the p-y curves at the output depths.
-LateralResults RunLateralAnalysis(const AnalysisData& data);
+// `thrustLevels` holds per pile section the levels of its curves; by default the thrusts of the cases.
+LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels = nullptr);
 
 PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth);
 

@@ -43,40 +43,40 @@ Real Illinois(const std::function<Real(Real)>& f, Real a, Real fa, Real b, Real 
 
 Real ForceTolerance(const FiberSection& s)
 {
-    return 1e-10L * std::max(std::fabs(s.CompressionCapacity()), Real(1));
+    return 1e-9L * std::max(std::fabs(s.CompressionCapacity()), Real(1));
 }
 
 } // namespace
 
-bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0)
+bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step)
 {
     auto f = [&](Real e) { return s.Axial(e, phi) - thrust; };
-    Real step = std::max(Real(1e-5), std::fabs(phi) * (s.Top() - s.Bottom()) / 8);
-    Real lo = guess, hi = guess;
-    Real flo = f(lo), fhi = flo;
-    if (flo == 0) {
-        eps0 = lo;
+    if (!(step > 0))
+        step = std::max(Real(1e-5), std::fabs(phi) * (s.Top() - s.Bottom()) / 8);
+    const Real tolerance = ForceTolerance(s);
+    Real f0 = f(guess);
+    if (std::fabs(f0) <= tolerance) {
+        eps0 = guess;
         return true;
     }
-    // Axial force rises with the strain: widen the bracket downwards or upwards, whichever side is needed.
+    // The force rises with the strain until the concrete softens past its peak: widen the bracket first on
+    // the side a rising force points to, then on the other, until the sign changes.
+    const Real towards = f0 > 0 ? -1 : 1;
     Real d = step;
-    for (int i = 0; i < MaxExpansions && flo > 0; ++i, d *= 2) {
-        hi = lo;
-        fhi = flo;
-        lo -= d;
-        flo = f(lo);
+    for (int i = 0; i < MaxExpansions; ++i, d *= 2) {
+        for (Real side : {towards, -towards}) {
+            Real x = guess + side * d, fx = f(x);
+            if (!std::isfinite(fx))
+                return false;
+            if ((fx > 0) != (f0 > 0) || fx == 0) {
+                Real lo = std::min(x, guess), hi = std::max(x, guess);
+                Real flo = lo == x ? fx : f0, fhi = hi == x ? fx : f0;
+                eps0 = Illinois(f, lo, flo, hi, fhi, 1e-15L, tolerance);
+                return std::isfinite(eps0);
+            }
+        }
     }
-    d = step;
-    for (int i = 0; i < MaxExpansions && fhi < 0; ++i, d *= 2) {
-        lo = hi;
-        flo = fhi;
-        hi += d;
-        fhi = f(hi);
-    }
-    if (!(flo <= 0 && fhi >= 0) || !std::isfinite(lo) || !std::isfinite(hi))
-        return false;
-    eps0 = Illinois(f, lo, flo, hi, fhi, 1e-15L, ForceTolerance(s));
-    return std::isfinite(eps0);
+    return false;
 }
 
 bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0)
@@ -132,13 +132,21 @@ MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, 
         curve.status = CurveStatus::NoEquilibrium;
         return curve;
     }
+    Real change = 0; // of the centroid strain over the last step
     for (int k = 0; k < points; ++k) {
         Real phi = k + 1 == points ? phiU : first * std::pow(ratio, Real(k));
-        if (k > 0 && !SolveCentroidStrain(s, phi, thrust, k + 1 == points ? guess : e, e)) {
+        // The strain changes about geometrically with the curvature: the next one is predicted from the last
+        // change, and the bracket starts as wide as a quarter of that change.
+        Real previous = e;
+        Real predicted = k + 1 == points ? guess : e + change * ratio;
+        Real step = std::max(std::fabs(change) * ratio / 4, Real(1e-9));
+        if (k > 0 && !SolveCentroidStrain(s, phi, thrust, predicted, e, step)) {
             curve.status = CurveStatus::NoEquilibrium;
             curve.points.clear();
             return curve;
         }
+        if (k > 0)
+            change = e - previous;
         Real n, m;
         s.Resultants(e, phi, n, m);
         curve.points.push_back({m, phi});

@@ -15,6 +15,15 @@ void MapProgramData(const TProgramData& data, EngineInput& in)
     in.computeStiffnessMatrix = data.b_ComputeFoundationStiffness;
     in.computePushover = data.b_ComputePushoverAnalysis;
     in.computeBuckling = data.b_ComputePileBucklingAnalysis;
+    in.computeInteraction = data.b_ComputeAutomaticInteractionDiagram;
+    in.computeShearCapacity = data.b_ComputeShearCapacity;
+    in.thrustMode = data.i_AxialThrustLoads;
+    in.thrustCount = data.i_NumberAxialThrustLoads;
+    in.includeZeroThrust = data.b_IncludeZeroValue;
+    in.thrustMin = data.MinimumValue;
+    in.thrustMax = data.MaximumValue;
+    in.factorMin = data.MinimumPercentValue;
+    in.factorMax = data.MaximumPercentValue;
     in.designCode = data.b_ComputeAutomaticInteractionDiagram && data.i_LRFDRuleIndex >= 0 && data.i_LRFDRuleIndex <= 2
                         ? data.i_LRFDRuleIndex
                         : 0;

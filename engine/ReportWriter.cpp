@@ -1,5 +1,7 @@
 #include "engine/ReportWriter.h"
 
+#include "engine/SectionReport.h"
+
 #include "engine/OutputText.h"
 #include "engine/SoilProfile.h"
 #include "model/InputCodes.h"
@@ -275,6 +277,8 @@ std::string BuildReport(const ReportContext& c)
             out.Line("  Code " + std::to_string(e.code) + ": " + e.text);
         out.Line();
     }
+    if (c.analysis && c.sectionCurves && c.input)
+        SectionCurvesReport(out, *c.analysis, *c.sectionCurves, c.input->computeShearCapacity);
     if (c.analysis && c.results && c.input) {
         SignConvention(out);
         const UnitScale& u = c.analysis->scale;

@@ -27,6 +27,7 @@ struct ReportContext {
     const ValidationResult* validation = nullptr;
     const AnalysisData* analysis = nullptr;
     const LateralResults* results = nullptr;
+    const SectionCurves* sectionCurves = nullptr; // the nonlinear sections, in both kinds of analysis
     std::vector<std::string> messages; // reasons the run ended early, and other notes
     std::vector<InputIssue> runtimeWarnings;
     int returnCode = 0;

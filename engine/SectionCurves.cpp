@@ -23,7 +23,7 @@ std::vector<Real> DistinctThrusts(std::vector<Real> thrusts)
     return thrusts;
 }
 
-SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<Real>& thrusts)
+SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<std::vector<Real>>& thrusts)
 {
     SectionCurves out;
     out.sections.resize(data.sections.size());
@@ -33,10 +33,10 @@ SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<R
     };
     std::vector<Job> jobs;
     for (std::size_t s = 0; s < data.sections.size(); ++s) {
-        if (data.sections[s].fibers < 0)
+        if (data.sections[s].fibers < 0 || s >= thrusts.size())
             continue;
-        out.sections[s].levels.resize(thrusts.size());
-        for (std::size_t t = 0; t < thrusts.size(); ++t)
+        out.sections[s].levels.resize(thrusts[s].size());
+        for (std::size_t t = 0; t < thrusts[s].size(); ++t)
             jobs.push_back({s, t});
     }
     std::atomic<std::size_t> next{0};
@@ -44,7 +44,9 @@ SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<R
         for (std::size_t j = next++; j < jobs.size(); j = next++) {
             const Job& job = jobs[j];
             const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(data.sections[job.section].fibers)];
-            out.sections[job.section].levels[job.level] = ComputeMomentCurvature(f.section, thrusts[job.level], f.limits);
+            const Real thrust = thrusts[job.section][job.level];
+            out.sections[job.section].levels[job.level] =
+                f.table.empty() ? ComputeMomentCurvature(f.section, thrust, f.limits) : InterpolateTable(f.table, thrust);
         }
     };
     std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());

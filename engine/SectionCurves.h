@@ -26,8 +26,8 @@ struct SectionCurves {
 // The distinct values, ascending.
 std::vector<Real> DistinctThrusts(std::vector<Real> thrusts);
 
-// Curves of every nonlinear section at every thrust (N, compression positive). They are independent, so
-// they are computed on the machine's cores.
-SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<Real>& thrusts);
+// Curves of every nonlinear section at its thrusts (N, compression positive; one list per pile section).
+// They are independent, so they are computed on the machine's cores.
+SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<std::vector<Real>>& thrusts);
 
 } // namespace kalno::engine

@@ -125,6 +125,19 @@ struct Builder {
         concrete = core; // bars stand in the core
     }
 
+    // ACI 318 nominal shear capacity: Vc = 2 √f'c bw d (psi), Vs = Av fyt d / s with two legs of the spiral or
+    // hoop (of each tie leg across the section for a rectangle); bw = D and d = 0.8 D for a round section.
+    void ShearCapacity(Real bw, Real d, int legs)
+    {
+        constexpr Real Psi = 6894.757293168361L;
+        Real fc = Stress(r.SectFpc);
+        Real vc = 2 * std::sqrt(fc / Psi) * Psi * bw * d;
+        Real vs = 0;
+        if (r.b_SectConfined && r.SectConfSpacing > 0)
+            vs = legs * r.SectConfBarArea * u.area * Stress(r.SectConfFyBar) * d / Dim(r.SectConfSpacing);
+        out.shearCapacity = vc + vs;
+    }
+
     void SteelLimits(Real fy, Real es)
     {
         out.limits.ultimateStrain = SteelStrainMultiple * fy / es;
@@ -143,9 +156,61 @@ bool HasFiberModel(int sectionType)
     case SectionType::SteelPipe:
     case SectionType::SquarePrestressed:
     case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak: return true;
+    case SectionType::SteelHWeak:
+    case SectionType::NonlinearEI: return true;
     default: return false;
     }
+}
+
+namespace {
+
+Real TableStiffness(const MomentCurvatureCurve& c, Real m)
+{
+    const auto& p = c.points;
+    if (m <= p.front().moment)
+        return p.front().Stiffness();
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (m <= p[i].moment) {
+            Real t = (m - p[i - 1].moment) / (p[i].moment - p[i - 1].moment);
+            return p[i - 1].Stiffness() + t * (p[i].Stiffness() - p[i - 1].Stiffness());
+        }
+    return p.back().Stiffness();
+}
+
+} // namespace
+
+MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& table, Real thrust)
+{
+    std::size_t hi = 0;
+    while (hi < table.size() && table[hi].thrust < thrust)
+        ++hi;
+    std::size_t lo = hi == 0 ? 0 : hi - 1;
+    hi = std::min(hi, table.size() - 1);
+    const MomentCurvatureCurve& a = table[lo];
+    const MomentCurvatureCurve& b = table[hi];
+    Real t = hi == lo || b.thrust == a.thrust ? 0 : std::clamp((thrust - a.thrust) / (b.thrust - a.thrust), Real(0), Real(1));
+    if (lo == hi || t == 0 || t == 1) {
+        MomentCurvatureCurve c = t == 1 ? b : a;
+        c.thrust = thrust;
+        return c;
+    }
+    // Every moment of either level up to the smaller of their last moments.
+    Real top = std::min(a.points.back().moment, b.points.back().moment);
+    std::vector<Real> moments;
+    for (const auto* level : {&a, &b})
+        for (const CurvePoint& p : level->points)
+            if (p.moment <= top)
+                moments.push_back(p.moment);
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    MomentCurvatureCurve c;
+    c.thrust = thrust;
+    for (Real m : moments) {
+        Real ei = (1 - t) * TableStiffness(a, m) + t * TableStiffness(b, m);
+        c.points.push_back({m, m / ei});
+    }
+    c.capacity = c.PeakMoment();
+    return c;
 }
 
 Real NominalConcreteStrain(int designCode)
@@ -169,6 +234,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         if (!b.PlaceBars(w, d, false, r.SectRebarOffset, placed))
             return 239;
         b.AddBars(placed);
+        b.ShearCapacity(b.Dim(w), b.Dim(d - r.SectRebarCover - r.SectBarDiam / 2), std::max(2, r.i_SectConfLegsX));
         break;
     }
     case SectionType::DrilledShaft:
@@ -196,6 +262,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         else
             out.section.AddLayers(Outline::Disc(b.Dim(inside)), b.concrete, ConcreteLayers);
         b.AddBars(placed);
+        b.ShearCapacity(b.Dim(inside), 0.8L * b.Dim(inside), 2);
         break;
     }
     case SectionType::SteelHStrong:
@@ -218,6 +285,34 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         }
         out.section.AddLayers(h, steel, SteelLayers);
         b.SteelLimits(fy, es);
+        break;
+    }
+    case SectionType::NonlinearEI: {
+        out.width = b.Dim(r.SectWidthDiameter);
+        const bool byCurvature = r.b_InpNLEI_InputMvsCurv && !r.b_InpNLEI_InputMvsEI;
+        for (int t = 1; t <= std::min(r.i_InpNLEI_Num_AxialThrusts, MaxNLEIThrusts); ++t) {
+            MomentCurvatureCurve c;
+            c.thrust = r.rd_InpNLEI_AxialThrust[t] * u.force;
+            for (int p = 1; p <= std::min(r.i_InpNLEI_NumPointsPerThrust[t], MaxNLEIPointsPerThrust); ++p) {
+                Real m = r.Sect_InpNLEI_Moment[p][t] * u.moment;
+                Real phi = byCurvature ? r.Sect_InpNLEI_Curvature[p][t] / u.length
+                                       : m / (r.Sect_InpNLEI_EI[p][t] * u.stiffnessEI);
+                if (m > 0 && phi > 0 && std::isfinite(phi))
+                    c.points.push_back({m, phi});
+            }
+            if (c.points.empty()) {
+                out.problem = "A thrust level of the given bending stiffness has no point with a positive moment.";
+                return 127;
+            }
+            c.capacity = c.PeakMoment();
+            out.table.push_back(std::move(c));
+        }
+        if (out.table.empty()) {
+            out.problem = "The given bending stiffness has no thrust level.";
+            return 127;
+        }
+        std::sort(out.table.begin(), out.table.end(),
+                  [](const MomentCurvatureCurve& a, const MomentCurvatureCurve& b) { return a.thrust < b.thrust; });
         break;
     }
     case SectionType::SquarePrestressed: {

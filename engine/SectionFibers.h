@@ -16,8 +16,16 @@ struct SectionFibers {
     FiberSection section;
     CurveLimits limits;
     Real width = 0; // m, the width facing the soil
+    Real shearCapacity = 0; // N, ACI 318 Vc + Vs of a concrete section; 0 without concrete
     std::string problem; // why the section could not be built
+    // A section of given nonlinear bending stiffness: its levels as the input gives them, ascending in thrust,
+    // in place of a fibre model.
+    std::vector<MomentCurvatureCurve> table;
 };
+
+// The curve of a given-stiffness section at a thrust: EI(|M|) of the two levels around the thrust,
+// interpolated linearly on the moment, then between the levels (the end level beyond either end).
+MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& table, Real thrust);
 
 // Ultimate concrete strain of the design code of the interaction diagram: 0 AASHTO, 1 ACI 318, 2 Eurocode 2.
 Real NominalConcreteStrain(int designCode);

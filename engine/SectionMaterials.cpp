@@ -11,17 +11,17 @@ constexpr Real Psi = 6894.757293168361L; // Pa
 constexpr Real Ksi = 1000 * Psi;
 constexpr Real StrandModulusKsi = 28500;
 
-Real ConcreteTension(const Material& m, Real strain)
+double ConcreteTension(const Material& m, double strain)
 {
-    Real stress = m.modulus * strain; // strain < 0
+    double stress = m.modulus * strain; // strain < 0
     return -stress > m.tensile ? 0 : stress;
 }
 
-Real SteelStress(const Material& m, Real strain)
+double SteelStress(const Material& m, double strain)
 {
-    Real e = std::fabs(strain);
-    Real ey = m.yield / m.modulus;
-    Real f;
+    double e = std::fabs(strain);
+    double ey = m.yield / m.modulus;
+    double f;
     if (e <= ey)
         f = m.modulus * e;
     else if (m.ultimate <= m.yield || e <= m.hardeningStrain)
@@ -29,24 +29,24 @@ Real SteelStress(const Material& m, Real strain)
     else if (e >= m.ultimateStrain)
         f = m.ultimate;
     else {
-        Real t = (m.ultimateStrain - e) / (m.ultimateStrain - m.hardeningStrain);
+        double t = (m.ultimateStrain - e) / (m.ultimateStrain - m.hardeningStrain);
         f = m.ultimate + (m.yield - m.ultimate) * t * t;
     }
     return strain < 0 ? -f : f;
 }
 
 // Tension stress of a strand (ksi) at tensile strain e ≥ 0.
-Real StrandKsi(int grade, Real e)
+double StrandKsi(int grade, double e)
 {
     if (grade == 0)
-        return e <= 0.0076L ? StrandModulusKsi * e : 250 - 0.04L / (e - 0.0064L);
-    Real f = e * (887 + 27613 / std::pow(1 + std::pow(112.4L * e, 7.36L), 1 / 7.36L));
-    return std::min(f, Real(270));
+        return e <= 0.0076 ? double(StrandModulusKsi) * e : 250 - 0.04 / (e - 0.0064);
+    double f = e * (887 + 27613 / std::pow(1 + std::pow(112.4 * e, 7.36), 1 / 7.36));
+    return std::min(f, 270.0);
 }
 
 } // namespace
 
-Real Material::Stress(Real strain) const
+double Material::Stress(double strain) const
 {
     switch (kind) {
     case MaterialKind::UnconfinedConcrete: {
@@ -55,7 +55,7 @@ Real Material::Stress(Real strain) const
         if (strain > crushing)
             return 0;
         if (strain <= peakStrain) {
-            Real r = strain / peakStrain;
+            double r = strain / peakStrain;
             return peak * (2 * r - r * r);
         }
         return peak * (1 - 0.15L * (strain - peakStrain) / (crushing - peakStrain));
@@ -65,7 +65,7 @@ Real Material::Stress(Real strain) const
             return ConcreteTension(*this, strain);
         if (strain > crushing)
             return 0;
-        Real x = strain / peakStrain;
+        double x = strain / peakStrain;
         return peak * x * manderR / (manderR - 1 + std::pow(x, manderR));
     }
     case MaterialKind::UserConcrete: {
@@ -75,17 +75,17 @@ Real Material::Stress(Real strain) const
             return 0;
         auto it = std::upper_bound(curveStrain.begin(), curveStrain.end(), strain);
         std::size_t i = std::size_t(it - curveStrain.begin());
-        Real e0 = i == 0 ? 0 : curveStrain[i - 1];
-        Real s0 = i == 0 ? 0 : curveStress[i - 1];
-        Real e1 = curveStrain[std::min(i, curveStrain.size() - 1)];
-        Real s1 = curveStress[std::min(i, curveStress.size() - 1)];
+        double e0 = i == 0 ? 0 : curveStrain[i - 1];
+        double s0 = i == 0 ? 0 : curveStress[i - 1];
+        double e1 = curveStrain[std::min(i, curveStrain.size() - 1)];
+        double s1 = curveStress[std::min(i, curveStress.size() - 1)];
         return e1 > e0 ? s0 + (s1 - s0) * (strain - e0) / (e1 - e0) : s1;
     }
     case MaterialKind::Rebar:
     case MaterialKind::Steel: return SteelStress(*this, strain);
     case MaterialKind::Strand: {
-        Real tension = prestrain - strain;
-        Real f = StrandKsi(strandGrade, std::fabs(tension)) * Ksi;
+        double tension = prestrain - strain;
+        double f = StrandKsi(strandGrade, std::fabs(tension)) * double(Ksi);
         return tension >= 0 ? -f : f;
     }
     }
@@ -111,6 +111,7 @@ Material HognestadConcrete(Real fc, Real tensile)
     m.peakStrain = 2 * m.peak / m.modulus;
     m.tensile = tensile;
     m.crushing = 0.0038L;
+    m.nominalPeak = m.peak;
     return m;
 }
 
@@ -140,6 +141,7 @@ Material ManderConcrete(Real fco, Real fcc, Real tensile, Real rhoS, Real fyh, R
     m.manderR = m.modulus / (m.modulus - secant);
     m.tensile = tensile;
     m.crushing = 0.004L + 1.4L * rhoS * fyh * esu / fcc;
+    m.nominalPeak = 0.85L * fco;
     return m;
 }
 

@@ -11,29 +11,32 @@ namespace kalno::engine {
 
 enum class MaterialKind { UnconfinedConcrete, ConfinedConcrete, UserConcrete, Rebar, Steel, Strand };
 
+// Double precision: ample for a material law, and the fibre sums run several times faster in it.
 struct Material {
     MaterialKind kind = MaterialKind::Steel;
     // Concrete: peak stress, strain at the peak, initial modulus, tensile strength, crushing strain.
-    Real peak = 0;
-    Real peakStrain = 0;
-    Real modulus = 0;
-    Real tensile = 0;
-    Real crushing = 0;
+    double peak = 0;
+    double peakStrain = 0;
+    double modulus = 0;
+    double tensile = 0;
+    double crushing = 0;
+    // The concrete stress of the nominal axial capacity, 0.85 f'c, confined or not.
+    double nominalPeak = 0;
     // Mander's r = Ec / (Ec − Esec).
-    Real manderR = 0;
+    double manderR = 0;
     // User concrete curve: strains and stresses, compression positive, ascending strains from 0.
-    std::vector<Real> curveStrain, curveStress;
+    std::vector<double> curveStrain, curveStress;
     // Steel: yield stress; strain hardening from εsh to εsu up to fu (fu = 0: elasto-plastic).
-    Real yield = 0;
-    Real ultimate = 0;
-    Real hardeningStrain = 0;
-    Real ultimateStrain = 0;
+    double yield = 0;
+    double ultimate = 0;
+    double hardeningStrain = 0;
+    double ultimateStrain = 0;
     // Strand: 1 = 270 ksi power formula, 0 = 250 ksi two-part formula; prestrain of the effective
     // prestress (tension positive).
     int strandGrade = 1;
-    Real prestrain = 0;
+    double prestrain = 0;
 
-    Real Stress(Real strain) const;
+    double Stress(double strain) const;
 };
 
 // The concrete of a section: Hognestad's parabola to 0.85 f'c, a linear fall of 15 % to εcu = 0.0038, then

@@ -87,8 +87,6 @@ ValidationResult ValidateInput(const EngineInput& in)
     const bool uscs = in.units == 1;
     if (in.units != 1 && in.units != 2)
         error(176, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
-    if (in.analysisType == AnalysisType::SectionEIOnly)
-        unsupported("The section-only analysis (ComputeEIOnly YES: moment-curvature and interaction diagrams)");
     if (in.useLrfd)
         unsupported("The LRFD analysis (factored load combinations)");
     if (in.cyclic && (in.cycles < 2 || in.cycles > 5000))
@@ -161,6 +159,10 @@ ValidationResult ValidateInput(const EngineInput& in)
     }
     if (sections >= 1 && totalLength <= 0)
         error(157, "The total pile length is zero.");
+
+    // The section-only analysis describes no soil and no loads.
+    if (in.analysisType == AnalysisType::SectionEIOnly)
+        return r;
 
     // Soil layers.
     if (in.batter != 0)

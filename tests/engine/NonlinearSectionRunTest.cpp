@@ -3,6 +3,7 @@
 #include "engine/EngineRun.h"
 #include "engine/LateralAnalysis.h"
 #include "engine/ReportWriter.h"
+#include "engine/SectionFibers.h"
 #include "model/SectionRec.h"
 #include "results/PlotFileReader.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <fstream>
 #include <iterator>
@@ -25,8 +27,10 @@ struct ExampleRun {
     int code = 0;
     std::string notes;
     std::string plot;
+    std::string report;
     bool plotRead = false;
     std::vector<int> levels; // thrust levels of each section in the plot file's block 1
+    std::vector<std::vector<std::pair<Real, Real>>> diagram; // (thrust, capacity) of every level, per section
     bool positiveStiffness = true;
 };
 
@@ -41,12 +45,18 @@ fs::path ExamplePath(const std::string& name)
     return fs::path(KALNO_FIXTURES) / ".." / ".." / "examples" / (name + ".kn10d");
 }
 
-ExampleRun RunExample(const std::string& name)
+// Runs the example, its text first changed by `edit`.
+ExampleRun RunExample(const std::string& name, const std::function<void(std::string&)>& edit = {})
 {
     fs::path folder = fs::temp_directory_path() / ("kalno-nonlinear-" + std::to_string(::getpid()) + "-" + name);
     fs::create_directories(folder);
     fs::path source = ExamplePath(name);
-    fs::copy_file(source, folder / (name + ".kn10d"), fs::copy_options::overwrite_existing);
+    {
+        std::string text = Slurp(source);
+        if (edit)
+            edit(text);
+        std::ofstream(folder / (name + ".kn10d"), std::ios::binary) << text;
+    }
     RunFiles files;
     files.input = (folder / (name + ".kn10d")).string();
     files.report = (folder / (name + ".kn10o")).string();
@@ -56,10 +66,14 @@ ExampleRun RunExample(const std::string& name)
     r.code = Run(files);
     r.notes = Slurp(files.notes);
     r.plot = Slurp(files.plot);
+    r.report = Slurp(files.report);
     ResultStore store;
     r.plotRead = ReadPlotFile(files.plot, store).Ok();
     for (const auto& section : store.Mc) {
         r.levels.push_back(static_cast<int>(section.Levels.size()));
+        r.diagram.emplace_back();
+        for (const auto& level : section.Levels)
+            r.diagram.back().push_back({level.Thrust, level.MomentCapacity});
         for (const auto& level : section.Levels)
             for (const auto& point : level.Points)
                 r.positiveStiffness = r.positiveStiffness && point.EI > 0 && point.Curvature > 0;
@@ -152,6 +166,85 @@ TEST(NonlinearSectionRun, VeryStiffNonlinearSectionGivesTheElasticResult)
     ASSERT_TRUE(b.cases[0].result.ok());
     EXPECT_NEAR(b.cases[0].result.headDeflection / a.cases[0].result.headDeflection, 1, 2e-3L);
     EXPECT_NEAR(b.cases[0].result.maxMoment / a.cases[0].result.maxMoment, 1, 2e-3L);
+}
+
+} // namespace
+
+namespace {
+
+// The first example as a section-only run, its soil and loads cut away as the program writes such a file: the
+// soil checks do not apply; the interaction diagram of each shaft runs from 0.9 of the tension capacity
+// fy Ast to 0.9 of the squash load 0.85 f'c (Ag - Ast) + fy Ast, through zero, and bends out in between.
+TEST(NonlinearSectionRun, SectionOnlyRunWritesTheInteractionDiagramsWithoutSoil)
+{
+    ExampleRun r = RunExample("Example1", [](std::string& text) {
+        text.replace(text.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+        std::size_t soil = text.find("SOIL LAYERS"), end = text.rfind("END");
+        text.erase(soil, end - soil);
+    });
+    ASSERT_EQ(r.code, 0) << r.notes;
+    EXPECT_EQ(r.plot.substr(0, 2), "2 ");
+    ASSERT_TRUE(r.plotRead);
+    ASSERT_EQ(r.diagram.size(), 2u);
+    const Real pi = std::numbers::pi_v<Real>;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Real bars = s == 0 ? 12 : 8;
+        const Real tension = 60 * bars, squash = 0.85L * 4 * (pi * 18 * 18 - bars) + 60 * bars; // kips
+        const auto& d = r.diagram[s];
+        ASSERT_EQ(d.size(), 21u);
+        EXPECT_NEAR(d.front().first, -0.9L * tension, 1e-3L * tension);
+        EXPECT_NEAR(d.back().first, 0.9L * squash, 2e-3L * squash);
+        Real atZero = 0, largest = 0;
+        for (const auto& [thrust, capacity] : d) {
+            EXPECT_GT(capacity, 0);
+            if (thrust == 0)
+                atZero = capacity;
+            largest = std::max(largest, capacity);
+        }
+        EXPECT_GT(atZero, d.front().second);
+        EXPECT_GT(largest, atZero);
+        EXPECT_GT(largest, d.back().second);
+    }
+    EXPECT_NE(r.report.find("Mcr"), std::string::npos);
+}
+
+// Given bending stiffness: at a level's own thrust the curve is the table; between two levels EI is the
+// mean of theirs at a shared moment.
+TEST(NonlinearSectionRun, GivenStiffnessReproducesItsTable)
+{
+    auto r = std::make_shared<SectionRec>();
+    r->SetDefaults();
+    r->i_SectionType = 13;
+    r->SectWidthDiameter = 600;
+    r->b_InpNLEI_InputMvsEI = true;
+    r->i_InpNLEI_Num_AxialThrusts = 2;
+    const Real thrust[] = {0, 1000};
+    const Real moment[] = {100, 400, 800};
+    const Real ei[2][3] = {{2e5L, 1.5e5L, 0.8e5L}, {3e5L, 2.2e5L, 1.2e5L}};
+    for (int t = 1; t <= 2; ++t) {
+        r->rd_InpNLEI_AxialThrust[t] = thrust[t - 1];
+        r->i_InpNLEI_NumPointsPerThrust[t] = 3;
+        for (int p = 1; p <= 3; ++p) {
+            r->Sect_InpNLEI_Moment[p][t] = moment[p - 1];
+            r->Sect_InpNLEI_EI[p][t] = ei[t - 1][p - 1];
+        }
+    }
+    SectionFibers f;
+    ASSERT_EQ(BuildSectionFibers(*r, UnitScale::ForUnits(2), 0.003L, f), 0) << f.problem;
+    for (int t = 0; t < 2; ++t) {
+        MomentCurvatureCurve c = InterpolateTable(f.table, thrust[t] * 1000);
+        ASSERT_EQ(c.points.size(), 3u);
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_NEAR(c.points[std::size_t(p)].moment, moment[p] * 1000, 1e-9L);
+            EXPECT_NEAR(c.points[std::size_t(p)].Stiffness(), ei[t][p] * 1000, 1e-6L);
+        }
+    }
+    MomentCurvatureCurve mid = InterpolateTable(f.table, 500e3L);
+    ASSERT_EQ(mid.points.size(), 3u);
+    EXPECT_NEAR(mid.points[1].Stiffness(), (1.5e5L + 2.2e5L) / 2 * 1000, 1e-6L);
+    Real e = 0;
+    ASSERT_TRUE(mid.StiffnessAtCurvature(mid.points[1].curvature, e));
+    EXPECT_NEAR(e, (1.5e5L + 2.2e5L) / 2 * 1000, 1e-3L);
 }
 
 } // namespace

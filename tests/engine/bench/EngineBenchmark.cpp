@@ -2,6 +2,14 @@
 #include "engine/AnalysisData.h"
 #include "engine/EngineInput.h"
 #include "engine/LateralAnalysis.h"
+#include "engine/MomentCurvature.h"
+#include "engine/SectionAnalysis.h"
+#include "engine/SectionCurves.h"
+#include "engine/SectionFibers.h"
+#include "model/InputCodes.h"
+#include "model/SectionRec.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +59,71 @@ void RunCases(benchmark::State& state)
     }
 }
 
+// A 1.2 m drilled shaft with 20 bars of 32 mm and a spiral of 16 mm at 100 mm: a confined core.
+std::shared_ptr<SectionRec> Shaft()
+{
+    auto r = std::make_shared<SectionRec>();
+    r->SetDefaults();
+    r->i_SectionType = SectionType::DrilledShaft;
+    r->SectLength = 1;
+    r->SectWidthDiameter = 1200;
+    r->SectFpc = 35000;
+    r->b_UseDefaultConcTensileStrength = true;
+    r->b_SectRebarInCircle = true;
+    r->i_SectNumBars = 20;
+    r->i_SectNumBarsInBundle = 1;
+    r->SectBarDiam = 32;
+    r->SectBarArea = 804;
+    r->SectRebarCover = 75;
+    r->SectFyBar = 420000;
+    r->SectRebarModulus = 2e8L;
+    r->b_SectConfined = true;
+    r->i_SectConfRebarType = 1;
+    r->SectConfBarDiam = 16;
+    r->SectConfBarArea = 201;
+    r->SectConfSpacing = 100;
+    r->SectConfFyBar = 420000;
+    return r;
+}
+
+void OneCurve(benchmark::State& state)
+{
+    SectionFibers f;
+    BuildSectionFibers(*Shaft(), UnitScale::ForUnits(2), 0.003L, f);
+    for (auto _ : state) {
+        MomentCurvatureCurve c = ComputeMomentCurvature(f.section, 2e6L, f.limits);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// The section-only analysis of 20 shaft sections at 101 thrust levels each.
+void SectionOnly(benchmark::State& state)
+{
+    EngineInput in;
+    in.units = 2;
+    in.analysisType = AnalysisType::SectionEIOnly;
+    in.thrustMode = 0;
+    in.thrustCount = 100;
+    in.includeZeroThrust = true;
+    auto shaft = Shaft();
+    for (int i = 0; i < 20; ++i) {
+        SectionInput s;
+        s.type = SectionType::DrilledShaft;
+        s.length = 1;
+        s.record = shaft;
+        in.sections.push_back(s);
+    }
+    AnalysisData data = BuildAnalysis(in);
+    for (auto _ : state) {
+        SectionCurves curves = ComputeSectionCurves(data, ThrustLevels(in, data));
+        benchmark::DoNotOptimize(curves);
+    }
+}
+
 } // namespace
+
+BENCHMARK(OneCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(SectionOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Typical: 100 increments, 3 load cases. Largest the input allows: 500 increments, 100 load cases.
 BENCHMARK(RunCases)->Args({100, 3})->Args({500, 100})->Unit(benchmark::kMillisecond);

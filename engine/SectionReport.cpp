@@ -1,0 +1,57 @@
+#include "engine/SectionReport.h"
+
+namespace kalno::engine {
+
+void SectionCurvesReport(OutputText& out, const AnalysisData& data, const SectionCurves& curves, bool shear)
+{
+    const UnitScale& u = data.scale;
+    const bool uscs = data.units == 1;
+    // Block 1 of the plot file and this table both give forces in kips in USCS.
+    const Real k = uscs ? 1000 : 1;
+    const std::string force = uscs ? "kips" : "kN", moment = uscs ? "in-kips" : "kN-m",
+                      ei = uscs ? "kip-in2" : "kN-m2", curvature = uscs ? "rad/in" : "rad/m";
+    auto F = [](Real v, int width = 15) { return OutputText::Field(v, width, 5); };
+    auto T = [](const std::string& t, int width = 15) { return OutputText::Field(t, width); };
+    bool any = false;
+    for (std::size_t s = 0; s < curves.sections.size(); ++s) {
+        const SectionLevels& levels = curves.sections[s];
+        if (levels.levels.empty() || data.sections[s].fibers < 0)
+            continue;
+        if (!any)
+            out.Line("MOMENT-CURVATURE OF THE NONLINEAR SECTIONS (fibre model; compression positive)");
+        any = true;
+        const SectionFibers& f = data.fiberSections[std::size_t(data.sections[s].fibers)];
+        if (!f.table.empty()) {
+            out.Line("Section " + std::to_string(s + 1) + ": bending stiffness given as input, interpolated at each thrust.");
+        } else {
+        out.Line("Section " + std::to_string(s + 1) + ": squash load " + OutputText::Number(f.section.CompressionCapacity() / (k * u.force), 6) +
+                 " " + force + ", tension capacity " + OutputText::Number(f.section.TensionCapacity() / (k * u.force), 6) + " " + force +
+                 ", uncracked EI " + OutputText::Number(f.section.InitialStiffness() / (k * u.stiffnessEI), 6) + " " + ei);
+        if (f.limits.nominalStrain > 0)
+            out.Line("  Nominal moment capacity at a concrete strain of " + OutputText::Number(f.limits.nominalStrain, 4) +
+                     "; the curve ends at an extreme strain of " + OutputText::Number(f.limits.ultimateStrain, 4) + ".");
+        else
+            out.Line("  Nominal moment capacity: the peak of the curve, which ends at an extreme strain of " +
+                     OutputText::Number(f.limits.ultimateStrain, 4) + ".");
+        if (shear && f.shearCapacity > 0)
+            out.Line("  Nominal shear capacity Vc + Vs (ACI 318): " + OutputText::Number(f.shearCapacity / (k * u.force), 6) + " " + force);
+        }
+        out.Line(T("  thrust " + force, 20) + T("Mn " + moment, 20) + T("Mcr " + moment, 20));
+        for (const MomentCurvatureCurve& c : levels.levels) {
+            Real mcr = 0;
+            std::string cracking = f.section.HasConcrete() && CrackingMoment(f.section, c.thrust, mcr)
+                                       ? OutputText::Field(mcr / (k * u.moment), 20, 5)
+                                       : T("-", 20);
+            out.Line(OutputText::Field(c.thrust / (k * u.force), 20, 5) + OutputText::Field(c.capacity / (k * u.moment), 20, 5) + cracking);
+        }
+        for (const MomentCurvatureCurve& c : levels.levels) {
+            out.Line("  Thrust " + OutputText::Number(c.thrust / (k * u.force), 6) + " " + force + ":");
+            out.Line(T("M " + moment) + T("phi " + curvature) + T("EI " + ei));
+            for (const CurvePoint& p : c.points)
+                out.Line(F(p.moment / (k * u.moment)) + F(p.curvature * u.length) + F(p.Stiffness() / (k * u.stiffnessEI)));
+        }
+        out.Line();
+    }
+}
+
+} // namespace kalno::engine
