@@ -3,6 +3,7 @@
 #include "components/Exceptions.h"
 #include "components/GridTableBuilder.h"
 #include "model/InputTableDefinitions.h"
+#include "model/PyModels.h"
 
 #include <string>
 
@@ -16,23 +17,41 @@ GridFamily FamilyOf(std::string_view name)
     throw EListError("No input table definition named " + std::string(name));
 }
 
+std::vector<std::unique_ptr<TGridTable>> CreatePyModelTables(GridTableContext& context)
+{
+    std::vector<std::unique_ptr<TGridTable>> tables;
+    for (const PyModelInfo* model : OfferedPyModels())
+        tables.push_back(std::make_unique<TGridTable>(context, FamilyOf(model->tableName)));
+    return tables;
+}
+
 } // namespace
 
 #define KALNO_CREATE_TABLE(name) , name(*context_, FamilyOf(#name))
-#define KALNO_LIST_TABLE(name) &name,
+#define KALNO_LIST_TABLE(name) all_.push_back(&name);
 #define KALNO_TABLE_NAME(name) #name,
 InputTables::InputTables()
-    : context_(std::make_unique<GridTableContext>()) KALNO_INPUT_TABLES(KALNO_CREATE_TABLE),
-      all_{KALNO_INPUT_TABLES(KALNO_LIST_TABLE)}
+    : context_(std::make_unique<GridTableContext>()), SoilLayer(*context_, FamilyOf("SoilLayer")),
+      pyModelTables_(CreatePyModelTables(*context_)) KALNO_INPUT_TABLES(KALNO_CREATE_TABLE)
 {
-    // Each member takes the definition at its place, so the member list must follow the definitions.
-    static const char* const memberNames[] = {KALNO_INPUT_TABLES(KALNO_TABLE_NAME)};
+    // The tables were created, and so registered with the context, in this order: the definitions must
+    // follow it, so that each table takes its own definition.
+    std::vector<std::string> names = {"SoilLayer"};
+    for (const PyModelInfo* model : OfferedPyModels())
+        names.emplace_back(model->tableName);
+    for (const char* name : {KALNO_INPUT_TABLES(KALNO_TABLE_NAME)})
+        names.emplace_back(name);
+    all_.push_back(&SoilLayer);
+    for (const auto& table : pyModelTables_)
+        all_.push_back(table.get());
+    KALNO_INPUT_TABLES(KALNO_LIST_TABLE)
+
     const std::vector<TableDef>& definitions = InputTableDefinitions();
     if (definitions.size() != all_.size())
         throw EListError("The input tables and their definitions differ in number");
     for (std::size_t i = 0; i < all_.size(); ++i)
-        if (definitions[i].name != memberNames[i])
-            throw EListError("The input table " + std::string(memberNames[i]) + " is not in definition order");
+        if (definitions[i].name != names[i])
+            throw EListError("The input table " + names[i] + " is not in definition order");
     BuildGridTablesIn(all_, definitions);
     allConst_.assign(all_.begin(), all_.end());
 }

@@ -7,26 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The 54 input tables, in definition order.
+// The input tables after the soil layer table and the p-y models' property tables, in definition order.
 #define KALNO_INPUT_TABLES(X) \
-    X(SoilLayer) \
-    X(SoftClay) \
-    X(Soft_Clay_with_J) \
-    X(StiffClayWater) \
-    X(StiffClay) \
-    X(BrownClayAWT) \
-    X(ReeseSand) \
-    X(APISand) \
-    X(Rollins) \
-    X(RollinsHybridGridTableChart) \
-    X(WeakRock) \
-    X(StrongRock) \
-    X(Piedmont) \
-    X(MassiveRockProperties) \
-    X(Loess) \
-    X(Silts) \
-    X(ElasticSubgrade) \
-    X(UserInputPYCurves2) \
     X(PYCurveGraphTable) \
     X(UserInput_PY_Curves_TableChart) \
     X(PYMultipliers) \
@@ -103,6 +85,14 @@ public:
 private:
     // Declared before the tables, so that it outlives them.
     std::unique_ptr<GridTableContext> context_;
+
+public:
+    TGridTable SoilLayer;
+
+private:
+    // The property tables of the p-y models that the layer table offers (model/PyModels.h), in code
+    // order, reached by name: a new model needs no member here.
+    std::vector<std::unique_ptr<TGridTable>> pyModelTables_;
 
 public:
 #define KALNO_DECLARE_TABLE(name) TGridTable name;
