@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/TableDefinition.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -59,11 +61,6 @@ enum class PyProperty {
     UserCurve,
 };
 
-struct PyPropertyColumn {
-    PyProperty property;
-    const char* unitsCode; // the column's unit code in the input tables; "" for a plain number
-};
-
 // A property the model's law cannot do without: a value of zero or less at the top or the bottom of a
 // layer is an input error with this code.
 struct PyRequirement {
@@ -78,8 +75,10 @@ struct PyModelInfo {
     const char* shortName;     // the legend of the soil layer bands in the result plots
     const char* sideViewName;  // the layer labels of the side view
     const char* tableName;     // the property table; empty when the layer table does not offer the model
+    // The property table's definition: caption, identifier, column headings with their unit codes, help.
+    TableDef (*propertyTable)();
     SoilFamily family;
-    std::vector<PyPropertyColumn> columns; // the property table's columns, in order
+    std::vector<PyProperty> columns; // what each column of the property table holds, in order
     std::vector<PyRequirement> requirements;
     // Comments of the SOIL LAYERS block: the layer line (USCS; the SI text has "(m)" for "(ft)") and the
     // top property line in USCS and SI (the bottom line reads "bot" for "top").

@@ -50,23 +50,30 @@ TEST(PyModels, LayerTableOffersEachModelWithItsPropertyTable)
     EXPECT_EQ(FindPyModel(PyModelCode::FrozenSoil)->tableName, std::string());
 }
 
-// The model table's columns are those of the property table: the engine reads a property by the column
-// the model table names, and the unit conversion works by the table's unit codes.
+// Each model's property table is the one its row defines, its columns hold what the row says, and a
+// property the engine reads carries the same unit code in every model, since the engine scales it by that.
 TEST(PyModels, ColumnsAgreeWithThePropertyTables)
 {
+    const std::map<PyProperty, std::string> engineUnits = {{PyProperty::UnitWeight, "F/L2^3"},
+                                                           {PyProperty::Cohesion, "F/L2^2"},
+                                                           {PyProperty::FrictionAngle, "DEG."},
+                                                           {PyProperty::SubgradeK, "F/L^3"},
+                                                           {PyProperty::Eps50, ""},
+                                                           {PyProperty::JFactor, ""}};
     const auto byName = DefinitionsByName();
     for (const PyModelInfo* model : OfferedPyModels()) {
         SCOPED_TRACE(model->tableName);
         const TableDef& def = *byName.at(model->tableName);
+        EXPECT_EQ(model->propertyTable().name, model->tableName);
         ASSERT_EQ(def.columns.size(), model->columns.size());
         for (std::size_t c = 0; c < def.columns.size(); ++c) {
             const ColumnDef& column = def.columns[c];
-            const PyPropertyColumn& property = model->columns[c];
-            if (column.kind == ColumnKind::Float)
-                EXPECT_EQ(column.unitsCode, property.unitsCode) << "column " << c;
-            else
-                EXPECT_EQ(std::string(property.unitsCode), "") << "column " << c;
-            EXPECT_EQ(column.kind == ColumnKind::Table, property.property == PyProperty::UserCurve) << "column " << c;
+            const PyProperty property = model->columns[c];
+            EXPECT_EQ(column.kind == ColumnKind::Table, property == PyProperty::UserCurve) << "column " << c;
+            if (const auto it = engineUnits.find(property); it != engineUnits.end()) {
+                EXPECT_EQ(column.kind, ColumnKind::Float) << "column " << c;
+                EXPECT_EQ(column.unitsCode, it->second) << "column " << c;
+            }
         }
         EXPECT_EQ(PropertyColumn(*model, PyProperty::UnitWeight), 0);
     }
