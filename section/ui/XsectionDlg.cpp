@@ -11,6 +11,7 @@
 #include "section/BarSizeLists.h"
 #include "section/CageMessage.h"
 #include "section/ElasticShapes.h"
+#include "section/ConcreteCurve.h"
 #include "section/PrestressComputation.h"
 #include "section/RebarRules.h"
 #include "section/SectionProfile.h"
@@ -19,6 +20,7 @@
 #include "section/SectionValidation.h"
 #include "section/SteelShapeSelection.h"
 #include "section/UnitCaptions.h"
+#include "section/ui/ConcreteSSChartDlg.h"
 #include "section/ui/ControlStateApplier.h"
 #include "section/ui/RadioGroup.h"
 #include "section/ui/SectionPaintBox.h"
@@ -427,9 +429,20 @@ QWidget* TXsectionDlg::BuildConcretePage()
     column->addLayout(g.Layout());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button(page, "ConcreteCurveButton", "Enter stress-strain curve for concrete"));
-    buttons->addWidget(Button(page, "CopyConcretePropertiesButton", "Copy Concrete Properties from Section Above"));
+    auto* copy = Button(page, "CopyConcretePropertiesButton", "Copy Concrete Properties from Section Above");
+    buttons->addWidget(copy);
     buttons->addStretch(1);
     column->addLayout(buttons);
+    auto* views = new QHBoxLayout;
+    auto* curve = Button(page, "ViewConcreteSSButton", "View Stress-Strain Curve");
+    auto* slump = Button(page, "ViewConcreteAdviceButton", "View Advice for Concrete Slump");
+    views->addWidget(curve);
+    views->addWidget(slump);
+    views->addStretch(1);
+    column->addLayout(views);
+    connect(copy, &QPushButton::clicked, this, &TXsectionDlg::CopyConcretePropertiesButtonClick);
+    connect(curve, &QPushButton::clicked, this, &TXsectionDlg::ViewConcreteSSButtonClick);
+    connect(slump, &QPushButton::clicked, this, [] { Services::Messages().Information(ConcreteSlumpAdvice); });
     column->addStretch(1);
     // The tensile strength always follows from the compressive strength.
     for (const char* hidden : {"ConcreteTensileStrengthDataEdit", "OverrideConcreteTensionCheckBox", "ConcreteCurveCheckBox"})
@@ -1162,6 +1175,28 @@ void TXsectionDlg::CloseForDataChange()
     } else {
         Finish(false);
     }
+}
+
+void TXsectionDlg::CopyConcretePropertiesButtonClick()
+{
+    const int shown = session_->ShownSection();
+    if (shown < 2)
+        return;
+    const SectionRec& above = session_->Working(shown - 1);
+    findChild<TDataEdit*>("XsectFPrimeCDataEdit")->SetNumber(above.SectFpc);
+    findChild<TDataEdit*>("XsectAggregateSizeDataEdit")->SetNumber(above.SectMaxAggSize);
+    StoreControlsInSection();
+}
+
+void TXsectionDlg::ViewConcreteSSButtonClick()
+{
+    if (!StoreControlsInSection())
+        return;
+    if (!concreteChart_)
+        concreteChart_ = std::make_unique<TConcreteSSChartDlg>(this);
+    concreteChart_->Fill(session_->Buffer(), data_.Units());
+    concreteChart_->show();
+    concreteChart_->raise();
 }
 
 void TXsectionDlg::ComputePrestressBitBtnClick()

@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class RadioGroup;
+class TConcreteSSChartDlg;
 class TDataEdit;
 class TGridTable;
 
@@ -73,6 +74,9 @@ public:
     void EditMomentCurvatureButtonClick();
     void UserInputNonlinearEIRadioGroupClick(int item);
     void ComputePrestressBitBtnClick();
+    void CopyConcretePropertiesButtonClick();
+    void ViewConcreteSSButtonClick();
+    TConcreteSSChartDlg* ConcreteChart() const { return concreteChart_.get(); }
     void BarBundleGroupClick(int item);
     void RebarPatternGroupClick(int item);
     void AutoPositionBarsInCircleCheckBoxClick(bool checked);
@@ -173,5 +177,6 @@ private:
     bool elasticOnlyCleared_ = false;
     // The total 70 % force of the strands, from the last computation or force choice that took it.
     Real totalForce70_ = 0;
+    std::unique_ptr<TConcreteSSChartDlg> concreteChart_;
     bool finished_ = false;
 };

@@ -5,10 +5,13 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "section/RebarRules.h"
+#include "section/ui/ConcreteSSChartDlg.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"
 
+#include <QChart>
 #include <QCheckBox>
+#include <QLineSeries>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -216,6 +219,34 @@ TEST_F(RebarHandlers, RectangleCountFollowsItsRowsAndColumns)
     Control<TDataEdit>("XsectNumBarYDataEdit")->setText("5");
     editor->XsectNumBarXDataEditChange();
     EXPECT_EQ(Number()->Number(), 10);
+}
+
+TEST_F(RebarHandlers, ConcreteIsCopiedFromAboveAndItsCurveCharted)
+{
+    OpenShafts();
+    data->SectionData[1].SectMaxAggSize = 0.75L;
+    Open();
+    editor->SectionNumberComboBoxChange(1);
+    Control<TDataEdit>("XsectFPrimeCDataEdit")->setText("5000");
+    editor->CopyConcretePropertiesButtonClick();
+    EXPECT_EQ(editor->Session().Buffer().SectFpc, 4000);
+    EXPECT_EQ(editor->Session().Buffer().SectMaxAggSize, 0.75L);
+
+    Control<QPushButton>("ViewConcreteSSButton")->click();
+    ASSERT_NE(editor->ConcreteChart(), nullptr);
+    const auto series = editor->ConcreteChart()->Chart().series();
+    ASSERT_EQ(series.size(), 1);
+    const auto* line = qobject_cast<QLineSeries*>(series.front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 23);
+    EXPECT_NEAR(line->at(22).y(), 3400, 1e-6);
+
+    // A user curve of two points is refused and the chart keeps the generated one.
+    editor->Session().Buffer().b_InputConcreteStressStrain = true;
+    editor->Session().Buffer().i_SectConcSSpnts = 2;
+    editor->ConcreteChart()->Fill(editor->Session().Buffer(), 1);
+    EXPECT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(editor->ConcreteChart()->Chart().series().front())->count(), 23);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "section/ui/ConcreteSSChartDlg.h"
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "results/ui/ChartAdapter.h"
+#include "model/SectionRec.h"
+#include "section/ConcreteCurve.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TConcreteSSChartDlg::TConcreteSSChartDlg(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("ConcreteSSChartDlg");
+    setWindowTitle("Concrete Stress-Strain Curve");
+    auto* layout = new QVBoxLayout(this);
+    chart_ = new QChart;
+    auto* view = new QChartView(chart_, this);
+    view->setObjectName("ConcreteSSChart");
+    view->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(view, 1);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    resize(640, 520);
+}
+
+void TConcreteSSChartDlg::Fill(const SectionRec& section, int units)
+{
+    const ConcreteChartData data = ConcreteChartOf(section, units);
+    if (data.error) {
+        Services::Messages().Error(*data.error);
+        return;
+    }
+    if (data.stressAxisTitle)
+        stressAxisTitle_ = *data.stressAxisTitle;
+    if (data.points.empty() && !section.b_InputConcreteStressStrain) {
+        // No strength: the axis takes its title and the previous curve stays.
+        for (QAbstractAxis* axis : chart_->axes(Qt::Vertical))
+            axis->setTitleText(QString::fromStdString(stressAxisTitle_));
+        return;
+    }
+    ChartSpec spec;
+    spec.LegendVisible = false;
+    ChartAxis& strain = spec.Axis(ChartAxisId::Bottom);
+    strain.Caption = "Strain";
+    strain.Visible = true;
+    strain.LabelFormat = "0.####";
+    ChartAxis& stress = spec.Axis(ChartAxisId::Left);
+    stress.Caption = stressAxisTitle_;
+    stress.Visible = true;
+    ChartSeries series;
+    series.Title = data.seriesTitle;
+    series.Axis = ChartAxisId::Bottom;
+    series.Colour = {0, 0, 0};
+    series.MarkersVisible = true;
+    series.MarkerSize = 6;
+    for (const StrainStress& p : data.points)
+        series.Add(static_cast<double>(p.strain), static_cast<double>(p.stress));
+    spec.Series.push_back(series);
+    ApplyChartSpec(*chart_, spec, ChartStyle{});
+}
