@@ -125,6 +125,78 @@ struct Builder {
         concrete = core; // bars stand in the core
     }
 
+    // The strands of a prestressed section, placed as the section draws them, each with the prestrain of an
+    // equal share of the effective prestress P (1 − loss). 250 and 270 ksi strands follow the PCI formulas;
+    // the bars and wires of the other families are taken elastic-perfectly plastic at their tabulated strength.
+    int Strands(Real width)
+    {
+        const int family = r.i_StrandFamilyType;
+        std::vector<std::pair<Real, int>> placed; // y (section unit), table index
+        auto index = [&](int size) {
+            try {
+                return StrandTableIndex(family, size);
+            } catch (...) {
+                return -1;
+            }
+        };
+        if (r.b_AutoPositionStrands) {
+            const int i = index(r.i_StrandSizeNdxInFamily);
+            if (i < 0) {
+                out.problem = "The strand size of the section is not in the strand table.";
+                return 214;
+            }
+            const Real dia = StrandDiameter(i) * 0.0254L / u.dimension; // the section's own length unit
+            const int n = r.i_SectNumStrands;
+            BarLayout layout = r.i_StrandPatternType == 0 ? PlaceBarsInCircle(n, 1, width, r.SectStrandCover, dia)
+                               : r.i_StrandPatternType == 2 ? PlaceStrandsInWeakSquare(n, width, r.SectStrandCover, dia)
+                                                            : PlaceStrandsInSquare(n, width, r.SectStrandCover, dia);
+            if (!layout.Placed()) {
+                out.problem = "The strands of the section cannot be placed with its cover.";
+                return 215;
+            }
+            for (const SectionPoint& p : layout.positions)
+                placed.push_back({p.y, i});
+        } else {
+            // A strand without a size of its own has the size of the strand before it.
+            int i = -1;
+            for (int j = 1; j <= std::clamp(r.i_SectNumStrands, 0, MaxSectionBars); ++j) {
+                if (r.ia_StrandManualSizeIndexInFamily[j] != -1)
+                    i = index(r.ia_StrandManualSizeIndexInFamily[j]);
+                if (i < 0) {
+                    out.problem = "A strand size of the section is not in the strand table.";
+                    return 214;
+                }
+                placed.push_back({r.are_SectBarYc[j], i});
+            }
+        }
+        if (placed.empty()) {
+            out.problem = "The section has no strands.";
+            return 215;
+        }
+        const Real sqin = 0.0254L * 0.0254L;
+        Real total = 0, modulus = 0;
+        Material steel = StrandSteel(family == 0 ? 0 : 1, 0);
+        if (family >= 2) {
+            const int i = placed.front().second;
+            steel = ElastoPlasticSteel(StrandBreakingForce(i) / StrandArea(i) * 6894.757293168361L, 29e6L * 6894.757293168361L);
+        }
+        modulus = steel.modulus;
+        for (const auto& strand : placed)
+            total += StrandArea(strand.second) * sqin;
+        const Real force = r.SectPrestressForce * u.force * (1 - r.SectPrestressLoss);
+        const Real prestrain = force / (total * modulus);
+        if (family >= 2) {
+            // An elastic-plastic bar carries its prestrain as a shift of the strain origin.
+            steel.kind = MaterialKind::Strand;
+            steel.strandGrade = -1;
+        }
+        steel.prestrain = prestrain;
+        int material = out.section.AddMaterial(steel);
+        for (const auto& strand : placed)
+            out.section.AddPoint(StrandArea(strand.second) * sqin, Dim(strand.first), material, concrete);
+        return 0;
+    }
+
     // ACI 318 nominal shear capacity: Vc = 2 √f'c bw d (psi), Vs = Av fyt d / s with two legs of the spiral or
     // hoop (of each tie leg across the section for a rectangle); bw = D and d = 0.8 D for a round section.
     void ShearCapacity(Real bw, Real d, int legs)
@@ -154,7 +226,12 @@ bool HasFiberModel(int sectionType)
     case SectionType::DrilledShaft:
     case SectionType::CasedShaft:
     case SectionType::SteelPipe:
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
     case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed:
     case SectionType::SteelHStrong:
     case SectionType::SteelHWeak:
     case SectionType::NonlinearEI: return true;
@@ -211,6 +288,22 @@ MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& t
     }
     c.capacity = c.PeakMoment();
     return c;
+}
+
+Outline PrestressedOutline(int type, Real w, Real chamfer)
+{
+    if (type == SectionType::RoundPrestressed || type == SectionType::HollowRoundPrestressed)
+        return Outline::Disc(w);
+    Real h = w / 2;
+    // Corners cut by the chamfer; a regular octagon has its corners cut at (√2 − 1) w / 2 from each flat.
+    Real c = type == SectionType::OctagonalPrestressed || type == SectionType::HollowOctagonalPrestressed
+                 ? (1 - (std::sqrt(Real(2)) - 1)) * h
+                 : std::clamp(chamfer, Real(0), h);
+    if (c <= 0)
+        return Outline::Rectangle(w, w);
+    Outline o;
+    o.polygons.push_back({{{-h + c, -h}, {h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}}, 1});
+    return o;
 }
 
 Real NominalConcreteStrain(int designCode)
@@ -315,35 +408,23 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
                   [](const MomentCurvatureCurve& a, const MomentCurvatureCurve& b) { return a.thrust < b.thrust; });
         break;
     }
-    case SectionType::SquarePrestressed: {
-        // Solid square prestressed pile: strands with the strains of the effective prestress.
+    case SectionType::RoundPrestressed:
+    case SectionType::HollowRoundPrestressed:
+    case SectionType::SquarePrestressed:
+    case SectionType::HollowSquarePrestressed:
+    case SectionType::OctagonalPrestressed:
+    case SectionType::HollowOctagonalPrestressed: {
+        // Prestressed piles: the outline less its void, strands with the strains of the effective prestress.
+        const int type = r.i_SectionType;
         Real w = r.SectWidthDiameter;
         out.width = b.Dim(w);
         b.Concrete();
-        out.section.AddLayers(Outline::Rectangle(b.Dim(w), b.Dim(w)), b.concrete, ConcreteLayers);
-        int family = r.i_StrandFamilyType;
-        int index = 0;
-        try {
-            index = StrandTableIndex(family, r.i_StrandSizeNdxInFamily);
-        } catch (...) {
-            out.problem = "The strand size of the section is not in the strand table.";
-            return 214;
-        }
-        Real dia = StrandDiameter(index) * 0.0254L / u.dimension; // the section's own length unit
-        Real area = StrandArea(index) * 0.0254L * 0.0254L;
-        int n = r.i_SectNumStrands;
-        BarLayout layout = r.i_StrandPatternType == 2 ? PlaceStrandsInWeakSquare(n, w, r.SectStrandCover, dia)
-                                                      : PlaceStrandsInSquare(n, w, r.SectStrandCover, dia);
-        if (!layout.Placed() || n <= 0) {
-            out.problem = "The strands of the section cannot be placed with its cover.";
-            return 215;
-        }
-        Material steel = StrandSteel(family == 0 ? 0 : 1, 0);
-        Real force = r.SectPrestressForce * u.force * (1 - r.SectPrestressLoss);
-        steel.prestrain = force / (n * area * steel.modulus);
-        int strand = out.section.AddMaterial(steel);
-        for (const SectionPoint& p : layout.positions)
-            out.section.AddPoint(area, b.Dim(p.y), strand, b.concrete);
+        Outline outline = PrestressedOutline(type, b.Dim(w), b.Dim(r.SectChamfer));
+        if (SectionType::IsHollowPrestressed(type) && r.SectCoreVoidDiameter > 0)
+            outline.Add(Outline::Disc(b.Dim(r.SectCoreVoidDiameter)), -1);
+        out.section.AddLayers(outline, b.concrete, ConcreteLayers);
+        if (int code = b.Strands(w); code != 0)
+            return code;
         break;
     }
     default: out.problem = "This section type has no fibre model."; return 300;

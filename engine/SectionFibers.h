@@ -31,6 +31,9 @@ MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& t
 Real NominalConcreteStrain(int designCode);
 
 // Builds the fibre model; returns 0 or the input or runtime code that refuses the section.
+// The concrete outline of a prestressed pile of width (or diameter) w, without its void.
+Outline PrestressedOutline(int type, Real w, Real chamfer);
+
 // Whether the section type has a fibre model here.
 bool HasFiberModel(int sectionType);
 

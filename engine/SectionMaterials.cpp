@@ -85,7 +85,8 @@ double Material::Stress(double strain) const
     case MaterialKind::Steel: return SteelStress(*this, strain);
     case MaterialKind::Strand: {
         double tension = prestrain - strain;
-        double f = StrandKsi(strandGrade, std::fabs(tension)) * double(Ksi);
+        double f = strandGrade < 0 ? std::min(std::fabs(tension) * modulus, yield)
+                                   : StrandKsi(strandGrade, std::fabs(tension)) * double(Ksi);
         return tension >= 0 ? -f : f;
     }
     }

@@ -31,7 +31,7 @@ struct Material {
     double ultimate = 0;
     double hardeningStrain = 0;
     double ultimateStrain = 0;
-    // Strand: 1 = 270 ksi power formula, 0 = 250 ksi two-part formula; prestrain of the effective
+    // Strand: 1 = 270 ksi power formula, 0 = 250 ksi two-part formula, -1 elastic-plastic to `yield`; prestrain of the effective
     // prestress (tension positive).
     int strandGrade = 1;
     double prestrain = 0;

@@ -247,43 +247,63 @@ TEST(MomentCurvature, DrilledShaftCoreTakesTheConfinedStrengthOfItsSpiral)
     EXPECT_GT(curve.capacity, 0);
 }
 
-// A 14 in square pile with 8 strands of 0.5 in 270 ksi, 200 kip of effective prestress: the moment that
-// brings the bottom fibre back to zero stress is Pe Itr / (Atr yt) of the transformed section. The concrete
-// is given as a user curve straight at Ec, so that the hand formula's linear concrete holds exactly.
-TEST(MomentCurvature, PrestressedSquarePileDecompressionMoment)
+// Prestressed piles of 14 in with 8 strands of 0.5 in 270 ksi and 200 kip of effective prestress: the moment
+// that brings the bottom fibre back to zero stress is Pe Itr / (Atr yt) of the transformed section. The
+// concrete is given as a user curve straight at Ec, so that the hand formula's linear concrete holds exactly.
+TEST(MomentCurvature, PrestressedPileDecompressionMoment)
 {
-    auto r = Record(7);
-    r->SectWidthDiameter = 14;
-    r->SectFpc = 6000;
-    r->b_UseDefaultConcTensileStrength = true;
-    r->i_StrandFamilyType = 1;
-    r->i_StrandSizeNdxInFamily = 3;
-    r->i_SectNumStrands = 8;
-    r->i_StrandPatternType = 1;
-    r->SectStrandCover = 2.5L;
-    r->SectPrestressForce = 250000;
-    r->SectPrestressLoss = 0.2L;
-    r->b_AutoPositionStrands = true;
-    r->b_InputConcreteStressStrain = true;
-    r->i_SectConcSSpnts = 2;
-    r->SectConcStrain[1] = 0;
-    r->SectConcStress[1] = 0;
-    r->SectConcStrain[2] = 0.003L;
-    r->SectConcStress[2] = 0.003L * 57000 * std::sqrt(Real(6000));
-    SectionFibers f = Build(*r, 1);
-    int index = StrandTableIndex(1, 3);
-    Real aps = StrandArea(index), dps = StrandDiameter(index);
-    BarLayout layout = PlaceStrandsInSquare(8, 14, 2.5L, dps);
-    ASSERT_TRUE(layout.Placed());
-    Real ec = 57000 * std::sqrt(Real(6000)), n = 28.5e6L / ec;
-    Real atr = 14 * 14 + (n - 1) * 8 * aps, itr = std::pow(14.0L, 4) / 12, pe = 200000;
-    for (const SectionPoint& p : layout.positions)
-        itr += (n - 1) * aps * p.y * p.y;
-    Real expected = pe * itr / (atr * 7); // in-lb
-    Real phi = 0, eps0 = 0, axial = 0, moment = 0;
-    ASSERT_TRUE(SolveCurvatureForStrain(f.section, f.section.Bottom(), 0, 0, phi, eps0));
-    f.section.Resultants(eps0, phi, axial, moment);
-    EXPECT_NEAR(moment / (4.4482216152605L * 0.0254L) / expected, 1, 0.01L);
+    struct Case {
+        int type;
+        int pattern; // 0 circle, 1 square
+        Real voidDiameter;
+        Real area, inertia; // gross concrete, in2 and in4
+    };
+    const Real w = 14, v = 6;
+    const Case cases[] = {
+        {7, 1, 0, w * w, std::pow(w, 4) / 12},
+        {5, 0, 0, Pi * w * w / 4, Pi * std::pow(w, 4) / 64},
+        {6, 0, v, Pi * (w * w - v * v) / 4, Pi * (std::pow(w, 4) - std::pow(v, 4)) / 64},
+        {8, 1, v, w * w - Pi * v * v / 4, std::pow(w, 4) / 12 - Pi * std::pow(v, 4) / 64},
+        // Regular octagon of side a = w (√2 − 1): A = 2 (1 + √2) a², I = (11 + 8√2) a⁴ / 12.
+        {9, 1, 0, 2 * (1 + std::sqrt(Real(2))) * std::pow(w * (std::sqrt(Real(2)) - 1), 2),
+         (11 + 8 * std::sqrt(Real(2))) / 12 * std::pow(w * (std::sqrt(Real(2)) - 1), 4)},
+    };
+    for (const Case& c : cases) {
+        auto r = Record(c.type);
+        r->SectWidthDiameter = w;
+        r->SectCoreVoidDiameter = c.voidDiameter;
+        r->SectChamfer = 0;
+        r->SectFpc = 6000;
+        r->b_UseDefaultConcTensileStrength = true;
+        r->i_StrandFamilyType = 1;
+        r->i_StrandSizeNdxInFamily = 3;
+        r->i_SectNumStrands = 8;
+        r->i_StrandPatternType = c.pattern;
+        r->SectStrandCover = 2.5L;
+        r->SectPrestressForce = 250000;
+        r->SectPrestressLoss = 0.2L;
+        r->b_AutoPositionStrands = true;
+        r->b_InputConcreteStressStrain = true;
+        r->i_SectConcSSpnts = 2;
+        r->SectConcStrain[1] = 0;
+        r->SectConcStress[1] = 0;
+        r->SectConcStrain[2] = 0.003L;
+        r->SectConcStress[2] = 0.003L * 57000 * std::sqrt(Real(6000));
+        SectionFibers f = Build(*r, 1);
+        int index = StrandTableIndex(1, 3);
+        Real aps = StrandArea(index), dps = StrandDiameter(index);
+        BarLayout layout = c.pattern == 0 ? PlaceBarsInCircle(8, 1, w, 2.5L, dps) : PlaceStrandsInSquare(8, w, 2.5L, dps);
+        ASSERT_TRUE(layout.Placed());
+        Real ec = 57000 * std::sqrt(Real(6000)), n = 28.5e6L / ec;
+        Real atr = c.area + (n - 1) * 8 * aps, itr = c.inertia, pe = 200000;
+        for (const SectionPoint& p : layout.positions)
+            itr += (n - 1) * aps * p.y * p.y;
+        Real expected = pe * itr / (atr * w / 2); // in-lb
+        Real phi = 0, eps0 = 0, axial = 0, moment = 0;
+        ASSERT_TRUE(SolveCurvatureForStrain(f.section, f.section.Bottom(), 0, 0, phi, eps0));
+        f.section.Resultants(eps0, phi, axial, moment);
+        EXPECT_NEAR(moment / (4.4482216152605L * 0.0254L) / expected, 1, 0.01L) << "type " << c.type;
+    }
 }
 
 } // namespace
