@@ -106,6 +106,8 @@ AnalysisData BuildAnalysis(const EngineInput& input)
             q.unitWeight = p.unitWeight * u.unitWeight;
             q.cohesion = p.cohesion * u.cohesion;
             q.subgradeK = p.subgradeK * u.subgrade;
+            q.uniaxialStrength = p.uniaxialStrength * u.modulus;
+            q.rockModulus = p.rockModulus * u.modulus;
             for (PyPoint& pt : q.curve) {
                 pt.y *= u.length;
                 pt.p *= u.lineLoad;

@@ -53,6 +53,10 @@ struct SoilProperties {
     Real jFactor = 0;       // API soft clay
     Real frictionAngle = 0; // deg
     Real subgradeK = 0;     // pci / kN/m3; 0 = default for sand
+    Real uniaxialStrength = 0; // rock qu, psi / kPa
+    Real rockModulus = 0;   // rock mass modulus, psi / kPa
+    Real rqd = 0;           // rock quality designation, %
+    Real krm = 0;           // weak rock strain factor
     std::vector<PyPoint> curve; // user-input p-y curve
 };
 

@@ -25,6 +25,10 @@ SoilProperties PropertiesOf(const TGridTable* table, int row, int model)
     p.jFactor = value(PyProperty::JFactor);
     p.frictionAngle = value(PyProperty::FrictionAngle);
     p.subgradeK = value(PyProperty::SubgradeK);
+    p.uniaxialStrength = value(PyProperty::UniaxialStrength);
+    p.rockModulus = value(PyProperty::RockMassModulus);
+    p.rqd = value(PyProperty::Rqd);
+    p.krm = value(PyProperty::StrainFactorKrm);
     if (const int curveColumn = PropertyColumn(*info, PyProperty::UserCurve); curveColumn >= 0) {
         if (const TGridTable* points = table->GetDataValue(curveColumn, row))
             for (int r = 0; r < points->RowCount(); ++r)

@@ -131,6 +131,9 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                               (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
                                                    ? "submerged)"
                                                    : "above the water table)");
+            } else if (s.model == PyModel::WeakRock) {
+                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
+                        l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);
             } else if (s.model == PyModel::ElasticSubgrade) {
                 line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
             } else if (s.model == PyModel::UserCurves) {

@@ -11,7 +11,7 @@ namespace kalno::engine {
 
 bool PyModel::IsComputed(int code)
 {
-    return IsClay(code) || IsSand(code) ||
+    return IsClay(code) || IsSand(code) || code == WeakRock ||
            code == ElasticSubgrade || code == UserCurves;
 }
 
@@ -145,6 +145,10 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     p.eps50 = Lerp(eps50Top, eps50Bottom, t);
     p.jFactor = Lerp(l.atTop.jFactor, l.atBottom.jFactor, t);
     p.frictionAngle = Lerp(l.atTop.frictionAngle, l.atBottom.frictionAngle, t);
+    p.uniaxialStrength = Lerp(l.atTop.uniaxialStrength, l.atBottom.uniaxialStrength, t);
+    p.rockModulus = Lerp(l.atTop.rockModulus, l.atBottom.rockModulus, t);
+    p.rqd = Lerp(l.atTop.rqd, l.atBottom.rqd, t);
+    p.krm = Lerp(l.atTop.krm, l.atBottom.krm, t);
     // A default k (0) at one end stays a default: interpolating it with a given value would halve the
     // given stiffness for no physical reason.
     if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
@@ -233,6 +237,14 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Rea
             return 0;
         return std::min(2 * ca * width + at.overburden * width + 2.83L * ca * at.depth, 11 * c * width);
     }
+    case PyModel::WeakRock: {
+        // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
+        // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
+        Real alpha = 1 - (2.0L / 3) * props.rqd / 100;
+        Real xr = at.rockDepth;
+        Real factor = xr <= 3 * width ? 1 + 1.4L * xr / width : 5.2L;
+        return alpha * props.uniaxialStrength * width * factor;
+    }
     case PyModel::SoftClay:
     case PyModel::ApiSoftClay:
     case PyModel::StiffClayWithoutWater:
@@ -300,6 +312,14 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         bool outside = false;
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
+    }
+    case PyModel::WeakRock: {
+        // The initial slope Kir = kir Eir with kir = 100 + 400 xr/(3b) up to 500 at 3b, then
+        // p = (pur/2) (y/yrm)^(1/4) with yrm = krm b up to pur at 16 yrm: the stiff clay law with yrm for y50.
+        Real xr = at.rockDepth;
+        Real kir = xr <= 3 * width ? 100 + 400 * xr / (3 * width) : 500;
+        return PyCurve::StiffClay(Ultimate(model, props, at, width), props.krm * width, false, 1,
+                                  kir * props.rockModulus);
     }
     case PyModel::ElasticSubgrade:
         // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
@@ -389,6 +409,16 @@ SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) co
     const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
     // c is linear within the layer, so its mean from the layer's top down to x is that of the two ends.
     at.averageCohesion = 0.5L * (own.atTop.cohesion + PropertiesAt(layer, x).cohesion);
+    // Rock layers directly on one another form one rock mass, measured from the top of the uppermost.
+    int rockTop = layer;
+    auto isRock = [&](int i) {
+        const PyModelInfo* info = FindPyModel(layers_[static_cast<std::size_t>(i)].model);
+        return info && info->family == SoilFamily::Rock;
+    };
+    while (rockTop > 0 && isRock(rockTop) && isRock(rockTop - 1) &&
+           layers_[static_cast<std::size_t>(rockTop - 1)].bottom >= layers_[static_cast<std::size_t>(rockTop)].top)
+        --rockTop;
+    at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
         // overburden of the fictitious column above it.

@@ -18,6 +18,7 @@ inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
 inline constexpr int ModStiffClayWithoutWater = PyModelCode::ModStiffClayWithoutWater;
 inline constexpr int ReeseSand = PyModelCode::ReeseSand;
 inline constexpr int ApiSand = PyModelCode::ApiSand;
+inline constexpr int WeakRock = PyModelCode::WeakRock;
 inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
 inline constexpr int UserCurves = PyModelCode::UserCurves;
 bool IsComputed(int code);
@@ -89,6 +90,7 @@ private:
         Real depth;      // depth below the ground used by the criterion
         Real overburden; // σ'v used by the criterion
         Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
+        Real rockDepth = 0;       // depth below the top of the rock that holds the point
     };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.

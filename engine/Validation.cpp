@@ -50,6 +50,10 @@ Real PropertyValue(const SoilProperties& p, PyProperty property)
     case PyProperty::JFactor: return p.jFactor;
     case PyProperty::FrictionAngle: return p.frictionAngle;
     case PyProperty::SubgradeK: return p.subgradeK;
+    case PyProperty::UniaxialStrength: return p.uniaxialStrength;
+    case PyProperty::RockMassModulus: return p.rockModulus;
+    case PyProperty::Rqd: return p.rqd;
+    case PyProperty::StrainFactorKrm: return p.krm;
     default: return 0;
     }
 }
@@ -221,6 +225,26 @@ ValidationResult ValidateInput(const EngineInput& in)
                             name + ": the cohesion " + Num(p->cohesion) +
                                 (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
                                 " for stiff clay.");
+            }
+            if (l.model == PyModel::WeakRock) {
+                if (p->rqd < 0 || p->rqd > 100)
+                    error(149, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
+                if (p->krm <= 0 || p->krm > 0.01L)
+                    error(163, name + ": k_rm " + Num(p->krm) + " must be greater than zero and at most 0.01.");
+                else if (p->krm < 0.00005L)
+                    warning(-316, name + ": k_rm " + Num(p->krm) + " is below the recommended range 0.00005 to 0.0005.");
+                else if (p->krm > 0.0005L)
+                    warning(-317, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
+                // The strengths of the rocks the criterion was fitted to: 100 to 500 psi (689.5 to 3447.5 kPa).
+                if (p->uniaxialStrength > 0 && p->uniaxialStrength < (uscs ? 100 : 689.5L))
+                    warning(uscs ? -3071 : -3073, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                                                      (uscs ? " psi is less than 100 psi" : " kPa is less than 689.5 kPa") +
+                                                      " for weak rock.");
+                else if (p->uniaxialStrength > (uscs ? 500 : 3447.5L))
+                    warning(uscs ? -3072 : -3074, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                                                      (uscs ? " psi is greater than 500 psi"
+                                                            : " kPa is greater than 3447.5 kPa") +
+                                                      " for weak rock.");
             }
             if (p->unitWeight < gammaLow || p->unitWeight > gammaHigh)
                 warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +

@@ -328,6 +328,19 @@ TEST(EngineRun, UscsAndSiGiveTheSameResponse)
     }
 }
 
+// The base input's layer turned into weak rock (SI: qu and Eir in kPa).
+void WeakRockLayer(EngineInput& in, Real qu, Real rqd, Real krm)
+{
+    SoilLayerInput& l = in.layers[0];
+    l.model = 10;
+    for (SoilProperties* p : {&l.atTop, &l.atBottom}) {
+        p->uniaxialStrength = qu;
+        p->rockModulus = 70000;
+        p->rqd = rqd;
+        p->krm = krm;
+    }
+}
+
 TEST(EngineRun, InputFaultsGiveTheirCodes)
 {
     struct Fault {
@@ -356,6 +369,10 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         {"reese sand without friction angle", [](EngineInput& in) { in.layers[0].model = 6; }, 108},
         {"stiff clay with water without cohesion",
          [](EngineInput& in) { in.layers[0].model = 3; in.layers[0].atTop.cohesion = 0; }, 114},
+        {"weak rock without strength", [](EngineInput& in) { WeakRockLayer(in, 0, 50, 0.0005L); }, 116},
+        {"weak rock RQD above 100", [](EngineInput& in) { WeakRockLayer(in, 300, 120, 0.0005L); }, 149},
+        {"weak rock k_rm too large", [](EngineInput& in) { WeakRockLayer(in, 300, 50, 0.02L); }, 163},
+        {"weak rock strength above its range", [](EngineInput& in) { WeakRockLayer(in, 5000, 50, 0.0005L); }, -3074},
         {"modified stiff clay without cohesion",
          [](EngineInput& in) { in.layers[0].model = 5; in.layers[0].atTop.cohesion = 0; }, 113},
         {"thin layer",
@@ -636,4 +653,42 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(codes, (std::map<int, int>{{ReturnCode::ReportFileName, 6}, {ReturnCode::PlotFileName, 6},
                                          {ReturnCode::RunNotesFileName, 6}}));
+}
+
+TEST(EngineRun, SandOverSoftClayOverWeakRockPlotsEachCurve)
+{
+    // Reese sand 0-3 m over soft clay 3-6 m over weak rock 6-15 m (qu 2000 kPa, RQD 50 %, Eir 500 MPa,
+    // krm 0.0005). At 9 m the rock is 3 m = 5b below its surface: pur = 5.2 (2/3) 2000·0.6 = 4160 kN/m,
+    // Kir = 500 Eir, yrm = 0.3 mm, so each plotted point lies on min(Kir y, (pur/2)(y/yrm)^(1/4), pur).
+    EngineInput in = Example();
+    in.layers.clear();
+    in.layers.push_back(Layer(6, 0, 3, Sand(10, 35, 16300), Sand(10, 35, 16300)));
+    in.layers.push_back(Layer(1, 3, 6, SoftClay(), SoftClay()));
+    SoilProperties rock;
+    rock.unitWeight = 12;
+    rock.uniaxialStrength = 2000;
+    rock.rockModulus = 500000;
+    rock.rqd = 50;
+    rock.krm = 0.0005L;
+    in.layers.push_back(Layer(10, 6, 15, rock, rock));
+    in.outputDepths = {1.5L, 4.5L, 9};
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    ASSERT_LE(RunWithInput(files, in), 0) << Slurp(files.report);
+    ResultStore store;
+    ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
+    ASSERT_EQ(store.Py.size(), 3u);
+    const auto& curve = store.Py[2];
+    EXPECT_NEAR(curve.Depth, 9, 1e-9);
+    const Real pur = 4160, kir = 500 * 500000.0L, yrm = 0.0003L;
+    Real largest = 0;
+    for (const auto& pt : curve.Points) {
+        Real y = pt.Y;
+        Real hand = std::min({kir * y, pur / 2 * std::pow(y / yrm, Real(0.25)), pur});
+        EXPECT_NEAR(pt.P, hand, 1e-3L * pur) << "y = " << static_cast<double>(pt.Y);
+        largest = std::max(largest, pt.P);
+    }
+    EXPECT_NEAR(largest, pur, 1e-3L * pur);
+    for (const auto& c : store.Py)
+        EXPECT_GT(c.Points.back().P, 0);
 }

@@ -16,6 +16,7 @@ namespace {
 
 // Conversion constants typed independently of the engine's table, so that a slip there shows here.
 constexpr Real KPaPerPsf = 0.04788026L;
+constexpr Real KPaPerPsi = 6.894757L;
 constexpr Real KnM3PerPcf = 0.15708746L;
 constexpr Real KnM3PerPci = 271.447137L;
 constexpr Real MPerFt = 0.3048L;
@@ -28,11 +29,12 @@ struct SoilCase {
     SoilProperties props; // SI input units: kN/m3, kPa, kN/m3, m and kN/m for curves
     bool cyclic = false;
     int cycles = 1;
+    Real width = 0.6L; // m
 };
 
 EngineInput InputFor(const SoilCase& c, int units)
 {
-    EngineInput in = ElasticPileInput(10, 600, 2e8L, 1e9L, 100);
+    EngineInput in = ElasticPileInput(10, 1000 * c.width, 2e8L, 1e9L, 100);
     in.cyclic = c.cyclic;
     in.cycles = c.cycles;
     SoilProperties p = c.props;
@@ -41,10 +43,12 @@ EngineInput InputFor(const SoilCase& c, int units)
         in.units = 1;
         depthFactor = 1 / MPerFt;
         in.sections[0].length = 10 / MPerFt;
-        in.sections[0].widthTop = in.sections[0].widthBottom = 600 / MmPerIn;
+        in.sections[0].widthTop = in.sections[0].widthBottom = 1000 * c.width / MmPerIn;
         p.unitWeight /= KnM3PerPcf;
         p.cohesion /= KPaPerPsf;
         p.subgradeK /= KnM3PerPci;
+        p.uniaxialStrength /= KPaPerPsi;
+        p.rockModulus /= KPaPerPsi;
         for (PyPoint& pt : p.curve) {
             pt.y *= 1000 / MmPerIn;
             pt.p /= KnMPerLbIn;
@@ -79,6 +83,17 @@ SoilProperties ClayWithK(Real gamma, Real c, Real eps50, Real k)
 {
     SoilProperties p = Clay(gamma, c, eps50);
     p.subgradeK = k;
+    return p;
+}
+
+SoilProperties Rock(Real qu, Real modulus, Real rqd, Real krm)
+{
+    SoilProperties p;
+    p.unitWeight = 12;
+    p.uniaxialStrength = qu;
+    p.rockModulus = modulus;
+    p.rqd = rqd;
+    p.krm = krm;
     return p;
 }
 
@@ -137,6 +152,14 @@ std::vector<HandCase> HandCases()
          {57.832L, 147.24L, 247.63L, 294.48L}},
         {"modified stiff clay cyclic", {5, ClayWithK(9, 120, 0.005L, 270000), true, 100}, 1.2L,
          {1.3724e-4L, 0.0165L, 0.132L}, {44.466L, 147.24L, 247.63L}},
+        // Weak rock, b = 1 m, qu = 2000 kPa, RQD 50 % (αr = 2/3), Eir = 500 MPa, krm = 0.0005 (yrm = 0.5 mm), the
+        // rock from the surface. At xr = 1.5 m: pur = αr qu b (1 + 1.4·1.5) = 4133.3 kN/m, kir = 300 so
+        // Kir = 1.5e8 kN/m2, meeting (pur/2)(y/yrm)^(1/4) at yA = 4.1615e-6 m (624.22); 1382.06 at 0.1 mm,
+        // 2457.69 at 1 mm, pur from 16 yrm = 8 mm. At xr = 4 m > 3b: pur = 5.2 αr qu b = 6933.3, 4122.58 at 1 mm.
+        {"weak rock near the surface", {10, Rock(2000, 500000, 50, 0.0005L), false, 1, 1.0L}, 1.5L,
+         {4.1615e-6L, 1e-4L, 1e-3L, 8e-3L, 0.02L}, {624.22L, 1382.06L, 2457.69L, 4133.33L, 4133.33L}},
+        {"weak rock below 3b", {10, Rock(2000, 500000, 50, 0.0005L), false, 1, 1.0L}, 4,
+         {1e-3L, 8e-3L}, {4122.58L, 6933.33L}},
         {"Reese sand soft initial line", {6, Sand(10, 35, 5000)}, 3, {0.01L, 0.015L, 0.03L},
          {150.0L, 214.43L, 289.42L}},
     };
