@@ -22,3 +22,6 @@ Real ContinuedCover(Real coverAbove, Real diameter, Real diameterAbove);
 
 extern const char* const ManualLayoutQuestion;
 extern const char* const UnsymmetricCageWarning;
+
+// The strain-hardening values (fu/fy, esh, esu) apply only to confined concrete with strain hardening.
+constexpr bool StrainHardeningValuesEnabled(bool confined, bool hardening) { return confined && hardening; }

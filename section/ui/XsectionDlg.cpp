@@ -8,6 +8,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "section/BarLayouts.h"
 #include "section/BarSizeLists.h"
 #include "section/CageMessage.h"
 #include "section/ElasticShapes.h"
@@ -529,7 +530,41 @@ QWidget* TXsectionDlg::BuildConfinedPage()
     g.Box("SpacingDataEdit");
     column->addLayout(g.Layout());
     column->addStretch(1);
+    for (const char* name : {"ConfinedCheckBox", "StrainHardeningCheckBox"})
+        connect(page->findChild<QCheckBox*>(name), &QCheckBox::clicked, this, [this] { ControlsChanged(false); });
+    connect(sizes, &QComboBox::activated, this, &TXsectionDlg::BarSizeConfinedComboBoxChange);
     return page;
+}
+
+void TXsectionDlg::BarSizeConfinedComboBoxChange(int item)
+{
+    if (!StoreControlsInSection())
+        return;
+    SectionRec& s = session_->Buffer();
+    s.i_SectConfBarSize = item;
+    if (item > 0) {
+        Real weight = 0, innerDiameter = 0;
+        ApplicationRebars().GetRebarProperties(data_.Units(), item, s.SectConfBarDiam, s.SectConfBarArea, weight, innerDiameter);
+    } else {
+        s.SectConfBarDiam = BarDiameterFromArea(s.SectConfBarArea);
+    }
+    binding_.Show(s);
+    ShowSteelShape(false);
+    ApplyPageRules(false);
+}
+
+void TXsectionDlg::ApplyConfinementEnables(const SectionRec& s)
+{
+    const bool confined = s.b_SectConfined;
+    for (const char* name : {"BarSizeConfinedComboBox", "YieldStressDataEdit", "SpacingDataEdit", "NumberTransReinfDataEdit",
+                             "NumberLegsXDataEdit", "NumberLegsYDataEdit", "StrainHardeningCheckBox"})
+        findChild<QWidget*>(name)->setEnabled(confined);
+    findChild<QWidget*>("BarAreaConfinedDataEdit")->setEnabled(confined && s.i_SectConfBarSize <= 0);
+    // A rectangular section with bars on a rectangle or placed by hand has hoops only.
+    const bool hoopsOnly = s.i_SectionType == SectionType::Rectangular && s.i_SectRebarPattern != CircleBarPattern;
+    findChild<QWidget*>("RebarTypeRadioGroup")->setEnabled(confined && !hoopsOnly);
+    for (const char* name : {"fufyDataEdit", "EshDataEdit", "EsuDataEdit"})
+        findChild<QWidget*>(name)->setEnabled(StrainHardeningValuesEnabled(confined, s.b_SectUseHardening));
 }
 
 QWidget* TXsectionDlg::BuildPrestressingPage()
@@ -819,6 +854,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
     const int kind = findChild<RadioGroup*>("UserInput_NonlinearEI_RadioGroup")->ItemIndex();
     findChild<QWidget*>("EditNonlinear_EI_Moment_Curvature_DataButton")->setEnabled(kind == 0);
     findChild<QWidget*>("Edit_Nonlinear_M_Curvature_Button")->setEnabled(kind == 1);
+    ApplyConfinementEnables(s);
     RequestRedraw();
 }
 

@@ -74,6 +74,7 @@ public:
     void EditMomentCurvatureButtonClick();
     void UserInputNonlinearEIRadioGroupClick(int item);
     void ComputePrestressBitBtnClick();
+    void BarSizeConfinedComboBoxChange(int item);
     void CopyConcretePropertiesButtonClick();
     void ViewConcreteSSButtonClick();
     TConcreteSSChartDlg* ConcreteChart() const { return concreteChart_.get(); }
@@ -144,6 +145,7 @@ private:
     bool PipeFamilyChosen() const;
     void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
     bool Discard();
+    void ApplyConfinementEnables(const SectionRec& s);
     // The question whether the automatic bar layout goes to the table for editing; false on Cancel.
     bool AskManualLayout();
     // The prestress of the strands shown; reportUnreadable shows the message of a box holding no number.

@@ -249,4 +249,32 @@ TEST_F(RebarHandlers, ConcreteIsCopiedFromAboveAndItsCurveCharted)
     EXPECT_EQ(qobject_cast<QLineSeries*>(editor->ConcreteChart()->Chart().series().front())->count(), 23);
 }
 
+TEST_F(RebarHandlers, StrainHardeningValuesNeedConfinedConcreteAndHardening)
+{
+    OpenShafts();
+    auto* confined = Control<QCheckBox>("ConfinedCheckBox");
+    auto* hardening = Control<QCheckBox>("StrainHardeningCheckBox");
+    auto enabled = [this] { return Control<QWidget>("EshDataEdit")->isEnabled(); };
+    confined->click();
+    EXPECT_TRUE(hardening->isEnabled());
+    EXPECT_FALSE(enabled());
+    hardening->click();
+    EXPECT_TRUE(enabled());
+    EXPECT_TRUE(Control<QWidget>("fufyDataEdit")->isEnabled());
+    confined->click();
+    EXPECT_FALSE(enabled());
+    EXPECT_FALSE(Control<QWidget>("SpacingDataEdit")->isEnabled());
+    confined->click();
+    EXPECT_TRUE(enabled());
+    hardening->click();
+    EXPECT_FALSE(enabled());
+    EXPECT_TRUE(editor->Session().Buffer().b_SectConfined);
+    EXPECT_FALSE(editor->Session().Buffer().b_SectUseHardening);
+
+    // A standard confining bar gives its area and closes the area box.
+    editor->BarSizeConfinedComboBoxChange(2);
+    EXPECT_FALSE(Control<QWidget>("BarAreaConfinedDataEdit")->isEnabled());
+    EXPECT_GT(editor->Session().Buffer().SectConfBarArea, 0);
+}
+
 } // namespace
