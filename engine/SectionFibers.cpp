@@ -12,7 +12,7 @@ namespace kalno::engine {
 
 namespace {
 
-constexpr int ConcreteLayers = 100;
+constexpr int ConcreteLayers = 80;
 constexpr int SteelLayers = 200;
 constexpr Real DefaultUltimateSteelStrain = 0.09L;
 // A steel section's curve runs to 20 times the yield strain, where the moment lies within a few tenths of a
@@ -25,6 +25,7 @@ struct Builder {
     SectionFibers& out;
     int concrete = -1;
     int bars = -1;
+    int placementCode = 239;
 
     Real Dim(Real v) const { return v * u.dimension; }
     Real Stress(Real v) const { return v * u.modulus; }
@@ -71,6 +72,16 @@ struct Builder {
                 placed.push_back({r.are_SectBarArea[i] * u.area, Dim(r.are_SectBarYc[i] + offset)});
             return true;
         }
+        // The reason a layout fails, in the order of the placement checks.
+        const Real size = std::min(width, depth);
+        const int bundle = r.i_SectNumBarsInBundle;
+        placementCode = r.SectBarDiam > size ? 239
+                        : size < 0 ? 240
+                        : r.SectRebarCover < 0 ? 241
+                        : r.i_SectNumBars < 0 || r.i_SectNumBars > MaxSectionBars ? 242
+                        : bundle < 0 || bundle > 3 ? 243
+                        : size - 2 * r.SectRebarCover - r.SectBarDiam < 0 ? 244
+                                                                           : 239;
         BarLayout layout = pattern == 0
                                ? PlaceBarsInCircle(r.i_SectNumBars, r.i_SectNumBarsInBundle, std::min(width, depth),
                                                    r.SectRebarCover, r.SectBarDiam)
@@ -325,7 +336,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         // The rectangular section shifts its bars by the offset whether or not the offset is ticked.
         std::vector<Builder::Bar> placed;
         if (!b.PlaceBars(w, d, false, r.SectRebarOffset, placed))
-            return 239;
+            return b.placementCode;
         b.AddBars(placed);
         b.ShearCapacity(b.Dim(w), b.Dim(d - r.SectRebarCover - r.SectBarDiam / 2), std::max(2, r.i_SectConfLegsX));
         break;
@@ -349,7 +360,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.Concrete();
         std::vector<Builder::Bar> placed;
         if (!b.PlaceBars(inside, inside, true, r.b_SectRebarOffset ? r.SectRebarOffset : 0, placed))
-            return 239;
+            return b.placementCode;
         if (type == SectionType::DrilledShaft)
             b.RoundConcrete(d, Builder::TotalArea(placed));
         else

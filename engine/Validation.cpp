@@ -5,6 +5,7 @@
 #include "engine/SectionFibers.h"
 #include "engine/SoilProfile.h"
 #include "model/InputCodes.h"
+#include "model/SectionRec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,51 @@ Real GreatestWidth(const EngineInput& input)
     for (const SectionInput& s : input.sections)
         width = std::max({width, s.widthTop, TopValuesOnly(s.shape) ? s.widthTop : s.widthBottom});
     return width;
+}
+
+// The input checks of a section with a fibre model: bar counts and cover, and the usual ranges of the
+// material strengths.
+template <class Error, class Warning>
+void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& name, Error error, Warning warning)
+{
+    const int type = r.i_SectionType;
+    const bool concrete = type != SectionType::SteelPipe && !SectionType::IsSteelH(type) && type != SectionType::NonlinearEI;
+    const bool bars = type == SectionType::Rectangular || type == SectionType::DrilledShaft ||
+                      type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
+    const Real size = type == SectionType::Rectangular ? std::min(r.SectRectWidth, r.SectRectDepth) : r.SectWidthDiameter;
+    if (size <= 0 || (concrete && r.SectFpc <= 0))
+        error(127, name + ": zero values were entered for the pile diameter or the concrete strength.");
+    if (concrete) {
+        Real fc = r.SectFpc;
+        if (fc > 0 && (uscs ? fc < 2000 || fc > 8000 : fc < 13790 || fc > 55160))
+            warning(uscs ? -3091 : -3092,
+                    uscs ? "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 2,000 psi or larger than 8,000 psi. You should check your input for accuracy."
+                         : "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 13790 kPa or larger than 55,160 kPa. You should check your input for accuracy.");
+    }
+    if (!bars)
+        return;
+    const bool manual = type == SectionType::Rectangular ? r.i_SectRebarPattern == 2 : !r.b_SectRebarInCircle;
+    const int count = manual ? r.i_ManualNumBars : r.i_SectNumBars * std::max(1, r.i_SectNumBarsInBundle);
+    if (count > MaxSectionBars)
+        error(126, name + ": the number of rebar cannot exceed 300 in this version of Kalno.");
+    if (!manual && r.SectRebarCover > size / 2)
+        error(134, name + ": specified rebar cover is greater than one-half of pile diameter.");
+    if (r.SectFyBar <= 0 || r.SectRebarModulus <= 0)
+        error(127, name + ": the yield stress and the modulus of the bars must be greater than zero.");
+    Real fy = r.SectFyBar, es = r.SectRebarModulus, cover = r.SectRebarCover;
+    if (fy > 0 && (uscs ? fy < 38000 || fy > 80000 : fy < 262000 || fy > 551600))
+        warning(uscs ? -3111 : -3112,
+                uscs ? "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 38,000 psi or larger than 80,000 psi. You should check your input for accuracy."
+                     : "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 262,000 kPa or larger than 551,600 kPa. You should check you input for accuracy.");
+    if (es > 0 && (uscs ? es < 27.5e6L || es > 30.5e6L : es < 189.6e6L || es > 210.3e6L))
+        warning(uscs ? -3101 : -3102,
+                uscs ? "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 27,500,000 psi or larger than 30,500,000 psi. You should check your input for accuracy."
+                     : "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 189,600,000 kPa or larger than 210,300,000 kPa. You should check your input for accuracy.");
+    // The cover is in inches or millimetres; the SI limits are 0.02 and 0.16 m.
+    if (!manual && (uscs ? cover < 0.8L || cover > 6 : cover < 20 || cover > 160))
+        warning(uscs ? -3121 : -3122,
+                uscs ? "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.8 inches or larger than 6 inches. You should check your input for accuracy."
+                     : "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.02 meters or larger than 0.16 meters. You should check your input for accuracy.");
 }
 
 ValidationResult ValidateInput(const EngineInput& in)
@@ -142,8 +188,10 @@ ValidationResult ValidateInput(const EngineInput& in)
         }
         if (s.length <= 0)
             error(157, name + ": the section length must be greater than zero.");
-        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type))
+        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
+            NonlinearSectionChecks(*s.record, uscs, name, error, warning);
             continue;
+        }
         if (s.type != SectionType::Elastic) {
             unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
                         ")");

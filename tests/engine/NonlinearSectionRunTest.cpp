@@ -4,6 +4,7 @@
 #include "engine/LateralAnalysis.h"
 #include "engine/ReportWriter.h"
 #include "engine/SectionFibers.h"
+#include "engine/Validation.h"
 #include "model/SectionRec.h"
 #include "results/PlotFileReader.h"
 
@@ -245,6 +246,45 @@ TEST(NonlinearSectionRun, GivenStiffnessReproducesItsTable)
     Real e = 0;
     ASSERT_TRUE(mid.StiffnessAtCurvature(mid.points[1].curvature, e));
     EXPECT_NEAR(e, (1.5e5L + 2.2e5L) / 2 * 1000, 1e-3L);
+}
+
+} // namespace
+
+namespace {
+
+// The checks of a drilled shaft's record, each change against the first example's shaft alone.
+TEST(NonlinearSectionRun, SectionInputChecksGiveTheirCodes)
+{
+    EngineInput base;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput(ExamplePath("Example1").string(), base, message), 0) << message;
+    ASSERT_TRUE(ValidateInput(base).errors.empty());
+    struct Case {
+        const char* what;
+        std::function<void(SectionRec&)> change;
+        int code;
+    };
+    const Case cases[] = {
+        {"too many bars", [](SectionRec& r) { r.i_SectNumBars = 151; r.i_SectNumBarsInBundle = 2; }, 126},
+        {"cover beyond the radius", [](SectionRec& r) { r.SectRebarCover = 19; }, 134},
+        {"no concrete strength", [](SectionRec& r) { r.SectFpc = 0; }, 127},
+        {"weak concrete", [](SectionRec& r) { r.SectFpc = 1500; }, -3091},
+        {"strong bars", [](SectionRec& r) { r.SectFyBar = 90000; }, -3111},
+        {"soft bars", [](SectionRec& r) { r.SectRebarModulus = 20e6L; }, -3101},
+        {"thin cover", [](SectionRec& r) { r.SectRebarCover = 0.5L; }, -3121},
+    };
+    for (const Case& c : cases) {
+        EngineInput in = base;
+        auto record = std::make_shared<SectionRec>(*in.sections[0].record);
+        c.change(*record);
+        in.sections[0].record = record;
+        ValidationResult v = ValidateInput(in);
+        bool found = false;
+        for (const auto* list : {&v.errors, &v.warnings})
+            for (const InputIssue& issue : *list)
+                found = found || issue.code == c.code;
+        EXPECT_TRUE(found) << c.what;
+    }
 }
 
 } // namespace
