@@ -1,12 +1,16 @@
 #include "components/ui/DataEdit.h"
 #include "platform/TestServices.h"
+#include "results/ui/ChartOutput.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotOutput.h"
 #include "results/ui/SaveAttributesDialog.h"
 #include "tests/support/FailingSaves.h"
 
 #include <QDir>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -207,6 +211,39 @@ TEST_F(PlotOutputTest, AZoomedVectorPictureShowsTheCurvesOnlyWithinTheGraph)
         ++curves;
     }
     EXPECT_GT(curves, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A chart picture under a write that fails at any system call keeps the old file and reports the failure.
+TEST(ChartPicture, AFailingWriteKeepsTheOldPicture)
+{
+    QTemporaryDir dir;
+    QChartView view(new QChart);
+    view.resize(300, 200);
+    for (const char* name : {"chart.png", "chart.svg"}) {
+        SCOPED_TRACE(name);
+        const QString file = dir.filePath(name);
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        bool saved = false;
+        ForEachFailingFileCall([&] { saved = SaveChartPicture(view, file); },
+                               [&](int n) {
+                                   SCOPED_TRACE(n);
+                                   EXPECT_FALSE(saved);
+                                   QFile old(file);
+                                   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                                   EXPECT_EQ(old.readAll(), QByteArray("old"));
+                               });
+        EXPECT_TRUE(saved);
+        EXPECT_GT(QFileInfo(file).size(), 3);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
