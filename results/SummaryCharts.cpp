@@ -1,5 +1,6 @@
 #include "results/SummaryCharts.h"
 
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "results/ChartBuilderSupport.h"
@@ -219,7 +220,7 @@ SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables&
 
 bool AllSectionsElastic(const std::vector<int>& sectionTypes)
 {
-    return std::all_of(sectionTypes.begin(), sectionTypes.end(), [](int type) { return type >= 11 && type != 13; });
+    return std::all_of(sectionTypes.begin(), sectionTypes.end(), [](int type) { return type >= SectionType::Elastic && type != SectionType::NonlinearEI; });
 }
 
 std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
@@ -227,7 +228,7 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
     std::optional<SummarySlots> chosen;
     auto slot = [&](int number) -> int& { return (*chosen)[static_cast<std::size_t>(number - 1)]; };
     auto start = [&] { chosen = SummarySlots{16, 16, 16, 16, 16, 16}; };
-    if (!s.useLRFD && s.analysisType == 3) {
+    if (!s.useLRFD && s.analysisType == AnalysisType::Lateral) {
         start();
         slot(1) = 1;
         slot(2) = 2;
@@ -272,7 +273,7 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
             slot(3) = s.printPYCurves ? 7 : NoSummaryChart;
         }
     }
-    if (s.analysisType == 2)
+    if (s.analysisType == AnalysisType::SectionEIOnly)
         chosen = SummarySlots{5, 13, 16, 16, 14, 16};
     return chosen;
 }
