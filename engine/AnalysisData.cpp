@@ -108,6 +108,7 @@ AnalysisData BuildAnalysis(const EngineInput& input)
             q.subgradeK = p.subgradeK * u.subgrade;
             q.uniaxialStrength = p.uniaxialStrength * u.modulus;
             q.rockModulus = p.rockModulus * u.modulus;
+            q.residualStrength = p.residualStrength * u.cohesion;
             for (PyPoint& pt : q.curve) {
                 pt.y *= u.length;
                 pt.p *= u.lineLoad;

@@ -57,6 +57,8 @@ struct SoilProperties {
     Real rockModulus = 0;   // rock mass modulus, psi / kPa
     Real rqd = 0;           // rock quality designation, %
     Real krm = 0;           // weak rock strain factor
+    Real sptCount = 0;      // SPT blow count, taken as the clean-sand corrected (N1)60
+    Real residualStrength = 0; // liquefied sand, psf / kPa; 0 = from the blow count
     std::vector<PyPoint> curve; // user-input p-y curve
 };
 

@@ -29,6 +29,8 @@ SoilProperties PropertiesOf(const TGridTable* table, int row, int model)
     p.rockModulus = value(PyProperty::RockMassModulus);
     p.rqd = value(PyProperty::Rqd);
     p.krm = value(PyProperty::StrainFactorKrm);
+    p.sptCount = value(PyProperty::SptBlowCount);
+    p.residualStrength = value(PyProperty::ResidualStrength);
     if (const int curveColumn = PropertyColumn(*info, PyProperty::UserCurve); curveColumn >= 0) {
         if (const TGridTable* points = table->GetDataValue(curveColumn, row))
             for (int r = 0; r < points->RowCount(); ++r)

@@ -61,6 +61,26 @@ PyCurve PyCurve::ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModul
     return c;
 }
 
+Real PyCurve::LiquefiedSandDiameterFactor(Real width)
+{
+    return 3.81L * std::log(std::clamp(width, Real(0.3), Real(2.6))) + 5.6L;
+}
+
+PyCurve PyCurve::LiquefiedSand(Real depth, Real width, Real residualPu, Real residualY50)
+{
+    PyCurve c;
+    c.kind_ = Kind::LiquefiedSand;
+    Real z1 = std::max(depth, Real(0)) + 1;
+    Real pd = LiquefiedSandDiameterFactor(width);
+    c.a_ = pd * 3e-7L * std::pow(z1, Real(6.05));
+    c.rollinsB_ = 2.80L * std::pow(z1, Real(0.11));
+    c.rollinsC_ = 2.85L * std::pow(z1, Real(-0.41));
+    c.yu_ = 15000 * pd; // N/m
+    c.pu_ = residualPu;
+    c.y50_ = residualY50;
+    return c;
+}
+
 PyCurve PyCurve::Linear(Real modulus)
 {
     PyCurve c;
@@ -172,6 +192,13 @@ Real PyCurve::P(Real y) const
         }
         return std::min(line, q);
     }
+    case Kind::LiquefiedSand: {
+        // The published law is in kN/m for y in mm.
+        Real p = std::min(1000 * a_ * std::pow(rollinsB_ * 1000 * y, rollinsC_), yu_);
+        if (pu_ > 0 && y50_ > 0)
+            p = std::min(p, y >= 8 * y50_ ? pu_ : 0.5L * pu_ * std::cbrt(y / y50_));
+        return p;
+    }
     case Kind::Linear:
         return k_ * y;
     case Kind::UserPoints:
@@ -212,6 +239,8 @@ Real PyCurve::Ultimate() const
         return a_ * pu_;
     case Kind::ReeseSand:
         return pu_;
+    case Kind::LiquefiedSand:
+        return pu_ > 0 ? std::min(pu_, yu_) : yu_;
     case Kind::UserPoints: {
         Real top = top_->empty() ? 0 : top_->back().p;
         Real bottom = bottom_->empty() ? 0 : bottom_->back().p;
@@ -236,6 +265,11 @@ Real PyCurve::FullyMobilised(Real fallback) const
         return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;
     case Kind::ReeseSand:
         return yu_;
+    case Kind::LiquefiedSand: {
+        // Where the Rollins curve reaches its limit, or the residual curve its pu if that comes first.
+        Real limit = 0.001L * std::pow(yu_ / (1000 * a_), 1 / rollinsC_) / rollinsB_;
+        return pu_ > 0 && y50_ > 0 ? std::min(limit, 8 * y50_) : limit;
+    }
     case Kind::UserPoints: {
         Real top = top_->empty() ? 0 : top_->back().y;
         Real bottom = bottom_->empty() ? 0 : bottom_->back().y;

@@ -12,7 +12,7 @@ namespace kalno::engine {
 // analysis builds one per node before it iterates and never allocates while it iterates.
 class PyCurve {
 public:
-    enum class Kind { None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, Linear, UserPoints };
+    enum class Kind { None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, LiquefiedSand, Linear, UserPoints };
 
     // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
     // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
@@ -37,6 +37,13 @@ public:
     // min(k x y, parabola-line-plateau), which is the four published segments where the initial line meets
     // the parabola before ym and stays sound where it does not. A flat pu where pu does not exceed pm.
     static PyCurve ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModulus);
+    // Rollins et al. (2005) liquefied sand at depth z (m) for a width b (m), in the published kN/m and mm:
+    // p = Pd A (B y)^C, A = 3e-7 (z + 1)^6.05, B = 2.80 (z + 1)^0.11, C = 2.85 (z + 1)^-0.41, with the diameter
+    // factor Pd = 3.81 ln b + 5.6 (b held to the tested 0.3 to 2.6 m) and the published limit of 15 kN/m for
+    // the 0.3 m pile scaled by Pd. The hybrid model of Franke & Rollins (2013) takes the lesser of that and the
+    // static Matlock curve of the residual strength (pu and y50 given; pu = 0 for the plain model).
+    static PyCurve LiquefiedSand(Real depth, Real width, Real residualPu, Real residualY50);
+    static Real LiquefiedSandDiameterFactor(Real width);
     // p = E y: the elastic subgrade (E = k b).
     static PyCurve Linear(Real modulus);
     // User curves: p = (1 - t) p_top(y) + t p_bot(y), each piecewise linear and constant beyond its last point.
@@ -67,6 +74,8 @@ private:
     Real pm_ = 0;  // Reese sand: point m and the end of the line m-u
     Real ym_ = 0;
     Real yu_ = 0;
+    Real rollinsB_ = 0; // liquefied sand: B and C (A Pd is a_, the limit yu_)
+    Real rollinsC_ = 0;
     const std::vector<PyPoint>* top_ = nullptr;
     const std::vector<PyPoint>* bottom_ = nullptr;
 };

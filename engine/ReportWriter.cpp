@@ -131,6 +131,13 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                               (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
                                                    ? "submerged)"
                                                    : "above the water table)");
+            } else if (s.model == PyModel::LiquefiedSandHybrid) {
+                line += p.residualStrength > 0
+                            ? ", residual strength " + N(p.residualStrength) + " " + l.cohesion + ", eps50 " +
+                                  (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
+                            : ", SPT N " + N(p.sptCount) +
+                                  " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
+                                  "the soft clay default of Sr";
             } else if (s.model == PyModel::WeakRock) {
                 line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
                         l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);

@@ -11,7 +11,7 @@ namespace kalno::engine {
 
 bool PyModel::IsComputed(int code)
 {
-    return IsClay(code) || IsSand(code) || code == WeakRock ||
+    return IsClay(code) || IsSand(code) || code == WeakRock || code == LiquefiedSand || code == LiquefiedSandHybrid ||
            code == ElasticSubgrade || code == UserCurves;
 }
 
@@ -149,6 +149,8 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     p.rockModulus = Lerp(l.atTop.rockModulus, l.atBottom.rockModulus, t);
     p.rqd = Lerp(l.atTop.rqd, l.atBottom.rqd, t);
     p.krm = Lerp(l.atTop.krm, l.atBottom.krm, t);
+    p.sptCount = Lerp(l.atTop.sptCount, l.atBottom.sptCount, t);
+    p.residualStrength = Lerp(l.atTop.residualStrength, l.atBottom.residualStrength, t);
     // A default k (0) at one end stays a default: interpolating it with a given value would halve the
     // given stiffness for no physical reason.
     if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
@@ -207,6 +209,14 @@ Real SoilProfile::DefaultStiffClayK(Real averageCohesionPa, bool cyclic)
     return (cyclic ? cyclicK : staticK)[static_cast<std::size_t>(band)];
 }
 
+Real SoilProfile::ResidualStrength(const SoilProperties& props, Real overburdenPa)
+{
+    if (props.residualStrength > 0)
+        return props.residualStrength;
+    Real n = std::max(props.sptCount, Real(0));
+    return overburdenPa * std::exp(n / 16 + std::pow((n - 16) / 21.2L, 3) - 3);
+}
+
 Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart)
 {
     // The API chart of k against friction angle, digitised at whole degrees (lb/in3), for sand below and
@@ -237,6 +247,10 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Rea
             return 0;
         return std::min(2 * ca * width + at.overburden * width + 2.83L * ca * at.depth, 11 * c * width);
     }
+    case PyModel::LiquefiedSand:
+    case PyModel::LiquefiedSandHybrid:
+        // The limit of the liquefied curve, or of the residual one where that is lower.
+        return BuildCurve(model, props, at, width, 0, -1).Ultimate();
     case PyModel::WeakRock: {
         // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
         // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
@@ -312,6 +326,18 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         bool outside = false;
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
+    }
+    case PyModel::LiquefiedSand:
+        return PyCurve::LiquefiedSand(at.depth, width, 0, 0);
+    case PyModel::LiquefiedSandHybrid: {
+        // Franke & Rollins (2013): the lesser of the liquefied curve and Matlock's static soft clay curve with
+        // c = Sr and J = 0.5; ε50 when not given by Matlock's soft clay default for c = Sr.
+        Real sr = ResidualStrength(props, at.overburden);
+        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(PyModel::SoftClay, sr);
+        SoilProperties residual = props;
+        residual.cohesion = sr;
+        return PyCurve::LiquefiedSand(at.depth, width, Ultimate(PyModel::SoftClay, residual, at, width),
+                                      2.5L * eps50 * width);
     }
     case PyModel::WeakRock: {
         // The initial slope Kir = kir Eir with kir = 100 + 400 xr/(3b) up to 500 at 3b, then

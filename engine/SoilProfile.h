@@ -18,6 +18,8 @@ inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
 inline constexpr int ModStiffClayWithoutWater = PyModelCode::ModStiffClayWithoutWater;
 inline constexpr int ReeseSand = PyModelCode::ReeseSand;
 inline constexpr int ApiSand = PyModelCode::ApiSand;
+inline constexpr int LiquefiedSand = PyModelCode::LiquefiedSand;
+inline constexpr int LiquefiedSandHybrid = PyModelCode::LiquefiedSandHybrid;
 inline constexpr int WeakRock = PyModelCode::WeakRock;
 inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
 inline constexpr int UserCurves = PyModelCode::UserCurves;
@@ -84,6 +86,10 @@ public:
     // 540 MN/m3, cyclic 55, 110 and 220 MN/m3 for 50-100, 100-200 and 200-400 kPa (the first band below, the
     // last above). The modified stiff clay without free water takes the same table.
     static Real DefaultStiffClayK(Real averageCohesionPa, bool cyclic);
+    // The residual strength of liquefied sand (Pa): the given one, or from the blow count, taken as
+    // (N1)60cs-Sr, by Idriss & Boulanger (2007) where void redistribution could be significant:
+    // Sr = σ'v exp(N/16 + ((N − 16)/21.2)³ − 3).
+    static Real ResidualStrength(const SoilProperties& props, Real overburdenPa);
 
 private:
     struct Point {

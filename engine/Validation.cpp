@@ -274,6 +274,11 @@ ValidationResult ValidateInput(const EngineInput& in)
                                 (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
                                 " for stiff clay.");
             }
+            // The liquefied sand curves were fitted down to 6 m below the ground.
+            if ((l.model == PyModel::LiquefiedSand || l.model == PyModel::LiquefiedSandHybrid) &&
+                l.bottom - (in.layers.empty() ? 0 : in.layers.front().top) > (uscs ? 6 / 0.3048L : 6))
+                warning(-354, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
+                                     "the liquefied sand curves are recommended for.");
             if (l.model == PyModel::WeakRock) {
                 if (p->rqd < 0 || p->rqd > 100)
                     error(149, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");

@@ -373,6 +373,13 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         {"weak rock RQD above 100", [](EngineInput& in) { WeakRockLayer(in, 300, 120, 0.0005L); }, 149},
         {"weak rock k_rm too large", [](EngineInput& in) { WeakRockLayer(in, 300, 50, 0.02L); }, 163},
         {"weak rock strength above its range", [](EngineInput& in) { WeakRockLayer(in, 5000, 50, 0.0005L); }, -3074},
+        {"liquefied sand below 6 m",
+         [](EngineInput& in) {
+             in.layers[0].bottom = 4;
+             in.layers.insert(in.layers.begin() + 1, Layer(8, 4, 7, SoftClay(), SoftClay()));
+             in.layers.push_back(Layer(1, 7, 15, SoftClay(), SoftClay()));
+         },
+         -354},
         {"modified stiff clay without cohesion",
          [](EngineInput& in) { in.layers[0].model = 5; in.layers[0].atTop.cohesion = 0; }, 113},
         {"thin layer",

@@ -49,6 +49,7 @@ EngineInput InputFor(const SoilCase& c, int units)
         p.subgradeK /= KnM3PerPci;
         p.uniaxialStrength /= KPaPerPsi;
         p.rockModulus /= KPaPerPsi;
+        p.residualStrength /= KPaPerPsf;
         for (PyPoint& pt : p.curve) {
             pt.y *= 1000 / MmPerIn;
             pt.p /= KnMPerLbIn;
@@ -94,6 +95,16 @@ SoilProperties Rock(Real qu, Real modulus, Real rqd, Real krm)
     p.rockModulus = modulus;
     p.rqd = rqd;
     p.krm = krm;
+    return p;
+}
+
+SoilProperties Liquefied(Real gamma, Real spt, Real residual, Real eps50)
+{
+    SoilProperties p;
+    p.unitWeight = gamma;
+    p.sptCount = spt;
+    p.residualStrength = residual;
+    p.eps50 = eps50;
     return p;
 }
 
@@ -160,6 +171,18 @@ std::vector<HandCase> HandCases()
          {4.1615e-6L, 1e-4L, 1e-3L, 8e-3L, 0.02L}, {624.22L, 1382.06L, 2457.69L, 4133.33L, 4133.33L}},
         {"weak rock below 3b", {10, Rock(2000, 500000, 50, 0.0005L), false, 1, 1.0L}, 4,
          {1e-3L, 8e-3L}, {4122.58L, 6933.33L}},
+        // Liquefied sand at z = 2 m beside a 0.3 m pile: A = 2.3105e-4, B = 3.15967, C = 1.81646, Pd = 1.01286;
+        // p = Pd A (B y_mm)^C kN/m: 0.12396, 0.65483, 2.3064 and 8.1236 at 10, 25, 50 and 100 mm, and the limit
+        // 15 Pd = 15.193 where the law would give 16.967 at 150 mm.
+        {"liquefied sand", {8, Liquefied(9, 0, 0, 0), false, 1, 0.3L}, 2, {0.01L, 0.025L, 0.05L, 0.1L, 0.15L},
+         {0.12396L, 0.65483L, 2.3064L, 8.1236L, 15.193L}},
+        // Hybrid, z = 3 m, b = 0.6 m, γ' = 9 (σ'v = 27 kPa), N = 10, ε50 = 0.05: Sr = 0.09092·27 = 2.4551 kPa,
+        // Matlock pu = 13.258 kN/m with y50 = 0.075 m; Pd = 3.6538. The lesser curve: the liquefied one at 10 mm
+        // (1.335), the residual one from 25 mm on. The same with Sr = 2.4551 kPa given.
+        {"hybrid liquefied sand from N", {9, Liquefied(9, 10, 0, 0.05L)}, 3, {0.01L, 0.025L, 0.05L, 0.1L, 0.3L},
+         {1.335L, 4.596L, 5.791L, 7.296L, 10.523L}},
+        {"hybrid liquefied sand from Sr", {9, Liquefied(9, 0, 2.4551L, 0.05L)}, 3, {0.01L, 0.025L, 0.15L, 0.3L},
+         {1.335L, 4.596L, 8.352L, 10.523L}},
         {"Reese sand soft initial line", {6, Sand(10, 35, 5000)}, 3, {0.01L, 0.015L, 0.03L},
          {150.0L, 214.43L, 289.42L}},
     };
