@@ -852,6 +852,7 @@ void MainForm::OpenSectionEditor()
     auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
                                     controller_.Document().CustomBarTable(), controller_.Document().Tables());
     dataTools_->RefreshLayoutBarSizes();
+    editor->SetReportViewer([this](const std::string& file) { ShowTextViewer(file, "The section property report " + file + " was not found."); });
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Within the child area, so that OK and Cancel stay in view.

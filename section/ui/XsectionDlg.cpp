@@ -16,6 +16,7 @@
 #include "section/PrestressComputation.h"
 #include "section/RebarRules.h"
 #include "section/SectionProfile.h"
+#include "section/SectionPropertyReport.h"
 #include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
 #include "section/SectionValidation.h"
@@ -28,6 +29,8 @@
 #include "section/ui/SectionPainter.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 
 #include <QCheckBox>
@@ -235,8 +238,11 @@ void TXsectionDlg::BuildWindow()
     profileBox_->hide();
     view->insertWidget(0, show);
     auto* print = Button(this, "PrintSectionButton", "Print Section");
+    auto* properties = Button(this, "View_Properties_Button", "View Section Properties");
+    connect(properties, &QPushButton::clicked, this, &TXsectionDlg::ViewPropertiesButtonClick);
     auto* printRow = new QHBoxLayout;
     printRow->addStretch(1);
+    printRow->addWidget(properties);
     printRow->addWidget(print);
     view->addLayout(printRow);
     connect(show, &RadioGroup::itemClicked, this, &TXsectionDlg::ShowRadioGroupClick);
@@ -1233,6 +1239,36 @@ void TXsectionDlg::ViewConcreteSSButtonClick()
     concreteChart_->Fill(session_->Buffer(), data_.Units());
     concreteChart_->show();
     concreteChart_->raise();
+}
+
+std::string TXsectionDlg::PropertyReport() const
+{
+    const std::unique_ptr<SectionRec> drawn = DrawnSection();
+    const SectionView view = BuildSectionView(*drawn, {data_.Units(), &ApplicationRebars(), PipeFamilyChosen()});
+    std::vector<SectionPoint> positions;
+    if (view.strandLayout && view.strandLayout->Placed())
+        positions = view.strandLayout->positions;
+    else if (view.barLayout && view.barLayout->Placed())
+        positions = view.barLayout->positions;
+    else if (BarsPlacedByHand(*drawn) && drawn->i_SectionType <= SectionType::CasedShaftWithCore)
+        for (int i = 1; i <= std::min(drawn->i_ManualNumBars, MaxSectionBars); ++i)
+            positions.push_back({drawn->are_SectBarXc[i], drawn->are_SectBarYc[i]});
+    return SectionPropertyReport(*drawn, session_->ShownSection(), data_.Units(), positions);
+}
+
+void TXsectionDlg::ViewPropertiesButtonClick()
+{
+    if (!reportViewer_)
+        return;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "CurrentSection.rpt";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << PropertyReport();
+    out.close();
+    if (!out) {
+        Services::Messages().Error("The section property report could not be written to " + file.string() + ".");
+        return;
+    }
+    reportViewer_(file.string());
 }
 
 void TXsectionDlg::ComputePrestressBitBtnClick()

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ public:
     void EditMomentCurvatureButtonClick();
     void UserInputNonlinearEIRadioGroupClick(int item);
     void ComputePrestressBitBtnClick();
+    // Writes the shown section's property report to a temporary file and shows it in the report viewer.
+    void ViewPropertiesButtonClick();
+    std::string PropertyReport() const;
+    // The viewer the property report is shown in: the main window's text viewer.
+    void SetReportViewer(std::function<void(const std::string& file)> viewer) { reportViewer_ = std::move(viewer); }
     void BarSizeConfinedComboBoxChange(int item);
     void CopyConcretePropertiesButtonClick();
     void ViewConcreteSSButtonClick();
@@ -180,5 +186,6 @@ private:
     // The total 70 % force of the strands, from the last computation or force choice that took it.
     Real totalForce70_ = 0;
     std::unique_ptr<TConcreteSSChartDlg> concreteChart_;
+    std::function<void(const std::string& file)> reportViewer_;
     bool finished_ = false;
 };

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -275,6 +277,23 @@ TEST_F(RebarHandlers, StrainHardeningValuesNeedConfinedConcreteAndHardening)
     editor->BarSizeConfinedComboBoxChange(2);
     EXPECT_FALSE(Control<QWidget>("BarAreaConfinedDataEdit")->isEnabled());
     EXPECT_GT(editor->Session().Buffer().SectConfBarArea, 0);
+}
+
+TEST_F(RebarHandlers, PropertyReportIsShownFromATemporaryFile)
+{
+    OpenShafts();
+    std::string shown;
+    editor->SetReportViewer([&shown](const std::string& file) { shown = file; });
+    Control<QPushButton>("View_Properties_Button")->click();
+    ASSERT_FALSE(shown.empty());
+    std::ifstream in(shown);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = text.str();
+    EXPECT_NE(report.find("Section Properties of Section 1"), std::string::npos);
+    EXPECT_NE(report.find("Bar Positions"), std::string::npos) << report;
+    EXPECT_NE(report.find("\n    10 "), std::string::npos) << report;
+    EXPECT_EQ(report.find("\n    11 "), std::string::npos);
 }
 
 } // namespace

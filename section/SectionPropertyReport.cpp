@@ -1,0 +1,161 @@
+#include "section/SectionPropertyReport.h"
+
+#include "components/NumberText.h"
+#include "model/InputCodes.h"
+#include "model/SectionRec.h"
+#include "section/PrestressComputation.h"
+#include "section/SectionTypePages.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr Real Pi = 3.14159265358979323846L;
+
+struct Words {
+    const char* length;
+    const char* small;
+    const char* area;
+    const char* stress;
+};
+
+Words WordsOf(int units)
+{
+    if (units == 1)
+        return {" ft", " in", " sq. in", " psi"};
+    if (units == 2)
+        return {" m", " mm", " sq. mm", " kPa"};
+    return {"", "", "", ""};
+}
+
+class Report {
+public:
+    explicit Report(int units) : w_(WordsOf(units)) {}
+
+    void Heading(const std::string& text) { out_ << "\n" << text << "\n" << std::string(text.size(), '-') << "\n"; }
+    void Line(const std::string& name, Real value, const char* word, int decimals = 4)
+    {
+        std::string label = name + " ";
+        if (label.size() < 44)
+            label.resize(44, '.');
+        out_ << label << " " << FormatFixed(value, decimals) << word << "\n";
+    }
+    void Text(const std::string& text) { out_ << text << "\n"; }
+    const Words& W() const { return w_; }
+    std::string Str() const { return out_.str(); }
+
+private:
+    Words w_;
+    std::ostringstream out_;
+};
+
+bool IsReinforcedConcrete(int type)
+{
+    return type >= SectionType::Rectangular && type <= SectionType::CasedShaftWithCore;
+}
+
+} // namespace
+
+std::string SectionPropertyReport(const SectionRec& s, int k, int units, const std::vector<SectionPoint>& positions)
+{
+    const int type = s.i_SectionType;
+    Report r(units);
+    const Words& w = r.W();
+    r.Text("Section Properties of Section " + std::to_string(k));
+    r.Text("Section Type: " + std::string(SectionGroupItems[static_cast<std::size_t>(SectionTypeToRadioIndex(type))]));
+
+    r.Heading("Dimensions");
+    r.Line("Section Length", s.SectLength, w.length);
+    const bool square = type == SectionType::Rectangular || type >= SectionType::SquarePrestressed;
+    Real gross = 0;
+    if (type == SectionType::Rectangular || SectionType::IsSteelH(type) || SectionType::IsRolledShape(type)) {
+        r.Line("Section Width", s.SectRectWidth, w.small);
+        r.Line("Section Depth", s.SectRectDepth, w.small);
+        gross = s.SectRectWidth * s.SectRectDepth;
+        if (!(type == SectionType::Rectangular)) {
+            r.Line("Flange Thickness", s.FlangeThickness, w.small);
+            r.Line("Web Thickness", s.WebThickness, w.small);
+            gross = 2 * s.SectRectWidth * s.FlangeThickness + (s.SectRectDepth - 2 * s.FlangeThickness) * s.WebThickness;
+        }
+    } else if (SectionType::IsPrestressed(type) && square) {
+        r.Line("Section Width", s.SectRectWidth, w.small);
+        if (type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed)
+            r.Line("Chamfer", s.SectChamfer, w.small);
+    } else if (type <= SectionType::Micropile && type != SectionType::Elastic && type != SectionType::ElasticPlastic &&
+               type != SectionType::NonlinearEI) {
+        r.Line("Section Diameter", s.SectWidthDiameter, w.small);
+        gross = Pi / 4 * s.SectWidthDiameter * s.SectWidthDiameter;
+    }
+    if (type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore || type == SectionType::SteelPipe)
+        r.Line(type == SectionType::SteelPipe ? "Pipe Wall Thickness" : "Casing Wall Thickness", s.SectCasingWallThick, w.small);
+    if (SectionType::IsHollowPrestressed(type))
+        r.Line("Void Diameter", s.SectCoreVoidDiameter, w.small);
+    if (type == SectionType::Elastic || type == SectionType::ElasticPlastic) {
+        r.Line("Width or Diameter at Top", s.SectEWidthTop, w.small);
+        r.Line("Area at Top", s.SectEAreaTop, w.area);
+        r.Line("Moment of Inertia at Top", s.SectEInertiaTop, units == 1 ? " in^4" : units == 2 ? " mm^4" : "");
+        r.Line("Width or Diameter at Bottom", s.SectEWidthBot, w.small);
+        r.Line("Area at Bottom", s.SectEAreaBot, w.area);
+        r.Line("Moment of Inertia at Bottom", s.SectEInertiaBot, units == 1 ? " in^4" : units == 2 ? " mm^4" : "");
+    }
+
+    r.Heading("Materials");
+    if (IsReinforcedConcrete(type) || SectionType::IsPrestressed(type) || type == SectionType::Micropile)
+        r.Line("Concrete Compressive Strength", s.SectFpc, w.stress, 2);
+    if (IsReinforcedConcrete(type)) {
+        r.Line("Yield Stress of Rebar", s.SectFyBar, w.stress, 2);
+        r.Line("Elastic Modulus of Rebar", s.SectRebarModulus, w.stress, 0);
+    }
+    if ((type >= SectionType::CasedShaft && type <= SectionType::SteelPipe) || SectionType::IsSteelH(type) ||
+        SectionType::IsRolledShape(type)) {
+        r.Line("Yield Stress of Steel", s.SectFyCasing, w.stress, 2);
+        r.Line("Elastic Modulus of Steel", s.SectPileCasingModulus, w.stress, 0);
+    }
+    if (type == SectionType::Elastic || type == SectionType::ElasticPlastic)
+        r.Line("Modulus of Elasticity", s.ElasticSectionModulus, w.stress, 0);
+
+    r.Heading("Computed Properties");
+    if (type == SectionType::SteelPipe || type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore) {
+        const Real inner = s.SectWidthDiameter - 2 * s.SectCasingWallThick;
+        r.Line(type == SectionType::SteelPipe ? "Area of Steel Pipe" : "Area of Casing", Pi / 4 * (gross * 4 / Pi - inner * inner), w.area);
+    }
+    if (gross > 0 && !SectionType::IsPrestressed(type))
+        r.Line(SectionType::IsSteelH(type) || SectionType::IsRolledShape(type) ? "Area of Steel Section" : "Gross Area", gross, w.area);
+    if (IsReinforcedConcrete(type)) {
+        Real steel = 0;
+        if (BarsPlacedByHand(s)) {
+            for (int i = 1; i <= s.i_ManualNumBars && i <= MaxSectionBars; ++i)
+                steel += s.are_SectBarArea[i];
+        } else {
+            steel = s.i_SectNumBars * std::max(1, s.i_SectNumBarsInBundle) * s.SectBarArea;
+        }
+        r.Line("Total Area of Reinforcing Steel", steel, w.area);
+        if (gross > 0)
+            r.Line("Reinforcement Ratio (percent)", 100 * steel / gross, "", 3);
+    }
+    if (SectionType::IsPrestressed(type)) {
+        const PrestressResult p = ComputePrestress(PrestressInputOf(s, units));
+        if (p.status == PrestressStatus::Computed) {
+            r.Line("Gross Area", p.grossArea, w.area);
+            r.Line("Total Area of Strands", p.totalStrandArea, w.area);
+            r.Text(p.forceUsedLabel);
+            r.Text(p.prestressLabel + " (" + p.verdictLabel + ")");
+        } else if (!p.error.empty()) {
+            r.Text(p.error);
+        }
+    }
+
+    if (!positions.empty()) {
+        const bool strands = SectionType::IsPrestressed(type);
+        r.Heading(strands ? "Strand Positions" : "Bar Positions");
+        r.Text(std::string(strands ? "Strand" : "   Bar") + "            X            Y");
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            std::string x = FormatFixed(positions[i].x, 4), y = FormatFixed(positions[i].y, 4);
+            std::string n = std::to_string(i + 1);
+            r.Text(std::string(6 - std::min<std::size_t>(6, n.size()), ' ') + n + std::string(13 - std::min<std::size_t>(13, x.size()), ' ') +
+                   x + std::string(13 - std::min<std::size_t>(13, y.size()), ' ') + y);
+        }
+    }
+    return r.Str();
+}

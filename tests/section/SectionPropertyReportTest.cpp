@@ -1,0 +1,54 @@
+#include "section/SectionPropertyReport.h"
+
+#include "model/InputCodes.h"
+#include "model/SectionRec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(SectionPropertyReportTest, DrilledShaftWithBars)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::DrilledShaft;
+    s.SectLength = 30;
+    s.SectWidthDiameter = 36;
+    s.SectFpc = 4000;
+    s.SectFyBar = 60000;
+    s.SectRebarModulus = 29e6;
+    s.b_SectRebarInCircle = true;
+    s.i_SectNumBars = 10;
+    s.i_SectNumBarsInBundle = 1;
+    s.SectBarArea = 1;
+    const std::string report = SectionPropertyReport(s, 2, 1, {{14.5L, 0}, {0, -14.5L}});
+    EXPECT_TRUE(Has(report, "Section Properties of Section 2\nSection Type: Round Concrete Shaft (Bored Pile)")) << report;
+    EXPECT_TRUE(Has(report, "Section Diameter ")) << report;
+    EXPECT_TRUE(Has(report, " 36.0000 in\n"));
+    EXPECT_TRUE(Has(report, " 4000.00 psi\n"));
+    EXPECT_TRUE(Has(report, "Total Area of Reinforcing Steel"));
+    EXPECT_TRUE(Has(report, " 10.0000 sq. in\n"));
+    // 10 sq in over the 1017.88 sq in of a 36 in circle.
+    EXPECT_TRUE(Has(report, " 0.982\n")) << report;
+    EXPECT_TRUE(Has(report, "     1      14.5000       0.0000\n     2       0.0000     -14.5000\n")) << report;
+}
+
+TEST(SectionPropertyReportTest, PrestressedPileShowsItsPrestress)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::SquarePrestressed;
+    s.SectRectWidth = 16;
+    s.b_AutoPositionStrands = true;
+    s.SectStrandCover = 3;
+    s.i_StrandFamilyType = 1;
+    s.i_StrandSizeNdxInFamily = 3;
+    s.i_SectNumStrands = 8;
+    s.SectPrestressLoss = 0.1L;
+    const std::string report = SectionPropertyReport(s, 1, 1, {});
+    EXPECT_TRUE(Has(report, "Prestress After Losses = 817 psi (OK)")) << report;
+    EXPECT_TRUE(Has(report, " 256.0000 sq. in\n")) << report;
+    EXPECT_FALSE(Has(report, "Strand Positions"));
+}
+
+} // namespace
