@@ -271,7 +271,9 @@ bool MainController::FileSaveClick()
     TProgramData& data = Data();
     if (!HasOwnFile() || unreadableFiles_.count(data.FileName))
         return FileSaveAsClick();
-    if (data.FileVersion == CurrentFileVersion) {
+    // A file of another format's name, even one read as the current format through the open dialog's
+    // filter, is not written over in the current format: it goes the earlier formats' way to ".kn10d".
+    if (data.FileVersion == CurrentFileVersion && FileNameToVersion(data.FileName) == CurrentFileVersion) {
         if (!SaveUnder(data.FileName))
             return false;
         settings_.recentFiles.Add(data.FileName, VersionToInt(CurrentFileVersion));

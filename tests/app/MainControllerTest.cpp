@@ -360,6 +360,24 @@ TEST_F(Controller, SavingAnOlderFormat)
     EXPECT_EQ(Recent().front(), (dir / "pile.kn10d").string());
 }
 
+TEST_F(Controller, AnOlderFormatsFileReadAsTheCurrentFormatIsNotWrittenOverInIt)
+{
+    Started();
+    const std::string old = File("pile.kn9d", "old data");
+    OpenAnswer(old, 1); // the current format's filter
+    ASSERT_TRUE(controller.FileOpenClick());
+    ASSERT_EQ(Doc().data.FileVersion, CurrentFileVersion);
+
+    Answer({MessageAnswer::Ok});
+    ASSERT_TRUE(controller.FileSaveClick());
+    EXPECT_TRUE(Shown()[0].text.starts_with("Saving " + old + " in Kalno Version 10"));
+    EXPECT_TRUE(fs::exists(dir / "pile.kn10d"));
+    std::ifstream in(old);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "old data");
+}
+
 TEST_F(Controller, OlderFormatCancelOpensSaveAsAndAnExistingTargetIsNotReplacedSilently)
 {
     Started();
