@@ -83,9 +83,9 @@ ExampleRun RunExample(const std::string& name, const std::function<void(std::str
     return r;
 }
 
-TEST(NonlinearSectionRun, DrilledShaftAndPrestressedExamplesRunToSuccessOrAWarning)
+TEST(NonlinearSectionRun, DrilledShaftPipeAndPrestressedExamplesRunToSuccessOrAWarning)
 {
-    for (const char* name : {"Example1", "Example3"}) {
+    for (const char* name : {"Example1", "Example2", "Example3"}) {
         ExampleRun r = RunExample(name);
         EXPECT_LE(r.code, 0) << name << "\n" << r.notes;
         EXPECT_EQ(r.plot.substr(0, 2), "3 ") << name;
