@@ -1,5 +1,7 @@
 #include "results/SoilPropertyCharts.h"
 
+#include "model/PyModels.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -8,30 +10,21 @@ namespace {
 constexpr RgbColour Red{255, 0, 0};
 constexpr RgbColour Green{0, 128, 0};
 
-// The per-layer values of one property: which nested column holds it for each p-y model (-1: none).
-struct PropertyColumns {
-    std::array<int, 18> byCode; // index code - 1, codes 1 to 17 used
-};
-
-int ColumnOf(const PropertyColumns& columns, int code)
+// The column of a charted property in the property table of a layer's model (-1: none), as the p-y
+// model table gives it. The undrained strength of the hybrid liquefied sand is its residual strength; the
+// k chart leaves out the elastic subgrade, whose column is the subgrade reaction.
+int ColumnOf(PyProperty property, int code)
 {
-    return code >= 1 && code <= 17 ? columns.byCode[static_cast<std::size_t>(code - 1)] : -1;
+    const PyModelInfo* model = FindPyModel(code);
+    if (!model || !*model->tableName)
+        return -1;
+    if (property == PyProperty::SubgradeK && code == PyModelCode::ElasticSubgrade)
+        return -1;
+    const int column = PropertyColumn(*model, property);
+    if (column < 0 && property == PyProperty::Cohesion)
+        return PropertyColumn(*model, PyProperty::ResidualStrength);
+    return column;
 }
-
-//                                   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17
-constexpr PropertyColumns Su{{{      1,  1,  1,  1,  1, -1, -1, -1,  2, -1, -1, -1, -1, -1,  1, -1, -1}}};
-constexpr PropertyColumns Phi{{{    -1, -1, -1, -1, -1,  1,  1, -1, -1, -1, -1, -1, -1, -1,  2, -1, -1}}};
-constexpr PropertyColumns K{{{      -1, -1,  3, -1,  3,  2,  2, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1}}};
-constexpr PropertyColumns E50{{{     2,  2,  2,  2,  2, -1, -1, -1,  3, -1, -1, -1, -1, -1,  3, -1, -1}}};
-constexpr PropertyColumns Qu{{{     -1, -1, -1, -1, -1, -1, -1, -1, -1,  1,  1, -1,  1, -1, -1, -1, -1}}};
-// Massive rock holds the rock mass modulus in its last column, beside the intact rock modulus.
-constexpr PropertyColumns RockMass{{{-1, -1, -1, -1, -1, -1, -1, -1, -1,  2, -1, -1,  6, -1, -1, -1, -1}}};
-constexpr PropertyColumns Rqd{{{    -1, -1, -1, -1, -1, -1, -1, -1, -1,  3, -1, -1, -1, -1, -1, -1, -1}}};
-constexpr PropertyColumns Krm{{{    -1, -1, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1, -1, -1, -1, -1, -1}}};
-constexpr PropertyColumns Spt{{{    -1, -1, -1, -1, -1, -1, -1, -1,  1, -1, -1,  2, -1, -1, -1, -1, -1}}};
-constexpr PropertyColumns Qc{{{     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  3, -1,  1, -1, -1, -1}}};
-constexpr PropertyColumns Dilato{{{ -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  4, -1, -1, -1, -1, -1}}};
-constexpr PropertyColumns Pressio{{{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  5, -1, -1, -1, -1, -1}}};
 
 // The charts a layer's model calls for, besides the unit weight chart.
 std::vector<SoilChart> ChartsOf(int code)
@@ -204,20 +197,27 @@ SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input)
             result.Bars.push_back(*bar);
         for (C c : ChartsOf(layer.Code))
             shown[Index(c)] = true;
-        const auto value = [&](const PropertyColumns& columns, int row) {
-            return layer.Property(row, ColumnOf(columns, layer.Code));
+        const auto value = [&](PyProperty property, int row) {
+            return layer.Property(row, ColumnOf(property, layer.Code));
         };
+        using P = PyProperty;
         const Real gammaTop = layer.Property(0, 0), gammaBottom = layer.Property(1, 0);
         const Real stressTop = stress;
         stress += (layer.Bottom - layer.Top) * 0.5 * (gammaTop + gammaBottom);
         const std::array<std::array<Real, 2>, 14> values = {{
             {gammaTop, gammaBottom}, {stressTop, stress},
-            {value(Su, 0), value(Su, 1)}, {value(Phi, 0), value(Phi, 1)},
-            {value(K, 0), value(K, 1)}, {value(E50, 0), value(E50, 1)},
-            {value(Qu, 0), value(Qu, 1)}, {value(RockMass, 0), value(RockMass, 1)},
-            {value(Krm, 0), value(Krm, 1)}, {value(Rqd, 0), value(Rqd, 1)},
-            {value(Spt, 0), value(Spt, 1)}, {value(Qc, 0), value(Qc, 1)},
-            {value(Pressio, 0), value(Pressio, 1)}, {value(Dilato, 0), value(Dilato, 1)},
+            {value(P::Cohesion, 0), value(P::Cohesion, 1)},
+            {value(P::FrictionAngle, 0), value(P::FrictionAngle, 1)},
+            {value(P::SubgradeK, 0), value(P::SubgradeK, 1)},
+            {value(P::Eps50, 0), value(P::Eps50, 1)},
+            {value(P::UniaxialStrength, 0), value(P::UniaxialStrength, 1)},
+            {value(P::RockMassModulus, 0), value(P::RockMassModulus, 1)},
+            {value(P::StrainFactorKrm, 0), value(P::StrainFactorKrm, 1)},
+            {value(P::Rqd, 0), value(P::Rqd, 1)},
+            {value(P::SptBlowCount, 0), value(P::SptBlowCount, 1)},
+            {value(P::ConeTipResistance, 0), value(P::ConeTipResistance, 1)},
+            {value(P::PressuremeterModulus, 0), value(P::PressuremeterModulus, 1)},
+            {value(P::DilatometerModulus, 0), value(P::DilatometerModulus, 1)},
         }};
         // Series in chart order, the top-axis series first: the values above, two per chart.
         std::size_t v = 0;
