@@ -332,6 +332,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.curvature[k] = ei_[k] > 0 ? m / ei_[k] : 0;
         result.pm[k] = node.pm;
         result.ym[k] = node.ym;
+        if (node.curve.kind() == PyCurve::Kind::StrongRock && node.ym > 0 &&
+            std::fabs(Y(i) - ys_[k]) / node.ym > node.curve.FullyMobilised(0))
+            result.pastRockFailure = true;
         if (node.curve.kind() == PyCurve::Kind::SoftClay) {
             softClayNodes = true;
             largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys_[k]) / node.width);

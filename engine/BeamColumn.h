@@ -65,6 +65,7 @@ struct CaseResult {
     int iterations = 0;
     Real lastChange = 0;
     bool tinyDeflectionInSoftClay = false; // the deflection in soft clay stays below the limiting value everywhere
+    bool pastRockFailure = false;          // a node in vuggy limestone deflects beyond its failure deflection
 
     std::vector<Real> x, y, slope, moment, shear, reaction, ei, modulus, load, movement, curvature, pm, ym,
         tipShear;

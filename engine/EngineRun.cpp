@@ -243,6 +243,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& input)
              "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
              "the soil modulus was used there."});
 
+    if (results.pastRockFailure)
+        context.runtimeWarnings.push_back(
+            {-315, "The pile deflection has exceeded the failure deflection (0.0024 times the width) of the vuggy "
+                   "limestone criterion in one or more load cases; the resistance was held at its ultimate value "
+                   "there. Check the computed deflections and bending moments."});
     std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
     int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
 

@@ -44,6 +44,7 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
             curves[s] = results.sectionCurves.At(s, load.axial);
         outcome.result = solver.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c), &curves);
         results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;
+        results.pastRockFailure = results.pastRockFailure || (outcome.result.ok() && outcome.result.pastRockFailure);
         results.nonFinite = results.nonFinite || outcome.result.failure == CaseFailure::NonFinite;
         results.singular = results.singular || outcome.result.failure == CaseFailure::Singular;
         if (outcome.result.ok() && load.topDeflectionVsLength) {

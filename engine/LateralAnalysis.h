@@ -33,6 +33,7 @@ struct LateralResults {
     std::vector<PyOutputCurve> curves;
     SectionCurves sectionCurves; // the nonlinear sections at the thrusts of the cases
     bool tinyDeflectionInSoftClay = false;
+    bool pastRockFailure = false;
     bool nonFinite = false;
     bool singular = false;
 };

@@ -81,6 +81,19 @@ PyCurve PyCurve::LiquefiedSand(Real depth, Real width, Real residualPu, Real res
     return c;
 }
 
+PyCurve PyCurve::StrongRock(Real su, Real width)
+{
+    PyCurve c;
+    c.kind_ = Kind::StrongRock;
+    c.k_ = 2000 * su;
+    c.a_ = 100 * su;
+    c.pm_ = 0.8L * su * width;
+    c.ym_ = 0.0004L * width;
+    c.pu_ = su * width;
+    c.yu_ = 0.0024L * width;
+    return c;
+}
+
 PyCurve PyCurve::Linear(Real modulus)
 {
     PyCurve c;
@@ -199,6 +212,8 @@ Real PyCurve::P(Real y) const
             p = std::min(p, y >= 8 * y50_ ? pu_ : 0.5L * pu_ * std::cbrt(y / y50_));
         return p;
     }
+    case Kind::StrongRock:
+        return std::min({k_ * y, pm_ + a_ * (y - ym_), pu_});
     case Kind::Linear:
         return k_ * y;
     case Kind::UserPoints:
@@ -238,6 +253,7 @@ Real PyCurve::Ultimate() const
     case Kind::ApiSand:
         return a_ * pu_;
     case Kind::ReeseSand:
+    case Kind::StrongRock:
         return pu_;
     case Kind::LiquefiedSand:
         return pu_ > 0 ? std::min(pu_, yu_) : yu_;
@@ -264,6 +280,7 @@ Real PyCurve::FullyMobilised(Real fallback) const
         // tanh(3) = 0.995: the curve is within half a percent of A pu there.
         return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;
     case Kind::ReeseSand:
+    case Kind::StrongRock:
         return yu_;
     case Kind::LiquefiedSand: {
         // Where the Rollins curve reaches its limit, or the residual curve its pu if that comes first.

@@ -12,7 +12,9 @@ namespace kalno::engine {
 // analysis builds one per node before it iterates and never allocates while it iterates.
 class PyCurve {
 public:
-    enum class Kind { None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, LiquefiedSand, Linear, UserPoints };
+    enum class Kind {
+        None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, LiquefiedSand, StrongRock, Linear, UserPoints
+    };
 
     // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
     // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
@@ -44,6 +46,10 @@ public:
     // static Matlock curve of the residual strength (pu and y50 given; pu = 0 for the plain model).
     static PyCurve LiquefiedSand(Real depth, Real width, Real residualPu, Real residualY50);
     static Real LiquefiedSandDiameterFactor(Real width);
+    // Reese & Nyman (1978) vuggy limestone, su = qu/2: p = 2000 su y up to 0.0004 b (0.8 su b), then a slope of
+    // 100 su up to pu = su b at 0.0024 b. The criterion assumes brittle failure beyond; the curve holds pu there
+    // so that the iteration stays stable, and the run warns of every deflection past 0.0024 b.
+    static PyCurve StrongRock(Real su, Real width);
     // p = E y: the elastic subgrade (E = k b).
     static PyCurve Linear(Real modulus);
     // User curves: p = (1 - t) p_top(y) + t p_bot(y), each piecewise linear and constant beyond its last point.

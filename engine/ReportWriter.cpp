@@ -138,6 +138,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                             : ", SPT N " + N(p.sptCount) +
                                   " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
                                   "the soft clay default of Sr";
+            } else if (s.model == PyModel::StrongRock) {
+                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress;
             } else if (s.model == PyModel::WeakRock) {
                 line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
                         l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);

@@ -12,6 +12,7 @@ namespace kalno::engine {
 bool PyModel::IsComputed(int code)
 {
     return IsClay(code) || IsSand(code) || code == WeakRock || code == LiquefiedSand || code == LiquefiedSandHybrid ||
+           code == StrongRock ||
            code == ElasticSubgrade || code == UserCurves;
 }
 
@@ -247,6 +248,8 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, Point at, Rea
             return 0;
         return std::min(2 * ca * width + at.overburden * width + 2.83L * ca * at.depth, 11 * c * width);
     }
+    case PyModel::StrongRock:
+        return props.uniaxialStrength / 2 * width;
     case PyModel::LiquefiedSand:
     case PyModel::LiquefiedSandHybrid:
         // The limit of the liquefied curve, or of the residual one where that is lower.
@@ -327,6 +330,8 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
     }
+    case PyModel::StrongRock:
+        return PyCurve::StrongRock(props.uniaxialStrength / 2, width);
     case PyModel::LiquefiedSand:
         return PyCurve::LiquefiedSand(at.depth, width, 0, 0);
     case PyModel::LiquefiedSandHybrid: {

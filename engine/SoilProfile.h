@@ -21,6 +21,7 @@ inline constexpr int ApiSand = PyModelCode::ApiSand;
 inline constexpr int LiquefiedSand = PyModelCode::LiquefiedSand;
 inline constexpr int LiquefiedSandHybrid = PyModelCode::LiquefiedSandHybrid;
 inline constexpr int WeakRock = PyModelCode::WeakRock;
+inline constexpr int StrongRock = PyModelCode::StrongRock;
 inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
 inline constexpr int UserCurves = PyModelCode::UserCurves;
 bool IsComputed(int code);

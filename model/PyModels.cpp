@@ -357,7 +357,7 @@ const std::vector<PyModelInfo>& Table()
          " = top gamma (pcf), qu (psi), EMass (psi), RQD, k_rm for weak rock",
          " = top gamma (kN/m3), qu (kPa), EMass (kPa), RQD, k_rm for weak rock"},
         {PyModelCode::StrongRock, "Strong Rock (Vuggy Limestone)", "Vug. Limest", "Vuggy Limestone", "StrongRock", StrongRockTable,
-         SoilFamily::Rock, {UnitWeight, UniaxialStrength}, {},
+         SoilFamily::Rock, {UnitWeight, UniaxialStrength}, {{P::UniaxialStrength, 162, "the compressive strength of the rock"}},
          " = soil type number for vuggy limestone rock, Xtop (ft), Xbot(ft)",
          " = top gamma (pcf), qu (psi) for vuggy limestone", " = top gamma (kN/m3), qu (kPa) for vuggy limestone"},
         {PyModelCode::Piedmont, "Piedmont Residual", "Piedmont", "Piedmont Residual", "Piedmont", PiedmontTable, SoilFamily::Other,

@@ -341,6 +341,12 @@ void WeakRockLayer(EngineInput& in, Real qu, Real rqd, Real krm)
     }
 }
 
+void StrongRockLayer(EngineInput& in, Real qu)
+{
+    in.layers[0].model = 11;
+    in.layers[0].atTop.uniaxialStrength = in.layers[0].atBottom.uniaxialStrength = qu;
+}
+
 TEST(EngineRun, InputFaultsGiveTheirCodes)
 {
     struct Fault {
@@ -380,6 +386,9 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
              in.layers.push_back(Layer(1, 7, 15, SoftClay(), SoftClay()));
          },
          -354},
+        {"vuggy limestone without strength", [](EngineInput& in) { StrongRockLayer(in, 0); }, 162},
+        // su = 50 kPa: pu = 30 kN/m, reached at 1.44 mm, far below the head deflection under 60 kN.
+        {"vuggy limestone past its failure deflection", [](EngineInput& in) { StrongRockLayer(in, 100); }, -315},
         {"modified stiff clay without cohesion",
          [](EngineInput& in) { in.layers[0].model = 5; in.layers[0].atTop.cohesion = 0; }, 113},
         {"thin layer",

@@ -183,6 +183,10 @@ std::vector<HandCase> HandCases()
          {1.335L, 4.596L, 5.791L, 7.296L, 10.523L}},
         {"hybrid liquefied sand from Sr", {9, Liquefied(9, 0, 2.4551L, 0.05L)}, 3, {0.01L, 0.025L, 0.15L, 0.3L},
          {1.335L, 4.596L, 8.352L, 10.523L}},
+        // Vuggy limestone, qu = 6900 kPa (su = 3450), b = 1 m: 2000 su y to 0.4 mm (2760 kN/m), then 2760 +
+        // 100 su (y − 0.4 mm): 2967 at 1 mm, pu = su b = 3450 from 2.4 mm on (held there).
+        {"vuggy limestone", {11, Rock(6900, 0, 0, 0), false, 1, 1.0L}, 2, {0.0002L, 0.0004L, 0.001L, 0.0024L, 0.01L},
+         {1380.0L, 2760.0L, 2967.0L, 3450.0L, 3450.0L}},
         {"Reese sand soft initial line", {6, Sand(10, 35, 5000)}, 3, {0.01L, 0.015L, 0.03L},
          {150.0L, 214.43L, 289.42L}},
     };
