@@ -143,11 +143,15 @@ void TSoil_Property_Form::FillProfile()
     // One band per layer from its top to its bottom, so that a profile starting above the head or with
     // a gap between layers is drawn where it lies.
     for (const SoilProfileBar& bar : charts_.Bars) {
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
+        // An area series does not own its edge lines: they are made its children, so that removing the
+        // band frees them too.
+        auto* band = new QAreaSeries;
+        auto* upper = new QLineSeries(band);
+        auto* lower = new QLineSeries(band);
         upper->append({QPointF(0.025, double(bar.Top)), QPointF(0.975, double(bar.Top))});
         lower->append({QPointF(0.025, double(bar.Bottom)), QPointF(0.975, double(bar.Bottom))});
-        auto* band = new QAreaSeries(upper, lower);
+        band->setUpperSeries(upper);
+        band->setLowerSeries(lower);
         band->setName(QString::fromStdString(bar.Label));
         band->setBrush(ToQColor(bar.Colour));
         band->setPen(QPen(Qt::black, 1));
