@@ -296,4 +296,22 @@ TEST_F(RebarHandlers, PropertyReportIsShownFromATemporaryFile)
     EXPECT_EQ(report.find("\n    11 "), std::string::npos);
 }
 
+TEST_F(SectionHandlers, UntickingFillCoreStoresFalse)
+{
+    SectionRec& s = data->SectionData[1];
+    s.i_SectionType = SectionType::CasedShaftWithCore;
+    s.SectLength = 20;
+    s.SectWidthDiameter = 36;
+    s.SectCasingWallThick = 0.5;
+    s.SectCoreDiameter = 12;
+    s.SectCoreWallThick = 0.5;
+    s.i_CoreType = 0;
+    s.b_FillCoreWithConcrete = true;
+    Open();
+    Control<QCheckBox>("FillCoreWithConcreteCheckBox")->click();
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_FALSE(editor->Session().Buffer().b_FillCoreWithConcrete);
+    EXPECT_FALSE(Control<QCheckBox>("FillCoreWithConcreteCheckBox")->isChecked());
+}
+
 } // namespace
