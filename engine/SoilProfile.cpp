@@ -220,11 +220,13 @@ Real SoilProfile::ResidualStrength(const SoilProperties& props, Real overburdenP
 
 Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart)
 {
-    // The API chart of k against friction angle, digitised at whole degrees (lb/in3), for sand below and
-    // above the water table.
-    static constexpr std::array<Real, 13> angle{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
-    static constexpr std::array<Real, 13> submerged{5, 10, 20, 29, 40, 50, 61, 74, 88, 104, 120, 138, 157};
-    static constexpr std::array<Real, 13> aboveWater{7, 15, 28, 42, 57, 75, 95, 118, 143, 172, 205, 245, 285};
+    // The API chart of k against friction angle (lb/in3) for sand below and above the water table, as
+    // digitised by Shin, McGann, Arduino & Mackenzie-Helnwein (University of Washington, OpenSees workshop
+    // script get_pyParam.tcl). It agrees with the DNV recommended values within about 15 percent; an earlier
+    // reading read up to 43 percent low at 29.5 to 36 degrees. No value is extrapolated below 28.8 degrees.
+    static constexpr std::array<Real, 13> angle{28.8L, 29.5L, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    static constexpr std::array<Real, 13> submerged{10, 20, 33, 42, 50, 60, 70, 85, 95, 107, 122, 141, 155};
+    static constexpr std::array<Real, 13> aboveWater{10, 23, 45, 61, 80, 100, 120, 140, 160, 182, 215, 250, 275};
     const Real pci = 4.4482216152605L / (0.0254L * 0.0254L * 0.0254L);
     const auto& table = unitWeight < SubmergedUnitWeightLimit ? submerged : aboveWater;
     outsideChart = frictionAngleDeg < angle.front() || frictionAngleDeg > angle.back();

@@ -310,7 +310,7 @@ ValidationResult ValidateInput(const EngineInput& in)
                     warning(l.model == PyModel::ApiSand ? ReturnCode::SandKOutsideChart
                                                         : ReturnCode::ReeseSandKOutsideChart,
                             name + ": the default k is taken at the end of the chart for the friction angle " +
-                                Num(p->frictionAngle) + " deg, which lies outside 28 to 40 deg.");
+                                Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
             }
         }
     }

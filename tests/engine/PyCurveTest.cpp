@@ -116,8 +116,8 @@ std::vector<HandCase> HandCases()
     // from 15 y50 on 0.72 pu x/xr = 35.698.
     // Stiff clay, c = 120 kPa, γ' = 9, x = 2 m: ε50 = 0.005, y50 = 0.0075 m, pu = (3 + 0.15 + 1.6667)·72 = 346.8;
     // p = 173.4 (y/y50)^(1/4); cyclic with N = 100 stretches y50 by 1 + 0.6·2 = 2.2.
-    // API sand, φ = 35°, γ' = 10 (submerged k = 74 pci = 20087 kN/m3), x = 2 m: C1 = 2.9704, C2 = 3.4192,
-    // C3 = 53.79; pu = min((5.9409 + 2.0515)·20, 53.79·0.6·20) = 159.85; A = 0.9; p = 143.86 tanh(40174 y/143.86).
+    // API sand, φ = 35°, γ' = 10 (submerged k = 85 pci = 23073 kN/m3), x = 2 m: C1 = 2.9704, C2 = 3.4192,
+    // C3 = 53.79; pu = min((5.9409 + 2.0515)·20, 53.79·0.6·20) = 159.85; A = 0.9; p = 143.86 tanh(46146 y/143.86).
     // API soft clay with J = 0.25 at x = 3 m: pu = (3 + 1.2 + 1.25)·12 = 65.4, ε50 = 0.01 given: y50 = 0.015.
     // Elastic subgrade k = 20000 kN/m3: p = k b y = 12000 y.
     // User curves top (0,0) (0.01,10) (0.05,30), bottom doubled, at a quarter of the layer: 1.25 × top.
@@ -132,7 +132,7 @@ std::vector<HandCase> HandCases()
         {"stiff clay static", {4, Clay(9, 120)}, 2, {0.00375L, 0.0075L, 0.06L, 0.12L},
          {145.811L, 173.4L, 291.623L, 346.8L}},
         {"stiff clay cyclic", {4, Clay(9, 120), true, 100}, 2, {0.0075L, 0.06L}, {142.378L, 239.451L}},
-        {"API sand", {7, Sand(10, 35)}, 2, {0.001L, 0.005L, 0.02L, 0.1L}, {39.1615L, 127.253L, 143.859L, 143.863L}},
+        {"API sand", {7, Sand(10, 35)}, 2, {0.001L, 0.005L, 0.02L, 0.1L}, {44.6258L, 132.674L, 143.858L, 143.859L}},
         {"elastic subgrade", {16, Subgrade(20000)}, 4, {0.001L, 0.05L}, {12.0L, 600.0L}},
         // Reese sand, φ = 35°, γ' = 10, k = 16300 kN/m3, x = 3 m = 5b (factors at their asymptotes, A = 0.88,
         // B = 0.50 static, 0.55 cyclic): ps = 328.89 (wedge; C1 = 2.97045, C2 = 3.41918), pu = 289.42 at
@@ -280,7 +280,14 @@ TEST(PyCurves, SandCoefficientsMatchClosedForms)
     bool outside = false;
     Real above = SoilProfile::DefaultSandK(35, 18000, outside);
     EXPECT_FALSE(outside);
-    EXPECT_NEAR(above / 1000, 118 * KnM3PerPci, 0.1L);
+    // The University of Washington digitisation of the API chart: 140 pci above the water table at 35°, and
+    // 33 pci submerged at 30° (the DNV values give 29.0), between its points by linear interpolation.
+    EXPECT_NEAR(above / 1000, 140 * KnM3PerPci, 0.1L);
+    EXPECT_NEAR(SoilProfile::DefaultSandK(30, 9000, outside) / 1000, 33 * KnM3PerPci, 0.1L);
+    EXPECT_NEAR(SoilProfile::DefaultSandK(29.15L, 9000, outside) / 1000, 15 * KnM3PerPci, 0.1L);
+    EXPECT_FALSE(outside);
+    SoilProfile::DefaultSandK(28.5L, 9000, outside);
+    EXPECT_TRUE(outside);
     SoilProfile::DefaultSandK(45, 9000, outside);
     EXPECT_TRUE(outside);
 }
