@@ -12,20 +12,20 @@ PresentationUnitLabels UnitLabelsFor(int units)
     return {};
 }
 
-ChartSpec NewChart(const std::string& title)
+ChartDescription NewChart(const std::string& title)
 {
-    ChartSpec spec;
-    spec.Title = title;
-    for (ChartAxis& axis : spec.Axes)
+    ChartDescription description;
+    description.Title = title;
+    for (ChartAxis& axis : description.Axes)
         axis.Visible = false;
-    spec.LegendVisible = true;
-    return spec;
+    description.LegendVisible = true;
+    return description;
 }
 
-ChartSeries& AddSeries(ChartSpec& spec, const ChartSources& sources, const std::string& title, ChartAxisId axis,
+ChartSeries& AddSeries(ChartDescription& description, const ChartSources& sources, const std::string& title, ChartAxisId axis,
                        int colourIndex, int markerIndex)
 {
-    ChartSeries& series = spec.Series.emplace_back();
+    ChartSeries& series = description.Series.emplace_back();
     series.Title = title;
     series.Axis = axis;
     series.Colour = SeriesColor(colourIndex);
@@ -35,9 +35,9 @@ ChartSeries& AddSeries(ChartSpec& spec, const ChartSources& sources, const std::
     return series;
 }
 
-ChartAxis& ShowAxis(ChartSpec& spec, ChartAxisId id, const std::string& caption)
+ChartAxis& ShowAxis(ChartDescription& description, ChartAxisId id, const std::string& caption)
 {
-    ChartAxis& axis = spec.Axis(id);
+    ChartAxis& axis = description.Axis(id);
     axis.Visible = true;
     axis.Caption = caption;
     return axis;

@@ -8,15 +8,15 @@
 // that differ by unit system.
 
 // A chart with its title, every axis hidden without caption and the legend shown.
-ChartSpec NewChart(const std::string& title);
+ChartDescription NewChart(const std::string& title);
 
 // A line series on horizontal axis `axis`: colour and marker from their indexes, markers as the window
 // says, the window's pen width.
-ChartSeries& AddSeries(ChartSpec& spec, const ChartSources& sources, const std::string& title, ChartAxisId axis,
+ChartSeries& AddSeries(ChartDescription& description, const ChartSources& sources, const std::string& title, ChartAxisId axis,
                        int colourIndex, int markerIndex);
 
 // Shows an axis with its caption.
-ChartAxis& ShowAxis(ChartSpec& spec, ChartAxisId id, const std::string& caption);
+ChartAxis& ShowAxis(ChartDescription& description, ChartAxisId id, const std::string& caption);
 
 // The caption for the unit system: US, SI, or no units.
 std::string ByUnits(int units, const std::string& us, const std::string& si, const std::string& none);

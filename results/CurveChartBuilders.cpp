@@ -6,14 +6,14 @@
 
 namespace {
 
-ChartSpec PyChart(const ChartSources& sources, const std::string& title)
+ChartDescription PyChart(const ChartSources& sources, const std::string& title)
 {
-    ChartSpec spec = NewChart(title);
+    ChartDescription description = NewChart(title);
     const PresentationUnitLabels labels = UnitLabelsFor(sources.inputs.Units);
-    ShowAxis(spec, ChartAxisId::Left, "Load Intensity p, " + labels.SmallForce + "/" + labels.Length);
-    ShowAxis(spec, ChartAxisId::Bottom, "Lateral Deflection y, " + labels.Length).LabelFormat =
+    ShowAxis(description, ChartAxisId::Left, "Load Intensity p, " + labels.SmallForce + "/" + labels.Length);
+    ShowAxis(description, ChartAxisId::Bottom, "Lateral Deflection y, " + labels.Length).LabelFormat =
         "###,###,###,##0.0###########";
-    return spec;
+    return description;
 }
 
 std::string DepthUnit(int units) { return units == 1 ? " ft" : " m"; }
@@ -25,24 +25,24 @@ void AddTable(ChartSeries& series, const ResultInputs::Table& table, double divi
 }
 
 // Both axes start at 0; the series go on the bottom axis.
-ChartSpec SectionChart(const std::string& title, const std::string& bottom, const std::string& left,
+ChartDescription SectionChart(const std::string& title, const std::string& bottom, const std::string& left,
                        const std::string& format)
 {
-    ChartSpec spec = NewChart(title);
+    ChartDescription description = NewChart(title);
     for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom}) {
-        spec.Axis(id).AutoMinimum = false;
-        spec.Axis(id).Minimum = 0;
+        description.Axis(id).AutoMinimum = false;
+        description.Axis(id).Minimum = 0;
     }
-    ShowAxis(spec, ChartAxisId::Bottom, bottom).LabelFormat = format;
-    ShowAxis(spec, ChartAxisId::Left, left);
-    return spec;
+    ShowAxis(description, ChartAxisId::Bottom, bottom).LabelFormat = format;
+    ShowAxis(description, ChartAxisId::Left, left);
+    return description;
 }
 
-ChartSpec Finished(ChartSpec spec)
+ChartDescription Finished(ChartDescription description)
 {
-    ApplyZeroFloor(spec);
-    spec.TakesPresentationFonts = true;
-    return spec;
+    ApplyZeroFloor(description);
+    description.TakesPresentationFonts = true;
+    return description;
 }
 
 std::string SectionTitle(const std::string& chart, int section)
@@ -52,11 +52,11 @@ std::string SectionTitle(const std::string& chart, int section)
 
 enum class CurveKind { MomentCurvature, EIMoment };
 
-ChartSpec SectionCurves(const ChartSources& sources, int section, CurveKind kind)
+ChartDescription SectionCurves(const ChartSources& sources, int section, CurveKind kind)
 {
     const int units = sources.inputs.Units;
     const PresentationUnitLabels labels = UnitLabelsFor(units);
-    ChartSpec spec =
+    ChartDescription description =
         kind == CurveKind::MomentCurvature
             ? SectionChart(SectionTitle("Moment vs. Curvature", section),
                            ByUnits(units, "Curvature, radians/inch", "Curvature, radians/meter", "Curvature, radians/L"),
@@ -74,9 +74,9 @@ ChartSpec SectionCurves(const ChartSources& sources, int section, CurveKind kind
             std::string title = "Thrust = " + TwoDecimals(static_cast<double>(level.Thrust)) + " " + labels.Force;
             if (section == 0)
                 title = "Section " + std::to_string(q + 1) + ", " + title;
-            const int index = static_cast<int>(spec.Series.size());
+            const int index = static_cast<int>(description.Series.size());
             ChartSeries& series =
-                AddSeries(spec, sources, title, ChartAxisId::Bottom, index, section == 0 ? static_cast<int>(t) : index);
+                AddSeries(description, sources, title, ChartAxisId::Bottom, index, section == 0 ? static_cast<int>(t) : index);
             for (const auto& point : level.Points) {
                 if (kind == CurveKind::MomentCurvature)
                     series.Add(static_cast<double>(point.Curvature), static_cast<double>(point.Moment));
@@ -85,37 +85,37 @@ ChartSpec SectionCurves(const ChartSources& sources, int section, CurveKind kind
             }
         }
     }
-    return Finished(std::move(spec));
+    return Finished(std::move(description));
 }
 
-ChartSpec InteractionChart(const std::string& title, const std::string& left, const std::string& bottom)
+ChartDescription InteractionChart(const std::string& title, const std::string& left, const std::string& bottom)
 {
-    ChartSpec spec = SectionChart(title, bottom, left, "###,###,###,##0.############");
-    spec.Axis(ChartAxisId::Top).Caption = " ";
-    return spec;
+    ChartDescription description = SectionChart(title, bottom, left, "###,###,###,##0.############");
+    description.Axis(ChartAxisId::Top).Caption = " ";
+    return description;
 }
 
 } // namespace
 
-ChartSpec PlotPYCurves(const ChartSources& sources)
+ChartDescription PlotPYCurves(const ChartSources& sources)
 {
-    ChartSpec spec = PyChart(sources, "p-y Curves");
+    ChartDescription description = PyChart(sources, "p-y Curves");
     const int units = sources.inputs.Units;
     const auto& curves = sources.store.Py;
     for (std::size_t c = 0; c < curves.size(); ++c) {
         // US depths are stored in inches and titled in feet.
         const double depth = static_cast<double>(curves[c].Depth) / (units == 1 ? 12.0 : 1.0);
-        ChartSeries& series = AddSeries(spec, sources, "Depth = " + TwoDecimals(depth) + DepthUnit(units),
+        ChartSeries& series = AddSeries(description, sources, "Depth = " + TwoDecimals(depth) + DepthUnit(units),
                                         ChartAxisId::Bottom, static_cast<int>(c), static_cast<int>(c));
         for (const auto& point : curves[c].Points)
             series.Add(static_cast<double>(point.Y), static_cast<double>(point.P));
     }
-    return spec;
+    return description;
 }
 
-ChartSpec PlotUserPYCurves(const ChartSources& sources)
+ChartDescription PlotUserPYCurves(const ChartSources& sources)
 {
-    ChartSpec spec = PyChart(sources, "User-input p-y Curves");
+    ChartDescription description = PyChart(sources, "User-input p-y Curves");
     const int units = sources.inputs.Units;
     const auto& layers = sources.inputs.SoilLayers;
     for (std::size_t r = 0; r < layers.size(); ++r) {
@@ -125,34 +125,34 @@ ChartSpec PlotUserPYCurves(const ChartSources& sources)
         const std::string name = "Layer " + std::to_string(r + 1);
         const std::string unit = DepthUnit(units);
         const char separator = DecimalSeparator();
-        int index = static_cast<int>(spec.Series.size());
-        AddTable(AddSeries(spec, sources, name + ", Upper p-y Curve, Depth = " + FormatGeneral(layer.Top, 15, separator) + unit,
+        int index = static_cast<int>(description.Series.size());
+        AddTable(AddSeries(description, sources, name + ", Upper p-y Curve, Depth = " + FormatGeneral(layer.Top, 15, separator) + unit,
                            ChartAxisId::Bottom, index, index),
                  layer.UpperPy);
         ++index;
-        AddTable(AddSeries(spec, sources,
+        AddTable(AddSeries(description, sources,
                            name + ", Lower p-y Curve, Depth = " + FormatGeneral(layer.Bottom, 15, separator) + unit,
                            ChartAxisId::Bottom, index, index),
                  layer.LowerPy);
     }
-    return spec;
+    return description;
 }
 
-ChartSpec PlotMomentVsCurvature(const ChartSources& sources, int section)
+ChartDescription PlotMomentVsCurvature(const ChartSources& sources, int section)
 {
     return SectionCurves(sources, section, CurveKind::MomentCurvature);
 }
 
-ChartSpec PlotEIVsMoment(const ChartSources& sources, int section)
+ChartDescription PlotEIVsMoment(const ChartSources& sources, int section)
 {
     return SectionCurves(sources, section, CurveKind::EIMoment);
 }
 
-ChartSpec PlotInputEIVsMoment(const ChartSources& sources, int section)
+ChartDescription PlotInputEIVsMoment(const ChartSources& sources, int section)
 {
     const int units = sources.inputs.Units;
     const PresentationUnitLabels labels = UnitLabelsFor(units);
-    ChartSpec spec = SectionChart(SectionTitle("Input EI vs. Moment", section),
+    ChartDescription description = SectionChart(SectionTitle("Input EI vs. Moment", section),
                                   "Bending Moment, " + labels.Force + "-" + labels.Length,
                                   "EI, " + labels.Force + "-" + labels.Length + "²", "###,###,###,##0.############");
     // The input holds pound-inch units, the chart kip units; the thrust is titled in kips likewise.
@@ -167,34 +167,34 @@ ChartSpec PlotInputEIVsMoment(const ChartSources& sources, int section)
                 "Thrust = " + TwoDecimals(static_cast<double>(set.Thrust) / divisor) + " " + labels.Force;
             if (section == 0)
                 title = "Section " + std::to_string(q + 1) + ", " + title;
-            const int index = static_cast<int>(spec.Series.size());
-            AddTable(AddSeries(spec, sources, title, ChartAxisId::Bottom, index, index), set.MomentEI, divisor);
+            const int index = static_cast<int>(description.Series.size());
+            AddTable(AddSeries(description, sources, title, ChartAxisId::Bottom, index, index), set.MomentEI, divisor);
         }
-    return Finished(std::move(spec));
+    return Finished(std::move(description));
 }
 
-ChartSpec PlotUnfactoredInteraction(const ChartSources& sources)
+ChartDescription PlotUnfactoredInteraction(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
-    ChartSpec spec = InteractionChart("Unfactored Interaction Diagram",
+    ChartDescription description = InteractionChart("Unfactored Interaction Diagram",
                                       "Unfactored Axial Thrust Force, " + UnitLabelsFor(units).Force,
                                       ByUnits(units, "Unfactored Bending Moment Capacity, in.-kips",
                                               "Unfactored Bending Moment Capacity, kN-m",
                                               "Unfactored Bending Moment Capacity, F-L"));
     const ResultStore& store = sources.store;
     for (int q = 0; q < store.McNumSections(); ++q) {
-        ChartSeries& series = AddSeries(spec, sources, "Section " + std::to_string(q + 1), ChartAxisId::Bottom, q, q);
+        ChartSeries& series = AddSeries(description, sources, "Section " + std::to_string(q + 1), ChartAxisId::Bottom, q, q);
         for (const auto& level : store.Mc[static_cast<std::size_t>(q)].Levels)
             series.Add(static_cast<double>(level.MomentCapacity), static_cast<double>(level.Thrust));
     }
-    return Finished(std::move(spec));
+    return Finished(std::move(description));
 }
 
-ChartSpec PlotFactoredInteraction(const ChartSources& sources)
+ChartDescription PlotFactoredInteraction(const ChartSources& sources)
 {
     static constexpr double Factors[4] = {1.00, 0.65, 0.70, 0.75};
     const int units = sources.inputs.Units;
-    ChartSpec spec = InteractionChart("Factored Interaction Diagram",
+    ChartDescription description = InteractionChart("Factored Interaction Diagram",
                                       "Axial Thrust Force, " + UnitLabelsFor(units).Force,
                                       ByUnits(units, "Factored Bending Moment Capacity, in.-kips",
                                               "Factored Bending Moment Capacity, kN-m",
@@ -204,10 +204,10 @@ ChartSpec PlotFactoredInteraction(const ChartSources& sources)
         for (int f = 0; f < 4; ++f) {
             const double rf = Factors[f];
             // The colour steps by section and factor, so sections share colours shifted by one.
-            ChartSeries& series = AddSeries(spec, sources, "Section " + std::to_string(q + 1) + ", Rf = " + TwoDecimals(rf),
+            ChartSeries& series = AddSeries(description, sources, "Section " + std::to_string(q + 1) + ", Rf = " + TwoDecimals(rf),
                                             ChartAxisId::Bottom, q + f, 4 * q + f);
             for (const auto& level : store.Mc[static_cast<std::size_t>(q)].Levels)
                 series.Add(static_cast<double>(level.MomentCapacity) * rf, static_cast<double>(level.Thrust) * rf);
         }
-    return Finished(std::move(spec));
+    return Finished(std::move(description));
 }

@@ -7,35 +7,35 @@ namespace {
 using Node = ResultStore::Node;
 
 // Depth-profile set-up: depth downwards on the left axis, the profiles on the top axis.
-ChartSpec DepthChart(const ChartSources& sources, const std::string& title, const std::string& caption)
+ChartDescription DepthChart(const ChartSources& sources, const std::string& title, const std::string& caption)
 {
-    ChartSpec spec = NewChart(title);
+    ChartDescription description = NewChart(title);
     const int units = sources.inputs.Units;
-    ShowAxis(spec, ChartAxisId::Left, ByUnits(units, "Depth, ft", "Depth, m", "Depth")).Inverted = true;
-    ShowAxis(spec, ChartAxisId::Top, caption);
-    return spec;
+    ShowAxis(description, ChartAxisId::Left, ByUnits(units, "Depth, ft", "Depth, m", "Depth")).Inverted = true;
+    ShowAxis(description, ChartAxisId::Top, caption);
+    return description;
 }
 
 // One series per result case, titled by the case's position in the plot file.
-void AddProfiles(ChartSpec& spec, const ChartSources& sources, const std::function<double(const Node&)>& x,
+void AddProfiles(ChartDescription& description, const ChartSources& sources, const std::function<double(const Node&)>& x,
                  int firstColour = 0)
 {
     const ResultStore& store = sources.store;
     for (int k = 0; k < store.NumResultCases(); ++k) {
         const int n = store.ResultCaseIndex[static_cast<std::size_t>(k)];
-        ChartSeries& series = AddSeries(spec, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Top,
+        ChartSeries& series = AddSeries(description, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Top,
                                         k + firstColour, k + firstColour);
         for (const Node& node : store.ResultCase(k).Nodes)
             series.Add(x(node), static_cast<double>(node.Depth));
     }
 }
 
-ChartSpec Profiles(const ChartSources& sources, const std::string& title, const std::string& caption,
+ChartDescription Profiles(const ChartSources& sources, const std::string& title, const std::string& caption,
                    const std::function<double(const Node&)>& x)
 {
-    ChartSpec spec = DepthChart(sources, title, caption);
-    AddProfiles(spec, sources, x);
-    return spec;
+    ChartDescription description = DepthChart(sources, title, caption);
+    AddProfiles(description, sources, x);
+    return description;
 }
 
 // Points of a depth table (depth, value) as (value / divisor, depth).
@@ -57,30 +57,30 @@ const ResultInputs::Table* MovementProfile(const ChartSources& sources, int k)
 
 double MovementDivisor(const ChartSources& sources) { return sources.inputs.Units == 2 ? 1000.0 : 1.0; }
 
-ChartSpec SoilMovementChart(const ChartSources& sources, const std::string& title, const std::string& caption)
+ChartDescription SoilMovementChart(const ChartSources& sources, const std::string& title, const std::string& caption)
 {
-    ChartSpec spec = NewChart(title);
+    ChartDescription description = NewChart(title);
     const PresentationUnitLabels labels = UnitLabelsFor(sources.inputs.Units);
-    ShowAxis(spec, ChartAxisId::Left, "Depth, " + labels.Depth).Inverted = true;
-    ShowAxis(spec, ChartAxisId::Top, caption + labels.Length);
-    spec.Axis(ChartAxisId::Bottom).Caption = " ";
-    return spec;
+    ShowAxis(description, ChartAxisId::Left, "Depth, " + labels.Depth).Inverted = true;
+    ShowAxis(description, ChartAxisId::Top, caption + labels.Length);
+    description.Axis(ChartAxisId::Bottom).Caption = " ";
+    return description;
 }
 
 // Pile-head set-up: the series on the bottom axis, nothing inverted.
-ChartSpec HeadChart(const std::string& title, const std::string& left, const std::string& bottom)
+ChartDescription HeadChart(const std::string& title, const std::string& left, const std::string& bottom)
 {
-    ChartSpec spec = NewChart(title);
-    spec.Axis(ChartAxisId::Top).Caption = " ";
-    ShowAxis(spec, ChartAxisId::Left, left);
-    ShowAxis(spec, ChartAxisId::Bottom, bottom);
-    return spec;
+    ChartDescription description = NewChart(title);
+    description.Axis(ChartAxisId::Top).Caption = " ";
+    ShowAxis(description, ChartAxisId::Left, left);
+    ShowAxis(description, ChartAxisId::Bottom, bottom);
+    return description;
 }
 
 // The single series of the load summary charts: rectangles always shown, no title.
-ChartSeries& SummarySeries(ChartSpec& spec, const ChartSources& sources)
+ChartSeries& SummarySeries(ChartDescription& description, const ChartSources& sources)
 {
-    ChartSeries& series = AddSeries(spec, sources, "", ChartAxisId::Bottom, 0, 0);
+    ChartSeries& series = AddSeries(description, sources, "", ChartAxisId::Bottom, 0, 0);
     series.MarkersVisible = true;
     return series;
 }
@@ -92,46 +92,46 @@ std::string MaximumMomentCaption(int units)
 
 } // namespace
 
-ChartSpec PlotDeflectionVsDepth(const ChartSources& sources)
+ChartDescription PlotDeflectionVsDepth(const ChartSources& sources)
 {
     const PresentationUnitLabels labels = UnitLabelsFor(sources.inputs.Units);
-    ChartSpec spec = Profiles(sources, "Lateral Deflection vs. Depth", "Deflection, " + labels.Length,
+    ChartDescription description = Profiles(sources, "Lateral Deflection vs. Depth", "Deflection, " + labels.Length,
                               [](const Node& node) { return static_cast<double>(node.Deflection); });
-    spec.Axis(ChartAxisId::Top).LabelFormat = "###,##0.####";
-    return spec;
+    description.Axis(ChartAxisId::Top).LabelFormat = "###,##0.####";
+    return description;
 }
 
-ChartSpec PlotMomentVsDepth(const ChartSources& sources)
+ChartDescription PlotMomentVsDepth(const ChartSources& sources)
 {
     const ResultInputs& inputs = sources.inputs;
-    ChartSpec spec = Profiles(sources, "Bending Moment vs. Depth",
+    ChartDescription description = Profiles(sources, "Bending Moment vs. Depth",
                               ByUnits(inputs.Units, "Bending Moment, in-kips", "Bending Moment, kN-m", "Bending Moment, F-L"),
                               [](const Node& node) { return static_cast<double>(node.Moment); });
     if (!inputs.b_InputLoadTestData || !inputs.b_InputLoadTestMomentVsDepthData)
-        return spec;
+        return description;
     // Measured moments are in lb-in in US units, the chart in in-kips.
     const double divisor = inputs.Units == 1 ? 1000.0 : 1.0;
     for (std::size_t r = 0; r < inputs.LoadTests.size(); ++r) {
         const ResultInputs::Table& table = inputs.LoadTests[r].MomentVsDepth;
         if (table.size() <= 1)
             continue;
-        const int index = static_cast<int>(spec.Series.size());
-        ChartSeries& series = AddSeries(spec, sources, "Load Test Data, Load " + std::to_string(r + 1), ChartAxisId::Top,
+        const int index = static_cast<int>(description.Series.size());
+        ChartSeries& series = AddSeries(description, sources, "Load Test Data, Load " + std::to_string(r + 1), ChartAxisId::Top,
                                         index, index);
         series.MarkersVisible = false;
         AddDepthTable(series, table, divisor);
     }
-    return spec;
+    return description;
 }
 
-ChartSpec PlotShearVsDepth(const ChartSources& sources)
+ChartDescription PlotShearVsDepth(const ChartSources& sources)
 {
     return Profiles(sources, "Shear Force vs. Depth",
                     ByUnits(sources.inputs.Units, "Shear Force, kips", "Shear Force, kN", "Shear Force, F"),
                     [](const Node& node) { return static_cast<double>(node.Shear); });
 }
 
-ChartSpec PlotSoilReactionVsDepth(const ChartSources& sources)
+ChartDescription PlotSoilReactionVsDepth(const ChartSources& sources)
 {
     const PresentationUnitLabels labels = UnitLabelsFor(sources.inputs.Units);
     return Profiles(sources, "Mobilized Soil Reaction vs. Depth",
@@ -139,78 +139,78 @@ ChartSpec PlotSoilReactionVsDepth(const ChartSources& sources)
                     [](const Node& node) { return static_cast<double>(node.SoilReaction); });
 }
 
-ChartSpec PlotMobilizedEIVsDepth(const ChartSources& sources)
+ChartDescription PlotMobilizedEIVsDepth(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     const double divisor = units == 1 ? 1000.0 : 1.0;
-    ChartSpec spec = Profiles(sources, "Mobilized EI vs. Depth",
+    ChartDescription description = Profiles(sources, "Mobilized EI vs. Depth",
                               ByUnits(units, "Mobilized EI, kip-in²", "Mobilized EI, kN-m²", "Mobilized EI, F-L²"),
                               [divisor](const Node& node) { return static_cast<double>(node.EI) / divisor; });
-    ChartAxis& top = spec.Axis(ChartAxisId::Top);
+    ChartAxis& top = description.Axis(ChartAxisId::Top);
     top.AutoMinimum = false;
     top.Minimum = 0;
-    return spec;
+    return description;
 }
 
-ChartSpec PlotCurvatureVsDepth(const ChartSources& sources)
+ChartDescription PlotCurvatureVsDepth(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     const double divisor = units == 1 ? 1000.0 : 1.0;
     // A node without mobilized EI has no curvature: the division gives no finite point and is left out.
-    ChartSpec spec = Profiles(
+    ChartDescription description = Profiles(
         sources, "Bending Curvature vs. Depth",
         ByUnits(units, "Bending Curvature, rad/inch", "Bending Curvature, rad/meter", "Bending Curvature, rad/L"),
         [divisor](const Node& node) { return static_cast<double>(node.Moment) / static_cast<double>(node.EI) / divisor; });
-    spec.Axis(ChartAxisId::Top).LabelFormat = "###,###,###,##0.0##############";
-    return spec;
+    description.Axis(ChartAxisId::Top).LabelFormat = "###,###,###,##0.0##############";
+    return description;
 }
 
-ChartSpec PlotSoilMovementVsDepth(const ChartSources& sources)
+ChartDescription PlotSoilMovementVsDepth(const ChartSources& sources)
 {
-    ChartSpec spec = SoilMovementChart(sources, "Soil Movement vs. Depth", "Soil Movement, ");
-    spec.LegendVisible = false;
+    ChartDescription description = SoilMovementChart(sources, "Soil Movement vs. Depth", "Soil Movement, ");
+    description.LegendVisible = false;
     const double divisor = MovementDivisor(sources);
     if (OneSoilMovement(sources.inputs)) {
-        AddDepthTable(AddSeries(spec, sources, "", ChartAxisId::Top, 0, 0), sources.inputs.SoilMovement, divisor);
-        return spec;
+        AddDepthTable(AddSeries(description, sources, "", ChartAxisId::Top, 0, 0), sources.inputs.SoilMovement, divisor);
+        return description;
     }
     for (int k = 0; k < sources.store.NumResultCases(); ++k) {
-        ChartSeries& series = AddSeries(spec, sources, "", ChartAxisId::Top, k, k);
+        ChartSeries& series = AddSeries(description, sources, "", ChartAxisId::Top, k, k);
         if (const ResultInputs::Table* table = MovementProfile(sources, k))
             AddDepthTable(series, *table, divisor);
     }
-    return spec;
+    return description;
 }
 
-ChartSpec PlotSoilMovementAndDeflection(const ChartSources& sources)
+ChartDescription PlotSoilMovementAndDeflection(const ChartSources& sources)
 {
-    ChartSpec spec = SoilMovementChart(sources, "Soil Movement and Pile Deflection vs. Depth",
+    ChartDescription description = SoilMovementChart(sources, "Soil Movement and Pile Deflection vs. Depth",
                                        "Soil Movement and Pile Deflection, ");
     const double divisor = MovementDivisor(sources);
     const ResultStore& store = sources.store;
     if (OneSoilMovement(sources.inputs)) {
-        ChartSeries& series = AddSeries(spec, sources, "Soil Movement", ChartAxisId::Top, 0, 0);
+        ChartSeries& series = AddSeries(description, sources, "Soil Movement", ChartAxisId::Top, 0, 0);
         AddDepthTable(series, sources.inputs.SoilMovement, divisor);
     } else {
         for (int k = 0; k < store.NumResultCases(); ++k) {
             const int n = store.ResultCaseIndex[static_cast<std::size_t>(k)];
             ChartSeries& series =
-                AddSeries(spec, sources, "Soil Movement, Loading Case " + std::to_string(n + 1), ChartAxisId::Top, k, k);
+                AddSeries(description, sources, "Soil Movement, Loading Case " + std::to_string(n + 1), ChartAxisId::Top, k, k);
             if (const ResultInputs::Table* table = MovementProfile(sources, k))
                 AddDepthTable(series, *table, divisor);
         }
     }
-    AddProfiles(spec, sources, [](const Node& node) { return static_cast<double>(node.Deflection); }, 1);
-    return spec;
+    AddProfiles(description, sources, [](const Node& node) { return static_cast<double>(node.Deflection); }, 1);
+    return description;
 }
 
-ChartSpec PlotTopDeflectionVsPileLength(const ChartSources& sources)
+ChartDescription PlotTopDeflectionVsPileLength(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     const PresentationUnitLabels labels = UnitLabelsFor(units);
-    ChartSpec spec = HeadChart("Top Deflection vs. Pile Length", "Top Deflection, " + labels.Length,
+    ChartDescription description = HeadChart("Top Deflection vs. Pile Length", "Top Deflection, " + labels.Length,
                                ByUnits(units, "Pile Length, ft", "Pile Length, m", "Pile Length"));
-    ChartAxis& bottom = spec.Axis(ChartAxisId::Bottom);
+    ChartAxis& bottom = description.Axis(ChartAxisId::Bottom);
     bottom.AutoMinimum = false;
     bottom.Minimum = 0;
     const ResultStore& store = sources.store;
@@ -220,8 +220,8 @@ ChartSpec PlotTopDeflectionVsPileLength(const ChartSources& sources)
         if (loadCase.YtopVsLCount <= 0)
             continue;
         // The colour follows the case's place among the result cases, so a case without rows leaves a gap.
-        ChartSeries& series = AddSeries(spec, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Bottom, k,
-                                        static_cast<int>(spec.Series.size()));
+        ChartSeries& series = AddSeries(description, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Bottom, k,
+                                        static_cast<int>(description.Series.size()));
         series.Marker = ChartMarker::Rectangle;
         series.MarkersVisible = true;
         const int rows = std::min<int>(loadCase.YtopVsLCount, static_cast<int>(loadCase.YtopRows.size()));
@@ -229,58 +229,58 @@ ChartSpec PlotTopDeflectionVsPileLength(const ChartSources& sources)
             series.Add(static_cast<double>(loadCase.YtopRows[static_cast<std::size_t>(r)].Length),
                        static_cast<double>(loadCase.YtopRows[static_cast<std::size_t>(r)].Deflection));
     }
-    return spec;
+    return description;
 }
 
-ChartSpec PlotShearVsTopDeflection(const ChartSources& sources)
+ChartDescription PlotShearVsTopDeflection(const ChartSources& sources)
 {
     const ResultInputs& inputs = sources.inputs;
     const PresentationUnitLabels labels = UnitLabelsFor(inputs.Units);
-    ChartSpec spec = HeadChart("Shear Force vs. Top Deflection", "Shear Force, " + labels.Force,
+    ChartDescription description = HeadChart("Shear Force vs. Top Deflection", "Shear Force, " + labels.Force,
                                "Top Deflection, " + labels.Length);
-    spec.LegendVisible = false;
-    ChartSeries& computed = SummarySeries(spec, sources);
+    description.LegendVisible = false;
+    ChartSeries& computed = SummarySeries(description, sources);
     for (const auto& summary : sources.store.LoadSummaries)
         computed.Add(static_cast<double>(summary.TopDeflection), static_cast<double>(summary.Load));
     if (inputs.b_InputLoadTestData && inputs.LoadTests.size() > 1) {
-        spec.LegendVisible = true;
-        spec.Series[0].Title = "Computed by Kalno";
-        ChartSeries& measured = AddSeries(spec, sources, "Measured in Load Test", ChartAxisId::Bottom, 1, 1);
+        description.LegendVisible = true;
+        description.Series[0].Title = "Computed by Kalno";
+        ChartSeries& measured = AddSeries(description, sources, "Measured in Load Test", ChartAxisId::Bottom, 1, 1);
         measured.MarkersVisible = false;
         const double divisor = inputs.Units == 1 ? 1000.0 : 1.0;
         for (const auto& row : inputs.LoadTests)
             measured.Add(static_cast<double>(row.Deflection), static_cast<double>(row.Shear) / divisor);
     }
-    ApplyZeroFloor(spec);
-    return spec;
+    ApplyZeroFloor(description);
+    return description;
 }
 
-ChartSpec PlotMaxMomentVsTopShear(const ChartSources& sources)
+ChartDescription PlotMaxMomentVsTopShear(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
-    ChartSpec spec = HeadChart("Maximum Moment vs. Top Shear", MaximumMomentCaption(units),
+    ChartDescription description = HeadChart("Maximum Moment vs. Top Shear", MaximumMomentCaption(units),
                                ByUnits(units, "Top Shear, kips", "Top Shear, kN", "Top Shear, F"));
-    spec.LegendVisible = false;
+    description.LegendVisible = false;
     for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom}) {
-        spec.Axis(id).AutoMinimum = false;
-        spec.Axis(id).Minimum = 0;
+        description.Axis(id).AutoMinimum = false;
+        description.Axis(id).Minimum = 0;
     }
-    ChartSeries& series = SummarySeries(spec, sources);
+    ChartSeries& series = SummarySeries(description, sources);
     for (const auto& summary : sources.store.LoadSummaries)
         series.Add(static_cast<double>(summary.Load), static_cast<double>(summary.MaxMoment));
-    ApplyZeroFloor(spec);
-    return spec;
+    ApplyZeroFloor(description);
+    return description;
 }
 
-ChartSpec PlotMaxMomentVsTopDeflection(const ChartSources& sources)
+ChartDescription PlotMaxMomentVsTopDeflection(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
-    ChartSpec spec = HeadChart("Maximum Moment vs. Top Deflection", MaximumMomentCaption(units),
+    ChartDescription description = HeadChart("Maximum Moment vs. Top Deflection", MaximumMomentCaption(units),
                                "Top Deflection, " + UnitLabelsFor(units).Length);
-    spec.LegendVisible = false;
-    ChartSeries& series = SummarySeries(spec, sources);
+    description.LegendVisible = false;
+    ChartSeries& series = SummarySeries(description, sources);
     for (const auto& summary : sources.store.LoadSummaries)
         series.Add(static_cast<double>(summary.TopDeflection), static_cast<double>(summary.MaxMoment));
-    ApplyZeroFloor(spec);
-    return spec;
+    ApplyZeroFloor(description);
+    return description;
 }

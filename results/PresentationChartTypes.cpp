@@ -194,7 +194,7 @@ bool SectionChartAsks(int code, const ResultStore& store)
     return withResults > 1;
 }
 
-ChartSpec BuildPresentationChart(int code, const ChartSources& sources, int section)
+ChartDescription BuildPresentationChart(int code, const ChartSources& sources, int section)
 {
     switch (code) {
     case 1: return PlotDeflectionVsDepth(sources);

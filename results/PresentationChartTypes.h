@@ -41,7 +41,7 @@ bool IsSectionChart(int code);
 bool SectionChartAsks(int code, const ResultStore& store);
 
 // Builds the chart of a code; codes without a chart give an empty description.
-ChartSpec BuildPresentationChart(int code, const ChartSources& sources, int section);
+ChartDescription BuildPresentationChart(int code, const ChartSources& sources, int section);
 
 // What the presentation window keeps for the program between its openings.
 struct PresentationState {

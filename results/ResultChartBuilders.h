@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/ResultInputs.h"
 #include "results/ResultStore.h"
 
@@ -29,36 +29,36 @@ struct ChartSources {
 };
 
 // Depth profiles of the result cases, one series per case on the top axis, depth downwards.
-ChartSpec PlotDeflectionVsDepth(const ChartSources& sources);
-ChartSpec PlotMomentVsDepth(const ChartSources& sources); // with the measured moments of the load tests
-ChartSpec PlotShearVsDepth(const ChartSources& sources);
-ChartSpec PlotSoilReactionVsDepth(const ChartSources& sources);
-ChartSpec PlotMobilizedEIVsDepth(const ChartSources& sources);
-ChartSpec PlotCurvatureVsDepth(const ChartSources& sources);
+ChartDescription PlotDeflectionVsDepth(const ChartSources& sources);
+ChartDescription PlotMomentVsDepth(const ChartSources& sources); // with the measured moments of the load tests
+ChartDescription PlotShearVsDepth(const ChartSources& sources);
+ChartDescription PlotSoilReactionVsDepth(const ChartSources& sources);
+ChartDescription PlotMobilizedEIVsDepth(const ChartSources& sources);
+ChartDescription PlotCurvatureVsDepth(const ChartSources& sources);
 // Soil movement profiles, alone or with the deflection of the result cases.
-ChartSpec PlotSoilMovementVsDepth(const ChartSources& sources);
-ChartSpec PlotSoilMovementAndDeflection(const ChartSources& sources);
+ChartDescription PlotSoilMovementVsDepth(const ChartSources& sources);
+ChartDescription PlotSoilMovementAndDeflection(const ChartSources& sources);
 // Pile-head charts.
-ChartSpec PlotTopDeflectionVsPileLength(const ChartSources& sources);
-ChartSpec PlotShearVsTopDeflection(const ChartSources& sources); // with the load test's measurements
-ChartSpec PlotMaxMomentVsTopShear(const ChartSources& sources);
-ChartSpec PlotMaxMomentVsTopDeflection(const ChartSources& sources);
+ChartDescription PlotTopDeflectionVsPileLength(const ChartSources& sources);
+ChartDescription PlotShearVsTopDeflection(const ChartSources& sources); // with the load test's measurements
+ChartDescription PlotMaxMomentVsTopShear(const ChartSources& sources);
+ChartDescription PlotMaxMomentVsTopDeflection(const ChartSources& sources);
 
 // p-y curves: computed, and the user-input curves of the soil layers.
-ChartSpec PlotPYCurves(const ChartSources& sources);
-ChartSpec PlotUserPYCurves(const ChartSources& sources);
+ChartDescription PlotPYCurves(const ChartSources& sources);
+ChartDescription PlotUserPYCurves(const ChartSources& sources);
 // Section curves; `section` 0 draws every section, k section k (any section of the results).
-ChartSpec PlotMomentVsCurvature(const ChartSources& sources, int section);
-ChartSpec PlotEIVsMoment(const ChartSources& sources, int section);
+ChartDescription PlotMomentVsCurvature(const ChartSources& sources, int section);
+ChartDescription PlotEIVsMoment(const ChartSources& sources, int section);
 // The user-input EI of the section's own nonlinear EI data.
-ChartSpec PlotInputEIVsMoment(const ChartSources& sources, int section);
-ChartSpec PlotUnfactoredInteraction(const ChartSources& sources);
-ChartSpec PlotFactoredInteraction(const ChartSources& sources);
+ChartDescription PlotInputEIVsMoment(const ChartSources& sources, int section);
+ChartDescription PlotUnfactoredInteraction(const ChartSources& sources);
+ChartDescription PlotFactoredInteraction(const ChartSources& sources);
 
 // Pile-head stiffness terms against force or displacement.
 enum class StiffnessChart { K22VsShear, K23VsShear, K32VsMoment, K33VsMoment,
                             K22VsDeflection, K23VsRotation, K32VsDeflection, K33VsRotation };
-ChartSpec PlotStiffness(const ChartSources& sources, StiffnessChart chart);
-ChartSpec PlotPushoverShear(const ChartSources& sources);
-ChartSpec PlotPushoverMoment(const ChartSources& sources);
-ChartSpec PlotPileBuckling(const ChartSources& sources);
+ChartDescription PlotStiffness(const ChartSources& sources, StiffnessChart chart);
+ChartDescription PlotPushoverShear(const ChartSources& sources);
+ChartDescription PlotPushoverMoment(const ChartSources& sources);
+ChartDescription PlotPileBuckling(const ChartSources& sources);

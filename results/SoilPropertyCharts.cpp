@@ -54,17 +54,17 @@ ChartSeries Series(const char* title, ChartAxisId axis, int penWidth)
 }
 
 // A property chart: depth down the left axis, one series on the top and one on the bottom axis.
-ChartSpec PropertyChart(const char* topTitle, int topPen, const char* bottomTitle, int bottomPen)
+ChartDescription PropertyChart(const char* topTitle, int topPen, const char* bottomTitle, int bottomPen)
 {
-    ChartSpec spec;
-    spec.LegendVisible = true;
-    spec.Axis(ChartAxisId::Left).Visible = true;
-    spec.Axis(ChartAxisId::Left).Inverted = true;
-    spec.Axis(ChartAxisId::Top).Visible = true;
-    spec.Axis(ChartAxisId::Bottom).Visible = true;
-    spec.Axis(ChartAxisId::Right).Visible = false;
-    spec.Series = {Series(topTitle, ChartAxisId::Top, topPen), Series(bottomTitle, ChartAxisId::Bottom, bottomPen)};
-    return spec;
+    ChartDescription description;
+    description.LegendVisible = true;
+    description.Axis(ChartAxisId::Left).Visible = true;
+    description.Axis(ChartAxisId::Left).Inverted = true;
+    description.Axis(ChartAxisId::Top).Visible = true;
+    description.Axis(ChartAxisId::Bottom).Visible = true;
+    description.Axis(ChartAxisId::Right).Visible = false;
+    description.Series = {Series(topTitle, ChartAxisId::Top, topPen), Series(bottomTitle, ChartAxisId::Bottom, bottomPen)};
+    return description;
 }
 
 void FixMinimum(ChartAxis& axis, double value)
@@ -169,15 +169,15 @@ SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input)
     const Captions& captions = CaptionsFor(input.Units);
     const Real top1 = input.Layers.empty() ? 0 : input.Layers.front().Top;
     for (int i = 1; i < SoilChartCount; ++i) {
-        ChartSpec& spec = charts[static_cast<std::size_t>(i)];
-        spec.Axis(ChartAxisId::Left).Caption = captions.depth;
-        spec.Axis(ChartAxisId::Top).Caption = captions.top[static_cast<std::size_t>(i)];
-        spec.Axis(ChartAxisId::Bottom).Caption = captions.bottom[static_cast<std::size_t>(i)];
+        ChartDescription& description = charts[static_cast<std::size_t>(i)];
+        description.Axis(ChartAxisId::Left).Caption = captions.depth;
+        description.Axis(ChartAxisId::Top).Caption = captions.top[static_cast<std::size_t>(i)];
+        description.Axis(ChartAxisId::Bottom).Caption = captions.bottom[static_cast<std::size_t>(i)];
         // Every depth axis starts at the pile head, or at the ground surface above it.
         if (top1 > 0)
-            FixMinimum(spec.Axis(ChartAxisId::Left), 0);
+            FixMinimum(description.Axis(ChartAxisId::Left), 0);
         else if (top1 < 0)
-            FixMinimum(spec.Axis(ChartAxisId::Left), top1);
+            FixMinimum(description.Axis(ChartAxisId::Left), top1);
     }
     result.ProfileDepthAxis.Caption = top1 >= 0 ? captions.depth : captions.profileDepthAboveHead;
     result.ProfileDepthAxis.Visible = true;

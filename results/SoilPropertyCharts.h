@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/PlotGeometry.h"
 #include "results/SoilProfileInput.h"
 
@@ -28,7 +28,7 @@ struct SoilProfileBar {
 struct SoilPropertyCharts {
     std::vector<SoilProfileBar> Bars;
     ChartAxis ProfileDepthAxis;                    // the profile's depth axis: caption and fixed minimum
-    std::array<ChartSpec, SoilChartCount> Charts;  // by SoilChart; the profile's entry is unused
+    std::array<ChartDescription, SoilChartCount> Charts;  // by SoilChart; the profile's entry is unused
     std::vector<SoilChart> Shown;                  // in grid order
 };
 

@@ -34,13 +34,13 @@ std::string Condition(int code, const char* const (&names)[3])
     return code >= 0 && code <= 2 ? names[code] : "";
 }
 
-ChartSpec HeadResponseChart(const std::string& title, const std::string& left, const std::string& bottom)
+ChartDescription HeadResponseChart(const std::string& title, const std::string& left, const std::string& bottom)
 {
-    ChartSpec spec = NewChart(title);
-    ShowAxis(spec, ChartAxisId::Left, left);
-    ShowAxis(spec, ChartAxisId::Bottom, bottom);
-    spec.Axis(ChartAxisId::Top).Caption = " ";
-    return spec;
+    ChartDescription description = NewChart(title);
+    ShowAxis(description, ChartAxisId::Left, left);
+    ShowAxis(description, ChartAxisId::Bottom, bottom);
+    description.Axis(ChartAxisId::Top).Caption = " ";
+    return description;
 }
 
 ChartSeries& AlwaysMarked(ChartSeries& series)
@@ -49,16 +49,16 @@ ChartSeries& AlwaysMarked(ChartSeries& series)
     return series;
 }
 
-ChartSpec Pushover(const ChartSources& sources, const std::string& title, const std::string& left,
+ChartDescription Pushover(const ChartSources& sources, const std::string& title, const std::string& left,
                    const std::string& bottom, bool shear)
 {
     const ResultStore& store = sources.store;
     const int units = sources.inputs.Units;
     static const char* const modes[3] = {"Pinned-head Condition", "Fixed-head Condition",
                                          "Pinned-head and Fixed-head Conditions"};
-    ChartSpec spec = HeadResponseChart(title, left, bottom);
-    spec.Subtitle = Condition(store.PushoverHeadMode, modes);
-    spec.LegendVisible = false;
+    ChartDescription description = HeadResponseChart(title, left, bottom);
+    description.Subtitle = Condition(store.PushoverHeadMode, modes);
+    description.LegendVisible = false;
     const double divisor = shear && units == 1 ? 1000.0 : 1.0;
     auto addRows = [&](ChartSeries& series, int from, int count) {
         for (int j = from; j < from + count && j < store.PushoverCount(); ++j) {
@@ -67,24 +67,24 @@ ChartSpec Pushover(const ChartSources& sources, const std::string& title, const 
                        shear ? static_cast<double>(row.Shear) / divisor : static_cast<double>(row.MaxMoment));
         }
     };
-    ChartSeries& first = AlwaysMarked(AddSeries(spec, sources, "", ChartAxisId::Bottom, 0, 0));
+    ChartSeries& first = AlwaysMarked(AddSeries(description, sources, "", ChartAxisId::Bottom, 0, 0));
     switch (store.PushoverHeadMode) {
     case 0: addRows(first, 0, store.PushoverPinnedCount); break;
     case 1: addRows(first, 0, store.PushoverFixedCount); break;
     case 2: {
         first.Title = "Fixed-head Response";
         addRows(first, store.PushoverPinnedCount, store.PushoverFixedCount);
-        ChartSeries& pinned = AlwaysMarked(AddSeries(spec, sources, "Pinned-head Response", ChartAxisId::Bottom, 1, 1));
+        ChartSeries& pinned = AlwaysMarked(AddSeries(description, sources, "Pinned-head Response", ChartAxisId::Bottom, 1, 1));
         pinned.Marker = ChartMarker::Diamond;
         pinned.MarkerSize = 11; // five pixels each side of the point
         addRows(pinned, 0, store.PushoverPinnedCount);
-        spec.LegendVisible = true;
+        description.LegendVisible = true;
         break;
     }
     default: break;
     }
-    ApplyZeroFloor(spec);
-    return spec;
+    ApplyZeroFloor(description);
+    return description;
 }
 
 // A whole number with thousands separators, as the capacity title writes it.
@@ -105,7 +105,7 @@ std::string Grouped(double value)
 
 } // namespace
 
-ChartSpec PlotStiffness(const ChartSources& sources, StiffnessChart chart)
+ChartDescription PlotStiffness(const ChartSources& sources, StiffnessChart chart)
 {
     const StiffnessChartRow& row = StiffnessCharts[static_cast<int>(chart)];
     const PresentationUnitLabels l = UnitLabelsFor(sources.inputs.Units);
@@ -114,26 +114,26 @@ ChartSpec PlotStiffness(const ChartSources& sources, StiffnessChart chart)
                                     "Top Rotation, radians"};
     const std::string lefts[4] = {"K22, " + l.SmallForce + "/" + l.Length, "K23, " + l.SmallForce + "/radian",
                                   "K32, " + moment + "/" + l.Length, "K33, " + moment + "/radian"};
-    ChartSpec spec = HeadResponseChart(row.title, lefts[row.left], bottoms[row.bottom]);
-    spec.LegendVisible = false;
-    ChartAxis& bottom = spec.Axis(ChartAxisId::Bottom);
+    ChartDescription description = HeadResponseChart(row.title, lefts[row.left], bottoms[row.bottom]);
+    description.LegendVisible = false;
+    ChartAxis& bottom = description.Axis(ChartAxisId::Bottom);
     bottom.AutoMinimum = false;
     bottom.Minimum = 0;
     bottom.LabelFormat = "###,###,###,##0.############";
-    ChartSeries& series = AlwaysMarked(AddSeries(spec, sources, "", ChartAxisId::Bottom, 0, 0));
+    ChartSeries& series = AlwaysMarked(AddSeries(description, sources, "", ChartAxisId::Bottom, 0, 0));
     for (const Row& r : sources.store.Stiffness)
         series.Add(static_cast<double>(r.*row.x), static_cast<double>(r.*row.y));
-    return spec;
+    return description;
 }
 
-ChartSpec PlotPushoverShear(const ChartSources& sources)
+ChartDescription PlotPushoverShear(const ChartSources& sources)
 {
     const PresentationUnitLabels l = UnitLabelsFor(sources.inputs.Units);
     return Pushover(sources, "Pushover Shear Force vs. Top Deflection", "Shear Force, " + l.Force,
                     "Top Deflection, " + l.Length, true);
 }
 
-ChartSpec PlotPushoverMoment(const ChartSources& sources)
+ChartDescription PlotPushoverMoment(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     return Pushover(sources, "Pushover Moment vs. Top Deflection",
@@ -141,22 +141,22 @@ ChartSpec PlotPushoverMoment(const ChartSources& sources)
                     ByUnits(units, "Top Deflection, inches", "Top Deflection, m", "Top Deflection"), false);
 }
 
-ChartSpec PlotPileBuckling(const ChartSources& sources)
+ChartDescription PlotPileBuckling(const ChartSources& sources)
 {
     const ResultStore& store = sources.store;
     const int units = sources.inputs.Units;
     static const char* const conditions[3] = {"Pinned-head Condition", "Fixed-head Condition",
                                               "Rotational Stiffness Condition"};
-    ChartSpec spec = HeadResponseChart("Pile Buckling Analysis",
+    ChartDescription description = HeadResponseChart("Pile Buckling Analysis",
                                        ByUnits(units, "Axial Thrust Load, lbs", "Axial Thrust Load, kN", "Axial Thrust Load, F"),
                                        "Top Deflection, " + UnitLabelsFor(units).Length);
-    spec.Subtitle = Condition(sources.inputs.i_PileBuckling_BCType, conditions);
+    description.Subtitle = Condition(sources.inputs.i_PileBuckling_BCType, conditions);
 
-    ChartSeries& computed = AddSeries(spec, sources, "Pile Response Computed by Kalno", ChartAxisId::Bottom, 1, 0);
+    ChartSeries& computed = AddSeries(description, sources, "Pile Response Computed by Kalno", ChartAxisId::Bottom, 1, 0);
     for (const auto& row : store.Buckling)
         computed.Add(static_cast<double>(row.TopDeflection), static_cast<double>(row.Thrust));
 
-    ChartSeries& fitted = AddSeries(spec, sources, "Fitted Hyperbolic Buckling Curve", ChartAxisId::Bottom, 0, 2);
+    ChartSeries& fitted = AddSeries(description, sources, "Fitted Hyperbolic Buckling Curve", ChartAxisId::Bottom, 0, 2);
     fitted.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {
         const double d0 = static_cast<double>(store.Buckling[0].TopDeflection);
@@ -171,7 +171,7 @@ ChartSpec PlotPileBuckling(const ChartSources& sources)
     }
 
     const double capacity = static_cast<double>(store.BucklingCapacity);
-    ChartSeries& line = AddSeries(spec, sources,
+    ChartSeries& line = AddSeries(description, sources,
                                   "Buckling Capacity = " + Grouped(capacity) + (units == 1 ? " lbs" : " kN"),
                                   ChartAxisId::Bottom, 4, 1);
     line.MarkerSize = 11; // five pixels each side of the point
@@ -179,6 +179,6 @@ ChartSpec PlotPileBuckling(const ChartSources& sources)
         line.Add(0, capacity);
         line.Add(static_cast<double>(store.Buckling.back().TopDeflection), capacity);
     }
-    ApplyZeroFloor(spec);
-    return spec;
+    ApplyZeroFloor(description);
+    return description;
 }

@@ -10,26 +10,26 @@ using Value = std::function<double(const Row&)>;
 
 double D(Real value) { return static_cast<double>(value); }
 
-ChartSpec Chart(const std::string& title, const std::string& bottom, const std::string& left, const std::string& format)
+ChartDescription Chart(const std::string& title, const std::string& bottom, const std::string& left, const std::string& format)
 {
-    ChartSpec spec;
-    spec.Title = title;
-    spec.LegendVisible = false;
-    ChartAxis& x = spec.Axis(ChartAxisId::Bottom);
+    ChartDescription description;
+    description.Title = title;
+    description.LegendVisible = false;
+    ChartAxis& x = description.Axis(ChartAxisId::Bottom);
     x.Visible = true;
     x.Caption = bottom;
     x.LabelFormat = format;
     x.AutoMinimum = false;
     x.Minimum = 0;
-    ChartAxis& y = spec.Axis(ChartAxisId::Left);
+    ChartAxis& y = description.Axis(ChartAxisId::Left);
     y.Visible = true;
     y.Caption = left;
-    return spec;
+    return description;
 }
 
-ChartSeries& Series(ChartSpec& spec, const std::string& title, ChartAxisId axis, RgbColour colour, ChartMarker marker)
+ChartSeries& Series(ChartDescription& description, const std::string& title, ChartAxisId axis, RgbColour colour, ChartMarker marker)
 {
-    ChartSeries& series = spec.Series.emplace_back();
+    ChartSeries& series = description.Series.emplace_back();
     series.Title = title;
     series.Axis = axis;
     series.Colour = colour;
@@ -47,7 +47,7 @@ void Fill(ChartSeries& series, const ResultStore& store, const Value& x, const V
 
 } // namespace
 
-std::optional<std::array<ChartSpec, 6>> StiffnessWindowCharts(const ResultStore& store, int mode, int engrUnits)
+std::optional<std::array<ChartDescription, 6>> StiffnessWindowCharts(const ResultStore& store, int mode, int engrUnits)
 {
     if (mode != 1 && mode != 2)
         return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<std::array<ChartSpec, 6>> StiffnessWindowCharts(const ResultStore&
         {forces ? "K33 (M/rotation) vs. Pile-head Moment" : "K33 (M/rotation) vs. Rotation", forces ? moment : rotation,
          forces ? M : theta, k33, K33, forces ? "#,##0.######" : "#,##0.######"},
     };
-    std::array<ChartSpec, 6> charts;
+    std::array<ChartDescription, 6> charts;
     for (std::size_t c = 0; c < 4; ++c) {
         const Term& t = terms[c];
         charts[c] = Chart(t.title, t.bottom, t.left, t.format);
@@ -100,17 +100,17 @@ std::optional<std::array<ChartSpec, 6>> StiffnessWindowCharts(const ResultStore&
     const std::string bending = units("Bending Moment, in-lbs", "Bending Moment, kN-m");
     const std::string shearForce = units("Shear Force, lbs", "Shear Force, kN");
     auto responses = [&](const char* title, const std::string& bottom, const Value& x, const Value& km, const Value& kv) {
-        ChartSpec spec = Chart(title, bottom, bending, "#,##0.######");
-        spec.LegendVisible = true;
-        ChartAxis& right = spec.Axis(ChartAxisId::Right);
+        ChartDescription description = Chart(title, bottom, bending, "#,##0.######");
+        description.LegendVisible = true;
+        ChartAxis& right = description.Axis(ChartAxisId::Right);
         right.Visible = true;
         right.Caption = shearForce;
-        spec.Axis(ChartAxisId::Left).AutoMinimum = false;
-        Fill(Series(spec, "Moment", ChartAxisId::Bottom, {0, 0, 255}, ChartMarker::Diamond), store, x,
+        description.Axis(ChartAxisId::Left).AutoMinimum = false;
+        Fill(Series(description, "Moment", ChartAxisId::Bottom, {0, 0, 255}, ChartMarker::Diamond), store, x,
              [&](const Row& r) { return km(r) * x(r); });
-        Fill(Series(spec, "Shear", ChartAxisId::Right, {255, 0, 0}, ChartMarker::Rectangle), store, x,
+        Fill(Series(description, "Shear", ChartAxisId::Right, {255, 0, 0}, ChartMarker::Rectangle), store, x,
              [&](const Row& r) { return kv(r) * x(r); });
-        return spec;
+        return description;
     };
     charts[4] = responses("M and V vs. Def. (zero rotation)", deflection, y, K32, K22);
     charts[5] = responses("M and V vs. Rotation (y = 0)", rotation, theta, K33, K23);

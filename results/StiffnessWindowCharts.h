@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/ResultStore.h"
 
 #include <array>
@@ -11,4 +11,4 @@
 // deflection and for pure rotation. Captions are those of USCS for `engrUnits` 1, of SI otherwise.
 // Points keep the order of the stiffness rows; every chart's horizontal axis starts at 0.
 // Any mode but 1 or 2 gives nothing.
-std::optional<std::array<ChartSpec, 6>> StiffnessWindowCharts(const ResultStore& store, int mode, int engrUnits);
+std::optional<std::array<ChartDescription, 6>> StiffnessWindowCharts(const ResultStore& store, int mode, int engrUnits);

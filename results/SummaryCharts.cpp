@@ -25,43 +25,43 @@ RgbColour SummaryColour(const RgbColour& presentation)
 // Captions that differ by unit system: US, then every other system.
 std::string UsOr(int units, const std::string& us, const std::string& other) { return units == 1 ? us : other; }
 
-void SetCaptions(ChartSpec& spec, ChartAxisId vertical, const std::string& left, ChartAxisId horizontal,
+void SetCaptions(ChartDescription& description, ChartAxisId vertical, const std::string& left, ChartAxisId horizontal,
                  const std::string& across)
 {
-    spec.Axis(vertical).Caption = left;
-    spec.Axis(horizontal).Caption = across;
+    description.Axis(vertical).Caption = left;
+    description.Axis(horizontal).Caption = across;
 }
 
 // Section series titled "... Thrust = 10.00 kips" in the summary whatever the unit labels are.
-void SectionTitlesInKipsOrKN(ChartSpec& spec, int units)
+void SectionTitlesInKipsOrKN(ChartDescription& description, int units)
 {
     const std::string force = " " + UnitLabelsFor(units).Force;
-    for (ChartSeries& series : spec.Series) {
+    for (ChartSeries& series : description.Series) {
         if (series.Title.ends_with(force))
             series.Title.resize(series.Title.size() - force.size());
         series.Title += units == 1 ? " kips" : " kN";
     }
 }
 
-ChartSpec SoilMovementAndDeflection(const ChartSources& sources)
+ChartDescription SoilMovementAndDeflection(const ChartSources& sources)
 {
     const ResultInputs& inputs = sources.inputs;
     const int units = inputs.Units;
-    ChartSpec spec = NewChart("Soil Movement and Pile Deflection vs. Depth");
-    ShowAxis(spec, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m")).Inverted = true;
-    ShowAxis(spec, ChartAxisId::Top, UsOr(units, "Soil Movement and Pile Deflection, inches",
+    ChartDescription description = NewChart("Soil Movement and Pile Deflection vs. Depth");
+    ShowAxis(description, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m")).Inverted = true;
+    ShowAxis(description, ChartAxisId::Top, UsOr(units, "Soil Movement and Pile Deflection, inches",
                                           "Soil Movement and Pile Deflection, m"));
     const ResultStore& store = sources.store;
     for (int k = 0; k < store.NumResultCases(); ++k) {
         const int n = store.ResultCaseIndex[static_cast<std::size_t>(k)];
-        ChartSeries& series = AddSeries(spec, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Top, k, k);
+        ChartSeries& series = AddSeries(description, sources, "Loading Case " + std::to_string(n + 1), ChartAxisId::Top, k, k);
         for (const ResultStore::Node& node : store.ResultCase(k).Nodes)
             series.Add(static_cast<double>(node.Deflection), static_cast<double>(node.Depth));
     }
     const double divisor = units == 2 ? 1000.0 : 1.0;
     auto addTable = [&](const std::string& title, const ResultInputs::Table& table) {
-        const int index = static_cast<int>(spec.Series.size());
-        ChartSeries& series = AddSeries(spec, sources, title, ChartAxisId::Top, index, index);
+        const int index = static_cast<int>(description.Series.size());
+        ChartSeries& series = AddSeries(description, sources, title, ChartAxisId::Top, index, index);
         series.Marker = ChartMarker::Rectangle;
         for (const auto& row : table)
             series.Add(static_cast<double>(row.y) / divisor, static_cast<double>(row.x));
@@ -75,122 +75,122 @@ ChartSpec SoilMovementAndDeflection(const ChartSources& sources)
                 addTable("Soil Movement, Load Case " + std::to_string(n + 1), inputs.SoilMovementProfiles[n]);
         }
     }
-    return spec;
+    return description;
 }
 
-ChartSpec Twin(int kind, const ChartSources& sources)
+ChartDescription Twin(int kind, const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     switch (kind) {
     case 1: {
-        ChartSpec spec = PlotDeflectionVsDepth(sources);
-        spec.Title.clear();
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m"), ChartAxisId::Top,
+        ChartDescription description = PlotDeflectionVsDepth(sources);
+        description.Title.clear();
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m"), ChartAxisId::Top,
                     UsOr(units, "Deflection, inches", "Deflection, m"));
-        return spec;
+        return description;
     }
     case 2: {
-        ChartSpec spec = PlotMomentVsDepth(sources);
-        spec.Series.resize(static_cast<std::size_t>(std::min<int>(sources.store.NumResultCases(),
-                                                                  static_cast<int>(spec.Series.size()))));
-        spec.Title = "Bending Moment vs. Depth";
-        return spec;
+        ChartDescription description = PlotMomentVsDepth(sources);
+        description.Series.resize(static_cast<std::size_t>(std::min<int>(sources.store.NumResultCases(),
+                                                                  static_cast<int>(description.Series.size()))));
+        description.Title = "Bending Moment vs. Depth";
+        return description;
     }
     case 3: {
-        ChartSpec spec = PlotShearVsDepth(sources);
-        spec.Title = "Shear Force vs. Depth";
-        return spec;
+        ChartDescription description = PlotShearVsDepth(sources);
+        description.Title = "Shear Force vs. Depth";
+        return description;
     }
     case 4: {
-        ChartSpec spec = PlotTopDeflectionVsPileLength(sources);
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Top Deflection, inches", "Top Deflection, m"),
+        ChartDescription description = PlotTopDeflectionVsPileLength(sources);
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "Top Deflection, inches", "Top Deflection, m"),
                     ChartAxisId::Bottom,
                     units == 1 ? "Pile Length, ft" : (units == 2 ? "Pile Length, m" : "Pile Length"));
-        ChartAxis& left = spec.Axis(ChartAxisId::Left);
+        ChartAxis& left = description.Axis(ChartAxisId::Left);
         left.AutoMinimum = false;
         left.Minimum = 0;
         left.LabelFormat = "###,##0.####";
-        return spec;
+        return description;
     }
     case 5: {
-        ChartSpec spec = PlotMomentVsCurvature(sources, 0);
-        spec.Title = "Moment vs. Curvature - All Sections";
-        SectionTitlesInKipsOrKN(spec, units);
-        return spec;
+        ChartDescription description = PlotMomentVsCurvature(sources, 0);
+        description.Title = "Moment vs. Curvature - All Sections";
+        SectionTitlesInKipsOrKN(description, units);
+        return description;
     }
     case 6: {
-        ChartSpec spec = PlotMobilizedEIVsDepth(sources);
-        spec.Title = "Mobilized EI vs. Depth";
-        ChartAxis& left = spec.Axis(ChartAxisId::Left);
+        ChartDescription description = PlotMobilizedEIVsDepth(sources);
+        description.Title = "Mobilized EI vs. Depth";
+        ChartAxis& left = description.Axis(ChartAxisId::Left);
         left.AutoMinimum = false;
         left.Minimum = 0;
-        return spec;
+        return description;
     }
     case 7: {
-        ChartSpec spec = PlotPYCurves(sources);
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Load Intensity p, lbs/inch", "Load Intensity p, kN/m"),
+        ChartDescription description = PlotPYCurves(sources);
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "Load Intensity p, lbs/inch", "Load Intensity p, kN/m"),
                     ChartAxisId::Bottom, UsOr(units, "Lateral Deflection y, inches", "Lateral Deflection y, m"));
-        return spec;
+        return description;
     }
     case 8: {
-        ChartSpec spec = PlotShearVsTopDeflection(sources);
-        spec.Series.resize(std::min<std::size_t>(1, spec.Series.size()));
-        for (ChartAxis& axis : spec.Axes)
+        ChartDescription description = PlotShearVsTopDeflection(sources);
+        description.Series.resize(std::min<std::size_t>(1, description.Series.size()));
+        for (ChartAxis& axis : description.Axes)
             axis.AutoMinimum = true; // no zero floor in the summary
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Shear Force, kips", "Shear Force, kN"), ChartAxisId::Bottom,
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "Shear Force, kips", "Shear Force, kN"), ChartAxisId::Bottom,
                     UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
-        return spec;
+        return description;
     }
     case 9: {
-        ChartSpec spec = PlotPileBuckling(sources);
-        SetCaptions(spec, ChartAxisId::Left,
+        ChartDescription description = PlotPileBuckling(sources);
+        SetCaptions(description, ChartAxisId::Left,
                     units == 1 ? "Axial Thrust Load, lbs" : (units == 2 ? "Axial Thrust Load, kN" : "Axial Thrust Load"),
                     ChartAxisId::Bottom,
                     units == 1 ? "Top Deflection, inches" : (units == 2 ? "Top Deflection, m" : "Top Deflection"));
-        return spec;
+        return description;
     }
     case 10: {
-        ChartSpec spec = PlotPushoverShear(sources);
+        ChartDescription description = PlotPushoverShear(sources);
         // The summary plots the shear as stored: pounds in US units.
         if (units == 1)
-            for (ChartSeries& series : spec.Series)
+            for (ChartSeries& series : description.Series)
                 for (ChartPoint& point : series.Points)
                     point.y *= 1000.0;
-        spec.Title = "Pushover Shear Force vs. Top Deflection";
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "Shear Force, lbs", "Shear Force, kN"), ChartAxisId::Bottom,
+        description.Title = "Pushover Shear Force vs. Top Deflection";
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "Shear Force, lbs", "Shear Force, kN"), ChartAxisId::Bottom,
                     UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
-        return spec;
+        return description;
     }
     case 11: return PlotPushoverMoment(sources);
     case 12: {
-        ChartSpec spec = PlotSoilReactionVsDepth(sources);
-        SetCaptions(spec, ChartAxisId::Left, units == 1 ? "Depth, ft" : (units == 2 ? "Depth, m" : "Depth"),
+        ChartDescription description = PlotSoilReactionVsDepth(sources);
+        SetCaptions(description, ChartAxisId::Left, units == 1 ? "Depth, ft" : (units == 2 ? "Depth, m" : "Depth"),
                     ChartAxisId::Top,
                     units == 1 ? "Mobilized Soil Reaction, p, lbs/inch"
                                : (units == 2 ? "Mobilized Soil Reaction, p, kN/m" : "Mobilized Soil Reaction, p"));
-        return spec;
+        return description;
     }
     case 13: {
-        ChartSpec spec = PlotEIVsMoment(sources, 0);
-        spec.Subtitle.clear();
-        SetCaptions(spec, ChartAxisId::Left, UsOr(units, "EI, kips-in.²", "EI, kN-m²"), ChartAxisId::Bottom,
+        ChartDescription description = PlotEIVsMoment(sources, 0);
+        description.Subtitle.clear();
+        SetCaptions(description, ChartAxisId::Left, UsOr(units, "EI, kips-in.²", "EI, kN-m²"), ChartAxisId::Bottom,
                     UsOr(units, "Bending Moment, in-kips", "Bending Moment, kN-m"));
-        SectionTitlesInKipsOrKN(spec, units);
-        return spec;
+        SectionTitlesInKipsOrKN(description, units);
+        return description;
     }
     case 14: {
-        ChartSpec spec = PlotUnfactoredInteraction(sources);
-        spec.Title.clear();
-        SetCaptions(spec, ChartAxisId::Left,
+        ChartDescription description = PlotUnfactoredInteraction(sources);
+        description.Title.clear();
+        SetCaptions(description, ChartAxisId::Left,
                     UsOr(units, "Unfactored Axial Thrust Force, kips", "Unfactored Axial Thrust Force, kN"),
                     ChartAxisId::Bottom, UsOr(units, "Unfactored Bending Moment, in-kips", "Unfactored Bending Moment, kN-m"));
-        spec.Axis(ChartAxisId::Left).AutoMinimum = true;
-        return spec;
+        description.Axis(ChartAxisId::Left).AutoMinimum = true;
+        return description;
     }
     case 15: {
-        ChartSpec spec = SoilMovementAndDeflection(sources);
-        spec.Title.clear();
-        return spec;
+        ChartDescription description = SoilMovementAndDeflection(sources);
+        description.Title.clear();
+        return description;
     }
     default: return {};
     }
@@ -278,19 +278,19 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
     return chosen;
 }
 
-ChartSpec BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends)
+ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends)
 {
-    ChartSpec spec = Twin(kind, sources);
+    ChartDescription description = Twin(kind, sources);
     const bool ownColours = kind == 9; // the buckling chart keeps its twin's colours by their new indexes
-    for (ChartSeries& series : spec.Series) {
+    for (ChartSeries& series : description.Series) {
         if (!ownColours)
             series.Colour = SummaryColour(series.Colour);
         series.MarkersVisible = false;
         series.PenWidth = 2;
     }
-    spec.LegendVisible = showAllLegends && kind != 8 && kind != 15;
-    spec.TakesPresentationFonts = false;
-    return spec;
+    description.LegendVisible = showAllLegends && kind != 8 && kind != 15;
+    description.TakesPresentationFonts = false;
+    return description;
 }
 
 bool SummaryLegendHidden(int kind, int numResultCases, int mcNumSections)

@@ -41,7 +41,7 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& selectio
 
 // The summary chart of a kind 1 to 15: the presentation chart of its twin with the summary's colours,
 // pen 2, no markers, no load-test series, fixed captions and the legend only when `showAllLegends`.
-ChartSpec BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends);
+ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends);
 
 // Whether "Show All Legends" leaves the chart's legend hidden all the same: a depth chart of a single
 // result case, a section chart of a single section.

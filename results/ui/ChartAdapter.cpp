@@ -42,15 +42,15 @@ Qt::Alignment LegendAlignment(ChartLegendAlignment alignment)
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The title with the subtitle as a second, smaller line.
-QString TitleHtml(const ChartSpec& spec, const ChartStyle& style)
+QString TitleHtml(const ChartDescription& description, const ChartStyle& style)
 {
-    if (spec.Subtitle.empty())
-        return Q(spec.Title).toHtmlEscaped();
+    if (description.Subtitle.empty())
+        return Q(description.Title).toHtmlEscaped();
     return QString("<div align=\"center\">%1<br><span style=\"font-size:%2px; font-weight:%3;\">%4</span></div>")
-        .arg(Q(spec.Title).toHtmlEscaped())
+        .arg(Q(description.Title).toHtmlEscaped())
         .arg(style.SubtitleFont.PixelSize)
         .arg(style.SubtitleFont.Bold ? "bold" : "normal")
-        .arg(Q(spec.Subtitle).toHtmlEscaped());
+        .arg(Q(description.Subtitle).toHtmlEscaped());
 }
 
 // The footer is a text item of the chart itself, so that it is drawn wherever the chart is rendered.
@@ -61,7 +61,7 @@ void PlaceFooter(QChart& chart, QGraphicsSimpleTextItem* footer)
     footer->setPos(area.center().x() - box.width() / 2, area.bottom() - box.height() - 4);
 }
 
-void ApplyFooter(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
+void ApplyFooter(QChart& chart, const ChartDescription& description, const ChartStyle& style)
 {
     QGraphicsSimpleTextItem* footer = nullptr;
     for (QGraphicsItem* item : chart.childItems())
@@ -73,12 +73,12 @@ void ApplyFooter(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
         footer->setZValue(10);
         QObject::connect(&chart, &QChart::geometryChanged, &chart, [&chart, footer] { PlaceFooter(chart, footer); });
     }
-    footer->setText(Q(spec.Footer));
+    footer->setText(Q(description.Footer));
     footer->setFont(ToQFont(style.FooterFont));
     footer->setBrush(ToQColor(style.FooterFont.Colour));
-    footer->setVisible(!spec.Footer.empty());
+    footer->setVisible(!description.Footer.empty());
     QMargins margins = chart.margins();
-    margins.setBottom(spec.Footer.empty() ? 8 : static_cast<int>(footer->boundingRect().height()) + 8);
+    margins.setBottom(description.Footer.empty() ? 8 : static_cast<int>(footer->boundingRect().height()) + 8);
     chart.setMargins(margins);
     PlaceFooter(chart, footer);
 }
@@ -103,11 +103,11 @@ void FitLegend(QChart& chart)
 }
 
 // The axis numbers are labels of our own at the tick values, in the label format's decimals.
-QCategoryAxis* MakeAxis(const ChartSpec& spec, const ChartStyle& style, ChartAxisId id)
+QCategoryAxis* MakeAxis(const ChartDescription& description, const ChartStyle& style, ChartAxisId id)
 {
-    const ChartAxis& a = spec.Axis(id);
+    const ChartAxis& a = description.Axis(id);
     auto* axis = new QCategoryAxis;
-    const ChartTicks ticks = AxisTicks(spec, id);
+    const ChartTicks ticks = AxisTicks(description, id);
     // A hair wider than the ticks, so that rounding drops no end label.
     const double slack = ticks.Step * 1e-7;
     axis->setRange(ticks.Low - slack, ticks.High + slack);
@@ -196,7 +196,7 @@ QImage MarkerImage(ChartMarker marker, const QColor& colour, int size)
     return image;
 }
 
-void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& style)
+void ApplyChartDescription(QChart& chart, const ChartDescription& description, const ChartStyle& style)
 {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
@@ -208,10 +208,10 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
     chart.setPlotAreaBackgroundVisible(true);
     chart.setPlotAreaBackgroundBrush(ToQColor(style.PlotArea));
     chart.setLocalizeNumbers(true);
-    chart.setTitle(TitleHtml(spec, style));
+    chart.setTitle(TitleHtml(description, style));
     chart.setTitleFont(ToQFont(style.TitleFont));
     chart.setTitleBrush(ToQColor(style.TitleFont.Colour));
-    ApplyFooter(chart, spec, style);
+    ApplyFooter(chart, description, style);
 
     // An axis is made when it is shown or carries a series; the vertical axis is the left one unless
     // a series asks for the right.
@@ -219,17 +219,17 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
     auto axisFor = [&](ChartAxisId id) {
         QCategoryAxis*& axis = axes[static_cast<std::size_t>(id)];
         if (!axis) {
-            axis = MakeAxis(spec, style, id);
+            axis = MakeAxis(description, style, id);
             chart.addAxis(axis, AxisAlignment(id));
         }
         return axis;
     };
     for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Right, ChartAxisId::Top, ChartAxisId::Bottom})
-        if (spec.Axis(id).Visible)
+        if (description.Axis(id).Visible)
             axisFor(id);
 
     QLegend* legend = chart.legend();
-    legend->setVisible(spec.LegendVisible);
+    legend->setVisible(description.LegendVisible);
     if (!chart.property("preferredLegendAlignment").isValid())
         QObject::connect(&chart, &QChart::geometryChanged, &chart, [&chart] { FitLegend(chart); });
     chart.setProperty("preferredLegendAlignment", static_cast<int>(LegendAlignment(style.LegendAlignment)));
@@ -238,7 +238,7 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
     legend->setLabelColor(ToQColor(style.LegendFont.Colour));
     legend->setShowToolTips(true);
 
-    for (const ChartSeries& s : spec.Series) {
+    for (const ChartSeries& s : description.Series) {
         auto* series = new QLineSeries;
         series->setName(Q(s.Title));
         QPen pen(ToQColor(s.Colour));
@@ -268,5 +268,5 @@ void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& styl
     // would keep the axis's former direction.
     for (std::size_t a = 0; a < axes.size(); ++a)
         if (axes[a])
-            axes[a]->setReverse(spec.Axes[a].Inverted);
+            axes[a]->setReverse(description.Axes[a].Inverted);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/ChartStyle.h"
 
 #include <QColor>
@@ -11,7 +11,7 @@ class QChart;
 
 // Draws a chart description with Qt Charts: the style first, then the description's titles, axes,
 // legend and series. Everything the chart held before is replaced.
-void ApplyChartSpec(QChart& chart, const ChartSpec& spec, const ChartStyle& style);
+void ApplyChartDescription(QChart& chart, const ChartDescription& description, const ChartStyle& style);
 
 QColor ToQColor(const RgbColour& colour);
 RgbColour FromQColor(const QColor& colour);

@@ -66,9 +66,9 @@ QDoubleSpinBox* NumberBox(double value)
 
 } // namespace
 
-ChartPropertiesDialog::ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view,
+ChartPropertiesDialog::ChartPropertiesDialog(const ChartDescription& description, const ChartStyle& style, QChartView& view,
                                              PageSetup& page, DialogRunner run, QWidget* parent)
-    : QDialog(parent), spec_(spec), style_(style), view_(view), page_(page), run_(std::move(run))
+    : QDialog(parent), description_(description), style_(style), view_(view), page_(page), run_(std::move(run))
 {
     setObjectName("ChartPropertiesDialog");
     setWindowTitle("Chart Properties");
@@ -122,12 +122,12 @@ QWidget* ChartPropertiesDialog::ChartPage()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    title_ = new QLineEdit(Q(spec_.Title));
+    title_ = new QLineEdit(Q(description_.Title));
     title_->setObjectName("TitleEdit");
-    subtitle_ = new QLineEdit(Q(spec_.Subtitle));
+    subtitle_ = new QLineEdit(Q(description_.Subtitle));
     legend_ = new QCheckBox("Show the legend");
     legend_->setObjectName("LegendCheckBox");
-    legend_->setChecked(spec_.LegendVisible);
+    legend_->setChecked(description_.LegendVisible);
     legendPlace_ = new QComboBox;
     for (const char* place : LegendPlaces)
         legendPlace_->addItem(place);
@@ -184,8 +184,8 @@ QWidget* ChartPropertiesDialog::AxesPage()
     auto* grid = new QGridLayout(page);
     int row = 0;
     for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom, ChartAxisId::Top, ChartAxisId::Right}) {
-        const ChartAxis& axis = spec_.Axis(id);
-        const ChartRange range = AxisRange(spec_, id);
+        const ChartAxis& axis = description_.Axis(id);
+        const ChartRange range = AxisRange(description_, id);
         AxisControls& c = axes_[static_cast<std::size_t>(id)];
         auto* box = new QGroupBox(AxisNames[static_cast<int>(id)]);
         auto* layout = new QGridLayout(box);
@@ -231,12 +231,12 @@ QWidget* ChartPropertiesDialog::AxesPage()
 
 QWidget* ChartPropertiesDialog::SeriesPage()
 {
-    series_ = new QTableWidget(static_cast<int>(spec_.Series.size()), 4);
+    series_ = new QTableWidget(static_cast<int>(description_.Series.size()), 4);
     series_->setObjectName("SeriesTable");
     series_->setHorizontalHeaderLabels({"Title", "Colour", "Line width", "Points"});
     series_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int r = 0; r < series_->rowCount(); ++r) {
-        const ChartSeries& s = spec_.Series[static_cast<std::size_t>(r)];
+        const ChartSeries& s = description_.Series[static_cast<std::size_t>(r)];
         series_->setItem(r, 0, new QTableWidgetItem(Q(s.Title)));
         QPushButton* colour = ColourButton(s.Colour);
         seriesColours_.push_back(colour);
@@ -253,15 +253,15 @@ QWidget* ChartPropertiesDialog::SeriesPage()
     return series_;
 }
 
-ChartSpec ChartPropertiesDialog::Spec() const
+ChartDescription ChartPropertiesDialog::Description() const
 {
-    ChartSpec spec = spec_;
-    spec.Title = title_->text().toStdString();
-    spec.Subtitle = subtitle_->text().toStdString();
-    spec.LegendVisible = legend_->isChecked();
+    ChartDescription description = description_;
+    description.Title = title_->text().toStdString();
+    description.Subtitle = subtitle_->text().toStdString();
+    description.LegendVisible = legend_->isChecked();
     for (std::size_t a = 0; a < 4; ++a) {
         const AxisControls& c = axes_[a];
-        ChartAxis& axis = spec.Axes[a];
+        ChartAxis& axis = description.Axes[a];
         axis.Caption = c.caption->text().toStdString();
         axis.Visible = c.visible->isChecked();
         axis.Inverted = c.inverted->isChecked();
@@ -273,13 +273,13 @@ ChartSpec ChartPropertiesDialog::Spec() const
         axis.TickInterval = c.interval->value();
     }
     for (int r = 0; r < series_->rowCount(); ++r) {
-        ChartSeries& s = spec.Series[static_cast<std::size_t>(r)];
+        ChartSeries& s = description.Series[static_cast<std::size_t>(r)];
         s.Title = series_->item(r, 0)->text().toStdString();
         s.Colour = FromQColor(Swatch(seriesColours_[static_cast<std::size_t>(r)]));
         s.PenWidth = static_cast<QSpinBox*>(series_->cellWidget(r, 2))->value();
         s.MarkersVisible = series_->item(r, 3)->checkState() == Qt::Checked;
     }
-    return spec;
+    return description;
 }
 
 ChartStyle ChartPropertiesDialog::Style() const
@@ -302,7 +302,7 @@ ChartStyle ChartPropertiesDialog::Style() const
     return style;
 }
 
-void ChartPropertiesDialog::ApplyClick() { ApplyChartSpec(*view_.chart(), Spec(), Style()); }
+void ChartPropertiesDialog::ApplyClick() { ApplyChartDescription(*view_.chart(), Description(), Style()); }
 
 void ChartPropertiesDialog::CopyClick() { CopyChart(view_); }
 
@@ -322,7 +322,7 @@ bool ChartPropertiesDialog::SavePicture(const QString& fileName) { return SaveCh
 bool ChartPropertiesDialog::ExportData(const QString& fileName)
 {
     QSaveFile file(fileName);
-    const std::string text = ChartDataCsv(Spec());
+    const std::string text = ChartDataCsv(Description());
     return file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0 &&
            file.commit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/ChartStyle.h"
 #include "platform/ui/DialogRunner.h"
 
@@ -30,11 +30,11 @@ class ChartPropertiesDialog : public QDialog {
 public:
     // Prints through `page`, the page setup of the window the chart belongs to; `run` shows its modal
     // dialogs (print, page setup).
-    ChartPropertiesDialog(const ChartSpec& spec, const ChartStyle& style, QChartView& view, PageSetup& page,
+    ChartPropertiesDialog(const ChartDescription& description, const ChartStyle& style, QChartView& view, PageSetup& page,
                           DialogRunner run = {}, QWidget* parent = nullptr);
 
     // The description and style as the controls set them.
-    ChartSpec Spec() const;
+    ChartDescription Description() const;
     ChartStyle Style() const;
 
     void ApplyClick();
@@ -87,7 +87,7 @@ private:
     QWidget* SeriesPage();
     QPushButton* ColourButton(const RgbColour& colour);
 
-    ChartSpec spec_;
+    ChartDescription description_;
     ChartStyle style_;
     QChartView& view_;
     PageSetup& page_;

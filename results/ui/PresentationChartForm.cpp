@@ -90,13 +90,13 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
         view->setObjectName(chartNames[side]);
         view->setRenderHint(QPainter::Antialiasing);
         view->zoomed = [this, side](const QRectF& part) {
-            Draw(static_cast<Side>(side), ZoomedSpec(specs_[side], part.left(), part.right(), part.top(), part.bottom()));
+            Draw(static_cast<Side>(side), ZoomedDescription(descriptions_[side], part.left(), part.right(), part.top(), part.bottom()));
         };
         view->reset = [this, side] { Draw(static_cast<Side>(side)); };
         views_[side] = view;
         styles_[side] = {0, PresentationDesignStyle(side == Right)};
-        specs_[side].Title = "Deflection vs. Depth";
-        ApplyChartSpec(*chart, specs_[side], styles_[side].style);
+        descriptions_[side].Title = "Deflection vs. Depth";
+        ApplyChartDescription(*chart, descriptions_[side], styles_[side].style);
         auto* edit = new QPushButton(editCaptions[side], this);
         edit->setObjectName(editNames[side]);
         edit->setAutoDefault(false);
@@ -299,22 +299,22 @@ void TPresentation_Chart_Form::ShowChartType(Side side, const std::string& text)
         section = s_.session.SelectedSection;
     }
     Code(side) = code;
-    specs_[side] = BuildPresentationChart(code, ChartSources{s_.store, inputs, {s_.state.LineWidth, s_.state.ShowPoints}},
+    descriptions_[side] = BuildPresentationChart(code, ChartSources{s_.store, inputs, {s_.state.LineWidth, s_.state.ShowPoints}},
                                           section);
-    specs_[side].Footer = s_.footer;
+    descriptions_[side].Footer = s_.footer;
     if (styles_[side].code != code)
         styles_[side] = {code, PresentationDesignStyle(side == Right)};
     Draw(side);
 }
 
-void TPresentation_Chart_Form::Draw(Side side) { Draw(side, specs_[side]); }
+void TPresentation_Chart_Form::Draw(Side side) { Draw(side, descriptions_[side]); }
 
-void TPresentation_Chart_Form::Draw(Side side, const ChartSpec& spec)
+void TPresentation_Chart_Form::Draw(Side side, const ChartDescription& description)
 {
     ChartStyle style = styles_[side].style;
-    if (spec.TakesPresentationFonts && s_.fonts.ApplyFontsToAllGraphs)
+    if (description.TakesPresentationFonts && s_.fonts.ApplyFontsToAllGraphs)
         style = WithGraphFonts(style, s_.fonts, &SystemColour, logicalDpiY());
-    ApplyChartSpec(*Chart(side), spec, style);
+    ApplyChartDescription(*Chart(side), description, style);
 }
 
 void TPresentation_Chart_Form::ShowPointsCheckBoxClick()
@@ -336,11 +336,11 @@ void TPresentation_Chart_Form::EditChartButtonClick(Side side)
 {
     if (!pages_[side])
         pages_[side] = std::make_unique<PageSetup>();
-    ChartPropertiesDialog dialog(specs_[side], styles_[side].style, *views_[side], *pages_[side], s_.runModal, this);
+    ChartPropertiesDialog dialog(descriptions_[side], styles_[side].style, *views_[side], *pages_[side], s_.runModal, this);
     dialog.setWindowTitle(side == Left ? "Editor for Left Chart" : "Editor for Right Chart");
     const int result = s_.runModal ? s_.runModal(dialog) : dialog.exec();
     if (result == QDialog::Accepted) {
-        specs_[side] = dialog.Spec();
+        descriptions_[side] = dialog.Description();
         styles_[side] = {Code(side), dialog.Style()};
     }
     // Also after Cancel: changes shown with Apply go again.

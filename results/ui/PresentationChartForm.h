@@ -76,7 +76,7 @@ public:
     QPushButton* HintsButton() const { return hintsButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
     // The description the chart shows.
-    const ChartSpec& Spec(Side side) const { return specs_[side]; }
+    const ChartDescription& Description(Side side) const { return descriptions_[side]; }
     const ChartStyle& Style(Side side) const { return styles_[side].style; }
 
 protected:
@@ -90,7 +90,7 @@ private:
     void LayOut();
     bool Shown(Side side) const;
     void Draw(Side side);
-    void Draw(Side side, const ChartSpec& spec);
+    void Draw(Side side, const ChartDescription& description);
     int& Code(Side side) { return side == Left ? s_.state.LeftCode : s_.state.RightCode; }
     std::string ListText(Side side) const;
 
@@ -105,7 +105,7 @@ private:
     std::array<QComboBox*, 2> lists_{};
     std::array<QChartView*, 2> views_{};
     std::array<QPushButton*, 2> editButtons_{};
-    std::array<ChartSpec, 2> specs_;
+    std::array<ChartDescription, 2> descriptions_;
     std::array<ChartStyleState, 2> styles_;
     std::array<std::unique_ptr<PageSetup>, 2> pages_; // the page of each chart's printing, kept with the window
     QLabel* lineWidthLabel_;

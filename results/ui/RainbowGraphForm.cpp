@@ -1,6 +1,6 @@
 #include "results/ui/RainbowGraphForm.h"
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/MomentColourPoints.h"
 #include "results/ui/ChartAdapter.h"
 

@@ -98,7 +98,7 @@ void TSoil_Property_Form::FormActivate()
     charts_ = BuildSoilPropertyCharts(input_ ? input_() : SoilProfileInput{});
     const ChartStyle style = SoilChartStyle();
     for (int i = 1; i < SoilChartCount; ++i)
-        ApplyChartSpec(*views_[static_cast<std::size_t>(i)]->chart(), charts_.Charts[static_cast<std::size_t>(i)],
+        ApplyChartDescription(*views_[static_cast<std::size_t>(i)]->chart(), charts_.Charts[static_cast<std::size_t>(i)],
                        style);
     FillProfile();
     ApplyLayout();

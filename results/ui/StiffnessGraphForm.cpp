@@ -46,9 +46,9 @@ void TStiffness_2Graph_Form::FormActivate()
     if (!charts)
         return;
     const ChartStyle style = SmallChartStyle();
-    specs_ = *charts;
+    descriptions_ = *charts;
     for (int chart = 1; chart <= 6; ++chart)
-        ApplyChartSpec(*grid_->Chart(chart), specs_[static_cast<std::size_t>(chart - 1)], style);
+        ApplyChartDescription(*grid_->Chart(chart), descriptions_[static_cast<std::size_t>(chart - 1)], style);
 }
 
 bool TStiffness_2Graph_Form::PrintCharts(QPrinter& printer) { return grid_->Print(printer, {1, 2, 3, 4, 5, 6}); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/DialogRunner.h"
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 #include "results/ResultStore.h"
 
 #include <QDialog>
@@ -28,12 +28,12 @@ public:
     bool PrintCharts(QPrinter& printer);
 
     SummaryChartGrid& Grid() const { return *grid_; }
-    const ChartSpec& Spec(int chart) const { return specs_[static_cast<std::size_t>(chart - 1)]; }
+    const ChartDescription& Description(int chart) const { return descriptions_[static_cast<std::size_t>(chart - 1)]; }
 
 private:
     const ResultStore& store_;
     std::function<int()> engrUnits_;
     DialogRunner runDialog_;
-    std::array<ChartSpec, 6> specs_;
+    std::array<ChartDescription, 6> descriptions_;
     SummaryChartGrid* grid_;
 };

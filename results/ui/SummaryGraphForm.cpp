@@ -77,12 +77,12 @@ void TSummary_Graph_Form::FillSummaryCharts()
         // A buckling chart needs two rows at least; with fewer it is hidden like an empty slot.
         const bool shown = kind >= 1 && kind <= 15 && (kind != 9 || sources_.store.BucklingCount() > 1);
         if (shown) {
-            ChartSpec& spec = specs_[static_cast<std::size_t>(chart - 1)];
-            spec = BuildSummaryChart(kind, chartSources, legends_->isChecked());
+            ChartDescription& description = descriptions_[static_cast<std::size_t>(chart - 1)];
+            description = BuildSummaryChart(kind, chartSources, legends_->isChecked());
             if (legends_->isChecked() &&
                 SummaryLegendHidden(kind, sources_.store.NumResultCases(), sources_.store.McNumSections()))
-                spec.LegendVisible = false;
-            ApplyChartSpec(*grid_->Chart(chart), spec, style);
+                description.LegendVisible = false;
+            ApplyChartDescription(*grid_->Chart(chart), description, style);
         }
         grid_->SetChartVisible(chart, shown);
     }

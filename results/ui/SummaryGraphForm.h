@@ -42,7 +42,7 @@ public:
 
     const SummarySlots& Slots() const { return slots_; }
     SummaryChartGrid& Grid() const { return *grid_; }
-    const ChartSpec& Spec(int chart) const { return specs_[static_cast<std::size_t>(chart - 1)]; }
+    const ChartDescription& Description(int chart) const { return descriptions_[static_cast<std::size_t>(chart - 1)]; }
     QCheckBox* ShowAllLegendsCheckBox() const { return legends_; }
 
 protected:
@@ -51,7 +51,7 @@ protected:
 private:
     Sources sources_;
     SummarySlots slots_{16, 16, 16, 16, 16, 16};
-    std::array<ChartSpec, 6> specs_;
+    std::array<ChartDescription, 6> descriptions_;
     SummaryChartGrid* grid_;
     QCheckBox* legends_;
 };

@@ -44,13 +44,13 @@ void TConcreteSSChartDlg::Fill(const SectionRec& section, int units)
             axis->setTitleText(QString::fromStdString(stressAxisTitle_));
         return;
     }
-    ChartSpec spec;
-    spec.LegendVisible = false;
-    ChartAxis& strain = spec.Axis(ChartAxisId::Bottom);
+    ChartDescription description;
+    description.LegendVisible = false;
+    ChartAxis& strain = description.Axis(ChartAxisId::Bottom);
     strain.Caption = "Strain";
     strain.Visible = true;
     strain.LabelFormat = "0.####";
-    ChartAxis& stress = spec.Axis(ChartAxisId::Left);
+    ChartAxis& stress = description.Axis(ChartAxisId::Left);
     stress.Caption = stressAxisTitle_;
     stress.Visible = true;
     ChartSeries series;
@@ -61,6 +61,6 @@ void TConcreteSSChartDlg::Fill(const SectionRec& section, int units)
     series.MarkerSize = 6;
     for (const StrainStress& p : data.points)
         series.Add(static_cast<double>(p.strain), static_cast<double>(p.stress));
-    spec.Series.push_back(series);
-    ApplyChartSpec(*chart_, spec, ChartStyle{});
+    description.Series.push_back(series);
+    ApplyChartDescription(*chart_, description, ChartStyle{});
 }

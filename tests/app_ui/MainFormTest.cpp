@@ -494,8 +494,8 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
         auto& window = dynamic_cast<TPresentation_Chart_Form&>(dialog);
         QComboBox* list = window.TypeList(TPresentation_Chart_Form::Left);
         list->setCurrentIndex(list->findText("Moment M vs. Depth"));
-        EXPECT_EQ(window.Spec(TPresentation_Chart_Form::Left).Series.size(), 2u);
-        EXPECT_EQ(window.Spec(TPresentation_Chart_Form::Left).Footer, ApplicationTitle);
+        EXPECT_EQ(window.Description(TPresentation_Chart_Form::Left).Series.size(), 2u);
+        EXPECT_EQ(window.Description(TPresentation_Chart_Form::Left).Footer, ApplicationTitle);
         return QDialog::Accepted;
     });
     ASSERT_TRUE(form->Action("DepthChart1")->isEnabled());

@@ -1,6 +1,6 @@
 #include "results/ChartStyle.h"
 
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(ChartStyle, TemplateRoundTripAndDefensiveReading)
     EXPECT_FALSE(ReadChartTemplate("", base));
 }
 
-TEST(ChartSpec, LabelDecimalsAndTicks)
+TEST(ChartDescription, LabelDecimalsAndTicks)
 {
     EXPECT_EQ(LabelDecimals("###,##0.####", 0.25), 2);
     EXPECT_EQ(LabelDecimals("###,##0.####", 0.00001), 4);
@@ -55,55 +55,55 @@ TEST(ChartSpec, LabelDecimalsAndTicks)
     EXPECT_EQ(values[3], 0.0);
     EXPECT_FALSE(std::signbit(values[3]));
 
-    ChartSpec spec;
-    spec.Series.emplace_back().Points = {{0, 0.3}, {0, 9.2}};
-    spec.Axis(ChartAxisId::Left).TickInterval = 2.5;
-    const ChartTicks own = AxisTicks(spec, ChartAxisId::Left);
+    ChartDescription description;
+    description.Series.emplace_back().Points = {{0, 0.3}, {0, 9.2}};
+    description.Axis(ChartAxisId::Left).TickInterval = 2.5;
+    const ChartTicks own = AxisTicks(description, ChartAxisId::Left);
     EXPECT_EQ(own.Low, 0);
     EXPECT_EQ(own.High, 10);
     EXPECT_EQ(own.Step, 2.5);
-    spec.Axis(ChartAxisId::Left).TickInterval = 1e-9; // too many ticks: a round step instead
-    EXPECT_EQ(AxisTicks(spec, ChartAxisId::Left).Step, 2);
+    description.Axis(ChartAxisId::Left).TickInterval = 1e-9; // too many ticks: a round step instead
+    EXPECT_EQ(AxisTicks(description, ChartAxisId::Left).Step, 2);
 }
 
-TEST(ChartSpec, ZoomTakesThePartOfEachAxisUnderTheRectangle)
+TEST(ChartDescription, ZoomTakesThePartOfEachAxisUnderTheRectangle)
 {
-    ChartSpec spec;
-    ChartSeries& series = spec.Series.emplace_back();
+    ChartDescription description;
+    ChartSeries& series = description.Series.emplace_back();
     series.Axis = ChartAxisId::Top;
     series.Points = {{0, 0}, {10, 100}};
-    spec.Axis(ChartAxisId::Left).Inverted = true; // depth downwards: the top of the area is 0
+    description.Axis(ChartAxisId::Left).Inverted = true; // depth downwards: the top of the area is 0
     // The upper left quarter of the area.
-    const ChartSpec zoomed = ZoomedSpec(spec, 0, 0.5, 0, 0.5);
+    const ChartDescription zoomed = ZoomedDescription(description, 0, 0.5, 0, 0.5);
     EXPECT_EQ(zoomed.Axis(ChartAxisId::Top).Minimum, 0);
     EXPECT_EQ(zoomed.Axis(ChartAxisId::Top).Maximum, 5);
     EXPECT_EQ(zoomed.Axis(ChartAxisId::Left).Minimum, 0);
     EXPECT_EQ(zoomed.Axis(ChartAxisId::Left).Maximum, 50);
     EXPECT_FALSE(zoomed.Axis(ChartAxisId::Left).AutoMinimum);
-    spec.Axis(ChartAxisId::Left).Inverted = false;
-    EXPECT_EQ(ZoomedSpec(spec, 0, 0.5, 0, 0.5).Axis(ChartAxisId::Left).Minimum, 50);
+    description.Axis(ChartAxisId::Left).Inverted = false;
+    EXPECT_EQ(ZoomedDescription(description, 0, 0.5, 0, 0.5).Axis(ChartAxisId::Left).Minimum, 50);
 }
 
-TEST(ChartSpec, SkippedPointsAndCsv)
+TEST(ChartDescription, SkippedPointsAndCsv)
 {
-    ChartSpec spec;
-    ChartSeries& series = spec.Series.emplace_back();
+    ChartDescription description;
+    ChartSeries& series = description.Series.emplace_back();
     series.Title = "Load, \"A\"";
     series.Axis = ChartAxisId::Bottom;
     series.Add(1, 2);
     series.Add(1.0 / 0.0 * 1, 3);
     series.Add(0.0 / 0.0 * 1, 3);
-    spec.Axis(ChartAxisId::Bottom).Caption = "x";
-    spec.Axis(ChartAxisId::Left).Caption = "y";
+    description.Axis(ChartAxisId::Bottom).Caption = "x";
+    description.Axis(ChartAxisId::Left).Caption = "y";
     EXPECT_EQ(series.Points.size(), 1u);
-    EXPECT_EQ(ChartDataCsv(spec), "\"Load, \"\"A\"\"\",\r\nx,y\r\n1,2\r\n");
+    EXPECT_EQ(ChartDataCsv(description), "\"Load, \"\"A\"\"\",\r\nx,y\r\n1,2\r\n");
 
     // A series on the right axis: its columns name the bottom and right axes; shorter series leave blanks.
-    ChartSeries& right = spec.Series.emplace_back();
+    ChartSeries& right = description.Series.emplace_back();
     right.Axis = ChartAxisId::Right;
     right.Points = {{0.5, 1e-7}, {2, 3}};
-    spec.Axis(ChartAxisId::Right).Caption = "r";
-    EXPECT_EQ(ChartDataCsv(spec), "\"Load, \"\"A\"\"\",,Series 2,\r\nx,y,x,r\r\n1,2,0.5,1E-7\r\n,,2,3\r\n");
+    description.Axis(ChartAxisId::Right).Caption = "r";
+    EXPECT_EQ(ChartDataCsv(description), "\"Load, \"\"A\"\"\",,Series 2,\r\nx,y,x,r\r\n1,2,0.5,1E-7\r\n,,2,3\r\n");
 }
 
 } // namespace

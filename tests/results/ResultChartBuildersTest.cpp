@@ -50,24 +50,24 @@ ResultInputs Units(int units)
     return inputs;
 }
 
-ChartSpec Build(int code, const ResultStore& store, const ResultInputs& inputs, int section = 0,
+ChartDescription Build(int code, const ResultStore& store, const ResultInputs& inputs, int section = 0,
                 PresentationSettings settings = {})
 {
     return BuildPresentationChart(code, ChartSources{store, inputs, settings}, section);
 }
 
-std::vector<std::string> Titles(const ChartSpec& spec)
+std::vector<std::string> Titles(const ChartDescription& description)
 {
     std::vector<std::string> titles;
-    for (const auto& series : spec.Series)
+    for (const auto& series : description.Series)
         titles.push_back(series.Title);
     return titles;
 }
 
-std::vector<RgbColour> Colours(const ChartSpec& spec)
+std::vector<RgbColour> Colours(const ChartDescription& description)
 {
     std::vector<RgbColour> colours;
-    for (const auto& series : spec.Series)
+    for (const auto& series : description.Series)
         colours.push_back(series.Colour);
     return colours;
 }
@@ -89,17 +89,17 @@ TEST(ResultChartBuilders, DepthProfilesAreTitledByFilePositionWithTheTableColour
     const ResultStore store = CasesStore(6, {1, 4, 5});
     for (int code : {1, 2, 3, 4, 27, 30}) {
         SCOPED_TRACE(code);
-        const ChartSpec spec = Build(code, store, Units(1));
-        EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Loading Case 2", "Loading Case 5", "Loading Case 6"}));
-        EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black, Red}));
-        EXPECT_EQ(spec.Series[2].Marker, ChartMarker::Triangle);
-        EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Circle);
-        EXPECT_EQ(spec.Series[0].Axis, ChartAxisId::Top);
-        EXPECT_TRUE(spec.Axis(ChartAxisId::Left).Inverted);
-        EXPECT_TRUE(spec.Axis(ChartAxisId::Top).Visible);
-        EXPECT_FALSE(spec.Axis(ChartAxisId::Bottom).Visible);
-        EXPECT_EQ(spec.Axis(ChartAxisId::Left).Caption, "Depth, ft");
-        EXPECT_TRUE(spec.LegendVisible);
+        const ChartDescription description = Build(code, store, Units(1));
+        EXPECT_EQ(Titles(description), (std::vector<std::string>{"Loading Case 2", "Loading Case 5", "Loading Case 6"}));
+        EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Red}));
+        EXPECT_EQ(description.Series[2].Marker, ChartMarker::Triangle);
+        EXPECT_EQ(description.Series[1].Marker, ChartMarker::Circle);
+        EXPECT_EQ(description.Series[0].Axis, ChartAxisId::Top);
+        EXPECT_TRUE(description.Axis(ChartAxisId::Left).Inverted);
+        EXPECT_TRUE(description.Axis(ChartAxisId::Top).Visible);
+        EXPECT_FALSE(description.Axis(ChartAxisId::Bottom).Visible);
+        EXPECT_EQ(description.Axis(ChartAxisId::Left).Caption, "Depth, ft");
+        EXPECT_TRUE(description.LegendVisible);
     }
 }
 
@@ -108,18 +108,18 @@ TEST(ResultChartBuilders, ElevenAndOneHundredOneSeries)
     std::vector<int> positions(101);
     for (int n = 0; n < 101; ++n)
         positions[static_cast<std::size_t>(n)] = n;
-    const ChartSpec spec = Build(1, CasesStore(101, positions), Units(1));
-    ASSERT_EQ(spec.Series.size(), 101u);
-    EXPECT_EQ(spec.Series[10].Colour, Blue);
-    EXPECT_EQ(spec.Series[10].Marker, ChartMarker::Rectangle);
-    EXPECT_EQ(spec.Series[100].Colour, Black);
+    const ChartDescription description = Build(1, CasesStore(101, positions), Units(1));
+    ASSERT_EQ(description.Series.size(), 101u);
+    EXPECT_EQ(description.Series[10].Colour, Blue);
+    EXPECT_EQ(description.Series[10].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(description.Series[100].Colour, Black);
 }
 
 TEST(ResultChartBuilders, PenWidthAndPointsFollowTheWindow)
 {
     const ResultStore store = CasesStore(1, {0});
-    const ChartSpec plain = Build(1, store, Units(1), 0, {3, false});
-    const ChartSpec marked = Build(1, store, Units(1), 0, {7, true});
+    const ChartDescription plain = Build(1, store, Units(1), 0, {3, false});
+    const ChartDescription marked = Build(1, store, Units(1), 0, {7, true});
     EXPECT_EQ(plain.Series[0].PenWidth, 3);
     EXPECT_FALSE(plain.Series[0].MarkersVisible);
     EXPECT_EQ(marked.Series[0].PenWidth, 7);
@@ -164,18 +164,18 @@ TEST(ResultChartBuilders, CaptionsByUnitSystem)
 
 TEST(ResultChartBuilders, MobilizedEIInUsUnitsIsInKipsAndStartsAtZero)
 {
-    const ChartSpec spec = Build(27, CasesStore(1, {0}), Units(1));
-    EXPECT_DOUBLE_EQ(spec.Series[0].Points[0].x, 2.5e6);
-    EXPECT_FALSE(spec.Axis(ChartAxisId::Top).AutoMinimum);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Top).Low, 0);
+    const ChartDescription description = Build(27, CasesStore(1, {0}), Units(1));
+    EXPECT_DOUBLE_EQ(description.Series[0].Points[0].x, 2.5e6);
+    EXPECT_FALSE(description.Axis(ChartAxisId::Top).AutoMinimum);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Top).Low, 0);
     EXPECT_DOUBLE_EQ(Build(27, CasesStore(1, {0}), Units(2)).Series[0].Points[0].x, 2.5e9);
 }
 
 TEST(ResultChartBuilders, CurvatureLeavesOutNodesWithoutEI)
 {
-    const ChartSpec spec = Build(30, CasesStore(1, {0}), Units(2));
-    ASSERT_EQ(spec.Series[0].Points.size(), 1u);
-    EXPECT_DOUBLE_EQ(spec.Series[0].Points[0].x, 100 / 2.5e9);
+    const ChartDescription description = Build(30, CasesStore(1, {0}), Units(2));
+    ASSERT_EQ(description.Series[0].Points.size(), 1u);
+    EXPECT_DOUBLE_EQ(description.Series[0].Points[0].x, 100 / 2.5e9);
 }
 
 TEST(ResultChartBuilders, MomentChartOverlaysLoadTestsOfMoreThanOneRow)
@@ -184,11 +184,11 @@ TEST(ResultChartBuilders, MomentChartOverlaysLoadTestsOfMoreThanOneRow)
     inputs.b_InputLoadTestData = true;
     inputs.b_InputLoadTestMomentVsDepthData = true;
     inputs.LoadTests = {{0, 0, {{0, 0}, {5, 120000}, {10, 0}, {15, 0}, {20, 0}}, {}}, {0, 0, {{0, 1}}, {}}};
-    const ChartSpec spec = Build(2, CasesStore(2, {0, 1}), inputs);
-    ASSERT_EQ(spec.Series.size(), 3u);
-    EXPECT_EQ(spec.Series[2].Title, "Load Test Data, Load 1");
-    EXPECT_EQ(spec.Series[2].Colour, Red);
-    EXPECT_EQ(spec.Series[2].Points[1], (ChartPoint{120, 5}));
+    const ChartDescription description = Build(2, CasesStore(2, {0, 1}), inputs);
+    ASSERT_EQ(description.Series.size(), 3u);
+    EXPECT_EQ(description.Series[2].Title, "Load Test Data, Load 1");
+    EXPECT_EQ(description.Series[2].Colour, Red);
+    EXPECT_EQ(description.Series[2].Points[1], (ChartPoint{120, 5}));
 
     inputs.b_InputLoadTestMomentVsDepthData = false;
     EXPECT_EQ(Build(2, CasesStore(2, {0, 1}), inputs).Series.size(), 2u);
@@ -202,19 +202,19 @@ TEST(ResultChartBuilders, TopDeflectionVsLengthKeepsTheColourOfTheCasePosition)
         loadCase.YtopVsLCount = 2;
         loadCase.YtopRows = {{30, 0.5L}, {40, 0.4L}};
     }
-    const ChartSpec spec = Build(12, store, Units(1));
-    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Loading Case 1", "Loading Case 3"}));
-    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Red}));
-    EXPECT_TRUE(spec.Series[1].MarkersVisible);
-    EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Rectangle);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
+    const ChartDescription description = Build(12, store, Units(1));
+    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Loading Case 1", "Loading Case 3"}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Red}));
+    EXPECT_TRUE(description.Series[1].MarkersVisible);
+    EXPECT_EQ(description.Series[1].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Bottom).Low, 0);
 }
 
 TEST(ResultChartBuilders, ShearVsTopDeflectionHasALegendOnlyWithALoadTest)
 {
     const ResultStore store = CasesStore(2, {0, 1});
     ResultInputs inputs = Units(1);
-    const ChartSpec alone = Build(13, store, inputs);
+    const ChartDescription alone = Build(13, store, inputs);
     ASSERT_EQ(alone.Series.size(), 1u);
     EXPECT_FALSE(alone.LegendVisible);
     EXPECT_EQ(alone.Series[0].Title, "");
@@ -222,7 +222,7 @@ TEST(ResultChartBuilders, ShearVsTopDeflectionHasALegendOnlyWithALoadTest)
 
     inputs.b_InputLoadTestData = true;
     inputs.LoadTests = {{0.4L, 9000, {}, {}}, {0.9L, 19000, {}, {}}};
-    const ChartSpec tested = Build(13, store, inputs);
+    const ChartDescription tested = Build(13, store, inputs);
     EXPECT_TRUE(tested.LegendVisible);
     EXPECT_EQ(Titles(tested), (std::vector<std::string>{"Computed by Kalno", "Measured in Load Test"}));
     EXPECT_EQ(tested.Series[1].Points[1], (ChartPoint{0.9, 19}));
@@ -233,12 +233,12 @@ TEST(ResultChartBuilders, SoilMovementInSIIsInMetres)
     ResultInputs inputs = Units(2);
     inputs.b_ComputeUsingOneSoilMovement = true;
     inputs.SoilMovement = {{0, 25}, {5, 0}};
-    const ChartSpec alone = Build(24, ResultStore{}, inputs);
+    const ChartDescription alone = Build(24, ResultStore{}, inputs);
     EXPECT_FALSE(alone.LegendVisible);
     EXPECT_EQ(alone.Series[0].Points[0], (ChartPoint{0.025, 0}));
     EXPECT_EQ(alone.Axis(ChartAxisId::Top).Caption, "Soil Movement, m");
 
-    const ChartSpec both = Build(25, CasesStore(1, {0}), inputs);
+    const ChartDescription both = Build(25, CasesStore(1, {0}), inputs);
     EXPECT_EQ(Titles(both), (std::vector<std::string>{"Soil Movement", "Loading Case 1"}));
     EXPECT_EQ(both.Series[1].Colour, Black); // colour index k + 1
 }
@@ -248,23 +248,23 @@ TEST(ResultChartBuilders, MultipleSoilMovementProfilesFollowTheirLoadCases)
     ResultInputs inputs = Units(1);
     inputs.b_ComputeUsingMultipleSoilMovements = true;
     inputs.SoilMovementProfiles = {{{0, 1}}, {{0, 2}}, {{0, 3}}};
-    const ChartSpec spec = Build(25, CasesStore(3, {0, 2}), inputs);
-    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Soil Movement, Loading Case 1", "Soil Movement, Loading Case 3",
+    const ChartDescription description = Build(25, CasesStore(3, {0, 2}), inputs);
+    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Soil Movement, Loading Case 1", "Soil Movement, Loading Case 3",
                                                       "Loading Case 1", "Loading Case 3"}));
-    EXPECT_EQ(spec.Series[1].Points[0].x, 3);
+    EXPECT_EQ(description.Series[1].Points[0].x, 3);
 }
 
 TEST(ResultChartBuilders, ZeroFloorRule)
 {
-    ChartSpec spec;
-    spec.Series.push_back({});
-    spec.Series[0].Axis = ChartAxisId::Bottom;
-    spec.Series[0].Points = {{1, -2}, {3, 4}};
-    ApplyZeroFloor(spec);
-    EXPECT_FALSE(spec.Axis(ChartAxisId::Bottom).AutoMinimum);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
-    EXPECT_TRUE(spec.Axis(ChartAxisId::Left).AutoMinimum);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Left).Low, -2);
+    ChartDescription description;
+    description.Series.push_back({});
+    description.Series[0].Axis = ChartAxisId::Bottom;
+    description.Series[0].Points = {{1, -2}, {3, 4}};
+    ApplyZeroFloor(description);
+    EXPECT_FALSE(description.Axis(ChartAxisId::Bottom).AutoMinimum);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Bottom).Low, 0);
+    EXPECT_TRUE(description.Axis(ChartAxisId::Left).AutoMinimum);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Left).Low, -2);
 }
 
 TEST(ResultChartBuilders, PyCurveTitles)
@@ -278,7 +278,7 @@ TEST(ResultChartBuilders, PyCurveTitles)
     ResultInputs inputs = Units(1);
     inputs.SoilLayers = {{1, 0, 5, {}, {}}, {17, 5, 10, {{0, 0}}, {{1, 1}}}, {1, 10, 12, {}, {}}, {6, 12, 14, {}, {}},
                          {17, 14, 20.5L, {}, {}}};
-    const ChartSpec user = Build(6, store, inputs);
+    const ChartDescription user = Build(6, store, inputs);
     EXPECT_EQ(Titles(user), (std::vector<std::string>{"Layer 2, Upper p-y Curve, Depth = 5 ft",
                                                       "Layer 2, Lower p-y Curve, Depth = 10 ft",
                                                       "Layer 5, Upper p-y Curve, Depth = 14 ft",
@@ -291,7 +291,7 @@ TEST(ResultChartBuilders, SectionCurvesOfAllSectionsAndOfOneSection)
 {
     SetDecimalSeparator('.');
     const ResultStore store = SectionsStore({3, 2, 0, 0, 0, 0, 2});
-    const ChartSpec all = Build(7, store, Units(1), 0);
+    const ChartDescription all = Build(7, store, Units(1), 0);
     ASSERT_EQ(all.Series.size(), 7u);
     EXPECT_EQ(all.Title, "Moment vs. Curvature - All Sections");
     EXPECT_EQ(all.Series[3].Title, "Section 2, Thrust = 0.00 kips");
@@ -302,12 +302,12 @@ TEST(ResultChartBuilders, SectionCurvesOfAllSectionsAndOfOneSection)
     EXPECT_EQ(AxisRange(all, ChartAxisId::Bottom).Low, 0);
     EXPECT_EQ(AxisRange(all, ChartAxisId::Left).Low, 0);
 
-    const ChartSpec second = Build(8, store, Units(1), 2);
+    const ChartDescription second = Build(8, store, Units(1), 2);
     EXPECT_EQ(second.Title, "EI vs. Moment - Section 2");
     EXPECT_EQ(Titles(second), (std::vector<std::string>{"Thrust = 0.00 kips", "Thrust = 100.00 kips"}));
     EXPECT_EQ(second.Series[0].Points[1], (ChartPoint{20, 2e6}));
 
-    const ChartSpec seventh = Build(7, store, Units(1), 7);
+    const ChartDescription seventh = Build(7, store, Units(1), 7);
     EXPECT_EQ(seventh.Title, "Moment vs. Curvature - Section 7");
     EXPECT_EQ(seventh.Series.size(), 2u);
     EXPECT_TRUE(Build(7, store, Units(1), 9).Series.empty());
@@ -319,10 +319,10 @@ TEST(ResultChartBuilders, InputEIComesFromTheChosenSectionsOwnData)
     ResultInputs inputs = Units(1);
     inputs.SectionNonlinearEI = {{{1000, {{1000, 2e9L}}}},
                                  {{5000, {{3000, 4e9L}, {6000, 3e9L}}}, {9000, {{3000, 5e9L}}}}};
-    const ChartSpec spec = Build(9, ResultStore{}, inputs, 2);
-    EXPECT_EQ(spec.Title, "Input EI vs. Moment - Section 2");
-    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Thrust = 5.00 kips", "Thrust = 9.00 kips"}));
-    EXPECT_EQ(spec.Series[0].Points, (std::vector<ChartPoint>{{3, 4e6}, {6, 3e6}}));
+    const ChartDescription description = Build(9, ResultStore{}, inputs, 2);
+    EXPECT_EQ(description.Title, "Input EI vs. Moment - Section 2");
+    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Thrust = 5.00 kips", "Thrust = 9.00 kips"}));
+    EXPECT_EQ(description.Series[0].Points, (std::vector<ChartPoint>{{3, 4e6}, {6, 3e6}}));
     EXPECT_EQ(Build(9, ResultStore{}, inputs, 1).Series[0].Points[0], (ChartPoint{1, 2e6}));
     EXPECT_EQ(Build(9, ResultStore{}, inputs, 0).Series.size(), 3u);
 }
@@ -330,27 +330,27 @@ TEST(ResultChartBuilders, InputEIComesFromTheChosenSectionsOwnData)
 TEST(ResultChartBuilders, FactoredInteractionColoursStepBySectionAndFactor)
 {
     SetDecimalSeparator('.');
-    const ChartSpec spec = Build(11, SectionsStore({2, 3}), Units(1));
-    ASSERT_EQ(spec.Series.size(), 8u);
-    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black, Red, Green, Black, Red, Green, Purple}));
-    EXPECT_EQ(spec.Series[4].Title, "Section 2, Rf = 1.00");
-    EXPECT_EQ(spec.Series[5].Title, "Section 2, Rf = 0.65");
-    EXPECT_EQ(spec.Series[5].Marker, ChartMarker::DiagonalCross);
-    EXPECT_DOUBLE_EQ(spec.Series[5].Points[1].y, 65);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0);
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Left).Low, 0);
+    const ChartDescription description = Build(11, SectionsStore({2, 3}), Units(1));
+    ASSERT_EQ(description.Series.size(), 8u);
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Red, Green, Black, Red, Green, Purple}));
+    EXPECT_EQ(description.Series[4].Title, "Section 2, Rf = 1.00");
+    EXPECT_EQ(description.Series[5].Title, "Section 2, Rf = 0.65");
+    EXPECT_EQ(description.Series[5].Marker, ChartMarker::DiagonalCross);
+    EXPECT_DOUBLE_EQ(description.Series[5].Points[1].y, 65);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Bottom).Low, 0);
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Left).Low, 0);
 }
 
 TEST(ResultChartBuilders, StiffnessChartsStartTheForceAxisAtZero)
 {
     ResultStore store;
     store.Stiffness = {{-1000, 2000, 3, 4, 5, 6, 0.1L, 0.01L}, {1000, 4000, 7, 8, 9, 10, 0.2L, 0.02L}};
-    const ChartSpec spec = Build(16, store, Units(1));
-    EXPECT_EQ(spec.Title, "K22 vs. Top Shear");
-    EXPECT_EQ(spec.Series[0].Points[0], (ChartPoint{-1000, 3}));
-    EXPECT_EQ(AxisRange(spec, ChartAxisId::Bottom).Low, 0); // the negative shear lies left of it
-    EXPECT_TRUE(spec.Series[0].MarkersVisible);
-    EXPECT_FALSE(spec.LegendVisible);
+    const ChartDescription description = Build(16, store, Units(1));
+    EXPECT_EQ(description.Title, "K22 vs. Top Shear");
+    EXPECT_EQ(description.Series[0].Points[0], (ChartPoint{-1000, 3}));
+    EXPECT_EQ(AxisRange(description, ChartAxisId::Bottom).Low, 0); // the negative shear lies left of it
+    EXPECT_TRUE(description.Series[0].MarkersVisible);
+    EXPECT_FALSE(description.LegendVisible);
     EXPECT_EQ(Build(23, store, Units(1)).Series[0].Points[1], (ChartPoint{0.02, 10}));
 }
 
@@ -362,19 +362,19 @@ TEST(ResultChartBuilders, PushoverInBothHeadConditions)
     store.PushoverFixedCount = 10;
     for (int j = 0; j < 20; ++j)
         store.Pushover.push_back({Real(j), Real(1000 * j + 25000), Real(j * 10)});
-    const ChartSpec spec = Build(28, store, Units(1));
-    EXPECT_EQ(spec.Subtitle, "Pinned-head and Fixed-head Conditions");
-    ASSERT_EQ(Titles(spec), (std::vector<std::string>{"Fixed-head Response", "Pinned-head Response"}));
-    EXPECT_EQ(spec.Series[0].Points.front(), (ChartPoint{10, 35}));
-    EXPECT_EQ(spec.Series[1].Points.front(), (ChartPoint{0, 25}));
-    EXPECT_EQ(spec.Series[1].Points.size(), 10u);
-    EXPECT_EQ(spec.Series[0].Marker, ChartMarker::Rectangle);
-    EXPECT_EQ(spec.Series[1].Marker, ChartMarker::Diamond);
-    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Blue, Black}));
-    EXPECT_TRUE(spec.LegendVisible);
+    const ChartDescription description = Build(28, store, Units(1));
+    EXPECT_EQ(description.Subtitle, "Pinned-head and Fixed-head Conditions");
+    ASSERT_EQ(Titles(description), (std::vector<std::string>{"Fixed-head Response", "Pinned-head Response"}));
+    EXPECT_EQ(description.Series[0].Points.front(), (ChartPoint{10, 35}));
+    EXPECT_EQ(description.Series[1].Points.front(), (ChartPoint{0, 25}));
+    EXPECT_EQ(description.Series[1].Points.size(), 10u);
+    EXPECT_EQ(description.Series[0].Marker, ChartMarker::Rectangle);
+    EXPECT_EQ(description.Series[1].Marker, ChartMarker::Diamond);
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black}));
+    EXPECT_TRUE(description.LegendVisible);
 
     store.PushoverHeadMode = 1;
-    const ChartSpec fixed = Build(29, store, Units(1));
+    const ChartDescription fixed = Build(29, store, Units(1));
     EXPECT_FALSE(fixed.LegendVisible);
     EXPECT_EQ(fixed.Series[0].Points.size(), 10u);
     EXPECT_EQ(fixed.Series[0].Points.back().y, 90); // moments as stored
@@ -390,16 +390,16 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     store.Buckling = {{0, 0.5L}, {100, 1.5L}, {200, 2.5L}};
     ResultInputs inputs = Units(1);
     inputs.i_PileBuckling_BCType = 1;
-    const ChartSpec spec = Build(26, store, inputs);
-    EXPECT_EQ(spec.Subtitle, "Fixed-head Condition");
-    EXPECT_EQ(Titles(spec), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
+    const ChartDescription description = Build(26, store, inputs);
+    EXPECT_EQ(description.Subtitle, "Fixed-head Condition");
+    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
                                                       "Buckling Capacity = 1,234,568 lbs"}));
-    EXPECT_EQ(Colours(spec), (std::vector<RgbColour>{Black, Blue, Purple}));
-    EXPECT_EQ(spec.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
-    EXPECT_EQ(spec.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue, Purple}));
+    EXPECT_EQ(description.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
+    EXPECT_EQ(description.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
 
     store.Buckling.resize(1);
-    const ChartSpec single = Build(26, store, inputs);
+    const ChartDescription single = Build(26, store, inputs);
     EXPECT_EQ(single.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}}));
     EXPECT_EQ(single.Series[2].Points.back().x, 0.5);
 }
@@ -407,10 +407,10 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
 TEST(ResultChartBuilders, AChartBuiltAfterAnotherKeepsNothingOfIt)
 {
     const ResultStore store = CasesStore(2, {0, 1});
-    const ChartSpec fresh = Build(13, store, Units(1));
+    const ChartDescription fresh = Build(13, store, Units(1));
     (void)Build(10, SectionsStore({3}), Units(3));
     (void)Build(1, store, Units(1));
-    const ChartSpec again = Build(13, store, Units(1));
+    const ChartDescription again = Build(13, store, Units(1));
     EXPECT_EQ(again.Axis(ChartAxisId::Top).Caption, fresh.Axis(ChartAxisId::Top).Caption);
     EXPECT_FALSE(again.Axis(ChartAxisId::Left).Inverted);
     EXPECT_EQ(again.Axis(ChartAxisId::Top).LabelFormat, "");
@@ -429,10 +429,10 @@ TEST(ResultChartBuilders, GoldenResultsBuildEveryListedChart)
         SCOPED_TRACE(text);
         const ChartBuildCheck check = CheckChartType(text, store, inputs);
         ASSERT_TRUE(check.Builds());
-        const ChartSpec spec = Build(check.Code, store, inputs, 1);
-        EXPECT_FALSE(spec.Title.empty());
-        EXPECT_FALSE(spec.Series.empty());
-        for (const auto& series : spec.Series)
+        const ChartDescription description = Build(check.Code, store, inputs, 1);
+        EXPECT_FALSE(description.Title.empty());
+        EXPECT_FALSE(description.Series.empty());
+        for (const auto& series : description.Series)
             for (const auto& point : series.Points)
                 EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
     }

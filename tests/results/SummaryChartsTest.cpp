@@ -89,7 +89,7 @@ TEST(SummaryCharts, TwinsWithSummaryColoursPenMarkersLegendAndUnscaledShear)
     inputs.SoilMovement = {{0, 2}, {10, 0}};
     const ChartSources sources{store, inputs, {5, true}};
 
-    const ChartSpec deflection = BuildSummaryChart(1, sources, false);
+    const ChartDescription deflection = BuildSummaryChart(1, sources, false);
     ASSERT_EQ(deflection.Series.size(), 2u);
     EXPECT_EQ(deflection.Series[0].Colour, Black);
     EXPECT_EQ(deflection.Series[1].Colour, Blue);
@@ -103,14 +103,14 @@ TEST(SummaryCharts, TwinsWithSummaryColoursPenMarkersLegendAndUnscaledShear)
     EXPECT_TRUE(BuildSummaryChart(1, sources, true).LegendVisible);
 
     // The pushover shear as stored, in pounds.
-    const ChartSpec pushover = BuildSummaryChart(10, sources, true);
+    const ChartDescription pushover = BuildSummaryChart(10, sources, true);
     ASSERT_FALSE(pushover.Series.empty());
     ASSERT_EQ(pushover.Series[0].Points.size(), 1u);
     EXPECT_DOUBLE_EQ(pushover.Series[0].Points[0].y, 25000);
     EXPECT_EQ(pushover.Axis(ChartAxisId::Left).Caption, "Shear Force, lbs");
 
     // Soil movement and deflection: the cases first, the movement last; never a legend.
-    const ChartSpec movement = BuildSummaryChart(15, sources, true);
+    const ChartDescription movement = BuildSummaryChart(15, sources, true);
     ASSERT_EQ(movement.Series.size(), 3u);
     EXPECT_EQ(movement.Series[0].Title, "Loading Case 1");
     EXPECT_EQ(movement.Series[2].Title, "Soil Movement");
@@ -131,7 +131,7 @@ TEST(StiffnessWindowCharts, RowsInOrderProductsAndCaptionsByModeAndUnits)
         store.Stiffness.push_back({Real(100 * (5 - r)), Real(10 * r), 2000, 300, 1000, 40, 0.5L, Real(0.01 * r)});
     const auto forces = StiffnessWindowCharts(store, 1, 1);
     ASSERT_TRUE(forces);
-    for (const ChartSpec& chart : *forces) {
+    for (const ChartDescription& chart : *forces) {
         EXPECT_FALSE(chart.Series.empty());
         for (const ChartSeries& series : chart.Series)
             EXPECT_EQ(series.Points.size(), 5u);
@@ -142,7 +142,7 @@ TEST(StiffnessWindowCharts, RowsInOrderProductsAndCaptionsByModeAndUnits)
     EXPECT_EQ((*forces)[0].Series[0].Points[4], (ChartPoint{100, 2000}));
     EXPECT_EQ((*forces)[0].Title, "K22 (V/y) vs. Shear Force");
     // Moment K32·y on the left, shear K22·y on the right: (0.5, 500) and (0.5, 1000).
-    const ChartSpec& deflection = (*forces)[4];
+    const ChartDescription& deflection = (*forces)[4];
     EXPECT_EQ(deflection.Series[0].Points[0], (ChartPoint{0.5, 500}));
     EXPECT_EQ(deflection.Series[1].Axis, ChartAxisId::Right);
     EXPECT_EQ(deflection.Series[1].Points[0], (ChartPoint{0.5, 1000}));

@@ -128,8 +128,8 @@ TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
     EXPECT_EQ(left.width(), right.width());
     EXPECT_LT(left.right(), right.left());
     EXPECT_EQ(form->Chart(Side::Left)->series().size(), 2);
-    EXPECT_EQ(form->Spec(Side::Right).Title, "Bending Moment vs. Depth");
-    EXPECT_EQ(form->Spec(Side::Left).Footer, "Kalno test");
+    EXPECT_EQ(form->Description(Side::Right).Title, "Bending Moment vs. Depth");
+    EXPECT_EQ(form->Description(Side::Left).Footer, "Kalno test");
 
     // Zooming shows a part of the chart with round axis ends; a right click shows it whole again.
     auto* view = static_cast<ZoomChartView*>(form->ChartView(Side::Left));
@@ -139,7 +139,7 @@ TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
     EXPECT_NEAR(depthAxis()->max(), whole / 2, 1e-6);
     view->reset();
     EXPECT_NEAR(depthAxis()->max(), whole, 1e-6);
-    EXPECT_EQ(form->Spec(Side::Left).Axis(ChartAxisId::Left).AutoMaximum, true);
+    EXPECT_EQ(form->Description(Side::Left).Axis(ChartAxisId::Left).AutoMaximum, true);
 
     Choose(*form, Side::Left, "None - Left Chart Not Visible");
     EXPECT_FALSE(form->ChartView(Side::Left)->isVisible());
@@ -156,7 +156,7 @@ TEST_F(PresentationChartFormTest, MissingDataShowTheMessageAndKeepTheChart)
     Choose(*form, Side::Left, "Nonlinear Moment vs. Curvature");
     EXPECT_EQ(services.messages.Texts(), (std::vector<std::string>{"No moment-curvature data are available to plot"}));
     EXPECT_EQ(state.LeftCode, 3);
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Shear Force vs. Depth");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Shear Force vs. Depth");
 }
 
 TEST_F(PresentationChartFormTest, TwoSectionChartsAskTheSelectorOnceForTheChangedList)
@@ -164,23 +164,23 @@ TEST_F(PresentationChartFormTest, TwoSectionChartsAskTheSelectorOnceForTheChange
     auto form = Form();
     Choose(*form, Side::Right, "Nonlinear EI vs. Moment");
     EXPECT_EQ(offered, (std::vector<int>{2}));
-    EXPECT_EQ(form->Spec(Side::Right).Title, "EI vs. Moment - Section 2");
+    EXPECT_EQ(form->Description(Side::Right).Title, "EI vs. Moment - Section 2");
     Choose(*form, Side::Left, "Nonlinear Moment vs. Curvature");
     EXPECT_EQ(offered.size(), 2u);
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Moment vs. Curvature - Section 2");
-    EXPECT_EQ(form->Spec(Side::Right).Title, "EI vs. Moment - Section 2");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Moment vs. Curvature - Section 2");
+    EXPECT_EQ(form->Description(Side::Right).Title, "EI vs. Moment - Section 2");
     EXPECT_EQ(session.SectionGraphKind, 2); // the right chart was built last
 
     // Points and line width rebuild both charts without asking.
     form->ShowPointsCheckBox()->click();
     EXPECT_EQ(offered.size(), 2u);
-    EXPECT_TRUE(form->Spec(Side::Left).Series[0].MarkersVisible);
+    EXPECT_TRUE(form->Description(Side::Left).Series[0].MarkersVisible);
     EXPECT_TRUE(state.ShowPoints);
 
     // A cancelled choice leaves the chart as it was.
     answer.reset();
     Choose(*form, Side::Left, "Nonlinear EI vs. Moment");
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Moment vs. Curvature - Section 2");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Moment vs. Curvature - Section 2");
 }
 
 TEST_F(PresentationChartFormTest, LineWidthStaysWithinOneAndTwenty)
@@ -191,11 +191,11 @@ TEST_F(PresentationChartFormTest, LineWidthStaysWithinOneAndTwenty)
     width->setValue(20);
     width->stepUp();
     EXPECT_EQ(state.LineWidth, 20);
-    EXPECT_EQ(form->Spec(Side::Left).Series[0].PenWidth, 20);
+    EXPECT_EQ(form->Description(Side::Left).Series[0].PenWidth, 20);
     width->setValue(1);
     width->stepDown();
     EXPECT_EQ(state.LineWidth, 1);
-    EXPECT_EQ(form->Spec(Side::Left).Series[0].PenWidth, 1);
+    EXPECT_EQ(form->Description(Side::Left).Series[0].PenWidth, 1);
     // The settings outlive the window.
     auto again = Form();
     EXPECT_EQ(again->LineWidthUpDown()->value(), 1);
@@ -222,7 +222,7 @@ TEST_F(PresentationChartFormTest, TemplatesAreSavedAndReadPerChartTypeInTheDataF
     EXPECT_EQ(services.messages.Texts().size(), 1u);
     EXPECT_EQ(form->Style(Side::Left).PlotArea, (RgbColour{16, 32, 48}));
     EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 30);
-    EXPECT_EQ(form->Spec(Side::Left).Title, "K22 vs. Deflection");
+    EXPECT_EQ(form->Description(Side::Left).Title, "K22 vs. Deflection");
     EXPECT_EQ(state.LeftCode, 20);
 
     // Another chart type starts from the design style again.
@@ -259,7 +259,7 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
         EXPECT_TRUE(properties.SavePicture(QString::fromStdString(svg)));
     };
     form->EditButton(Side::Left)->click();
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Deflection of pile A");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Deflection of pile A");
     EXPECT_FALSE(form->Chart(Side::Left)->legend()->isVisible());
     auto* top = qobject_cast<QValueAxis*>(form->Chart(Side::Left)->axes(Qt::Horizontal).first());
     ASSERT_TRUE(top);
@@ -272,7 +272,7 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
     // The look stays with the chart type through a rebuild; the titles and ranges are built again.
     form->LineWidthUpDown()->setValue(4);
     EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 25);
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Lateral Deflection vs. Depth");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Lateral Deflection vs. Depth");
 
     // Changes shown with Apply and then cancelled leave the chart as it was.
     dialogResult = QDialog::Rejected;
@@ -282,7 +282,7 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
         properties.ApplyClick();
     };
     form->EditButton(Side::Left)->click();
-    EXPECT_EQ(form->Spec(Side::Left).Title, "Lateral Deflection vs. Depth");
+    EXPECT_EQ(form->Description(Side::Left).Title, "Lateral Deflection vs. Depth");
     EXPECT_EQ(form->Chart(Side::Left)->title(), "Lateral Deflection vs. Depth");
     std::ifstream data(csv);
     std::string header;
@@ -309,14 +309,14 @@ TEST_F(PresentationChartFormTest, PresentationFontsGoOnlyToTheChartsThatTakeThem
 
 TEST(ChartAdapter, DrawsTheDescription)
 {
-    ChartSpec spec;
-    spec.Title = "T";
-    spec.Subtitle = "Sub";
-    spec.Axis(ChartAxisId::Left).Visible = true;
-    spec.Axis(ChartAxisId::Left).Inverted = true;
-    spec.Axis(ChartAxisId::Top).Visible = true;
+    ChartDescription description;
+    description.Title = "T";
+    description.Subtitle = "Sub";
+    description.Axis(ChartAxisId::Left).Visible = true;
+    description.Axis(ChartAxisId::Left).Inverted = true;
+    description.Axis(ChartAxisId::Top).Visible = true;
     for (int i = 0; i < 2; ++i) {
-        ChartSeries& s = spec.Series.emplace_back();
+        ChartSeries& s = description.Series.emplace_back();
         s.Title = i == 0 ? "" : "Named";
         s.Axis = ChartAxisId::Top;
         s.MarkersVisible = i == 1;
@@ -325,8 +325,8 @@ TEST(ChartAdapter, DrawsTheDescription)
     QChartView view;
     QChart& chart = *view.chart();
     view.show();
-    ApplyChartSpec(chart, spec, ChartStyle{});
-    ApplyChartSpec(chart, spec, ChartStyle{}); // a rebuild replaces everything
+    ApplyChartDescription(chart, description, ChartStyle{});
+    ApplyChartDescription(chart, description, ChartStyle{}); // a rebuild replaces everything
     QCoreApplication::processEvents();
     ASSERT_EQ(chart.series().size(), 2);
     EXPECT_EQ(chart.axes().size(), 2);
@@ -349,10 +349,10 @@ TEST(ChartOutput, PrintsWithinTheLargerOfTheChartAndPageMargins)
     TempFolder folder;
     QChartView view;
     view.resize(600, 400);
-    ChartSpec spec;
-    spec.Title = "Printed";
-    spec.Series.emplace_back().Points = {{0, 0}, {1, 1}};
-    ApplyChartSpec(*view.chart(), spec, ChartStyle{});
+    ChartDescription description;
+    description.Title = "Printed";
+    description.Series.emplace_back().Points = {{0, 0}, {1, 1}};
+    ApplyChartDescription(*view.chart(), description, ChartStyle{});
     PageSetup page;
     const QString pdf = QString::fromStdString((folder.Path() / "chart.pdf").string());
     page.Printer().setOutputFormat(QPrinter::PdfFormat);

@@ -57,7 +57,7 @@ TEST_F(SummaryFixture, ChartsOfTheChosenKindsFilledAndEmptySlotsStretched)
     EXPECT_EQ(form.windowTitle(), "Results for pile.kn10d");
     for (int chart = 1; chart <= 6; ++chart)
         EXPECT_FALSE(form.Grid().Chart(chart)->series().isEmpty()) << chart;
-    EXPECT_EQ(form.Spec(2).Title, "Bending Moment vs. Depth");
+    EXPECT_EQ(form.Description(2).Title, "Bending Moment vs. Depth");
 
     selection.allSectionsElastic = true;
     form.SelectSummaryGraphs();
@@ -101,7 +101,7 @@ TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
     TStiffness_2Graph_Form form(store, [&] { return units; });
     store.StiffGraphMode = 1;
     form.FormActivate();
-    EXPECT_EQ(form.Spec(1).Title, "K22 (V/y) vs. Shear Force");
+    EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Shear Force");
     EXPECT_EQ(form.Grid().Chart(5)->series().size(), 2);
     auto* first = qobject_cast<QLineSeries*>(form.Grid().Chart(1)->series().front());
     ASSERT_NE(first, nullptr);
@@ -109,8 +109,8 @@ TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
     store.StiffGraphMode = 2;
     units = 2;
     form.FormActivate();
-    EXPECT_EQ(form.Spec(1).Title, "K22 (V/y) vs. Deflection");
-    EXPECT_EQ(form.Spec(2).Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
+    EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Deflection");
+    EXPECT_EQ(form.Description(2).Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
 }
 
 TEST_F(SummaryFixture, RainbowChartNamesEachCaseOnceAndColoursItsRuns)

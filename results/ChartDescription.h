@@ -53,7 +53,7 @@ struct ChartSeries {
     void Add(double x, double y);
 };
 
-struct ChartSpec {
+struct ChartDescription {
     std::string Title;
     std::string Subtitle; // a second title line; empty for none
     std::string Footer;
@@ -80,15 +80,15 @@ struct ChartRange {
 
 // Extremes of the points drawn against an axis: the left axis carries every series not on the right
 // axis vertically, the right axis its own; the top and bottom axes their series horizontally.
-ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis);
+ChartRange DataRange(const ChartDescription& description, ChartAxisId axis);
 
 // The range an axis shows: fixed ends as set, automatic ends from the data (0 to 1 without data, a
 // small span around a single value).
-ChartRange AxisRange(const ChartSpec& spec, ChartAxisId axis);
+ChartRange AxisRange(const ChartDescription& description, ChartAxisId axis);
 
 // For the bottom and then the left axis: an axis whose minimum (fixed, or the data's) is zero or more
 // starts at 0; an axis going below zero keeps its automatic minimum.
-void ApplyZeroFloor(ChartSpec& spec);
+void ApplyZeroFloor(ChartDescription& description);
 
 // Ticks of a shown range: round ends at a 1, 2 or 5 step that hold the range, a fixed end kept as set.
 struct ChartTicks {
@@ -100,7 +100,7 @@ struct ChartTicks {
 ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int wantedIntervals = 5);
 // The ticks of an axis as it is shown: its own tick interval when it has one that gives at most 100
 // intervals, a round step otherwise.
-ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId axis);
+ChartTicks AxisTicks(const ChartDescription& description, ChartAxisId axis);
 
 // The labelled values of the ticks from Low to High in steps of Step; a value within rounding of zero
 // is zero, so that no label reads "-0.0".
@@ -115,7 +115,7 @@ bool LabelGroups(const std::string& format);
 // The description zoomed to a part of its plot area, given as fractions of the area's width from the
 // left (x0 < x1) and of its height from the top (y0 < y1): every axis shown gets fixed round ends
 // around that part of its current range.
-ChartSpec ZoomedSpec(const ChartSpec& spec, double x0, double x1, double y0, double y1);
+ChartDescription ZoomedDescription(const ChartDescription& description, double x0, double x1, double y0, double y1);
 
 // Writes the series as comma-separated text: one pair of columns (x, y) per series under its title.
-std::string ChartDataCsv(const ChartSpec& spec);
+std::string ChartDataCsv(const ChartDescription& description);

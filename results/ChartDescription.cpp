@@ -1,4 +1,4 @@
-#include "results/ChartSpec.h"
+#include "results/ChartDescription.h"
 
 #include "components/NumberText.h"
 
@@ -31,11 +31,11 @@ ChartMarker SeriesMarker(int index)
     return static_cast<ChartMarker>(index % 10);
 }
 
-ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis)
+ChartRange DataRange(const ChartDescription& description, ChartAxisId axis)
 {
     ChartRange range;
     const bool vertical = axis == ChartAxisId::Left || axis == ChartAxisId::Right;
-    for (const ChartSeries& series : spec.Series) {
+    for (const ChartSeries& series : description.Series) {
         const bool onRight = series.Axis == ChartAxisId::Right;
         const ChartAxisId horizontal = onRight ? ChartAxisId::Bottom : series.Axis;
         if (vertical ? onRight != (axis == ChartAxisId::Right) : horizontal != axis)
@@ -53,10 +53,10 @@ ChartRange DataRange(const ChartSpec& spec, ChartAxisId axis)
     return range;
 }
 
-ChartRange AxisRange(const ChartSpec& spec, ChartAxisId axis)
+ChartRange AxisRange(const ChartDescription& description, ChartAxisId axis)
 {
-    const ChartAxis& a = spec.Axis(axis);
-    ChartRange data = DataRange(spec, axis);
+    const ChartAxis& a = description.Axis(axis);
+    ChartRange data = DataRange(description, axis);
     if (data.Empty)
         data = {0, 1, true};
     ChartRange range{a.AutoMinimum ? data.Low : a.Minimum, a.AutoMaximum ? data.High : a.Maximum, data.Empty};
@@ -76,11 +76,11 @@ ChartRange AxisRange(const ChartSpec& spec, ChartAxisId axis)
     return range;
 }
 
-void ApplyZeroFloor(ChartSpec& spec)
+void ApplyZeroFloor(ChartDescription& description)
 {
     for (ChartAxisId id : {ChartAxisId::Bottom, ChartAxisId::Left}) {
-        ChartAxis& axis = spec.Axis(id);
-        const ChartRange data = DataRange(spec, id);
+        ChartAxis& axis = description.Axis(id);
+        const ChartRange data = DataRange(description, id);
         const double minimum = axis.AutoMinimum ? (data.Empty ? 0 : data.Low) : axis.Minimum;
         if (minimum >= 0) {
             axis.AutoMinimum = false;
@@ -120,13 +120,13 @@ ChartTicks NiceTicks(const ChartRange& range, bool keepLow, bool keepHigh, int w
     return ticks;
 }
 
-ChartTicks AxisTicks(const ChartSpec& spec, ChartAxisId id)
+ChartTicks AxisTicks(const ChartDescription& description, ChartAxisId id)
 {
-    const ChartAxis& axis = spec.Axis(id);
-    ChartTicks ticks = NiceTicks(AxisRange(spec, id), !axis.AutoMinimum, !axis.AutoMaximum);
+    const ChartAxis& axis = description.Axis(id);
+    ChartTicks ticks = NiceTicks(AxisRange(description, id), !axis.AutoMinimum, !axis.AutoMaximum);
     const double interval = axis.TickInterval;
     if (interval > 0 && std::isfinite(interval) && (ticks.High - ticks.Low) / interval <= 100) {
-        const ChartRange range = AxisRange(spec, id);
+        const ChartRange range = AxisRange(description, id);
         const double tolerance = interval * 1e-9;
         ticks.Low = axis.AutoMinimum ? std::floor((range.Low + tolerance) / interval) * interval : range.Low;
         ticks.High = axis.AutoMaximum ? std::ceil((range.High - tolerance) / interval) * interval : range.High;
@@ -185,17 +185,17 @@ bool LabelGroups(const std::string& format)
     return format.substr(0, format.find('.')).find(',') != std::string::npos;
 }
 
-ChartSpec ZoomedSpec(const ChartSpec& spec, double x0, double x1, double y0, double y1)
+ChartDescription ZoomedDescription(const ChartDescription& description, double x0, double x1, double y0, double y1)
 {
-    ChartSpec zoomed = spec;
+    ChartDescription zoomed = description;
     for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Right, ChartAxisId::Top, ChartAxisId::Bottom}) {
-        const ChartAxis& axis = spec.Axis(id);
+        const ChartAxis& axis = description.Axis(id);
         const bool vertical = id == ChartAxisId::Left || id == ChartAxisId::Right;
         // Fractions of the axis from its minimum.
         double f0 = vertical ? 1 - y1 : x0, f1 = vertical ? 1 - y0 : x1;
         if (axis.Inverted)
             std::tie(f0, f1) = std::pair{1 - f1, 1 - f0};
-        const ChartTicks shown = AxisTicks(spec, id);
+        const ChartTicks shown = AxisTicks(description, id);
         const double span = shown.High - shown.Low;
         const ChartRange part{shown.Low + std::clamp(f0, 0.0, 1.0) * span, shown.Low + std::clamp(f1, 0.0, 1.0) * span,
                               false};
@@ -228,24 +228,24 @@ std::string CsvField(const std::string& text)
 
 } // namespace
 
-std::string ChartDataCsv(const ChartSpec& spec)
+std::string ChartDataCsv(const ChartDescription& description)
 {
     // Two header rows: the series titles over their column pairs, then the axis captions.
     std::string titles, captions;
     std::size_t rows = 0;
-    for (std::size_t s = 0; s < spec.Series.size(); ++s) {
-        const ChartSeries& series = spec.Series[s];
+    for (std::size_t s = 0; s < description.Series.size(); ++s) {
+        const ChartSeries& series = description.Series[s];
         const std::string sep = s ? "," : "";
         titles += sep + CsvField(series.Title.empty() ? "Series " + std::to_string(s + 1) : series.Title) + ",";
         const bool right = series.Axis == ChartAxisId::Right;
-        captions += sep + CsvField(spec.Axis(right ? ChartAxisId::Bottom : series.Axis).Caption) + "," +
-                    CsvField(spec.Axis(right ? ChartAxisId::Right : ChartAxisId::Left).Caption);
+        captions += sep + CsvField(description.Axis(right ? ChartAxisId::Bottom : series.Axis).Caption) + "," +
+                    CsvField(description.Axis(right ? ChartAxisId::Right : ChartAxisId::Left).Caption);
         rows = std::max(rows, series.Points.size());
     }
     std::string text = titles + "\r\n" + captions + "\r\n";
     for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t s = 0; s < spec.Series.size(); ++s) {
-            const auto& points = spec.Series[s].Points;
+        for (std::size_t s = 0; s < description.Series.size(); ++s) {
+            const auto& points = description.Series[s].Points;
             if (s)
                 text += ',';
             text += r < points.size() ? FormatGeneral(points[r].x, 15, '.') + "," + FormatGeneral(points[r].y, 15, '.') : ",";
