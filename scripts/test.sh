@@ -10,7 +10,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   export KALNO_BUILD_DIR="${KALNO_ASAN_BUILD_DIR:-$root/build-asan}"
   export KALNO_CMAKE_OPTIONS="-DKALNO_SANITIZE=ON"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
-  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 "$root/scripts/build.sh"
