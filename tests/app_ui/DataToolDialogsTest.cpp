@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowTestSupport.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -42,15 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class NoModalDialogs : public ModalRunner {
-public:
-    int Run(QDialog& dialog) override
-    {
-        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-        return QDialog::Rejected;
-    }
-};
 
 // The main window over the real data model, with a pile file open; the user's data folder is the folder
 // of the settings file, the program folder a folder of its own.
@@ -108,7 +101,7 @@ protected:
     QTemporaryDir temp;
     std::string pile;
     std::unique_ptr<QtSettings> settings;
-    NoModalDialogs modal;
+    NoModal modal;
     std::unique_ptr<ModelDocumentFactory> documents;
     std::unique_ptr<MainForm> form;
     std::unique_ptr<TableEditorManager> editors;

@@ -22,21 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class NoModalDialogs : public ModalRunner {
-public:
-    int Run(QDialog& dialog) override
-    {
-        ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-        return QDialog::Rejected;
-    }
-};
 
 // The main window over the real data model and table editors, on copies of the model's input fixtures.
 class MainFormOverTheModel : public ::testing::Test {
@@ -108,7 +101,7 @@ protected:
     QTemporaryDir temp;
     std::string ini, pile;
     std::unique_ptr<QtSettings> settings;
-    NoModalDialogs modal;
+    NoModal modal;
     std::unique_ptr<ModelDocumentFactory> documents;
     std::unique_ptr<MainForm> form;
     std::unique_ptr<TableEditorManager> editors;
