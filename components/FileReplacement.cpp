@@ -1,5 +1,6 @@
 #include "components/FileReplacement.h"
 
+#include "components/BackgroundClose.h"
 #include "components/Exceptions.h"
 #include "platform/FileWriteFaults.h"
 
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,9 @@ fs::path FinalTarget(const fs::path& fileName)
     }
     return path;
 }
+
+// A durable file is written in parts of this size, each handed to the disk as soon as it is written.
+constexpr std::size_t DurableChunk = 512 * 1024;
 
 std::string RandomSuffix()
 {
@@ -125,14 +130,24 @@ public:
         bool ok = !exists || ChangeMode(fd, existing.st_mode & 07777) == 0;
         const char* data = bytes.data();
         std::size_t left = bytes.size();
+        std::size_t started = 0;
         while (ok && left > 0) {
-            const ssize_t written = WriteSome(fd, data, left);
+            const ssize_t written = WriteSome(fd, data, durable ? std::min(left, DurableChunk) : left);
             if (written < 0 && errno == EINTR)
                 continue;
             ok = written > 0;
             if (ok) {
                 data += written;
                 left -= static_cast<std::size_t>(written);
+                // The disk starts on what is written while the rest is copied, so that the flush below waits
+                // for the last part only. A request the system refuses changes nothing: the flush still
+                // writes all and reports what fails.
+                const auto done = static_cast<std::size_t>(data - bytes.data());
+                if (durable && left > 0) {
+                    ::sync_file_range(fd, static_cast<off_t>(started), static_cast<off_t>(done - started),
+                                      SYNC_FILE_RANGE_WRITE);
+                    started = done;
+                }
             }
         }
         int failure = ok ? 0 : errno;
@@ -150,13 +165,21 @@ public:
             CannotCreate(requested_, failure ? std::strerror(failure) : "");
     }
 
-    // Takes the target's place; false when the system refuses.
+    // Takes the target's place; false when the system refuses. The old file is held open meanwhile, so that
+    // losing its name does not free its storage in this call (BackgroundClose.h).
     bool Replace()
     {
-        if (!durable_ && exists_)
-            return ReplaceAside();
-        if (Rename(temporary_.c_str(), target_.c_str()) != 0)
+        const int old = exists_ ? ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+        const bool replaced = !durable_ && exists_ ? ReplaceAside() : Rename(temporary_.c_str(), target_.c_str()) == 0;
+        const int failure = errno;
+        if (replaced)
+            CloseInBackground(old);
+        else if (old >= 0)
+            ::close(old);
+        if (!replaced) {
+            errno = failure;
             return false;
+        }
         temporary_.clear();
         return true;
     }
@@ -170,7 +193,6 @@ private:
     {
         if (Exchange(temporary_.c_str(), target_.c_str()) == 0) {
             ::unlink(temporary_.c_str());
-            temporary_.clear();
             return true;
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
@@ -185,14 +207,10 @@ private:
             errno = failure;
             return false;
         }
-        temporary_.clear();
         ::unlink(aside.c_str());
         return true;
     }
 
-public:
-
-private:
     fs::path requested_;
     fs::path target_;
     fs::path temporary_;

@@ -394,6 +394,8 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);
     int final = WriteReportAndNotes(files, report, notes, reportCode);
+    OutputText::Recycle(std::move(report));
+    OutputText::Recycle(std::move(plot));
     // The program reads a plot file beside an input it opens: one left behind by a run that then failed would
     // show results of a run that reported an error.
     if (final > 0)

@@ -5,8 +5,11 @@
 #include "components/NumberText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace kalno::engine {
 
@@ -26,6 +29,62 @@ char* WriteNumber(char* at, Real value, int precision)
         return WriteGeneral(at, RealLayout{}, precision, '.');
     return WriteGeneral(at, layout, precision, '.');
 }
+
+// Set once the spare storage is destroyed at exit (or when the library is unloaded): later texts let their
+// storage go. Trivially destructible, so that it can still be read then.
+constinit std::atomic<bool> sparesGone{false};
+
+// Storage of long texts, kept from one run to the next for the texts of the same size. A run's texts are made on
+// several threads and end on another, so the storage is shared by all.
+class SpareStorage {
+public:
+    static SpareStorage& Instance()
+    {
+        static SpareStorage spares;
+        return spares;
+    }
+    ~SpareStorage() { sparesGone = true; }
+
+    void Give(std::string&& text)
+    {
+        const std::size_t capacity = text.capacity();
+        if (capacity < Smallest)
+            return;
+        std::lock_guard<std::mutex> guard(lock_);
+        if (kept_ + capacity > Most)
+            return;
+        kept_ += capacity;
+        spares_.push_back(std::move(text));
+    }
+
+    // The smallest kept storage of at least `bytes`, or none.
+    std::string Take(std::size_t bytes)
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        auto best = spares_.end();
+        for (auto s = spares_.begin(); s != spares_.end(); ++s)
+            if (s->capacity() >= bytes && (best == spares_.end() || s->capacity() < best->capacity()))
+                best = s;
+        if (best == spares_.end())
+            return {};
+        std::string taken = std::move(*best);
+        *best = std::move(spares_.back());
+        spares_.pop_back();
+        kept_ -= taken.capacity();
+        return taken;
+    }
+
+    // Shorter texts come from the allocator's own free lists.
+    static constexpr std::size_t Smallest = 32 * 1024;
+
+private:
+    // What the outputs of the largest problem need, with room.
+    static constexpr std::size_t Most = 64 * 1024 * 1024;
+
+    std::mutex lock_;
+    std::vector<std::string> spares_;
+    std::size_t kept_ = 0;
+};
 
 } // namespace
 
@@ -84,6 +143,37 @@ OutputText& OutputText::Append(const OutputText& other)
 {
     text_ += other.text_;
     return *this;
+}
+
+OutputText& OutputText::operator=(OutputText&& other) noexcept
+{
+    Recycle(std::move(text_));
+    text_ = std::move(other.text_);
+    return *this;
+}
+
+OutputText::~OutputText() { Recycle(std::move(text_)); }
+
+void OutputText::Recycle(std::string&& text)
+{
+    if (text.capacity() >= SpareStorage::Smallest && !sparesGone)
+        SpareStorage::Instance().Give(std::move(text));
+}
+
+void OutputText::Reserve(std::size_t bytes)
+{
+    const std::size_t needed = text_.size() + bytes;
+    if (needed <= text_.capacity())
+        return;
+    if (needed >= SpareStorage::Smallest && !sparesGone) {
+        std::string spare = SpareStorage::Instance().Take(needed);
+        if (spare.capacity() >= needed) {
+            spare.assign(text_);
+            Recycle(std::exchange(text_, std::move(spare)));
+            return;
+        }
+    }
+    text_.reserve(needed);
 }
 
 OutputText& OutputText::Words(std::initializer_list<Real> values)

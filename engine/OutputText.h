@@ -3,6 +3,7 @@
 #include "platform/Real.h"
 
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace kalno::engine {
@@ -20,13 +21,27 @@ public:
     // Field(value, width, precision) appended to `out`.
     static void AppendField(std::string& out, Real value, int width, int precision = 6);
 
+    OutputText() = default;
+    OutputText(const OutputText&) = delete;
+    OutputText& operator=(const OutputText&) = delete;
+    OutputText(OutputText&& other) noexcept : text_(std::move(other.text_)) {}
+    OutputText& operator=(OutputText&& other) noexcept;
+    // A long text leaves its storage for the next that reserves as much (Recycle).
+    ~OutputText();
+
     OutputText& Line(std::string_view text = {});
     OutputText& Words(std::initializer_list<Real> values);
     // The text of another writer, lines and all.
     OutputText& Append(const OutputText& other);
     const std::string& str() const { return text_; }
-    // Room for `bytes` more, so that a long text grows without copying itself again and again.
-    void Reserve(std::size_t bytes) { text_.reserve(text_.size() + bytes); }
+    // The text itself, leaving this writer empty.
+    std::string TakeText() { return std::move(text_); }
+    // Room for `bytes` more, so that a long text grows without copying itself again and again; the storage of
+    // an earlier long text where one is large enough.
+    void Reserve(std::size_t bytes);
+    // Keeps the storage of a long text for a later Reserve: the outputs of a large run come to tens of
+    // megabytes, which fresh from the system cost a page fault for every page.
+    static void Recycle(std::string&& text);
 
 private:
     std::string text_;

@@ -100,7 +100,7 @@ std::string BuildPlotFile(const AnalysisData& data, const LateralResults& result
     }
 
     WriteHeadAnalysisBlocks(out, data, results.head);
-    return out.str();
+    return out.TakeText();
 }
 
 } // namespace kalno::engine

@@ -423,7 +423,7 @@ std::string BuildReport(const ReportContext& c)
         for (const std::string& note : c.validation->notes)
             out.Line("Note: " + note);
     out.Line("Return code " + std::to_string(c.returnCode) + " (" + DescribeReturnCode(c.returnCode) + ")");
-    return out.str();
+    return out.TakeText();
 }
 
 } // namespace kalno::engine

@@ -1,3 +1,4 @@
+#include "components/BackgroundClose.h"
 #include "components/Exceptions.h"
 #include "components/FileReplacement.h"
 #include "components/TextFile.h"
@@ -161,4 +162,30 @@ TEST(FileReplacement, OnlyFilesWithBytesWaitForTheDisk)
     };
     EXPECT_EQ(calls("empty.kn10t", "", true), calls("empty2.kn10t", "", false));
     EXPECT_EQ(calls("full.kn10t", "titles", true), calls("full2.kn10t", "titles", false) + 1);
+}
+
+// A replaced file is released after the save returns: every old file is closed in the end, however many saves
+// replace one another, and a file larger than one part of a durable write arrives whole.
+TEST(FileReplacement, ReplacedFilesAreAllReleased)
+{
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    TempFolder folder;
+    std::string large(3 * 512 * 1024 + 17, 'a');
+    for (std::size_t i = 0; i < large.size(); i += 4096)
+        large[i] = static_cast<char>('0' + i / 4096 % 10);
+    folder.WriteBytes("pile.kn10d", "old");
+    folder.WriteBytes("pile.kn10o", "old");
+    FinishBackgroundCloses();
+    const auto before = openFiles();
+    for (int i = 0; i < 60; ++i) {
+        const std::string text = i == 59 ? large : "save " + std::to_string(i);
+        ReplaceFiles({{folder / "pile.kn10d", text}, {folder / "pile.kn10o", text, false}});
+    }
+    FinishBackgroundCloses();
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), large);
+    EXPECT_EQ(folder.ReadBytes("pile.kn10o"), large);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10o"}));
 }
