@@ -27,7 +27,10 @@ class SectionsBlockCodec {
 public:
     virtual ~SectionsBlockCodec() = default;
     virtual void Read(BlockReadContext& ctx) const = 0;
-    virtual void Write(const BlockWriteContext& ctx) const = 0;
+    // The block is written in pieces that need nothing of one another, so that a writer may write them apart
+    // and join them in order: WritePieces of them for the problem, piece p written by WritePiece.
+    virtual int WritePieces(const TProgramData& data) const = 0;
+    virtual void WritePiece(const BlockWriteContext& ctx, int piece) const = 0;
 };
 
 // The SECTIONS block of the current format (SectionsBlock.h).

@@ -1,6 +1,7 @@
 #include "model/InputFileWriter.h"
 
 #include "components/FileReplacement.h"
+#include "components/WorkerPool.h"
 #include "components/NumberText.h"
 #include "components/StringUtils.h"
 #include "components/TextEncoding.h"
@@ -9,7 +10,11 @@
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <exception>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -32,23 +37,87 @@ std::string CombinationField(Real value, int width, int decimals)
     return text;
 }
 
+// One piece of the file's text, written into a text of its own: a whole block, a piece of the SECTIONS block
+// (one section), or (without a block) the file's last line. The pieces read the problem and change nothing,
+// so that they can be written at once.
+struct TextPiece {
+    const InputFileBlock* block;
+    int sectionsPiece;
+};
+
+// How long the caller writes the pieces of a file alone before it shares the rest out: waking the pool's
+// threads and waiting for them costs about what a small file takes to write, more on a busy machine.
+constexpr std::chrono::microseconds SharedAfter{200};
+
+// The texts of the last file's pieces, kept for the storage of the next file's (see lastSavedText).
+thread_local std::vector<std::string> pieceTexts;
+
 std::string InputFileTextIn(std::string buffer, const TProgramData& data, const InputTables& tables,
                             const SectionsBlockCodec* sections)
 {
-    TextFileWriter out(std::move(buffer));
-    const BlockWriteContext ctx{out, data, tables};
+    std::vector<TextPiece> pieces;
     for (const InputFileBlock& block : InputFileBlocks()) {
         if (!block.written(data))
             continue;
         if (block.sections) {
             if (sections)
-                sections->Write(ctx);
+                for (int p = 0, n = sections->WritePieces(data); p < n; ++p)
+                    pieces.push_back({&block, p});
         } else if (block.write) {
-            block.write(ctx);
+            pieces.push_back({&block, 0});
         }
     }
-    ctx.Line("END");
-    return out.TakeText();
+    pieces.push_back({nullptr, 0});
+    // Named here: inside the work, the name would mean the storage of whichever thread runs it.
+    std::vector<std::string>& texts = pieceTexts;
+    if (texts.size() < pieces.size())
+        texts.resize(pieces.size());
+    // A failure is kept with its piece; the one raised is that of the first failing piece of the file, the one
+    // a writer in file order would meet.
+    std::vector<std::exception_ptr> failures(pieces.size());
+    const auto write = [&](std::size_t i) {
+        TextFileWriter out(std::move(texts[i]));
+        const BlockWriteContext ctx{out, data, tables};
+        try {
+            if (!pieces[i].block)
+                ctx.Line("END");
+            else if (pieces[i].block->sections)
+                sections->WritePiece(ctx, pieces[i].sectionsPiece);
+            else
+                pieces[i].block->write(ctx);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+        texts[i] = out.TakeText();
+        return !failures[i];
+    };
+    // The caller alone, in file order, until a piece fails or SharedAfter has passed.
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t next = 0;
+    bool failed = false;
+    while (!failed && next < pieces.size() && std::chrono::steady_clock::now() - start < SharedAfter)
+        failed = !write(next++);
+    if (!failed && next < pieces.size()) {
+        // The whole blocks are taken first: a block of tables may be longer than several sections, and the
+        // text is done only when its longest piece is.
+        std::vector<std::size_t> rest(pieces.size() - next);
+        std::iota(rest.begin(), rest.end(), next);
+        std::stable_partition(rest.begin(), rest.end(),
+                              [&](std::size_t i) { return !pieces[i].block || !pieces[i].block->sections; });
+        ForEachIndex(rest.size(), AvailableProcessors(), [&](int, std::size_t k) { write(rest[k]); });
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        length += texts[i].size();
+    buffer.clear();
+    buffer.reserve(length);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        buffer += texts[i];
+    return buffer;
 }
 
 // The text of the last save, kept for the storage of the next one: a save of a large problem would

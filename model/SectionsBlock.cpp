@@ -236,13 +236,21 @@ void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
         s.SectChamfer = in.RealValue();
 }
 
-void WriteSectionsBlock(const BlockWriteContext& ctx)
+int SectionsBlockPieces(const TProgramData& data)
 {
+    const int count = data.i_NumSections;
+    return count >= 1 && count <= MaxSections ? 1 + count : 1;
+}
+
+void WriteSectionsPiece(const BlockWriteContext& ctx, int piece)
+{
+    if (piece > 0) {
+        WriteSection(SectionLineWriter(ctx, piece), ctx.data.SectionData[piece]);
+        return;
+    }
     const int count = RequireSectionCount(ctx.data.i_NumSections);
     ctx.Line("SECTIONS");
     ctx.Line(ValueLine().Int(count).Comment(" = Total Number of Sections"));
-    for (int s = 1; s <= count; ++s)
-        WriteSection(SectionLineWriter(ctx, s), ctx.data.SectionData[s]);
 }
 
 void ReadSectionsSection(BlockReadContext& ctx)

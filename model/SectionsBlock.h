@@ -13,7 +13,11 @@ struct SectionRec;
 // a count outside 1..20, a section number out of order, a type code outside 0..18 (-13 being type 13
 // given as moment versus curvature), and any count or table index beyond its capacity. Writing refuses
 // the same values, so that every file it writes reads back.
-void WriteSectionsBlock(const BlockWriteContext& ctx);
+//
+// The block is written in pieces: piece 0 the keyword and the number of sections, piece s section s. A
+// number of sections out of range gives piece 0 alone, which refuses it.
+int SectionsBlockPieces(const TProgramData& data);
+void WriteSectionsPiece(const BlockWriteContext& ctx, int piece);
 void ReadSectionsSection(BlockReadContext& ctx);
 
 // The lines that open a section in the formats of this block: the section number, which must be the
@@ -40,5 +44,6 @@ void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type);
 class SectionsBlock final : public SectionsBlockCodec {
 public:
     void Read(BlockReadContext& ctx) const override { ReadSectionsSection(ctx); }
-    void Write(const BlockWriteContext& ctx) const override { WriteSectionsBlock(ctx); }
+    int WritePieces(const TProgramData& data) const override { return SectionsBlockPieces(data); }
+    void WritePiece(const BlockWriteContext& ctx, int piece) const override { WriteSectionsPiece(ctx, piece); }
 };

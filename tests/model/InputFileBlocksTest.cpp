@@ -3,11 +3,15 @@
 #include "model/InputFileText.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
+#include "model/InputFileReader.h"
 #include "model/ProgramData.h"
+#include "tests/model/DrilledShaftFill.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,6 +116,105 @@ TEST(InputFileBlocks, LongRealAtTheEdges)
         EXPECT_EQ(LongReal(c.value), c.text);
     EXPECT_THROW(LongReal(std::numeric_limits<Real>::infinity()), EInputFileError);
     EXPECT_THROW(LongReal(-std::numeric_limits<Real>::quiet_NaN()), EInputFileError);
+}
+
+} // namespace
+
+namespace {
+
+// A lateral problem whose text takes some milliseconds to write: 20 drilled shafts of 300 bars on a concrete
+// curve of 100 points, and 100 load cases.
+std::unique_ptr<TProgramData> LongProblem(InputTables& tables)
+{
+    auto data = std::make_unique<TProgramData>("long.kn10d");
+    data->i_AnalysisType = AnalysisType::Lateral;
+    data->b_ComputeUsingMultipleSoilMovements = true;
+    data->i_NumSections = MaxSections;
+    for (int i = 1; i <= MaxSections; ++i) {
+        SectionRec& s = data->SectionData[i];
+        FillDrilledShaft(s);
+        s.SectLength = 5 + i / 3.0L;
+    }
+    TGridTable& loads = tables.PileHeadLoadsGridTable;
+    loads.SetRowCount(MaxLoadCases);
+    for (int r = 0; r < MaxLoadCases; ++r) {
+        loads.SetIntValue(0, r, r % 5 + 1);
+        loads.SetFloatValue(1, r, 1000.0L * r / 3);
+    }
+    return data;
+}
+
+// The text in file order on one thread: each block in turn, the sections one after another.
+std::string TextInFileOrder(const TProgramData& data, const InputTables& tables)
+{
+    TextFileWriter out;
+    const BlockWriteContext ctx{out, data, tables};
+    for (const InputFileBlock& block : InputFileBlocks()) {
+        if (!block.written(data))
+            continue;
+        if (block.sections)
+            for (int p = 0; p < CurrentSectionsBlock().WritePieces(data); ++p)
+                CurrentSectionsBlock().WritePiece(ctx, p);
+        else if (block.write)
+            block.write(ctx);
+    }
+    ctx.Line("END");
+    return out.TakeText();
+}
+
+// A long text is written in pieces on several threads and joined: it is the text of a writer in file order,
+// and of a fault in several pieces the one raised is the first of the file, whichever piece failed first.
+TEST(InputFileBlocks, LongTextWrittenInPiecesIsTheTextInFileOrder)
+{
+    InputTables tables;
+    const std::unique_ptr<TProgramData> data = LongProblem(tables);
+    const std::string text = InputFileText(*data, tables);
+    EXPECT_GT(text.size(), 1'000'000u);
+    EXPECT_TRUE(text == TextInFileOrder(*data, tables));
+    // Again, into the storage the first text left.
+    EXPECT_TRUE(InputFileText(*data, tables) == text);
+
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const struct {
+        std::function<void(TProgramData&)> spoil;
+        std::string message;
+    } cases[] = {
+        {[](TProgramData& d) {
+             d.SectionData[18].i_SectionType = 19;
+             d.SectionData[15].i_SectionType = 19;
+         },
+         "section type of section 15 is 19"},
+        // The batter is written after the sections, whose pieces are taken last.
+        {[&](TProgramData& d) {
+             d.SectionData[18].i_SectionType = 19;
+             d.Batter = nan;
+         },
+         "section type of section 18 is 19"},
+        {[&](TProgramData& d) {
+             d.SectionData[18].i_SectionType = 19;
+             d.MaximumDeflectionLimit = nan;
+         },
+         "Cannot write the deflection limit"},
+        {[&](TProgramData& d) {
+             d.i_NumSections = 0;
+             d.Batter = nan;
+         },
+         "number of sections is 0"},
+        {[&](TProgramData& d) { d.Batter = nan; }, "Cannot write a value"},
+    };
+    for (const auto& c : cases) {
+        InputTables spoiltTables;
+        const std::unique_ptr<TProgramData> spoilt = LongProblem(spoiltTables);
+        c.spoil(*spoilt);
+        try {
+            InputFileText(*spoilt, spoiltTables);
+            ADD_FAILURE() << "written: " << c.message;
+        } catch (const EInputFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // A failed text leaves nothing behind for the next.
+    EXPECT_TRUE(InputFileText(*data, tables) == text);
 }
 
 } // namespace
