@@ -46,6 +46,9 @@ fs::path FinalTarget(const fs::path& fileName)
 // A durable file is written in parts of this size, each handed to the disk as soon as it is written.
 constexpr std::size_t DurableChunk = 512 * 1024;
 
+// The size from which a replaced file is released on the background thread.
+constexpr off_t ReleasedLaterFrom = 256 * 1024;
+
 std::string RandomSuffix()
 {
     static std::random_device device;
@@ -91,7 +94,8 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
     PendingFile(PendingFile&& other) noexcept
         : requested_(std::move(other.requested_)), target_(std::move(other.target_)),
-          temporary_(std::move(other.temporary_)), durable_(other.durable_), exists_(other.exists_)
+          temporary_(std::move(other.temporary_)), durable_(other.durable_), exists_(other.exists_),
+          releaseLater_(other.releaseLater_)
     {
         other.temporary_.clear();
     }
@@ -109,6 +113,7 @@ public:
         struct stat existing {};
         const bool exists = ::stat(target_.c_str(), &existing) == 0;
         exists_ = exists;
+        releaseLater_ = exists && existing.st_size >= ReleasedLaterFrom;
         // Checked now, so that a folder of the name fails the set before any file is replaced.
         if (exists && !S_ISREG(existing.st_mode))
             CannotCreate(requested_, "it is not a plain file");
@@ -165,11 +170,12 @@ public:
             CannotCreate(requested_, failure ? std::strerror(failure) : "");
     }
 
-    // Takes the target's place; false when the system refuses. The old file is held open meanwhile, so that
-    // losing its name does not free its storage in this call (BackgroundClose.h).
+    // Takes the target's place; false when the system refuses. A large old file is held open meanwhile, so that
+    // losing its name does not free its storage in this call (BackgroundClose.h); a small one frees quicker
+    // than the hand-over to another thread takes.
     bool Replace()
     {
-        const int old = exists_ ? ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+        const int old = releaseLater_ ? ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
         const bool replaced = !durable_ && exists_ ? ReplaceAside() : Rename(temporary_.c_str(), target_.c_str()) == 0;
         const int failure = errno;
         if (replaced)
@@ -216,6 +222,7 @@ private:
     fs::path temporary_;
     bool durable_ = true;
     bool exists_ = false;
+    bool releaseLater_ = false;
 };
 
 } // namespace

@@ -199,7 +199,7 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     }
     std::ostringstream whole;
     whole << file.rdbuf();
-    const std::string text = std::move(whole).str();
+    std::string text = std::move(whole).str();
     bool blank = std::all_of(text.begin(), text.end(),
                              [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (blank) {
@@ -225,7 +225,7 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     services.messages = &messages;
     LoadedInput loaded;
     try {
-        loaded = ReadDataFromFile(path, VersionFromExtension(path), services);
+        loaded = ReadDataFromBytes(path, std::move(text), VersionFromExtension(path), services);
     } catch (const EInputFileError& e) {
         message = e.what();
         return ReturnCode::InputLineUnrecognised;

@@ -1,6 +1,8 @@
 #include "model/InputFileReader.h"
 
 #include "components/Exceptions.h"
+#include "components/TextEncoding.h"
+#include "components/TextFile.h"
 #include "model/InputFileBlocks.h"
 #include "model/UnitConversion.h"
 
@@ -170,17 +172,25 @@ bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections
 LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
                              const InputFileServices& services)
 {
+    const std::filesystem::path fullName = std::filesystem::absolute(fileName);
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(fullName);
+    } catch (const std::exception& e) {
+        throw EInputFileError("The file " + fullName.string() + " cannot be read.\r\r" + e.what());
+    }
+    return ReadDataFromBytes(fileName, std::move(bytes), version, services);
+}
+
+LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
+                              const InputFileServices& services)
+{
     NoMessages silent;
     ReadMessageSink& messages = services.messages ? *services.messages : silent;
     const std::filesystem::path fullName = std::filesystem::absolute(fileName);
 
     LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::make_unique<InputTables>()};
-    std::string text;
-    try {
-        text = ReadTextFile(fullName);
-    } catch (const std::exception& e) {
-        throw EInputFileError("The file " + fullName.string() + " cannot be read.\r\r" + e.what());
-    }
+    std::string text = TakeWindows1252AsUtf8(std::move(bytes));
     // Input files are text: a NUL byte marks a program, an archive or some other binary file.
     if (text.find('\0') != std::string::npos)
         throw NotAnInputFile(fullName, "it holds binary data, not text");

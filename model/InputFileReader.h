@@ -58,6 +58,9 @@ TKalnoVersion VersionFromExtension(const std::filesystem::path& fileName);
 // nothing is returned then, so the current problem stays as it was. Warnings go to services.messages.
 LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersion version,
                              const InputFileServices& services);
+// The same for the bytes of the file, read already by the caller.
+LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
+                              const InputFileServices& services);
 
 // A block keyword line as it is compared: the letters a-z upper-cased, nothing else changed.
 std::string UpperLetters(std::string line);

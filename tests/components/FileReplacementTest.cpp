@@ -164,8 +164,8 @@ TEST(FileReplacement, OnlyFilesWithBytesWaitForTheDisk)
     EXPECT_EQ(calls("full.kn10t", "titles", true), calls("full2.kn10t", "titles", false) + 1);
 }
 
-// A replaced file is released after the save returns: every old file is closed in the end, however many saves
-// replace one another, and a file larger than one part of a durable write arrives whole.
+// A large replaced file is released after the save returns: every old file is closed in the end, however many
+// saves replace one another, and a file larger than one part of a durable write arrives whole.
 TEST(FileReplacement, ReplacedFilesAreAllReleased)
 {
     const auto openFiles = [] {
@@ -179,13 +179,15 @@ TEST(FileReplacement, ReplacedFilesAreAllReleased)
     folder.WriteBytes("pile.kn10o", "old");
     FinishBackgroundCloses();
     const auto before = openFiles();
-    for (int i = 0; i < 60; ++i) {
-        const std::string text = i == 59 ? large : "save " + std::to_string(i);
+    for (int i = 0; i < 20; ++i) {
+        // Large and small texts in turn: old files of either size.
+        large.back() = static_cast<char>('a' + i);
+        const std::string text = i % 3 == 2 ? "save " + std::to_string(i) : large;
         ReplaceFiles({{folder / "pile.kn10d", text}, {folder / "pile.kn10o", text, false}});
+        EXPECT_EQ(folder.ReadBytes("pile.kn10d"), text);
+        EXPECT_EQ(folder.ReadBytes("pile.kn10o"), text);
     }
     FinishBackgroundCloses();
     EXPECT_EQ(openFiles(), before);
-    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), large);
-    EXPECT_EQ(folder.ReadBytes("pile.kn10o"), large);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10o"}));
 }
