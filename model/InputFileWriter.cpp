@@ -37,12 +37,14 @@ std::string CombinationField(Real value, int width, int decimals)
     return text;
 }
 
-// One piece of the file's text, written into a text of its own: a whole block, a piece of the SECTIONS block
-// (one section), or (without a block) the file's last line. The pieces read the problem and change nothing,
-// so that they can be written at once.
+// One piece of the file's text, written into a text of its own: a whole block, a piece of a block written in
+// pieces (a section, a load case's profile), or (without a block) the file's last line. The pieces read the
+// problem and change nothing, so that they can be written at once.
 struct TextPiece {
     const InputFileBlock* block;
-    int sectionsPiece;
+    int piece;
+
+    bool WholeBlock() const { return !block || (!block->sections && !block->writePiece); }
 };
 
 // How long the caller writes the pieces of a file alone before it shares the rest out: waking the pool's
@@ -59,13 +61,12 @@ std::string InputFileTextIn(std::string buffer, const TProgramData& data, const 
     for (const InputFileBlock& block : InputFileBlocks()) {
         if (!block.written(data))
             continue;
-        if (block.sections) {
-            if (sections)
-                for (int p = 0, n = sections->WritePieces(data); p < n; ++p)
-                    pieces.push_back({&block, p});
-        } else if (block.write) {
-            pieces.push_back({&block, 0});
-        }
+        const int n = block.sections ? (sections ? sections->WritePieces(data) : 0)
+                      : block.writePiece ? block.pieces(data, tables)
+                      : block.write ? 1
+                                    : 0;
+        for (int p = 0; p < n; ++p)
+            pieces.push_back({&block, p});
     }
     pieces.push_back({nullptr, 0});
     // Named here: inside the work, the name would mean the storage of whichever thread runs it.
@@ -82,7 +83,9 @@ std::string InputFileTextIn(std::string buffer, const TProgramData& data, const 
             if (!pieces[i].block)
                 ctx.Line("END");
             else if (pieces[i].block->sections)
-                sections->WritePiece(ctx, pieces[i].sectionsPiece);
+                sections->WritePiece(ctx, pieces[i].piece);
+            else if (pieces[i].block->writePiece)
+                pieces[i].block->writePiece(ctx, pieces[i].piece);
             else
                 pieces[i].block->write(ctx);
         } catch (...) {
@@ -98,12 +101,11 @@ std::string InputFileTextIn(std::string buffer, const TProgramData& data, const 
     while (!failed && next < pieces.size() && std::chrono::steady_clock::now() - start < SharedAfter)
         failed = !write(next++);
     if (!failed && next < pieces.size()) {
-        // The whole blocks are taken first: a block of tables may be longer than several sections, and the
-        // text is done only when its longest piece is.
+        // The whole blocks are taken first: one may be longer than several pieces of the others, and the text
+        // is done only when its longest piece is.
         std::vector<std::size_t> rest(pieces.size() - next);
         std::iota(rest.begin(), rest.end(), next);
-        std::stable_partition(rest.begin(), rest.end(),
-                              [&](std::size_t i) { return !pieces[i].block || !pieces[i].block->sections; });
+        std::stable_partition(rest.begin(), rest.end(), [&](std::size_t i) { return pieces[i].WholeBlock(); });
         ForEachIndex(rest.size(), AvailableProcessors(), [&](int, std::size_t k) { write(rest[k]); });
     }
     for (const std::exception_ptr& failure : failures)

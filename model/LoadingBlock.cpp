@@ -52,9 +52,26 @@ std::string LoadingSaveNotice(const InputTables& tables)
     return {};
 }
 
-void WriteLoadingBlock(const BlockWriteContext& ctx)
+int LoadingBlockPieces(const TProgramData& data, const InputTables& tables)
+{
+    return data.b_ComputeUsingMultipleDistributedLoads ? 1 + tables.PileHeadLoadsGridTable.RowCount() : 1;
+}
+
+void WriteLoadingPiece(const BlockWriteContext& ctx, int piece)
 {
     const TGridTable& loads = ctx.tables.PileHeadLoadsGridTable;
+    if (piece > 0) {
+        // One group per load case, as the reader counts them; a case without a profile row gets none.
+        const int k = piece - 1;
+        const TGridTable& profiles = ctx.tables.MultipleDistributedLoadsGridTableChart;
+        const TGridTable* profile = k < profiles.RowCount() ? profiles.GetDataValue(0, k) : nullptr;
+        const int n = profile ? profile->RowCount() : 0;
+        ctx.Line(ValueLine().Int(n).Comment(" = number of distributed load points for load case " +
+                                            std::to_string(k + 1)));
+        if (profile)
+            WriteProfile(ctx, *profile);
+        return;
+    }
     ctx.Line("LOADING");
     ctx.Line(ValueLine().Int(loads.RowCount()).Comment(" = Number of load cases"));
     for (int r = 0; r < loads.RowCount(); ++r) {
@@ -81,18 +98,6 @@ void WriteLoadingBlock(const BlockWriteContext& ctx)
         const TGridTable& profile = ctx.tables.DistributedLateralLoadGridTable;
         ctx.Line(ValueLine().Int(profile.RowCount()).Comment(" = number of distributed loading points"));
         WriteProfile(ctx, profile);
-    }
-    if (ctx.data.b_ComputeUsingMultipleDistributedLoads) {
-        // One group per load case, as the reader counts them; a case without a profile row gets none.
-        const TGridTable& profiles = ctx.tables.MultipleDistributedLoadsGridTableChart;
-        for (int k = 0; k < loads.RowCount(); ++k) {
-            const TGridTable* profile = k < profiles.RowCount() ? profiles.GetDataValue(0, k) : nullptr;
-            const int n = profile ? profile->RowCount() : 0;
-            ctx.Line(ValueLine().Int(n).Comment(" = number of distributed load points for load case " +
-                                                std::to_string(k + 1)));
-            if (profile)
-                WriteProfile(ctx, *profile);
-        }
     }
 }
 

@@ -28,27 +28,32 @@ void ReadProfile(BlockReadContext& ctx, TGridTable& profile)
 
 } // namespace
 
-void WriteSoilMovementsBlock(const BlockWriteContext& ctx)
+int SoilMovementsBlockPieces(const TProgramData& data, const InputTables& tables)
 {
+    return data.b_ComputeUsingMultipleSoilMovements ? 1 + tables.PileHeadLoadsGridTable.RowCount() : 1;
+}
+
+void WriteSoilMovementsPiece(const BlockWriteContext& ctx, int piece)
+{
+    if (piece > 0) {
+        // One profile per load case, as the reader counts them; a case without a profile row gets an
+        // empty profile.
+        const int r = piece - 1;
+        const TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
+        const TGridTable* profile = r < profiles.RowCount() ? profiles.GetDataValue(0, r) : nullptr;
+        if (profile)
+            WriteProfile(ctx, *profile, " for load " + std::to_string(r));
+        else
+            ctx.Line(ValueLine().Int(0).Comment(" = number of soil movement points"));
+        return;
+    }
     // With both flags set the options say ALL last, which the reader takes: only that form is written.
     if (ctx.data.b_ComputeUsingOneSoilMovement && !ctx.data.b_ComputeUsingMultipleSoilMovements) {
         ctx.Line("SOIL MOVEMENTS");
         WriteProfile(ctx, ctx.tables.SoilMovementGridChartTable, "");
     }
-    if (ctx.data.b_ComputeUsingMultipleSoilMovements) {
+    if (ctx.data.b_ComputeUsingMultipleSoilMovements)
         ctx.Line("SOIL MOVEMENTS");
-        // One profile per load case, as the reader counts them; a case without a profile row gets an
-        // empty profile.
-        const TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
-        const int cases = ctx.tables.PileHeadLoadsGridTable.RowCount();
-        for (int r = 0; r < cases; ++r) {
-            const TGridTable* profile = r < profiles.RowCount() ? profiles.GetDataValue(0, r) : nullptr;
-            if (profile)
-                WriteProfile(ctx, *profile, " for load " + std::to_string(r));
-            else
-                ctx.Line(ValueLine().Int(0).Comment(" = number of soil movement points"));
-        }
-    }
 }
 
 void ReadSoilMovementsSection(BlockReadContext& ctx)

@@ -46,7 +46,8 @@ TEST(InputFileBlocks, EveryWrittenBlockIsReadAndKeywordsAreUnique)
     for (const InputFileBlock& block : InputFileBlocks()) {
         EXPECT_TRUE(keywords.insert(block.keyword).second) << block.keyword;
         EXPECT_TRUE(block.read || block.sections) << block.keyword;
-        EXPECT_TRUE(block.write || block.sections || !block.written(TProgramData("x.kn10d"))) << block.keyword;
+        EXPECT_TRUE(block.write || block.sections || block.writePiece || !block.written(TProgramData("x.kn10d")))
+            << block.keyword;
     }
 }
 
@@ -123,7 +124,7 @@ TEST(InputFileBlocks, LongRealAtTheEdges)
 namespace {
 
 // A lateral problem whose text takes some milliseconds to write: 20 drilled shafts of 300 bars on a concrete
-// curve of 100 points, and 100 load cases.
+// curve of 100 points, and 100 load cases with their own distributed loads and soil movements.
 std::unique_ptr<TProgramData> LongProblem(InputTables& tables)
 {
     auto data = std::make_unique<TProgramData>("long.kn10d");
@@ -141,6 +142,20 @@ std::unique_ptr<TProgramData> LongProblem(InputTables& tables)
         loads.SetIntValue(0, r, r % 5 + 1);
         loads.SetFloatValue(1, r, 1000.0L * r / 3);
     }
+    // Profiles for the first 60 cases; the others get empty ones.
+    data->b_ComputeUsingMultipleDistributedLoads = true;
+    for (TGridTable* profiles :
+         {&tables.MultipleSoilMovementProfilesGridTableChart, &tables.MultipleDistributedLoadsGridTableChart}) {
+        profiles->SetRowCount(60);
+        for (int r = 0; r < 60; ++r) {
+            TGridTable& profile = *profiles->GetDataValue(0, r);
+            profile.SetRowCount(20);
+            for (int p = 0; p < 20; ++p) {
+                profile.SetFloatValue(0, p, p * 1.5L);
+                profile.SetFloatValue(1, p, r + p / 7.0L);
+            }
+        }
+    }
     return data;
 }
 
@@ -155,6 +170,9 @@ std::string TextInFileOrder(const TProgramData& data, const InputTables& tables)
         if (block.sections)
             for (int p = 0; p < CurrentSectionsBlock().WritePieces(data); ++p)
                 CurrentSectionsBlock().WritePiece(ctx, p);
+        else if (block.writePiece)
+            for (int p = 0; p < block.pieces(data, tables); ++p)
+                block.writePiece(ctx, p);
         else if (block.write)
             block.write(ctx);
     }
