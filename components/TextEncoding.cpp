@@ -65,34 +65,9 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-namespace {
-
-// Whether every byte is plain ASCII, thirty-two bytes at a time.
-bool AllAscii(std::string_view bytes)
-{
-    std::size_t i = 0;
-    std::uint64_t high[4] = {0, 0, 0, 0};
-    for (; i + 32 <= bytes.size(); i += 32) {
-        std::uint64_t block[4];
-        std::memcpy(block, bytes.data() + i, sizeof block);
-        for (int k = 0; k < 4; ++k)
-            high[k] |= block[k];
-    }
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t block;
-        std::memcpy(&block, bytes.data() + i, sizeof block);
-        high[0] |= block;
-    }
-    if (((high[0] | high[1] | high[2] | high[3]) & 0x8080808080808080ULL) != 0)
-        return false;
-    return std::none_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), NotAscii);
-}
-
-} // namespace
-
 std::string TakeWindows1252AsUtf8(std::string bytes)
 {
-    if (AllAscii(bytes))
+    if (IsAscii(bytes))
         return bytes;
     return Windows1252ToUtf8(bytes);
 }
