@@ -133,9 +133,10 @@ void ReadLoadingSection(BlockReadContext& ctx)
             TGridTable* profile = profiles.GetDataValue(0, k);
             if (!profile)
                 throw EInputFileError("Distributed load profile " + std::to_string(k + 1) + " has no table");
-            const int n = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(*profile), "distributed load points");
-            if (n > 0)
-                ReadTableLines(ctx.reader, *profile, n, 2);
+            // A count of 0 is the empty profile the writer wrote, not a case left as the table was.
+            ReadTableLines(ctx.reader, *profile,
+                           TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(*profile), "distributed load points"),
+                           2);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -26,11 +27,41 @@ void ReadProfile(BlockReadContext& ctx, TGridTable& profile)
                    TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(profile), "soil movement points"), 2);
 }
 
+// An LRFD file has no LOADING block, so its reader cannot count load cases: it takes profiles as long as
+// count lines follow, and the writer writes the profiles the table holds. Otherwise there is one profile
+// per load case.
+int ProfilesWritten(const TProgramData& data, const InputTables& tables)
+{
+    return data.b_UseLRFD ? tables.MultipleSoilMovementProfilesGridTableChart.RowCount()
+                          : tables.PileHeadLoadsGridTable.RowCount();
+}
+
+bool CountLineFollows(const TLineReader& reader)
+{
+    if (reader.Eof())
+        return false;
+    TLineReader probe = reader;
+    try {
+        const ParsedLine words = probe.readLineParsed();
+        return !words.empty() && words[0].IsNumber();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+TGridTable& ProfileOf(TGridTable& profiles, int r)
+{
+    TGridTable* profile = profiles.GetDataValue(0, r);
+    if (!profile)
+        throw EInputFileError("Soil movement profile " + std::to_string(r + 1) + " has no table");
+    return *profile;
+}
+
 } // namespace
 
 int SoilMovementsBlockPieces(const TProgramData& data, const InputTables& tables)
 {
-    return data.b_ComputeUsingMultipleSoilMovements ? 1 + tables.PileHeadLoadsGridTable.RowCount() : 1;
+    return data.b_ComputeUsingMultipleSoilMovements ? 1 + ProfilesWritten(data, tables) : 1;
 }
 
 void WriteSoilMovementsPiece(const BlockWriteContext& ctx, int piece)
@@ -60,14 +91,23 @@ void ReadSoilMovementsSection(BlockReadContext& ctx)
 {
     if (ctx.data.b_ComputeUsingOneSoilMovement) {
         ReadProfile(ctx, ctx.tables.SoilMovementGridChartTable);
-    } else if (ctx.data.b_ComputeUsingMultipleSoilMovements) {
-        TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
-        profiles.SetRowCount(ctx.tables.PileHeadLoadsGridTable.RowCount());
-        for (int r = 0; r < profiles.RowCount(); ++r) {
-            TGridTable* profile = profiles.GetDataValue(0, r);
-            if (!profile)
-                throw EInputFileError("Soil movement profile " + std::to_string(r + 1) + " has no table");
-            ReadProfile(ctx, *profile);
-        }
+        return;
     }
+    if (!ctx.data.b_ComputeUsingMultipleSoilMovements)
+        return;
+    TGridTable& profiles = ctx.tables.MultipleSoilMovementProfilesGridTableChart;
+    if (ctx.data.b_UseLRFD) {
+        profiles.SetRowCount(0);
+        for (int r = 0; CountLineFollows(ctx.reader); ++r) {
+            if (r == MaxLoadCases)
+                throw EInputFileError("The number of soil movement profiles is more than the maximum of " +
+                                      std::to_string(MaxLoadCases));
+            profiles.SetRowCount(r + 1);
+            ReadProfile(ctx, ProfileOf(profiles, r));
+        }
+        return;
+    }
+    profiles.SetRowCount(ctx.tables.PileHeadLoadsGridTable.RowCount());
+    for (int r = 0; r < profiles.RowCount(); ++r)
+        ReadProfile(ctx, ProfileOf(profiles, r));
 }

@@ -216,6 +216,65 @@ TEST_F(InputFileContent, BothProfileFlagsWriteWhatTheReaderTakes)
     EXPECT_EQ(back.data->BucklingMaxCompressionLoad, 2e6);
 }
 
+// An LRFD file has no LOADING block to count the load cases by; its per-case soil movement profiles
+// still all come back, however many load-case rows the table held when it was saved.
+TEST_F(InputFileContent, LrfdSoilMovementProfilesReadBack)
+{
+    for (const int profiles : {1, 2, 3}) {
+        SCOPED_TRACE(profiles);
+        LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
+        in.data->b_ComputeUsingOneSoilMovement = false;
+        in.data->b_ComputeUsingMultipleSoilMovements = true;
+        in.tables->PileHeadLoadsGridTable.SetRowCount(2);
+        TGridTable& table = in.tables->MultipleSoilMovementProfilesGridTableChart;
+        table.SetRowCount(profiles);
+        for (int r = 0; r < profiles; ++r) {
+            TGridTable& profile = *table.GetDataValue(0, r);
+            profile.SetRowCount(2 + r);
+            for (int p = 0; p < profile.RowCount(); ++p) {
+                profile.SetFloatValue(0, p, p * 1.5L);
+                profile.SetFloatValue(1, p, 10.0L * (r + 1) + p);
+            }
+        }
+        in.data->FileName = Path("lrfd.kn10d").string();
+        SaveInputFile(*in.data, *in.tables, "", nullptr);
+
+        LoadedInput back = Load(Path("lrfd.kn10d"));
+        EXPECT_TRUE(back.data->b_UseLRFD);
+        CompareTables(table, back.tables->MultipleSoilMovementProfilesGridTableChart, "soil movement profiles");
+        back.data->FileName = Path("again.kn10d").string();
+        SaveInputFile(*back.data, *back.tables, "", nullptr);
+        EXPECT_EQ(ReadTextFile(Path("lrfd.kn10d")), ReadTextFile(Path("again.kn10d")));
+    }
+}
+
+// A load case whose distributed-load profile has no points is written with a count of 0 and reads back
+// with no points, so that save, open, save gives the same bytes.
+TEST_F(InputFileContent, EmptyDistributedLoadProfileReadsBackEmpty)
+{
+    LoadedInput in = Load(Fixture("LateralUSCS.kn10d"));
+    in.data->b_ComputeUsingOneDistributedLoad = false;
+    in.data->b_ComputeUsingMultipleDistributedLoads = true;
+    in.tables->PileHeadLoadsGridTable.SetRowCount(2);
+    TGridTable& profiles = in.tables->MultipleDistributedLoadsGridTableChart;
+    profiles.SetRowCount(2);
+    profiles.GetDataValue(0, 0)->SetRowCount(0);
+    profiles.GetDataValue(0, 1)->SetRowCount(3);
+    profiles.GetDataValue(0, 1)->SetFloatValue(1, 2, 7.25L);
+    in.data->FileName = Path("first.kn10d").string();
+    SaveInputFile(*in.data, *in.tables, "", nullptr);
+
+    LoadedInput back = Load(Path("first.kn10d"));
+    const TGridTable& read = back.tables->MultipleDistributedLoadsGridTableChart;
+    ASSERT_EQ(read.RowCount(), 2);
+    EXPECT_EQ(read.GetDataValue(0, 0)->RowCount(), 0);
+    ASSERT_EQ(read.GetDataValue(0, 1)->RowCount(), 3);
+    EXPECT_EQ(read.GetDataValue(0, 1)->GetFloatValue(1, 2), 7.25L);
+    back.data->FileName = Path("second.kn10d").string();
+    SaveInputFile(*back.data, *back.tables, "", nullptr);
+    EXPECT_EQ(ReadTextFile(Path("first.kn10d")), ReadTextFile(Path("second.kn10d")));
+}
+
 // Every p-y model writes its layer line and property lines and reads them back, in both unit systems;
 // the user p-y curves with points on top and none at the bottom.
 TEST_F(InputFileContent, EverySoilModelReadsBack)
