@@ -21,11 +21,12 @@ int KeywordFormat(TKalnoVersion version)
 
 } // namespace
 
-void EarlierFormatReader::Read(TKalnoVersion version, BlockReadContext& ctx)
+bool EarlierFormatReader::Read(TKalnoVersion version, BlockReadContext& ctx)
 {
+    // The positional formats have no block keywords: a file that is no such file fails as it is read.
     if (version >= TKalnoVersion::KNvKalno3 && version <= TKalnoVersion::KNvKalno5) {
         ReadVersion3to5Data(ctx, version == TKalnoVersion::KNvKalno5);
-        return;
+        return true;
     }
     const int format = KeywordFormat(version);
     if (format == 0)
@@ -37,7 +38,7 @@ void EarlierFormatReader::Read(TKalnoVersion version, BlockReadContext& ctx)
     LegacyReadContext legacy{ctx, format};
     if (const std::optional<int> units = LegacyFileUnits(ctx.reader, format))
         SetUnits(ctx.data, ctx.tables, *units);
-    ReadKeywordFormatData(legacy);
+    return ReadKeywordFormatData(legacy);
 }
 
 void EarlierFormatReader::UpgradeOlderVersionData(TProgramData& data, InputTables& tables)

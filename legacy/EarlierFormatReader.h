@@ -7,7 +7,7 @@
 // are refused.
 class EarlierFormatReader : public LegacyFormatReader {
 public:
-    void Read(TKalnoVersion version, BlockReadContext& ctx) override;
+    bool Read(TKalnoVersion version, BlockReadContext& ctx) override;
     void UpgradeOlderVersionData(TProgramData& data, InputTables& tables) override;
 };
 

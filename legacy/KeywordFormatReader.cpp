@@ -72,18 +72,22 @@ void ReadBlock(const LegacyBlock& block, LegacyReadContext& ctx, long long keywo
 
 bool IsLegacyBlockKeyword(int format, const std::string& line) { return FindBlock(format, UpperLetters(line)); }
 
-void ReadKeywordFormatData(LegacyReadContext& ctx)
+bool ReadKeywordFormatData(LegacyReadContext& ctx)
 {
     TLineReader& in = ctx.reader;
     ctx.data.b_PrintPYCurvesForVerification = false;
     if (in.CurrentLineIndex() == 0 && in.Eof())
-        return;
+        return false;
     // A line is read before the end is looked for: a file of nothing but its header line is refused.
+    bool anyBlock = false;
     std::string line;
     do {
         const long long number = in.CurrentLineIndex() + 1;
         line = UpperLetters(in.readLine());
-        if (const LegacyBlock* block = FindBlock(ctx.format, line))
+        if (const LegacyBlock* block = FindBlock(ctx.format, line)) {
+            anyBlock = true;
             ReadBlock(*block, ctx, number);
+        }
     } while (line != "END" && !in.Eof());
+    return anyBlock;
 }

@@ -303,13 +303,17 @@ void ReadLegacyKeywordOptions(LegacyReadContext& ctx)
         else
             unknown.push_back(line);
     }
+    // A file that stops inside its options, with neither their end line nor an end of the data, lost its
+    // blocks after them: taken as it stands it would open as a problem the file does not hold.
+    if (!closed && in.Eof())
+        throw EInputFileError("The file ends inside its OPTIONS block: END OPTIONS and the data after it are "
+                              "missing.");
     if (!unknown.empty())
         ctx.messages.Message(ReadMessageKind::Error, UnknownLinesMessage(unknown));
     if (!closed)
         ctx.messages.Message(ReadMessageKind::Warning,
-                             "END OPTIONS missing: the Options section in the data file is taken to end " +
-                                 (in.Eof() ? std::string("at the end of the file.")
-                                           : "before line " + std::to_string(in.CurrentLineIndex() + 1) + "."));
+                             "END OPTIONS missing: the Options section in the data file is taken to end before line " +
+                                 std::to_string(in.CurrentLineIndex() + 1) + ".");
 }
 
 std::optional<int> LegacyFileUnits(const TLineReader& reader, int format)

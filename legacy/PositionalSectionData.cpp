@@ -66,6 +66,11 @@ void ReadDimensions(BlockReadContext& ctx, SectionRec& s)
     s.SectCoreDiameter = w[2].AsReal() * f;
     s.SectCasingWallThick = w[3].AsReal() * f;
     s.SectCoreWallThick = w[4].AsReal() * f;
+    // A rectangle of these formats has its width and, in the place of a round section's diameter, its
+    // depth in the direction of loading (its rows of bars lie within it); the current model keeps the
+    // depth in a field of its own.
+    if (s.i_SectionType == RectangularType)
+        s.SectRectDepth = s.SectWidthDiameter;
 }
 
 void TakeStrandSize(BlockReadContext& ctx, SectionRec& s, Real area)
@@ -128,11 +133,13 @@ void SpreadRows(BlockReadContext& ctx, SectionRec& s, int number, Real barArea, 
         perRow.push_back(k);
     }
     const int barIndex = prestressed ? 0 : BarOfArea(ctx.data.Units(), barArea);
+    // A rectangle's rows run across its width; its other dimension is the depth that the rows lie within.
+    const Real width = s.i_SectionType == RectangularType ? s.SectRectWidth : s.SectWidthDiameter;
     int position = 0;
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const std::int64_t k = perRow[j];
-        Real x = k == 1 ? 0 : -RowSpread * s.SectWidthDiameter / 2;
-        const Real step = k == 1 ? 0 : RowSpread * s.SectWidthDiameter / static_cast<Real>(k - 1);
+        Real x = k == 1 ? 0 : -RowSpread * width / 2;
+        const Real step = k == 1 ? 0 : RowSpread * width / static_cast<Real>(k - 1);
         for (std::int64_t b = 0; b < k; ++b) {
             ++position;
             s.ia_StrandManualSizeIndexInFamily[position] = s.i_StrandSizeNdxInFamily;

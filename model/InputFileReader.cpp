@@ -209,7 +209,7 @@ LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string
             if (!services.legacy)
                 throw EInputFileError("Input files of format " + std::to_string(FormatNumber(version)) +
                                       " cannot be read by this program.");
-            services.legacy->Read(version, ctx);
+            anyBlock = services.legacy->Read(version, ctx);
             services.legacy->UpgradeOlderVersionData(*input.data, *input.tables);
         }
     } catch (const std::exception& e) {

@@ -15,8 +15,9 @@ class LegacyFormatReader {
 public:
     virtual ~LegacyFormatReader() = default;
     // Reads the rest of the file, from the reader's position (after a header line that was taken), in
-    // format `version`. Raises on a malformed or short file.
-    virtual void Read(TKalnoVersion version, BlockReadContext& ctx) = 0;
+    // format `version`. Raises on a malformed or short file. Gives whether the file held any block of input
+    // data: without one it is no input file of that format.
+    virtual bool Read(TKalnoVersion version, BlockReadContext& ctx) = 0;
     // Brings data read in an earlier format to the current model.
     virtual void UpgradeOlderVersionData(TProgramData& data, InputTables& tables) = 0;
 };

@@ -90,6 +90,39 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     EXPECT_EQ(results.session.RunFinishedStatus(), "Analysis completed: 3 of 3 load cases converged");
 }
 
+// A rectangular section of a file of format 5 keeps its width and depth: saved in the current format and
+// reopened it holds them still, and the engine computes it.
+TEST(AnalysisRunEngine, RectangularSectionOfAPositionalFileRuns)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path old = temp.Path() / "rect.knd";
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "RectangularPile5.knd", old);
+    auto document = documents.Read(old.string(), TKalnoVersion::KNvKalno5);
+    const fs::path input = temp.Path() / "rect.kn10d";
+    document->Data().FileName = input.string();
+    document->Save();
+    services.messages.Clear();
+
+    auto reopened = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    const SectionRec& section = reopened->Data().SectionData[1];
+    EXPECT_EQ(section.i_SectionType, 0);
+    EXPECT_EQ(section.SectRectWidth, 18);
+    EXPECT_EQ(section.SectRectDepth, 24);
+
+    DocumentRun run(*reopened);
+    SessionResults results(*reopened);
+    RunEvents events;
+    FakeRunWindow window(events);
+    BatchRunState batch;
+    AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
+    CompRunClick(context);
+    for (const RecordedMessage& m : services.messages.Messages())
+        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
+    EXPECT_TRUE(results.read);
+}
+
 TEST(AnalysisRunEngine, ARunWithoutLoadCasesCountsNone)
 {
     ResultSession session;

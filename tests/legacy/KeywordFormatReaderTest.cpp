@@ -81,8 +81,9 @@ TEST_F(KeywordFormats, KeywordLoop)
     // Keywords are matched whole after a-z are upper-cased; blanks around them make an ordinary line.
     EXPECT_EQ(LoadOld(Write("a.kn7d", "Title\n" + title)).data->Title1, "1");
     EXPECT_EQ(LoadOld(Write("a.kn9d", "title\n" + title)).data->Title5, "5");
-    EXPECT_EQ(LoadOld(Write("a.kn7d", "TITLE \n" + title)).data->Title1, TProgramData().Title1);
-    EXPECT_EQ(LoadOld(Write("a.kn7d", " TITLE\n" + title)).data->Title1, TProgramData().Title1);
+    const std::string slope = "PILE BATTER AND SLOPE\n1\n2\n";
+    EXPECT_EQ(LoadOld(Write("a.kn7d", "TITLE \n" + title + slope)).data->Title1, TProgramData().Title1);
+    EXPECT_EQ(LoadOld(Write("a.kn7d", " TITLE\n" + title + slope)).data->Title1, TProgramData().Title1);
 
     // A repeated block overwrites; END inside a block is a value line; without END reading goes to the end.
     LoadedInput in = LoadOld(Write("b.kn8d", "PILE BATTER AND SLOPE\n1\n2\nTITLE\nEND\n2\n3\n4\n5\n"
@@ -108,14 +109,29 @@ TEST_F(KeywordFormats, KeywordLoop)
     EXPECT_EQ(in.data->i_PushoverAnalysis_Distribution_Method, 5);
     EXPECT_EQ(in.data->Pushover_Axial_Thrust, 75);
 
-    // An empty file keeps the defaults, as the upgrade leaves them.
-    in = LoadOld(Write("e.kn8d", ""));
-    TProgramData defaults(in.data->FileName);
-    InputTables tables;
-    UpgradeOlderVersionData(defaults, tables);
-    defaults.FileVersion = TKalnoVersion::knvKalno8;
-    EXPECT_TRUE(*in.data == defaults);
-    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A file of an earlier keyword format without a single block keyword holds no input data: opened, it would
+// be an empty problem under its name, which the next save would write over it.
+TEST_F(KeywordFormats, AFileWithoutBlocksIsRefused)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.kn8d", ""},
+        {"prose.kn7d", "Notes on the bridge bent\nsecond line of notes\n"},
+        {"header.kn6d", "KALNOP6\nnothing more to say\n"},
+        {"end.kn9d", "END\n"},
+        // A format-6 file knows no stiffness block: its keyword is just a line.
+        {"unknown.kn6d", "KALNOP6\nFOUNDATION STIFFNESS\n2\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const std::string message = ErrorOf(name, text);
+        EXPECT_NE(message.find("The file " + Path(name).string() + " is not an input file"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("The file was not opened."), std::string::npos) << message;
+    }
+    // One block is enough.
+    EXPECT_EQ(ErrorOf("slope.kn8d", "notes\nPILE BATTER AND SLOPE\n1\n2\n"), "");
 }
 
 TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
@@ -157,7 +173,7 @@ TEST_F(KeywordFormats, ErrorsNameTheBlockAndTheLine)
     EXPECT_NE(fixture.find("Error in line 10 "), std::string::npos) << fixture;
     EXPECT_NE(fixture.find("PILE PUSHOVER ANALYSIS DATA block, which begins in line 7"), std::string::npos);
     // Format 6 does not know the stiffness block: its lines are skipped, so a cut one is no error.
-    EXPECT_EQ(ErrorOf("six.kn6d", "KALNOP6\nFOUNDATION STIFFNESS\n2\n"), "");
+    EXPECT_EQ(ErrorOf("six.kn6d", "KALNOP6\nFOUNDATION STIFFNESS\n2\nPILE BATTER AND SLOPE\n1\n2\n"), "");
 }
 
 // An old file saved in the current format reads back with the same values: saving what was read gives

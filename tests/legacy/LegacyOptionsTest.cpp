@@ -299,15 +299,25 @@ TEST_F(LegacyOptions, ABlockWithoutItsEndLine)
     EXPECT_EQ(messages.messages[0].second,
               "END OPTIONS missing: the Options section in the data file is taken to end before line 3.");
 
-    // At the end of the file or at END: the unknown lines in one message, the missing end in another.
-    for (const char* end : {"", "END\n"}) {
-        SCOPED_TRACE(end);
-        messages.messages.clear();
-        in = LoadOld(Write("e.kn9d", std::string("OPTIONS\nUseTipShear YES\nstray\nmore\n") + end));
-        EXPECT_TRUE(in.data->b_UseTipShearResistance);
-        ASSERT_EQ(messages.messages.size(), 2u);
-        EXPECT_NE(messages.messages[0].second.find("stray\rmore"), std::string::npos);
-        EXPECT_NE(messages.messages[1].second.find("END OPTIONS missing"), std::string::npos);
+    // At END: the unknown lines in one message, the missing end in another.
+    messages.messages.clear();
+    in = LoadOld(Write("e.kn9d", "OPTIONS\nUseTipShear YES\nstray\nmore\nEND\n"));
+    EXPECT_TRUE(in.data->b_UseTipShearResistance);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_NE(messages.messages[0].second.find("stray\rmore"), std::string::npos);
+    EXPECT_NE(messages.messages[1].second.find("END OPTIONS missing"), std::string::npos);
+}
+
+// A file that stops inside its options has lost what followed them: it is refused, naming the file, and
+// not opened as the part that was read.
+TEST_F(LegacyOptions, AFileThatEndsInsideItsOptionsIsRefused)
+{
+    for (const char* text : {"OPTIONS\nUseTipShear YES\n", "OPTIONS\nUseTipShear YES\nstray\n",
+                             "TITLE\n1\n2\n3\n4\n5\nOPTIONS\nUseLRFD YES\n"}) {
+        SCOPED_TRACE(text);
+        const std::string message = ErrorOf("cut.kn9d", text);
+        EXPECT_NE(message.find(Path("cut.kn9d").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("The file ends inside its OPTIONS block"), std::string::npos) << message;
     }
 }
 

@@ -174,13 +174,16 @@ TEST_F(PositionalFormats, Format5SectionDataAndBarSpreading)
     }
     EXPECT_NEAR(StrandArea(StrandTableIndex(1, ps.i_StrandSizeNdxInFamily)), 0.153L, 1e-9L);
 
-    // A rectangular section: its rows become six manual bars of the file's size.
+    // A rectangular section 18 wide and 24 deep: its rows become six manual bars of the file's size, spread
+    // over 0.8 of its width.
     const SectionRec& rect = d.SectionData[2];
     EXPECT_EQ(rect.i_SectionType, 0);
+    EXPECT_EQ(rect.SectRectWidth, 18);
+    EXPECT_EQ(rect.SectRectDepth, 24);
     EXPECT_FALSE(rect.b_SectRebarInCircle);
     EXPECT_EQ(rect.i_SectRebarPattern, 2);
     ASSERT_EQ(rect.i_ManualNumBars, 6);
-    const Real x[3] = {-9.6L, 0, 9.6L};
+    const Real x[3] = {-7.2L, 0, 7.2L};
     for (int b = 1; b <= 6; ++b) {
         EXPECT_NEAR(rect.are_SectBarXc[b], x[(b - 1) % 3], Tolerance) << "bar " << b;
         EXPECT_EQ(rect.are_SectBarYc[b], b <= 3 ? 9 : -9) << "bar " << b;

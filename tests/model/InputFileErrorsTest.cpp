@@ -207,11 +207,12 @@ TEST_F(InputFileErrors, NumbersReadTheSameUnderACommaLocale)
 // A reader of the earlier formats that records what it was given.
 class RecordingLegacyReader : public LegacyFormatReader {
 public:
-    void Read(TKalnoVersion version, BlockReadContext& ctx) override
+    bool Read(TKalnoVersion version, BlockReadContext& ctx) override
     {
         versions.push_back(version);
         nextLine = ctx.reader.Eof() ? "" : ctx.reader.peekLine();
         ctx.data.Title1 = "legacy";
+        return true;
     }
     void UpgradeOlderVersionData(TProgramData& data, InputTables&) override
     {
