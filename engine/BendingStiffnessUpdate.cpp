@@ -25,6 +25,35 @@ bool CrossingWithLine(const MomentCurvatureCurve& curve, Real a, Real k, Real& p
 
 } // namespace
 
+MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve)
+{
+    MomentCurvatureCurve envelope = curve;
+    envelope.points.clear();
+    const CurvePoint* previous = nullptr;
+    bool inDip = false;
+    for (const CurvePoint& p : curve.points) {
+        if (!envelope.points.empty() && p.moment < envelope.points.back().moment) {
+            inDip = true;
+        } else {
+            if (inDip) {
+                // The curve regains the largest moment so far between the last point and this one.
+                const Real top = envelope.points.back().moment;
+                const Real t = (top - previous->moment) / (p.moment - previous->moment);
+                const Real regained = previous->curvature + t * (p.curvature - previous->curvature);
+                if (regained < p.curvature)
+                    envelope.points.push_back({top, regained});
+                inDip = false;
+            }
+            envelope.points.push_back(p);
+        }
+        previous = &p;
+    }
+    // A curve that ends below its largest moment: the envelope stays level to the curve's last curvature.
+    if (inDip)
+        envelope.points.push_back({envelope.points.back().moment, curve.points.back().curvature});
+    return envelope;
+}
+
 Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Real moment, BendingState& previous)
 {
     const Real phi = std::fabs(curvature), m = std::fabs(moment);

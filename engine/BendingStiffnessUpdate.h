@@ -11,6 +11,14 @@ struct BendingState {
     bool known = false;
 };
 
+// The curve a node's bending stiffness follows: the computed curve's non-decreasing envelope. A reinforced
+// concrete section can carry less moment just after cracking than at it, so that one moment has up to three
+// curvatures on the computed curve, and the node would settle on one or another from load to load. On the
+// envelope the moment stays at its largest value so far until the curve reaches it again: each moment has one
+// curvature, the first at which the curve reaches it, and a node's curvature grows with its moment, so that the
+// pile's deflection grows with its load. The status, thrust, capacity and flags are the curve's own.
+MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve);
+
 // The next secant stiffness M/φ of a node on its moment-curvature curve, from the node's curvature and moment
 // in the solution just found. The secant at the solution's curvature alone converges slowly on a flat branch
 // of the curve, where the moment the pile needs fixes the curvature instead: two successive solutions give the

@@ -29,9 +29,7 @@ int HeadLoadSolver::CurveError(Real thrust, std::string* problem) const
 
 CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real thrust)
 {
-    std::vector<const MomentCurvatureCurve*> curves(data_.sections.size());
-    for (std::size_t s = 0; s < curves.size(); ++s)
-        curves[s] = curves_.At(s, thrust);
+    const std::vector<const MomentCurvatureCurve*> curves = curves_.StiffnessCurves(thrust);
     LoadCaseSi load;
     load.condition = condition;
     load.value1 = value1;

@@ -36,9 +36,7 @@ CaseOutcome SolveCase(const AnalysisData& data, const PileModel& pile, const Sec
 {
     const LoadCaseSi& load = data.loads[c];
     CaseOutcome outcome;
-    std::vector<const MomentCurvatureCurve*> curves(data.sections.size());
-    for (std::size_t s = 0; s < curves.size(); ++s)
-        curves[s] = sectionCurves.At(s, load.axial);
+    const std::vector<const MomentCurvatureCurve*> curves = sectionCurves.StiffnessCurves(load.axial);
     outcome.result = solver.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c), &curves);
     if (outcome.result.ok() && load.topDeflectionVsLength) {
         // From the full length down in twentieths, until the first length that has no solution.

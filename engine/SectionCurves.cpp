@@ -1,5 +1,6 @@
 #include "engine/SectionCurves.h"
 
+#include "engine/BendingStiffnessUpdate.h"
 #include "engine/ParallelCases.h"
 
 #include <algorithm>
@@ -15,6 +16,25 @@ const MomentCurvatureCurve* SectionCurves::At(std::size_t s, Real thrust) const
         if (c.thrust == thrust)
             return &c;
     return nullptr;
+}
+
+const MomentCurvatureCurve* SectionCurves::StiffnessAt(std::size_t s, Real thrust) const
+{
+    if (s >= sections.size())
+        return nullptr;
+    const SectionLevels& section = sections[s];
+    for (std::size_t t = 0; t < section.levels.size() && t < section.stiffness.size(); ++t)
+        if (section.levels[t].thrust == thrust)
+            return &section.stiffness[t];
+    return nullptr;
+}
+
+std::vector<const MomentCurvatureCurve*> SectionCurves::StiffnessCurves(Real thrust) const
+{
+    std::vector<const MomentCurvatureCurve*> curves(sections.size());
+    for (std::size_t s = 0; s < curves.size(); ++s)
+        curves[s] = StiffnessAt(s, thrust);
+    return curves;
 }
 
 std::vector<Real> DistinctThrusts(std::vector<Real> thrusts)
@@ -67,6 +87,9 @@ SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<s
         out.sections[job.section].levels[job.level] =
             f.table.empty() ? ComputeMomentCurvature(f.section, thrust, f.limits) : InterpolateTable(f.table, thrust);
     });
+    for (SectionLevels& section : out.sections)
+        for (const MomentCurvatureCurve& c : section.levels)
+            section.stiffness.push_back(NonDecreasingEnvelope(c));
 
     for (std::size_t s = 0; s < out.sections.size() && out.error == 0; ++s)
         for (const MomentCurvatureCurve& c : out.sections[s].levels)

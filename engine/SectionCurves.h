@@ -13,6 +13,9 @@ namespace kalno::engine {
 // section.
 struct SectionLevels {
     std::vector<MomentCurvatureCurve> levels;
+    // For each level, the curve the bending stiffness of the section's nodes follows (NonDecreasingEnvelope);
+    // `levels` keeps the computed curves that the report and the plot file show.
+    std::vector<MomentCurvatureCurve> stiffness;
 };
 
 struct SectionCurves {
@@ -22,6 +25,10 @@ struct SectionCurves {
 
     // The curve of section s at the given thrust, or null.
     const MomentCurvatureCurve* At(std::size_t s, Real thrust) const;
+    // The curve that the bending stiffness of section s follows at the given thrust, or null.
+    const MomentCurvatureCurve* StiffnessAt(std::size_t s, Real thrust) const;
+    // The curves of every section that a load of the given thrust bends by (null for an elastic section).
+    std::vector<const MomentCurvatureCurve*> StiffnessCurves(Real thrust) const;
 };
 
 // The distinct values, ascending.

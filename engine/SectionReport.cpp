@@ -2,6 +2,46 @@
 
 namespace kalno::engine {
 
+namespace {
+
+// Where the computed curve falls below a moment it has already reached, how the nodes' bending stiffness
+// treats it: the first such stretch by its moments, and the rule.
+void DipNote(OutputText& out, const MomentCurvatureCurve& c, const MomentCurvatureCurve& envelope, Real momentUnit,
+             Real lengthUnit, const std::string& moment, const std::string& curvature)
+{
+    const CurvePoint* peak = nullptr;
+    const CurvePoint* lowest = nullptr;
+    bool regains = false;
+    for (const CurvePoint& p : c.points) {
+        if (!peak || p.moment >= peak->moment) {
+            if ((regains = lowest != nullptr))
+                break;
+            peak = &p;
+        } else if (!lowest || p.moment < lowest->moment) {
+            lowest = &p;
+        }
+    }
+    if (!lowest)
+        return;
+    // The envelope's level stretch starts at the peak; its next point is where the curve regains the peak.
+    Real regained = c.points.back().curvature;
+    for (std::size_t i = 1; i < envelope.points.size(); ++i)
+        if (envelope.points[i - 1].curvature == peak->curvature) {
+            regained = envelope.points[i].curvature;
+            break;
+        }
+    auto M = [&](Real v) { return OutputText::Number(v / momentUnit, 6) + " " + moment; };
+    auto Phi = [&](Real v) { return OutputText::Number(v * lengthUnit, 6) + " " + curvature; };
+    out.Line("  The moment falls from " + M(peak->moment) + " at a curvature of " + Phi(peak->curvature) + " to " +
+             M(lowest->moment) + ". The bending stiffness of the pile's nodes follows the curve's non-decreasing "
+             "envelope, on which the moment stays at " + M(peak->moment) + " up to a curvature of " + Phi(regained) +
+             (regains ? ", where the curve reaches it again" : ", the end of the curve") +
+             ": each moment has one curvature, the first at which the curve reaches it. The curve above is printed "
+             "as computed.");
+}
+
+} // namespace
+
 void SectionCurvesReport(OutputText& out, const AnalysisData& data, const SectionCurves& curves, bool shear)
 {
     const UnitScale& u = data.scale;
@@ -50,11 +90,14 @@ void SectionCurvesReport(OutputText& out, const AnalysisData& data, const Sectio
                                        : T("-", 20);
             out.Line(OutputText::Field(c.thrust / (k * u.force), 20, 5) + OutputText::Field(c.capacity / (k * u.moment), 20, 5) + cracking);
         }
-        for (const MomentCurvatureCurve& c : levels.levels) {
+        for (std::size_t t = 0; t < levels.levels.size(); ++t) {
+            const MomentCurvatureCurve& c = levels.levels[t];
             out.Line("  Thrust " + OutputText::Number(c.thrust / (k * u.force), 6) + " " + force + ":");
             out.Line(T("M " + moment) + T("phi " + curvature) + T("EI " + ei));
             for (const CurvePoint& p : c.points)
                 out.Line(F(p.moment / (k * u.moment)) + F(p.curvature * u.length) + F(p.Stiffness() / (k * u.stiffnessEI)));
+            if (t < levels.stiffness.size())
+                DipNote(out, c, levels.stiffness[t], u.moment * k, u.length, moment, curvature);
         }
         out.Line();
     }

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/BendingStiffnessUpdate.h"
 #include "engine/MomentCurvature.h"
 #include "engine/SectionFibers.h"
 #include "engine/SectionMaterials.h"
@@ -343,6 +344,34 @@ TEST(MomentCurvature, PrestressedPileDecompressionMoment)
         f.section.Resultants(eps0, phi, axial, moment);
         EXPECT_NEAR(moment / (4.4482216152605L * 0.0254L) / expected, 1, 0.01L) << "type " << c.type;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The envelope of a curve that dips twice, the second time to its end: level at the largest moment so far
+// until the curve regains it, on the segment where it does (by hand: 2.5 + 1.5 t = 3 at t = 1/3), and level
+// to the curve's last curvature. Status, thrust and capacity are the curve's.
+TEST(MomentCurvature, NonDecreasingEnvelopeIsLevelAcrossEachDip)
+{
+    MomentCurvatureCurve c;
+    c.thrust = 7;
+    c.capacity = 4;
+    c.points = {{1, 1}, {3, 2}, {2, 3}, {2.5L, 4}, {4, 5}, {3.5L, 6}, {3, 7}};
+    const MomentCurvatureCurve e = NonDecreasingEnvelope(c);
+    const std::vector<std::pair<Real, Real>> expected = {{1, 1}, {3, 2}, {3, 4 + 1 / 3.0L}, {4, 5}, {4, 7}};
+    ASSERT_EQ(e.points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(e.points[i].moment, expected[i].first, 1e-15L) << i;
+        EXPECT_NEAR(e.points[i].curvature, expected[i].second, 1e-15L) << i;
+    }
+    EXPECT_EQ(e.thrust, 7);
+    EXPECT_EQ(e.capacity, 4);
+    EXPECT_TRUE(e.ok());
+    // A rising curve is its own envelope.
+    c.points = {{1, 1}, {2, 2}, {2, 3}, {5, 4}};
+    EXPECT_EQ(NonDecreasingEnvelope(c).points.size(), 4u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/EngineRun.h"
 #include "engine/LateralAnalysis.h"
 #include "engine/ReportWriter.h"
+#include "engine/SectionReport.h"
 #include "engine/SectionFibers.h"
 #include "engine/Validation.h"
 #include "model/SectionRec.h"
@@ -138,6 +139,81 @@ TEST(NonlinearSectionRun, DrilledShaftStiffnessFallsWhereTheMomentPassesTheCrack
     }
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
+}
+
+// A 36 in unconfined shaft, 80 ft long, with twelve #10 bars (1.27 in2) at 3 in cover, f'c 4000 psi, on an
+// elastic subgrade of 50 pci, with free-head shears of 44 to 50 kips and no thrust. Its curve carries less
+// moment just after cracking than at it: from the cracking moment (fr Itr / yt of the transformed section, by
+// hand) it dips by more than a sixth before it rises again. The nodes' stiffness follows one curvature for each
+// moment, so the head deflection grows with every step of the load, while the curve that the plot file and the
+// report show keeps its dip, point for point the computed curve.
+TEST(NonlinearSectionRun, ShaftDeflectionGrowsWithTheLoadAcrossTheDipAfterCracking)
+{
+    EngineInput in;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput(ExamplePath("Example1").string(), in, message), 0) << message;
+    in.sections.resize(1);
+    auto shaft = std::make_shared<SectionRec>(*in.sections[0].record);
+    shaft->SectLength = 80;
+    shaft->SectBarDiam = 1.27L;
+    shaft->SectBarArea = 1.27L;
+    shaft->b_SectConfined = false;
+    in.sections[0].length = 80;
+    in.sections[0].record = shaft;
+    SoilProperties subgrade;
+    subgrade.unitWeight = 110;
+    subgrade.subgradeK = 50;
+    in.layers = {Layer(16, 0, 100, subgrade, subgrade)};
+    in.loads.clear();
+    for (int k = 0; k <= 12; ++k)
+        in.loads.push_back({1, 44000 + 500.0L * k, 0, 0, false});
+    // The example's 100 increments and tolerance of 1e-5 in, and a finer solution.
+    for (auto [increments, tolerance] : {std::pair{100, 1e-5L}, std::pair{400, 1e-8L}}) {
+        in.increments = increments;
+        in.tolerance = tolerance;
+        LateralResults finer = RunLateralAnalysis(BuildAnalysis(in));
+        ASSERT_EQ(finer.sectionCurves.error, 0);
+        Real previous = 0;
+        for (const CaseOutcome& c : finer.cases) {
+            ASSERT_TRUE(c.result.ok());
+            EXPECT_GT(c.result.headDeflection, previous) << increments << " increments, " << c.result.headShear;
+            previous = c.result.headDeflection;
+        }
+    }
+    AnalysisData data = BuildAnalysis(in);
+    ASSERT_EQ(data.sectionError, 0) << data.sectionProblem;
+    LateralResults results = RunLateralAnalysis(data);
+
+    const MomentCurvatureCurve* shown = results.sectionCurves.At(0, 0);
+    ASSERT_NE(shown, nullptr);
+    const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(data.sections[0].fibers)];
+    MomentCurvatureCurve computed = ComputeMomentCurvature(f.section, 0, f.limits);
+    ASSERT_EQ(shown->points.size(), computed.points.size());
+    for (std::size_t i = 0; i < computed.points.size(); ++i) {
+        EXPECT_EQ(shown->points[i].moment, computed.points[i].moment) << i;
+        EXPECT_EQ(shown->points[i].curvature, computed.points[i].curvature) << i;
+    }
+
+    const Real pi = std::numbers::pi_v<Real>, lbin = 4.4482216152605L * 0.0254L;
+    const Real n = 29e6L / (57000 * std::sqrt(Real(4000))), r = 18 - 3 - 1.27L / 2;
+    const Real itr = pi * std::pow(36.0L, 4) / 64 + (n - 1) * 1.27L * 6 * r * r;
+    const Real mcr = 7.5L * std::sqrt(Real(4000)) * itr / 18 * lbin;
+    Real peak = 0, dip = 0;
+    bool falling = false;
+    for (const CurvePoint& p : shown->points) {
+        falling = falling || p.moment < peak;
+        if (!falling)
+            peak = p.moment;
+        else
+            dip = dip == 0 ? p.moment : std::min(dip, p.moment);
+    }
+    EXPECT_NEAR(peak / mcr, 1, 0.03L);
+    EXPECT_LT(dip, 0.85L * peak);
+
+    // The report says how the dip is treated.
+    OutputText report;
+    SectionCurvesReport(report, data, results.sectionCurves, false);
+    EXPECT_NE(report.str().find("non-decreasing envelope"), std::string::npos);
 }
 
 // A steel pipe far from yield behaves as the elastic section of the same E and I.
