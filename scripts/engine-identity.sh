@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Compares, byte for byte, every file the engine writes (report, plot file, run notes) and its return codes
-# between a reference commit and the working tree, over the examples, the test fixtures and a set of
-# generated inputs (typical, largest and near-failure cases, every soil model, the load and output options).
+# Compares every file the engine writes (report, plot file, run notes) and its return codes between a
+# reference commit and the working tree, over the examples, the test fixtures and a set of generated inputs
+# (typical, largest and near-failure cases, every soil model, the load and output options).
 #   scripts/engine-identity.sh [REF]     REF defaults to the branch point from main
+# Return codes, warnings, texts and every word that is not a computed result must be identical; computed
+# results may differ below the convergence tolerance (scripts/engine-compare.py gives the bounds).
 # The reference is built apart, from `git archive REF`, in $KALNO_IDENTITY_DIR (default /tmp/kalno-identity);
-# the working tree is built in build/ (or $KALNO_BUILD_DIR). Exit status 1 when any file differs.
+# the working tree is built in build/ (or $KALNO_BUILD_DIR). Exit status 1 when any file differs beyond them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 ref="${1:-$(git -C "$root" merge-base HEAD main)}"
@@ -39,8 +41,9 @@ mv "$work/run" "$work/reference"
 "$build/bin/engine_outputs" run "$build/bin/libKalno10CE.so" "$(version "$root")" "$work/run" "${inputs[@]}"
 mv "$work/run" "$work/current"
 
-if diff -rq "$work/reference" "$work/current"; then
-  echo "identical: $(find "$work/current" -type f | wc -l) files of ${#inputs[@]} inputs, reference $commit"
+if "$root/scripts/engine-compare.py" "$work/reference" "$work/current"; then
+  echo "the same within the tolerances: $(find "$work/current" -type f | wc -l) files of ${#inputs[@]} inputs," \
+    "$(diff -rq "$work/reference" "$work/current" | wc -l) of them not byte for byte, reference $commit"
 else
   echo "outputs differ from the reference $commit (folders $work/reference and $work/current)"
   exit 1

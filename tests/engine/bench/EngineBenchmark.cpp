@@ -1,4 +1,5 @@
 #include "../EngineTestSupport.h"
+#include "BenchIterations.h"
 #include "engine/AnalysisData.h"
 #include "engine/EngineInput.h"
 #include "engine/LateralAnalysis.h"
@@ -53,10 +54,15 @@ EngineInput Problem(int increments, int cases)
 void RunCases(benchmark::State& state)
 {
     AnalysisData data = BuildAnalysis(Problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    std::vector<int> iterations;
     for (auto _ : state) {
         LateralResults results = RunLateralAnalysis(data);
         benchmark::DoNotOptimize(results);
+        iterations.clear();
+        for (const CaseOutcome& c : results.cases)
+            iterations.push_back(c.result.iterations);
     }
+    bench::ReportIterations(state, iterations);
 }
 
 // A 1.2 m drilled shaft with 20 bars of 32 mm and a spiral of 16 mm at 100 mm: a confined core.

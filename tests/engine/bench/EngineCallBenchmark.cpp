@@ -1,3 +1,4 @@
+#include "BenchIterations.h"
 #include "BenchProblems.h"
 #include "engine/EngineRun.h"
 
@@ -42,6 +43,8 @@ void WholeCall(benchmark::State& state, int units, int increments, int cases, Lo
     // A run that fails measures something else: say so rather than give a figure.
     if (code > 0)
         state.SkipWithError(("the engine returned " + std::to_string(code)).c_str());
+    else
+        ReportIterations(state, IterationsInNotes(files.notes));
 }
 
 } // namespace
