@@ -2,6 +2,7 @@
 
 #include "components/BackgroundClose.h"
 #include "components/Exceptions.h"
+#include "components/TemporaryNames.h"
 #include "platform/FileWriteFaults.h"
 
 #include <fcntl.h>
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -49,15 +48,6 @@ constexpr std::size_t DurableChunk = 512 * 1024;
 // The size from which a replaced file is released on the background thread.
 constexpr off_t ReleasedLaterFrom = 256 * 1024;
 
-std::string RandomSuffix()
-{
-    static std::random_device device;
-    std::uniform_int_distribution<unsigned long long> digits;
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", digits(device));
-    return text;
-}
-
 // The system calls of a save, each of which a test can make fail (FileWriteFaults.h).
 bool Faulted()
 {
@@ -89,12 +79,16 @@ int Exchange(const char* a, const char* b)
 // One file of the set, from its temporary file to its place.
 class PendingFile {
 public:
-    PendingFile(const fs::path& fileName) : requested_(fileName), target_(FinalTarget(fileName)) {}
+    PendingFile(const fs::path& fileName, LinkHandling links)
+        : requested_(fileName), target_(links == LinkHandling::WriteThrough ? FinalTarget(fileName) : fileName),
+          links_(links)
+    {
+    }
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     PendingFile(PendingFile&& other) noexcept
         : requested_(std::move(other.requested_)), target_(std::move(other.target_)),
-          temporary_(std::move(other.temporary_)), durable_(other.durable_), exists_(other.exists_),
+          temporary_(std::move(other.temporary_)), links_(other.links_), durable_(other.durable_), exists_(other.exists_),
           releaseLater_(other.releaseLater_)
     {
         other.temporary_.clear();
@@ -110,17 +104,22 @@ public:
     void Write(std::string_view bytes, bool durable)
     {
         durable_ = durable;
+        RemoveStaleTemporaries(target_);
         struct stat existing {};
-        const bool exists = ::stat(target_.c_str(), &existing) == 0;
+        // A name that is replaced is looked at itself; one written through, where its links lead.
+        const bool exists = (links_ == LinkHandling::WriteThrough ? ::stat(target_.c_str(), &existing)
+                                                                  : ::lstat(target_.c_str(), &existing)) == 0;
+        const bool plain = exists && S_ISREG(existing.st_mode);
         exists_ = exists;
-        releaseLater_ = exists && existing.st_size >= ReleasedLaterFrom;
-        // Checked now, so that a folder of the name fails the set before any file is replaced.
-        if (exists && !S_ISREG(existing.st_mode))
+        releaseLater_ = plain && existing.st_size >= ReleasedLaterFrom;
+        // Checked now, so that a folder of the name fails the set before any file is replaced. A link, a pipe or
+        // a device at the name of a file that replaces what it finds goes as a name alone, and nothing of it
+        // passes to the new file.
+        if (exists && (links_ == LinkHandling::WriteThrough ? !plain : S_ISDIR(existing.st_mode)))
             CannotCreate(requested_, "it is not a plain file");
         int fd = -1;
         for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-            temporary_ = target_;
-            temporary_ += ".~" + RandomSuffix();
+            temporary_ = TemporaryNameBeside(target_);
             fd = OpenNew(temporary_.c_str());
             if (fd < 0 && errno != EEXIST) {
                 const int failure = errno;
@@ -132,7 +131,7 @@ public:
             temporary_.clear();
             CannotCreate(requested_, "no temporary file could be created beside it");
         }
-        bool ok = !exists || ChangeMode(fd, existing.st_mode & 07777) == 0;
+        bool ok = !plain || ChangeMode(fd, existing.st_mode & 07777) == 0;
         const char* data = bytes.data();
         std::size_t left = bytes.size();
         std::size_t started = 0;
@@ -203,8 +202,7 @@ private:
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
             return false;
-        fs::path aside = target_;
-        aside += ".~" + RandomSuffix();
+        const fs::path aside = TemporaryNameBeside(target_);
         if (Rename(target_.c_str(), aside.c_str()) != 0)
             return false;
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -220,6 +218,7 @@ private:
     fs::path requested_;
     fs::path target_;
     fs::path temporary_;
+    LinkHandling links_;
     bool durable_ = true;
     bool exists_ = false;
     bool releaseLater_ = false;
@@ -232,7 +231,7 @@ void ReplaceFiles(const std::vector<FileReplacement>& files)
     std::vector<PendingFile> pending;
     pending.reserve(files.size());
     for (const FileReplacement& file : files) {
-        pending.emplace_back(file.fileName);
+        pending.emplace_back(file.fileName, file.links);
         pending.back().Write(file.bytes, file.durable);
     }
     std::string saved;

@@ -13,7 +13,8 @@
 std::string ReadWholeFile(const std::filesystem::path& fileName);
 
 // Writes the bytes as the whole file, as ReplaceFiles does (FileReplacement.h): a failed write leaves the
-// old file as it was, and raises EInOutError.
+// old file as it was, and raises EInOutError. A symbolic link of the name is replaced by the file, never
+// written through.
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes);
 
 // The file's text converted to UTF-8. A file that cannot be opened or read raises EInOutError.

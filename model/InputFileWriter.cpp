@@ -153,7 +153,7 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::str
     const std::string titles = Utf8ToWindows1252(graphTitleText);
     std::filesystem::path titleFile = fileName;
     titleFile.replace_extension(".kn10t");
-    ReplaceFiles({{fileName, text}, {titleFile, titles}});
+    ReplaceFiles({{fileName, text, true, LinkHandling::WriteThrough}, {titleFile, titles}});
     lastSavedText = std::move(text);
     data.TitleFileName = titleFile.string();
     data.FileVersion = CurrentFileVersion;

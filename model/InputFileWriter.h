@@ -13,7 +13,9 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables,
 // Writes the input file `data.FileName` and, beside it (extension ".kn10t"), the graph-title file whose
 // text the result plots give (the results subsystem builds it). The two are saved as a set (ReplaceFiles):
 // both go to temporary files first and replace the old ones only when both are complete, so a failure
-// (raised as EInOutError or EInputFileError, naming the file) leaves both files and the data as they were. On success the data's
+// (raised as EInOutError or EInputFileError, naming the file) leaves both files and the data as they were. The
+// input file is written where a link of its name points; the graph-title file, which the program derives from
+// it, replaces a link of its name with a file of its own. On success the data's
 // TitleFileName names the graph-title file and its FileVersion is the current format.
 void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
                    const SectionsBlockCodec* sections = &CurrentSectionsBlock());

@@ -1,5 +1,7 @@
 #include "results/ui/ChartPropertiesDialog.h"
 
+#include "components/Exceptions.h"
+#include "components/TextFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -24,7 +26,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -321,10 +322,12 @@ bool ChartPropertiesDialog::SavePicture(const QString& fileName) { return SaveCh
 
 bool ChartPropertiesDialog::ExportData(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    const std::string text = ChartDataCsv(Description());
-    return file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0 &&
-           file.commit();
+    try {
+        WriteWholeFile(fileName.toStdString(), ChartDataCsv(Description()));
+    } catch (const EInOutError&) {
+        return false;
+    }
+    return true;
 }
 
 void ChartPropertiesDialog::SavePictureClick()

@@ -1,5 +1,7 @@
 #include "results/ui/GraphFontSettingsForm.h"
 
+#include "components/Exceptions.h"
+#include "components/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -16,7 +18,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -226,10 +227,11 @@ void TGraphFontSettingsForm::SaveButtonClick()
     }
     // Written whole to a new file that replaces the old one, so a failed save keeps the previous settings.
     const std::string text = WriteGraphFontFile(settings_);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 || !file.commit())
-        Services::Messages().Error("The graph settings cannot be saved to " + path.toStdString() + ": " +
-                                   file.errorString().toStdString());
+    try {
+        WriteWholeFile(path.toStdString(), text);
+    } catch (const EInOutError& e) {
+        Services::Messages().Error("The graph settings cannot be saved to " + path.toStdString() + ": " + e.what());
+    }
 }
 
 void TGraphFontSettingsForm::ReadButtonClick()

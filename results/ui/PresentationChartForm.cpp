@@ -1,5 +1,7 @@
 #include "results/ui/PresentationChartForm.h"
 
+#include "components/Exceptions.h"
+#include "components/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -21,7 +23,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
@@ -375,10 +376,11 @@ void TPresentation_Chart_Form::SaveChartButtonClick()
     }
     const ChartStyle style = styles_[Left].code == code ? styles_[Left].style : PresentationDesignStyle(false);
     const QString path = QDir(Q(folder)).filePath(Q(file));
-    QSaveFile out(path);
-    const std::string text = WriteChartTemplate(style);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 || !out.commit())
-        Services::Messages().Error("The template " + path.toStdString() + " cannot be written: " + out.errorString().toStdString());
+    try {
+        WriteWholeFile(path.toStdString(), WriteChartTemplate(style));
+    } catch (const EInOutError& e) {
+        Services::Messages().Error("The template " + path.toStdString() + " cannot be written: " + e.what());
+    }
 }
 
 void TPresentation_Chart_Form::LoadChartButtonClick()

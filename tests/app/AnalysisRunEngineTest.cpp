@@ -3,6 +3,7 @@
 #include "app/ModelDocument.h"
 #include "app/ResultSession.h"
 #include "model/InputTables.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,56 @@ TEST(AnalysisRunEngine, RectangularSectionOfAPositionalFileRuns)
     for (const RecordedMessage& m : services.messages.Messages())
         EXPECT_NE(m.kind, MessageKind::Error) << m.text;
     EXPECT_TRUE(results.read);
+}
+
+// A project folder with links planted at every name a save and a run derive from the input, and the input
+// itself a link: the save writes the input where its link points, every derived file replaces its link with
+// a file of its own, and nothing outside the folder changes. The temporary file a killed run left goes.
+TEST(AnalysisRunEngine, LinksPlantedBesideTheInputChangeNothingOutside)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path outside = temp.Path() / "outside";
+    const fs::path project = temp.Path() / "project";
+    fs::create_directories(outside);
+    fs::create_directories(project);
+    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), outside / "pile.kn10d");
+    const std::vector<std::string> derived = {"pile.kn10o", "pile.kn10r", "pile.kn10p", "pile.kn10t", NamesFileName};
+    for (const std::string& name : derived) {
+        temp.WriteBytes("outside/" + name, "precious");
+        fs::create_symlink(outside / name, project / name);
+    }
+    fs::create_symlink("../outside/pile.kn10d", project / "pile.kn10d");
+    const fs::path leftover = TemporaryNameOf(project / "pile.kn10o", EndedProcessId());
+    temp.WriteBytes("project/" + leftover.filename().string(), "left by a killed run");
+
+    auto document = documents.Read((project / "pile.kn10d").string(), TKalnoVersion::KNvKalno10);
+    document->Data().Title1 = "Project Name: Saved through its link";
+    const auto before = FolderSnapshot(outside);
+    DocumentRun run(*document);
+    SessionResults results(*document);
+    RunEvents events;
+    FakeRunWindow window(events);
+    BatchRunState batch;
+    AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
+    CompRunClick(context);
+
+    for (const RecordedMessage& m : services.messages.Messages())
+        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
+    EXPECT_TRUE(results.read);
+    auto after = FolderSnapshot(outside);
+    EXPECT_NE(after.at("pile.kn10d"), before.at("pile.kn10d"));
+    EXPECT_NE(ReadWholeFile(outside / "pile.kn10d").find("Saved through its link"), std::string::npos);
+    after.erase("pile.kn10d");
+    auto unchanged = before;
+    unchanged.erase("pile.kn10d");
+    EXPECT_EQ(after, unchanged);
+    EXPECT_TRUE(fs::is_symlink(project / "pile.kn10d"));
+    for (const std::string& name : {"pile.kn10o", "pile.kn10r", "pile.kn10p", "pile.kn10t"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(project / name))) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(project / NamesFileName)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));
 }
 
 TEST(AnalysisRunEngine, ARunWithoutLoadCasesCountsNone)

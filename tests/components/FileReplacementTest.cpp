@@ -3,11 +3,14 @@
 #include "components/FileReplacement.h"
 #include "components/TextFile.h"
 #include "tests/support/FailingSaves.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <vector>
@@ -16,14 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Names(const TempFolder& folder)
+std::vector<std::string> Names(const fs::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.Path()))
+    for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::vector<std::string> Names(const TempFolder& folder) { return Names(folder.Path()); }
 
 mode_t ModeOf(const fs::path& path)
 {
@@ -129,15 +134,15 @@ TEST(FileReplacement, PermissionsOfTheReplacedFileAreKept)
     EXPECT_EQ(ModeOf(folder / "fresh.kn10d"), 0644u);
 }
 
-// Saving through a symbolic link writes the file it points to and leaves the link; a link planted where a
-// temporary file of a fixed name would have gone is not followed.
+// Saving the input through a symbolic link writes the file it points to and leaves the link; a link planted
+// where a temporary file of a fixed name would have gone is not followed.
 TEST(FileReplacement, LinksAreWrittenThroughAndNeverFollowedForTheTemporaryFile)
 {
     TempFolder folder;
     fs::create_directory(folder / "real");
     folder.WriteBytes("real/pile.kn10d", "old");
     fs::create_symlink("real/pile.kn10d", folder / "link.kn10d");
-    WriteWholeFile(folder / "link.kn10d", "through the link");
+    ReplaceFiles({{folder / "link.kn10d", "through the link", true, LinkHandling::WriteThrough}});
     EXPECT_TRUE(fs::is_symlink(folder / "link.kn10d"));
     EXPECT_EQ(folder.ReadBytes("real/pile.kn10d"), "through the link");
 
@@ -190,4 +195,104 @@ TEST(FileReplacement, ReplacedFilesAreAllReleased)
     FinishBackgroundCloses();
     EXPECT_EQ(openFiles(), before);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"pile.kn10d", "pile.kn10o"}));
+}
+
+// A file the program derives from its input replaces whatever was planted at its name, a link to a file, a
+// folder or a missing file outside, a hard link or a pipe, with a file of its own: nothing outside the
+// folder changes, nothing is created there, and the new file takes none of the permissions found.
+TEST(FileReplacement, DerivedFilesReplaceWhatIsPlantedAtTheirNames)
+{
+    struct Case {
+        const char* name;
+        void (*plant)(const fs::path& outside, const fs::path& name);
+    };
+    const Case cases[] = {
+        {"link to a file", [](const fs::path& outside, const fs::path& name) { fs::create_symlink(outside / "victim", name); }},
+        {"relative link", [](const fs::path&, const fs::path& name) { fs::create_symlink("../outside/victim", name); }},
+        {"link to a missing file", [](const fs::path& outside, const fs::path& name) { fs::create_symlink(outside / "new", name); }},
+        {"link to a folder", [](const fs::path& outside, const fs::path& name) { fs::create_symlink(outside, name); }},
+        {"hard link", [](const fs::path& outside, const fs::path& name) { fs::create_hard_link(outside / "victim", name); }},
+        {"pipe", [](const fs::path&, const fs::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0); }},
+    };
+    for (const Case& c : cases)
+        for (const bool durable : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (durable ? ", durable" : ""));
+            TempFolder folder;
+            const fs::path outside = folder / "outside";
+            const fs::path project = folder / "project";
+            fs::create_directories(outside);
+            fs::create_directories(project);
+            folder.WriteBytes("outside/victim", "precious");
+            ::chmod((outside / "victim").c_str(), 0754);
+            const auto before = FolderSnapshot(outside);
+            const fs::path target = project / "pile.kn10o";
+            c.plant(outside, target);
+
+            const mode_t mask = ::umask(022);
+            ReplaceFiles({{target, "report", durable}});
+            ::umask(mask);
+
+            EXPECT_EQ(FolderSnapshot(outside), before);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(folder.ReadBytes("project/pile.kn10o"), "report");
+            EXPECT_EQ(Names(project), std::vector<std::string>{"pile.kn10o"});
+            if (std::string(c.name) != "hard link")
+                EXPECT_EQ(ModeOf(target), 0644u);
+        }
+}
+
+// What killed saves left beside a target goes with the next save of that target, durable or not: the
+// temporary files of processes that ended. A save that still runs (another process, or this one) keeps
+// its file, and so does whatever cannot be told to be a leftover: another target's, one of the short form,
+// one that is not a plain file.
+TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
+{
+    TempFolder folder;
+    const fs::path target = folder / "pile.kn10d";
+    const pid_t live = StartProgram("sleep", "60");
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable);
+        folder.WriteBytes("pile.kn10d", "old");
+        const fs::path ended = TemporaryNameOf(target, EndedProcessId());
+        const fs::path ended2 = TemporaryNameOf(target, EndedProcessId());
+        const fs::path running = TemporaryNameOf(target, live);
+        const fs::path own = TemporaryNameBeside(target);
+        const fs::path other = TemporaryNameOf(folder / "other.kn10d", EndedProcessId());
+        const fs::path shortForm = folder / "pile.kn10d.~0123456789abcdef";
+        const fs::path link = TemporaryNameOf(target, EndedProcessId());
+        for (const fs::path& file : {ended, ended2, running, own, other, shortForm})
+            folder.WriteBytes(file.filename().string(), "left");
+        fs::create_symlink("pile.kn10d", link);
+
+        ReplaceFiles({{target, "new", durable}});
+
+        EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ended)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ended2)));
+        for (const fs::path& kept : {running, own, other, shortForm, link})
+            EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+        for (const fs::path& file : {running, own, other, shortForm, link})
+            fs::remove(file);
+    }
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+}
+
+// The temporary file's name says which process made it and stays unpredictable; a target whose name leaves
+// no room for that still saves, under the short form.
+TEST(FileReplacement, TemporaryNamesCarryTheProcessAndARandomPart)
+{
+    TempFolder folder;
+    const fs::path target = folder / "pile.kn10d";
+    const std::string first = TemporaryNameBeside(target).filename().string();
+    const std::string second = TemporaryNameBeside(target).filename().string();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind("pile.kn10d.~", 0), 0u) << first;
+    EXPECT_NE(first.find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << first;
+
+    const std::string longName(230, 'p');
+    const std::string longTemporary = TemporaryNameBeside(folder / longName).filename().string();
+    EXPECT_LE(longTemporary.size(), 255u);
+    ReplaceFiles({{folder / longName, "text"}});
+    EXPECT_EQ(folder.ReadBytes(longName), "text");
 }

@@ -5,6 +5,8 @@
 #include "results/ui/PlotOutput.h"
 #include "results/ui/SaveAttributesDialog.h"
 #include "tests/support/FailingSaves.h"
+#include "tests/support/PlantedFiles.h"
+#include "tests/support/TempFolder.h"
 
 #include <QDir>
 #include <QChart>
@@ -244,6 +246,33 @@ TEST(ChartPicture, AFailingWriteKeepsTheOldPicture)
         EXPECT_GT(QFileInfo(file).size(), 3);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A picture saved at the name of a planted link, plot or chart, becomes a file of its own there; the file
+// the link pointed to, outside the folder, does not change.
+TEST(ChartPicture, APictureReplacesALinkAtItsName)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "outside");
+    std::filesystem::create_directories(folder / "project");
+    folder.WriteBytes("outside/victim", "precious");
+    const auto before = FolderSnapshot(folder / "outside");
+    QChartView view(new QChart);
+    view.resize(300, 200);
+    TGraphPlot plot;
+    plot.Caption = "Deflection";
+    for (const char* name : {"chart.png", "chart.svg", "plot.png", "plot.svg"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = folder / "project" / name;
+        std::filesystem::create_symlink(folder / "outside" / "victim", file);
+        if (name[0] == 'c')
+            EXPECT_TRUE(SaveChartPicture(view, QString::fromStdString(file.string())));
+        else
+            EXPECT_EQ(SavePlotPicture(file, plot, PlotView{}, PictureSize{300, 200, 96}), PictureOutcome::Saved);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_GT(std::filesystem::file_size(file), 8u);
+    }
+    EXPECT_EQ(FolderSnapshot(folder / "outside"), before);
 }
 
 } // namespace

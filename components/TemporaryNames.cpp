@@ -1,0 +1,118 @@
+#include "components/TemporaryNames.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t LongestName = 255;
+constexpr std::size_t SpaceDigits = 8;
+constexpr std::size_t RandomDigits = 16;
+
+std::string RandomDigitsText()
+{
+    static std::random_device device;
+    std::uniform_int_distribution<unsigned long long> digits;
+    char text[RandomDigits + 1];
+    std::snprintf(text, sizeof text, "%016llx", digits(device));
+    return text;
+}
+
+// The process space of this process: a pid names the same process only within one boot and one pid
+// namespace. Nothing where the system does not say, and then no temporary is ever taken for stale.
+std::optional<std::string> ProcessSpace()
+{
+    std::string boot;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> boot;
+    char space[256];
+    const ssize_t length = ::readlink("/proc/self/ns/pid", space, sizeof space);
+    if (boot.empty() || length <= 0)
+        return std::nullopt;
+    std::uint32_t hash = 2166136261u;
+    for (const char c : boot + std::string(space, static_cast<std::size_t>(length))) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char text[SpaceDigits + 1];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(hash));
+    return std::string(text);
+}
+
+const std::optional<std::string>& ThisSpace()
+{
+    static const std::optional<std::string> space = ProcessSpace();
+    return space;
+}
+
+std::string_view SpaceText() { return ThisSpace() ? std::string_view(*ThisSpace()) : "00000000"; }
+
+bool AllOf(std::string_view text, std::string_view digits)
+{
+    return !text.empty() && text.find_first_not_of(digits) == std::string_view::npos;
+}
+
+// The process that made a temporary of the long form, when the name is one of this space.
+std::optional<pid_t> MakerInThisSpace(std::string_view rest)
+{
+    if (!ThisSpace() || rest.size() < SpaceDigits + 2 + RandomDigits + 1)
+        return std::nullopt;
+    const std::string_view space = rest.substr(0, SpaceDigits);
+    const std::string_view random = rest.substr(rest.size() - RandomDigits);
+    const std::string_view pid = rest.substr(SpaceDigits + 1, rest.size() - SpaceDigits - RandomDigits - 2);
+    if (space != *ThisSpace() || rest[SpaceDigits] != '-' || rest[rest.size() - RandomDigits - 1] != '-' ||
+        !AllOf(random, "0123456789abcdef") || !AllOf(pid, "0123456789") || pid.size() > 9 || pid.front() == '0')
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool Runs(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+} // namespace
+
+fs::path TemporaryNameBeside(const fs::path& target)
+{
+    const std::string random = RandomDigitsText();
+    const std::string full = ".~" + std::string(SpaceText()) + "-" + std::to_string(::getpid()) + "-" + random;
+    fs::path name = target;
+    name += target.filename().native().size() + full.size() <= LongestName ? full : ".~" + random;
+    return name;
+}
+
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    if (!ThisSpace())
+        return;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().native() + ".~";
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::optional<pid_t> maker = MakerInThisSpace(name.substr(prefix.size()));
+        if (!maker || Runs(*maker))
+            continue;
+        struct stat file {};
+        if (::fstatat(folderFd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+            file.st_uid == ::geteuid())
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
