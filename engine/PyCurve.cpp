@@ -5,6 +5,15 @@
 
 namespace kalno::engine {
 
+namespace {
+
+// Stiff clay with free water, static: the criterion's 0.411 is 0.055·5^1.25, the drop of its second parabola
+// at 6·As·y50, to three digits, and its last segment is where the falling line ends at 18·As·y50. Both are
+// taken unrounded, so that the curve has no step at either joint.
+const Real StiffClayDrop = 0.055L * 5 * std::sqrt(std::sqrt(Real(5)));
+
+} // namespace
+
 PyCurve PyCurve::SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition)
 {
     PyCurve c;
@@ -171,9 +180,9 @@ Real PyCurve::P(Real y) const { return Resistance(y); }
             else if (y <= 6 * ya)
                 q = 0.5L * pu_ * std::sqrt(y / y50_) - 0.055L * pu_ * std::pow((y - ya) / ya, Real(1.25));
             else if (y <= 18 * ya)
-                q = 0.5L * pu_ * std::sqrt(6 * a_) - 0.411L * pu_ - 0.0625L / y50_ * pu_ * (y - 6 * ya);
+                q = 0.5L * pu_ * std::sqrt(6 * a_) - StiffClayDrop * pu_ - 0.0625L / y50_ * pu_ * (y - 6 * ya);
             else
-                q = pu_ * (1.225L * std::sqrt(a_) - 0.75L * a_ - 0.411L);
+                q = 0.5L * pu_ * std::sqrt(6 * a_) - StiffClayDrop * pu_ - 0.75L * pu_ * a_;
         } else {
             Real yp = 4.1L * a_ * y50_;
             if (y <= 0.6L * yp)

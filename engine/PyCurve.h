@@ -28,7 +28,8 @@ public:
     static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles, Real initialModulus = 0);
     // Reese, Cox & Koop (1975) stiff clay with free water, with y50 = ε50 b and the factor A (As static, Ac
     // cyclic). Static: 0.5 pc (y/y50)^0.5 to As y50, less 0.055 pc ((y − As y50)/(As y50))^1.25 to 6 As y50, a
-    // line of slope −0.0625 pc/y50 to 18 As y50, then pc (1.225 √As − 0.75 As − 0.411), not below 0. Cyclic,
+    // line of slope −0.0625 pc/y50 to 18 As y50, then 0.5 pc √(6 As) − 0.411 pc − 0.75 pc As, not below 0, with
+    // 0.411 unrounded so that the curve is continuous at every joint (PyCurve.cpp). Cyclic,
     // yp = 4.1 Ac y50: Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, a line of slope −0.085 pc/y50 to
     // 1.8 yp, then constant. Both under the initial line k x y, which cuts off any segment it passes below.
     static PyCurve StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus);

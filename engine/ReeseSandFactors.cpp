@@ -7,16 +7,17 @@ namespace kalno::engine {
 
 namespace {
 
-// The factors against x/b, linear between rows and constant beyond x/b = 5; every value of the
-// criterion's charts lives in this one table so that a better reading of a chart changes one place.
+// The factors against x/b, linear between the values of a column and constant beyond x/b = 5; every value of
+// the criterion's charts lives in this one table so that a better reading of a chart changes one place. A
+// column has no value (Between) at a row where its reading has none; it is linear across such rows.
 //  - A static: every other point of the digitisation of the chart in Reese & Van Impe (2001) by Shin, McGann,
 //    Arduino & Mackenzie-Helnwein (University of Washington, OpenSees workshop script get_pyParam.tcl).
-//  - A cyclic: no digitisation was found; the published chart is nearly constant near 0.88, in line with the
-//    constant 0.9 that O'Neill & Murchison (1983) adopted for cyclic loading, and 0.88 is used throughout.
-//  - B static and cyclic: no digitisation was found. Only the surface value of the static chart (about 2.15)
-//    and the printed asymptotes 0.50 and 0.55 are known; the rows between follow the shape of the static A
-//    chart, B = B(5) + (A(x/b) - A(5)) (B(0) - B(5)) / (A(0) - A(5)), with B(0) = 0.85 for cyclic loading.
-//    These two columns are a placeholder until the B chart is read.
+//  - A cyclic, B static and B cyclic: a public re-digitisation of the figures of Reese, Cox & Koop (1974) as
+//    reprinted in a government handbook, at x/b = 0, 0.5, 1, 1.5, 2, 2.5, 3, 4 and 5, with a stated tolerance of
+//    ±0.05 (±0.10 at the ends). Its static A column agrees with the one above within 5 percent. Its ends are the
+//    asymptotes printed on the figures: A 0.88 for both loadings, B 0.50 static and 0.55 cyclic.
+constexpr Real Between = -1;
+
 struct Row {
     Real depthOverWidth;
     Real aStatic;
@@ -26,34 +27,53 @@ struct Row {
 };
 
 constexpr std::array<Row, 21> Rows{{
-    {0.00L, 2.8460L, 0.88L, 2.150L, 0.850L}, {0.25L, 2.6242L, 0.88L, 1.964L, 0.816L},
-    {0.50L, 2.4271L, 0.88L, 1.798L, 0.786L}, {0.75L, 2.2546L, 0.88L, 1.653L, 0.760L},
-    {1.00L, 2.0575L, 0.88L, 1.488L, 0.730L}, {1.25L, 1.8973L, 0.88L, 1.353L, 0.705L},
-    {1.50L, 1.7372L, 0.88L, 1.219L, 0.681L}, {1.75L, 1.5893L, 0.88L, 1.095L, 0.658L},
-    {2.00L, 1.4415L, 0.88L, 0.971L, 0.636L}, {2.25L, 1.3368L, 0.88L, 0.883L, 0.620L},
-    {2.50L, 1.2074L, 0.88L, 0.774L, 0.600L}, {2.75L, 1.1211L, 0.88L, 0.702L, 0.587L},
-    {3.00L, 1.0349L, 0.88L, 0.629L, 0.574L}, {3.25L, 0.9979L, 0.88L, 0.598L, 0.568L},
-    {3.50L, 0.9610L, 0.88L, 0.567L, 0.562L}, {3.75L, 0.9363L, 0.88L, 0.547L, 0.558L},
-    {4.00L, 0.8994L, 0.88L, 0.516L, 0.553L}, {4.25L, 0.8871L, 0.88L, 0.505L, 0.551L},
-    {4.50L, 0.8809L, 0.88L, 0.500L, 0.550L}, {4.75L, 0.8809L, 0.88L, 0.500L, 0.550L},
+    {0.00L, 2.8460L, 0.75L, 2.20L, 0.50L},
+    {0.25L, 2.6242L, Between, Between, Between},
+    {0.50L, 2.4271L, 0.91L, 1.85L, 0.71L},
+    {0.75L, 2.2546L, Between, Between, Between},
+    {1.00L, 2.0575L, 1.06L, 1.56L, 0.84L},
+    {1.25L, 1.8973L, Between, Between, Between},
+    {1.50L, 1.7372L, 1.08L, 1.26L, 0.86L},
+    {1.75L, 1.5893L, Between, Between, Between},
+    {2.00L, 1.4415L, 1.01L, 1.05L, 0.82L},
+    {2.25L, 1.3368L, Between, Between, Between},
+    {2.50L, 1.2074L, 0.97L, 0.88L, 0.78L},
+    {2.75L, 1.1211L, Between, Between, Between},
+    {3.00L, 1.0349L, 0.93L, 0.70L, 0.69L},
+    {3.25L, 0.9979L, Between, Between, Between},
+    {3.50L, 0.9610L, Between, Between, Between},
+    {3.75L, 0.9363L, Between, Between, Between},
+    {4.00L, 0.8994L, 0.88L, 0.54L, 0.56L},
+    {4.25L, 0.8871L, Between, Between, Between},
+    {4.50L, 0.8809L, Between, Between, Between},
+    {4.75L, 0.8809L, Between, Between, Between},
     {5.00L, 0.88L, 0.88L, 0.50L, 0.55L},
 }};
+
+// The column at relative depth r (within the table's range), linear between the rows that hold a value.
+Real ColumnAt(Real Row::*column, Real r)
+{
+    std::size_t lo = 0;
+    for (std::size_t i = 0; i < Rows.size() && Rows[i].depthOverWidth <= r; ++i)
+        if (Rows[i].*column != Between)
+            lo = i;
+    std::size_t hi = lo + 1;
+    while (hi < Rows.size() && Rows[hi].*column == Between)
+        ++hi;
+    if (hi >= Rows.size())
+        return Rows[lo].*column;
+    Real t = (r - Rows[lo].depthOverWidth) / (Rows[hi].depthOverWidth - Rows[lo].depthOverWidth);
+    return Rows[lo].*column + (Rows[hi].*column - Rows[lo].*column) * t;
+}
 
 } // namespace
 
 ReeseSandFactors ReeseSandFactorsAt(Real depthOverWidth, bool cyclic)
 {
     Real r = std::clamp(depthOverWidth, Rows.front().depthOverWidth, Rows.back().depthOverWidth);
-    std::size_t i = 0;
-    while (i + 2 < Rows.size() && r > Rows[i + 1].depthOverWidth)
-        ++i;
-    const Row& lo = Rows[i];
-    const Row& hi = Rows[i + 1];
-    Real t = (r - lo.depthOverWidth) / (hi.depthOverWidth - lo.depthOverWidth);
-    auto lerp = [t](Real a, Real b) { return a + (b - a) * t; };
     if (cyclic)
-        return {lerp(lo.aCyclic, hi.aCyclic), lerp(lo.bCyclic, hi.bCyclic)};
-    return {lerp(lo.aStatic, hi.aStatic), lerp(lo.bStatic, hi.bStatic)};
+        return {ColumnAt(&Row::aCyclic, r), ColumnAt(&Row::bCyclic, r)};
+    return {ColumnAt(&Row::aStatic, r), ColumnAt(&Row::bStatic, r)};
 }
 
 } // namespace kalno::engine

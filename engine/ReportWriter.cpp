@@ -179,6 +179,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                               (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
                                                    ? "submerged)"
                                                    : "above the water table)");
+                if (s.model == PyModel::ReeseSand && end == 0)
+                    line += "; A and B by x/b from digitised readings of the charts of Reese, Cox & Koop (1974)";
             } else if (s.model == PyModel::CementedSilt) {
                 line += ", c " + N(p.cohesion) + " " + l.cohesion + ", phi " + N(p.frictionAngle) + " deg, k ";
                 bool outside = false;
@@ -186,7 +188,9 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                 line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
                                         : N(k / scale.subgrade) + " " + l.subgrade + " (default from the sand chart)";
                 if (end == 0)
-                    line += "; pu = A p(phi) + p(c), pm = B p(phi) + p(c), A and B those of sand";
+                    line += "; pu = A p(phi) + p(c), pm = B p(phi) + p(c): the sand curve of Reese, Cox & Koop "
+                            "(1974) with the soft clay wedge p(c) (J 0.5, up to 9cb) added to its resistances, A and "
+                            "B its digitised factors; this combination is not a published criterion";
             } else if (s.model == PyModel::LiquefiedSandHybrid) {
                 line += p.residualStrength > 0
                             ? ", residual strength " + N(p.residualStrength) + " " + l.cohesion + ", eps50 " +

@@ -314,7 +314,8 @@ SoilProfile::CementedParts SoilProfile::CementedResistance(const SoilProperties&
                                                            Real width, int direction) const
 {
     // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
-    // (J = 0.5) up to 9cb, added as Evans & Duncan (1982) add them for soils with both c and φ.
+    // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
+    // published criterion with this structure was read, so it stands until one is.
     CementedParts parts;
     parts.frictional = props.frictionAngle > 0 ? SandResistance(props, at, width, direction) : 0;
     parts.cohesive = Ultimate(PyModel::SoftClay, props, at, width, direction);
@@ -420,9 +421,10 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
     }
     case PyModel::CementedSilt: {
-        // Soil with both c and φ, after the construction of the sand criterion that Reese & Van Impe (2001) give
-        // for it: pu = A pφ + pc at yu = 3b/80 and pm = B pφ + pc at ym = b/60, the factors A and B of sand,
-        // under the initial line k x, k by default from the sand chart by φ. ε50 takes no part in it.
+        // Soil with both c and φ: the curve of the sand criterion of Reese, Cox & Koop (1974) with the soft clay
+        // wedge added to both its resistances, pu = A pφ + pc at yu = 3b/80 and pm = B pφ + pc at ym = b/60, the
+        // factors A and B of sand, under the initial line k x, k by default from the sand chart by φ. ε50 takes
+        // no part in it. The combination is not a published criterion (the report says so).
         CementedParts parts = CementedResistance(props, at, width, direction);
         ReeseSandFactors f = ReeseSandFactorsAt(at.depth / width, cyclic_);
         bool outside = false;

@@ -3,6 +3,7 @@
 #include "engine/AnalysisData.h"
 #include "engine/BeamColumn.h"
 #include "engine/ReeseSandFactors.h"
+#include "engine/ReportWriter.h"
 #include "engine/SlopeAndBatter.h"
 #include "engine/SoilProfile.h"
 
@@ -159,11 +160,12 @@ std::vector<HandCase> HandCases()
         // Stiff clay with free water, c = ca = 150 kPa, γ' = 9, x = 1.8 m = 3b, ε50 and k by default (0.005;
         // 270 MN/m3 static, 110 MN/m3 cyclic): As = 0.5819, Ac = 0.300, pc = min(953.82, 990) = 953.82 kN/m,
         // y50 = ε50 b = 0.003 m. Static: the line 486000 y meets the parabola at 3.2098e-4 m (156.00); 363.80 at
-        // As y50; 504.94 at 10 mm and 309.81 at 20 mm; the residual pc (1.225 √As − 0.75 As − 0.411) = 83.015.
+        // As y50; 504.94 at 10 mm and 309.60 at 20 mm; the residual 0.5 pc √(6 As) − 0.41122 pc − 0.75 pc As =
+        // 82.618 (0.41122 = 0.055·5^1.25, printed 0.411).
         // Cyclic, yp = 3.69e-3 m: the line 198000 y meets the parabola at 1.4354e-3 m (284.21), its peak
         // Ac pc = 286.15 at 0.45 yp, 267.79 at 0.6 yp, 219.57 at 4 mm, 148.17 from 1.8 yp on.
         {"stiff clay with water static", {3, Clay(9, 150)}, 1.8L, {3.2098e-4L, 1.7457e-3L, 0.01L, 0.02L, 0.05L},
-         {156.00L, 363.80L, 504.94L, 309.81L, 83.015L}},
+         {156.00L, 363.80L, 504.94L, 309.60L, 82.618L}},
         {"stiff clay with water cyclic", {3, Clay(9, 150), true, 100}, 1.8L,
          {1.4354e-3L, 1.6605e-3L, 2.214e-3L, 0.004L, 0.05L}, {284.21L, 286.15L, 267.79L, 219.57L, 148.17L}},
         // Modified stiff clay, c = 120 kPa, γ' = 9, ε50 = 0.005, x = 1.2 m, k by default for c = 120 kPa
@@ -244,6 +246,51 @@ TEST(PyCurves, HandComputedPointsInBothUnitSystems)
     }
 }
 
+// Stiff clay with free water, static, in the hand example above (pc = 953.82 kN/m, y50 = 0.003 m, As = 0.5819,
+// ks x = 486 000 kN/m2): on both sides of each joint of the curve its value there, from a script of the
+// published equations. The initial line meets the first parabola at 3.2098e-4 m (155.997 kN/m); the second
+// parabola starts at As y50 (363.798); the falling line at 6 As y50 (498.889, where 0.055·5^1.25 = 0.41122 of
+// pc has been lost); the residual at 18 As y50 (82.6185). The printed constants, rounded, would step the curve by
+// 0.21 kN/m at the third joint (0.411 for 0.41122) and by 0.18 kN/m at the last (1.225 for 0.5 √6).
+TEST(PyCurves, StiffClayWithFreeWaterStaticCurveIsContinuousAtEveryJoint)
+{
+    const Real pc = 953.82e3L, y50 = 0.003L, as = 0.5819L, ya = as * y50;
+    const PyCurve curve = PyCurve::StiffClayFreeWater(pc, y50, as, false, 486000e3L);
+    const struct {
+        Real y;
+        Real p; // kN/m
+    } joints[] = {{0.25L * pc * pc / (y50 * 486000e3L * 486000e3L), 155.99667L},
+                  {ya, 363.79825L},
+                  {6 * ya, 498.88935L},
+                  {18 * ya, 82.618459L}};
+    for (const auto& j : joints) {
+        SCOPED_TRACE(static_cast<double>(j.y));
+        EXPECT_NEAR(curve.P(j.y * (1 - 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+        EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+    }
+    EXPECT_NEAR(curve.P(0.1L) / 1000, 82.618459L, 1e-6L * 82.618459L);
+}
+
+// The report's echo of a layer says where its factors come from: Reese sand's A and B are digitised readings of
+// charts, and the cemented c-φ curve is a combination of the sand curve and the clay wedge, not a published
+// criterion.
+TEST(PyCurves, ReportSaysWhereTheSandFactorsAndTheCementedCurveComeFrom)
+{
+    const struct {
+        int model;
+        SoilProperties props;
+        const char* said;
+    } cases[] = {{6, Sand(10, 35, 16300), "digitised readings of the charts of Reese, Cox & Koop (1974)"},
+                 {15, CementedSoil(10, 20, 35, 16300), "this combination is not a published criterion"}};
+    for (const auto& c : cases) {
+        const EngineInput in = InputFor({c.model, c.props}, 2);
+        ReportContext context;
+        context.input = &in;
+        const std::string report = BuildReport(context);
+        EXPECT_NE(report.find(c.said), std::string::npos) << c.model;
+    }
+}
+
 TEST(PyCurves, ReeseSandShallowCurveMeetsItsCharacteristicPoints)
 {
     // φ = 35°, γ' = 10, b = 0.6 m at x = 0.6 m (x/b = 1), k = 16300: the wedge gives ps = 23.003 kN/m; with
@@ -262,8 +309,21 @@ TEST(PyCurves, ReeseSandShallowCurveMeetsItsCharacteristicPoints)
     EXPECT_NEAR(flat.P(0.001L), 9780, 1e-6L);
     EXPECT_NEAR(flat.P(0.05L), 30000, 1e-6L);
 
-    // The chart factors: the digitised static A at x/b = 1, the published asymptotes beyond x/b = 5.
+    // The chart factors: the digitised static A at x/b = 1, the published asymptotes beyond x/b = 5. The cyclic
+    // A and both B at a digitised row (x/b = 1.5: 1.08, 1.26, 0.86) and halfway between the rows of x/b = 3 and
+    // 4 (A cyclic (0.93 + 0.88)/2 = 0.905, B static (0.70 + 0.54)/2 = 0.62, B cyclic (0.69 + 0.56)/2 = 0.625),
+    // where the static A is its own row's 0.9610.
     EXPECT_NEAR(ReeseSandFactorsAt(1, false).a, 2.0575L, 1e-9L);
+    const struct {
+        Real depth, aStatic, bStatic, aCyclic, bCyclic;
+    } rows[] = {{1.5L, 1.7372L, 1.26L, 1.08L, 0.86L}, {3.5L, 0.9610L, 0.62L, 0.905L, 0.625L}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(static_cast<double>(r.depth));
+        EXPECT_NEAR(ReeseSandFactorsAt(r.depth, false).a, r.aStatic, 1e-12L);
+        EXPECT_NEAR(ReeseSandFactorsAt(r.depth, false).b, r.bStatic, 1e-12L);
+        EXPECT_NEAR(ReeseSandFactorsAt(r.depth, true).a, r.aCyclic, 1e-12L);
+        EXPECT_NEAR(ReeseSandFactorsAt(r.depth, true).b, r.bCyclic, 1e-12L);
+    }
     for (Real depth : {5.0L, 12.0L}) {
         EXPECT_NEAR(ReeseSandFactorsAt(depth, false).a, 0.88L, 1e-9L);
         EXPECT_NEAR(ReeseSandFactorsAt(depth, false).b, 0.50L, 1e-9L);
