@@ -1,5 +1,6 @@
 #include "model/InputFileWriter.h"
 
+#include "components/Exceptions.h"
 #include "components/FileReplacement.h"
 #include "components/WorkerPool.h"
 #include "components/NumberText.h"
@@ -153,7 +154,15 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::str
     const std::string titles = Utf8ToWindows1252(graphTitleText);
     std::filesystem::path titleFile = fileName;
     titleFile.replace_extension(".kn10t");
-    ReplaceFiles({{fileName, text, true, LinkHandling::WriteThrough}, {titleFile, titles}});
+    try {
+        ReplaceFiles({{fileName, text, true, LinkHandling::WriteThrough}, {titleFile, titles}});
+    } catch (const EInOutError& e) {
+        // A message that names only the graph-title file would leave the user believing the input saved.
+        const std::string message = e.what();
+        if (message.find(fileName.string()) == std::string::npos)
+            throw EInOutError(message + "\r\rThe input file " + fileName.string() + " was not saved.");
+        throw;
+    }
     lastSavedText = std::move(text);
     data.TitleFileName = titleFile.string();
     data.FileVersion = CurrentFileVersion;
@@ -192,14 +201,22 @@ std::string ReadLRFDCombinationFile(const std::filesystem::path& fileName, Input
         reader.readLine();
         const int n = TakeCount(reader.readLineParsed()[0], RowCapacity(combos), "load combinations");
         for (int r = 0; r < n; ++r) {
-            const std::string line = reader.readLine();
+            std::string line = reader.readLine();
             Combination& row = rows.emplace_back();
             std::size_t pos = 0;
             for (int c = 0; c < CombinationColumns; ++c) {
-                const std::size_t start = line.find_first_not_of(' ', pos);
-                if (start == std::string::npos)
-                    throw EInputFileError("A combination line has fewer than 15 factors");
-                pos = line.find(' ', start);
+                // Blanks and line ends between the factors are skipped; the name is the rest of the line
+                // that holds the last one.
+                std::size_t start = line.find_first_not_of(" \t", pos);
+                while (start == std::string::npos) {
+                    if (reader.Eof())
+                        throw EInputFileError("The file " + fileName.string() + " ends before the " +
+                                              std::to_string(CombinationColumns) + " factors of combination " +
+                                              std::to_string(r + 1) + " are complete.");
+                    line = reader.readLine();
+                    start = line.find_first_not_of(" \t");
+                }
+                pos = line.find_first_of(" \t", start);
                 const std::string word = line.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
                 row.factors[static_cast<std::size_t>(c)] = SplitToVariantArray(word)[0].AsReal();
             }

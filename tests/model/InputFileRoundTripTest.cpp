@@ -356,7 +356,7 @@ TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
     EXPECT_THROW(SaveInputFile(*data, tables, "", nullptr), std::exception);
 
     // The graph-title file cannot be written (a folder has its name): the input file is not replaced either,
-    // and the message names the title file.
+    // and the message names the title file and says that the input file was not saved.
     data->FileName = Path("pile.kn10d").string();
     data->Title1 = "changed";
     std::filesystem::remove(Path("pile.kn10t"));
@@ -365,7 +365,11 @@ TEST_F(InputFileContent, AFailedSaveLeavesFileAndDataAlone)
         SaveInputFile(*data, tables, "", nullptr);
         ADD_FAILURE() << "saved";
     } catch (const EInOutError& e) {
-        EXPECT_NE(std::string(e.what()).find(Path("pile.kn10t").string()), std::string::npos) << e.what();
+        const std::string message = e.what();
+        EXPECT_NE(message.find(Path("pile.kn10t").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("The input file " + Path("pile.kn10d").string() + " was not saved."),
+                  std::string::npos)
+            << message;
     }
     EXPECT_EQ(ReadTextFile(Path("pile.kn10d")), before);
 }
@@ -422,6 +426,40 @@ TEST_F(InputFileContent, LoadCombinationFileReadsBack)
     SaveLRFDCombinationFile(Path("combos.LRFD"), *in.tables);
     EXPECT_EQ(TextLines(ReadTextFile(Path("combos.LRFD")))[3],
               " 1.2 1.6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I");
+}
+
+// The 15 factors of a combination may stand over several lines: line ends and blanks between them are
+// skipped, and the name is the rest of the line of the last factor.
+TEST_F(InputFileContent, LoadCombinationFactorsOverSeveralLines)
+{
+    const std::string text = "title\r\nheading\r\n2\r\n"
+                             " 1.25 1.75 0.0 0.0 0.0 0.0 0.0\r\n0.0 0.0 0.0 0.0 0.0 0.0 0.90 0.75 Strength I\r\n"
+                             "0.9\r\n\r\n 1.0\t1.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 1.00\r\n0.85  Extreme\r\n";
+    WriteTextFile(Path("split.LRFD"), text);
+    InputTables tables;
+    EXPECT_EQ(ReadLRFDCombinationFile(Path("split.LRFD"), tables), "title");
+    const TGridTable& combos = tables.LoadCombosGridTable;
+    ASSERT_EQ(combos.RowCount(), 2);
+    EXPECT_EQ(combos.GetFloatValue(1, 0), 1.75);
+    EXPECT_EQ(combos.GetFloatValue(7, 0), 0);
+    EXPECT_EQ(combos.GetFloatValue(13, 0), 0.9);
+    EXPECT_EQ(combos.GetFloatValue(14, 0), 0.75);
+    EXPECT_EQ(combos.GetStringValue(15, 0), "Strength I");
+    EXPECT_EQ(combos.GetFloatValue(0, 1), 0.9);
+    EXPECT_EQ(combos.GetFloatValue(2, 1), 1.0);
+    EXPECT_EQ(combos.GetFloatValue(13, 1), 1.0);
+    EXPECT_EQ(combos.GetFloatValue(14, 1), 0.85);
+    EXPECT_EQ(combos.GetStringValue(15, 1), " Extreme");
+
+    // A file that ends before the last factor is refused, naming the file, and leaves the table alone.
+    WriteTextFile(Path("short.LRFD"), "title\r\nheading\r\n1\r\n 1.2 1.6 0.0\r\n0.0\r\n");
+    try {
+        ReadLRFDCombinationFile(Path("short.LRFD"), tables);
+        ADD_FAILURE() << "read";
+    } catch (const EInputFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(Path("short.LRFD").string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(combos.RowCount(), 2);
 }
 
 // A file the reader cannot take whole leaves the table as it was: a bad factor in the second row, and
