@@ -5,6 +5,7 @@
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
+#include "model/RebarTables.h"
 #include "model/UnitConversion.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -90,6 +91,8 @@ std::unique_ptr<DataDocument> ModelDocumentFactory::CreateNew(const std::string&
 {
     tables_->SetUnits(USCSUnits);
     tables_->Reset();
+    // A new problem starts without the custom bar sizes; the user loads them again when wanted.
+    ApplicationRebars().ClearCustomBarsInMemory();
     return std::make_unique<ModelDocument>(std::make_unique<TProgramData>(fileName), *tables_, graphTitles_);
 }
 

@@ -66,6 +66,6 @@ private:
     bool customBarsInMemory_ = false;
 };
 
-// The program's one catalogue. The custom bars belong to the application, not to one problem, so
-// opening or creating a data object leaves it alone.
+// The program's one catalogue. The custom bars belong to the application, not to one problem: opening a
+// file leaves them alone, while a new problem (File > New) starts with them out of memory.
 RebarCatalogue& ApplicationRebars();

@@ -1,6 +1,7 @@
 #include "app/ModelDocument.h"
 
 #include "model/InputTables.h"
+#include "model/RebarTables.h"
 #include "platform/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,21 @@ TEST_F(ModelDocuments, SavedDataReadsBackIntoTheLiveTables)
     EXPECT_TRUE(state.soilLayerHasUserCurves);
     EXPECT_FALSE(read->TablesChanged());
     EXPECT_FALSE(read->HasInputTables());  // no editor windows in headless use
+}
+
+// Custom bar sizes loaded into memory stay through the opening of a file; a new problem starts without them.
+TEST_F(ModelDocuments, ANewProblemStartsWithoutTheCustomBars)
+{
+    auto doc = factory.CreateNew("New Kalno (USCS units).kn10d");
+    const std::string file = (dir / "bars.kn10d").string();
+    doc->Data().FileName = file;
+    doc->Save();
+    ApplicationRebars().LoadCustomBars(USCSUnits, {CustomRebarSize{1.0L, 0, 0.75L}});
+    ASSERT_TRUE(ApplicationRebars().CustomBarsInMemory());
+    auto read = factory.Read(file, TKalnoVersion::KNvKalno10);
+    EXPECT_TRUE(ApplicationRebars().CustomBarsInMemory());
+    auto fresh = factory.CreateNew("New Kalno (USCS units).kn10d");
+    EXPECT_FALSE(ApplicationRebars().CustomBarsInMemory());
 }
 
 TEST_F(ModelDocuments, AFileThatCannotBeReadRaisesAndKeepsTheTables)
