@@ -19,6 +19,10 @@
 
 namespace {
 
+// The loss of prestress is a fraction of the force before losses; the box holds it to a quarter.
+constexpr const char* PrestressLossBox = "SectPrestressLossDataEdit";
+constexpr Real MaxPrestressLoss = 0.25L;
+constexpr const char* PrestressLossHint = "Enter as decimal 0 to 0.25";
 
 struct RealBox {
     const char* name;
@@ -67,7 +71,7 @@ const RealBox RealBoxes[] = {
     {"SpacingDataEdit", &SectionRec::SectConfSpacing, "Spacing", "L1"},
     {"StrandCoverDataEdit", &SectionRec::SectStrandCover, "Cover Over Strands", "L1"},
     {"PrestressForceDataEdit", &SectionRec::SectPrestressForce, "Prestress Force Before Losses", "F"},
-    {"SectPrestressLossDataEdit", &SectionRec::SectPrestressLoss, "Fraction of Loss of Prestress", ""},
+    {PrestressLossBox, &SectionRec::SectPrestressLoss, "Fraction of Loss of Prestress", ""},
     {"XsectFyCasingDataEdit", &SectionRec::SectFyCasing, "Yield Stress of Casing", "F/L^2"},
     {"XsectFyCoreDataEdit", &SectionRec::SectFyCore, "Yield Stress of Core", "F/L^2"},
     {"XsectPileCasingModulusDataEdit", &SectionRec::SectPileCasingModulus, "Elastic Modulus of Casing", "F/L^2"},
@@ -188,6 +192,9 @@ void SectionBinding::ConfigureBoxes(int units)
         box->SetUnits(units);
         box->SetUnitsString(b.units);
     }
+    auto* loss = Control<TDataEdit>(PrestressLossBox);
+    loss->SetMinVal(0);
+    loss->SetMaxVal(MaxPrestressLoss);
     auto* coreVoid = Control<TDataEdit>(CoreVoidBox);
     coreVoid->SetUnits(units);
     coreVoid->SetUnitsString("L1");
@@ -207,6 +214,7 @@ void SectionBinding::ResetCaptions()
         box->setToolTip({});
     }
     Control<TDataEdit>(CoreVoidBox)->SetCaption("Core Void Diameter");
+    Control<TDataEdit>(PrestressLossBox)->setToolTip(PrestressLossHint);
     for (const IntegerBox& b : IntegerBoxes)
         Control<TDataEdit>(b.name)->SetCaption(b.caption);
     Control<TDataEdit>("MPBarNumDataEdit")->SetCaption("Number of Bars");
@@ -219,7 +227,8 @@ void SectionBinding::ShowValue(const char* name, Real value)
 {
     auto* box = Control<TDataEdit>(name);
     box->SetNumber(value);
-    shown_[box] = {box->text(), value};
+    // A box keeps its value within its range: what it shows, and not the value it was given, is stored.
+    shown_[box] = {box->text(), box->Number()};
 }
 
 void SectionBinding::ShowInteger(const char* name, int value)

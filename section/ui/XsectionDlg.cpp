@@ -626,7 +626,9 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     groups->addStretch(1);
     column->addLayout(groups);
     PageGrid g(page);
-    g.Combo("PS_Strand_Size_ComboBox", "Strand Size", "Label16")->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QComboBox* sizes = g.Combo("PS_Strand_Size_ComboBox", "Strand Size", "Label16");
+    sizes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sizes->setPlaceholderText("Select size");
     g.SteppedBox("StrandNumberDataEdit", nullptr, "UpDown2", 4, 150)->stepped = [this] { RunPrestress(false, false); };
     g.Box("StrandCoverDataEdit");
     g.Box("PrestressForceDataEdit", "Label19");

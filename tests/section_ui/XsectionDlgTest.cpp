@@ -50,6 +50,8 @@ std::unique_ptr<SectionRec> FullSection(int type)
                         &s->SectFyCore, &s->SectEmodCore, &s->SectMPFpc, &s->SectMPFyCasing, &s->SectMPCasingDiameter,
                         &s->SectMPCasingWallThick, &s->SectMPFyBar, &s->SectMPEmodBar, &s->SectMPCasingModulus})
         *field = value();
+    // The loss of prestress is a fraction within its box's range.
+    s->SectPrestressLoss = 0.5L / 3;
     s->i_SectNumBars = 12;
     s->i_ManualNumBars = 7;
     s->i_SectRebarNumberX = 4;
@@ -518,6 +520,30 @@ TEST_F(SectionEditor, AStandardBarSizeGivesItsArea)
     editor->BarSizeComboChange(item);
     EXPECT_NEAR(0.79, static_cast<double>(editor->Session().Buffer().SectBarArea), 0.005);
     EXPECT_EQ(item, editor->Session().Buffer().i_SectBarSize);
+}
+
+// The loss of prestress is a fraction from 0 to 0.25, which the box says in its hint and holds to; a
+// stored loss beyond it shows as the largest and is stored as shown.
+TEST_F(SectionEditor, TheLossOfPrestressIsAFractionUpToAQuarter)
+{
+    Open({5});
+    TDataEdit* loss = Box("SectPrestressLossDataEdit");
+    EXPECT_EQ(loss->toolTip().toStdString(), "Enter as decimal 0 to 0.25");
+    const std::pair<const char*, bool> entries[] = {{"1", false}, {"0.3", false}, {"-0.1", false}, {"0.25", true}, {"0", true}};
+    for (const auto& [text, accepted] : entries) {
+        SCOPED_TRACE(text);
+        services.messages.Clear();
+        loss->setText(text);
+        EXPECT_EQ(loss->CloseQuery(), accepted);
+        EXPECT_EQ(services.messages.Messages().size(), accepted ? 0u : 1u);
+    }
+    EXPECT_EQ(Control<QComboBox>("PS_Strand_Size_ComboBox")->placeholderText().toStdString(), "Select size");
+
+    data->SectionData[1].SectPrestressLoss = 1.5L;
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath);
+    EXPECT_EQ(Box("SectPrestressLossDataEdit")->text().toStdString(), "0.25");
+    ASSERT_TRUE(editor->StoreControlsInSection());
+    EXPECT_EQ(editor->Session().Buffer().SectPrestressLoss, 0.25L);
 }
 
 TEST_F(SectionEditor, AnHShapeOfTheCapacityTypeEnablesOnlyTheTopCapacity)
