@@ -832,6 +832,8 @@ void TXsectionDlg::ShowPileLength()
         return;
     }
     const PileLengthTexts texts = PileLengthLabels(lengths, session_->ShownSection(), data_.Units(), DecimalSeparator());
+    // The shift dialog and the distributed-load plots take the pile's length from here.
+    data_.TotalPileLength = texts.total;
     findChild<QLabel*>("LabelTotalLength")->setText(Q(texts.totalLabel));
     findChild<QLabel*>("LabelDepth")->setText(Q(texts.depthLabel));
 }
@@ -1488,8 +1490,18 @@ void TXsectionDlg::Commit()
         data_.ElasticSectionsOnly = false;
 }
 
+void TXsectionDlg::KeepCommittedPileLength()
+{
+    Real total = 0;
+    for (int section = 1; section <= data_.i_NumSections && section <= MaxSections; ++section)
+        total += data_.SectionData[section].SectLength;
+    data_.TotalPileLength = total;
+}
+
 void TXsectionDlg::Finish(bool committed)
 {
+    // Edits that were not kept leave the pile as long as its committed sections.
+    KeepCommittedPileLength();
     finished_ = true;
     emit finished(committed);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -1508,6 +1520,7 @@ void TXsectionDlg::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    KeepCommittedPileLength();
     finished_ = true;
     emit finished(false);
     event->accept();

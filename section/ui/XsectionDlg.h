@@ -168,6 +168,8 @@ private:
     // Checks every working section, showing a box for each failed check; false when one fails.
     bool ValidateSections(bool interactive);
     void Commit();
+    // The total pile length of the data: the sum of the committed sections' lengths.
+    void KeepCommittedPileLength();
     void Finish(bool committed);
 
     TProgramData& data_;

@@ -229,6 +229,32 @@ TEST_F(SectionEditor, OkCommitsTheWorkingSectionsAndTheirCount)
     EXPECT_TRUE(data->SectionData[3] == data->SectionData[1]);
 }
 
+// Every change of a section's length stores the pile's total length, which the shift dialog and the
+// distributed-load plots read; a pass that is not kept leaves it at the committed sections' sum.
+TEST_F(SectionEditor, TheTotalPileLengthFollowsEveryLengthChange)
+{
+    Open({1, 4});
+    data->TotalPileLength = 99;
+    const Real second = data->SectionData[2].SectLength;
+    Watch();
+    for (const Real length : {12.0L, 20.5L}) {
+        Box("SectionLengthDataEdit")->setText(QString::number(static_cast<double>(length)));
+        EXPECT_EQ(data->TotalPileLength, length + second);
+    }
+    editor->OKButtonClick();
+    ASSERT_EQ(1u, finishes.size());
+    EXPECT_EQ(data->SectionData[1].SectLength, 20.5L);
+    EXPECT_EQ(data->TotalPileLength, 20.5L + second);
+
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath);
+    Box("SectionLengthDataEdit")->setText("5");
+    EXPECT_EQ(data->TotalPileLength, 5 + second);
+    services.messages.Answer(MessageAnswer::Yes);
+    editor->CancelButtonClick();
+    EXPECT_EQ(data->SectionData[1].SectLength, 20.5L);
+    EXPECT_EQ(data->TotalPileLength, 20.5L + second);
+}
+
 TEST_F(SectionEditor, OkRefusesAnInvalidSectionAndCommitsNothing)
 {
     Open({1, 4});
