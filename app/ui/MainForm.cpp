@@ -343,7 +343,7 @@ void MainForm::BuildMenus()
     connect(menus_["ArrangeMenu"], &QMenu::aboutToShow, this, &MainForm::ArrangeMenuClick);
     for (const char* name : {"ComputationMenu", "HelpMenu"})
         connect(menus_[name], &QMenu::aboutToShow, this, [this] {
-            DeactivateActiveMDIChild();
+            CommitTableEntries(false);
             UpdateSpeedButtons();
         });
     connect(menus_["GraphicsMenu"], &QMenu::aboutToShow, this, &MainForm::UpdateSpeedButtons);
@@ -573,19 +573,19 @@ bool MainForm::OpenDroppedFiles(const QStringList& fileNames)
 
 void MainForm::FileMenuClick()
 {
-    DeactivateActiveMDIChild();
+    CommitTableEntries(false);
     Refresh();
 }
 
 void MainForm::DataMenuClick()
 {
-    DeactivateActiveMDIChild();
+    CommitTableEntries(false);
     UpdateSpeedButtons();
 }
 
 void MainForm::ArrangeMenuClick()
 {
-    DeactivateActiveMDIChild();
+    CommitTableEntries(false);
     const QList<QMdiSubWindow*> children = mdi_->subWindowList();
     for (int i = 0; i < WindowMenuSlots; ++i) {
         QAction* slot = windowSlots_[static_cast<std::size_t>(i)];
@@ -815,12 +815,16 @@ void MainForm::HideAll()
     statusPanels_[0]->setText("Ready for Input");
 }
 
-// Every table editor commits the text typed into its current cell, as it does when it loses the focus;
-// the first that refuses its text keeps the user in that cell and stops the command.
 bool MainForm::DeactivateActiveMDIChild()
 {
+    // The command stops on a refused entry: the user is told why, even of an entry told of before.
+    return CommitTableEntries(true);
+}
+
+bool MainForm::CommitTableEntries(bool retellRefusal)
+{
     for (QMdiSubWindow* child : mdi_->subWindowList())
-        if (auto* editor = qobject_cast<TableEditor*>(child->widget()); editor && !editor->CommitCell())
+        if (auto* editor = qobject_cast<TableEditor*>(child->widget()); editor && !editor->CommitCell(retellRefusal))
             return false;
     return true;
 }

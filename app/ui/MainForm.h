@@ -181,6 +181,9 @@ private:
     void Refresh();
     void Guarded(const std::function<void()>& action);
     void EndSectionEditing();
+    // Every table editor commits the text typed into its current cell, as it does when it loses the focus;
+    // the first that refuses its text keeps the user in that cell and stops the command.
+    bool CommitTableEntries(bool retellRefusal);
     // Whether a menu item or toolbar button `name` that runs `command` is enabled in the states `on`.
     bool CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
                         const std::string& command) const;

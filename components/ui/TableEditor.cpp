@@ -102,8 +102,39 @@ void EditorGrid::DiscardOpenEditor()
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
+void EditorGrid::keyboardSearch(const QString&)
+{
+    // Typed text belongs to the current cell: no key moves to a row whose text starts with it.
+}
+
+bool EditorGrid::StartEntry(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+        return true;
+    if (edit(index, AnyKeyPressed, event))
+        return true;
+    // A click on the current cell makes the view wait to tell it from a double click before it opens the
+    // cell editor, and refuses to open one meanwhile; a key typed in that time opens it at once, as a
+    // double click would, and becomes its first character.
+    if (!edit(index, DoubleClicked, nullptr))
+        return true;
+    auto* delegate = static_cast<TrackingDelegate*>(itemDelegate());
+    if (QWidget* editor = delegate->OpenEditor())
+        QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+    return true;
+}
+
 void EditorGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (state() != QAbstractItemView::EditingState && StartEntry(event)) {
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
         event->accept();
         if (onEnter)
@@ -358,6 +389,11 @@ void TableEditor::TrackControl(QWidget* control, int visibleColumn, int row)
 
 bool TableEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel over a row's list scrolls the table: a list changes only when the user opens it or types.
+    if (event->type() == QEvent::Wheel && watched->property(ControlCellProperty).isValid()) {
+        QApplication::sendEvent(grid_->viewport(), event);
+        return true;
+    }
     // Entering a row's list or button makes its row current, so Insert and Delete act on that row.
     if (event->type() == QEvent::FocusIn) {
         const QVariant cell = watched->property(ControlCellProperty);
@@ -457,7 +493,9 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
     } catch (const EAssignError& e) {
         refused_ = Cell{k, row};
         refusedText_ = item->text();
-        Services::Messages().Information(e.what());
+        refusalMessage_ = e.what();
+        ++refusalsTold_;
+        Services::Messages().Information(refusalMessage_);
         QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
     } catch (const std::exception& e) {
         Services::Messages().Error(e.what());
@@ -499,10 +537,11 @@ bool TableEditor::RestoreRefusedCell()
     return true;
 }
 
-bool TableEditor::CommitCell()
+bool TableEditor::CommitCell(bool retellRefusal)
 {
     if (!data_)
         return true;
+    const int toldBefore = refusalsTold_;
     grid_->CommitOpenEditor();
     if (refused_) {
         // The user was told about this text already; a text edited since is offered again.
@@ -511,6 +550,8 @@ bool TableEditor::CommitCell()
             CellEdited(item);
         if (refused_)
             ReturnToRefusedCell();
+        if (refused_ && retellRefusal && refusalsTold_ == toldBefore)
+            Services::Messages().Information(refusalMessage_);
     }
     return !refused_;
 }
@@ -544,10 +585,19 @@ void TableEditor::AddRowClick()
     if (!data_ || !CommitCell())
         return;
     rowsVisible_ = RowsVisibleAfterGrowth(rowsVisible_, data_->RowCount(), data_->RowGroup(), ChartShown());
+    const int firstNewRow = data_->RowCount();
     data_->AddRowGroup();
     data_->SetChanged(true);
     Fill();
     grid_->scrollToBottom();
+    // What is typed next goes into the new row, not over the row that was current: the first cell of the
+    // new row that takes text becomes current.
+    for (int k = 0; k < grid_->columnCount() && firstNewRow < grid_->rowCount(); ++k)
+        if (!CellControl(k, firstNewRow)) {
+            grid_->setCurrentCell(firstNewRow, k);
+            grid_->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void TableEditor::InsertRowClick()

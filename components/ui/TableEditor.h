@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QHBoxLayout;
@@ -37,9 +38,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // A printable key typed on the current cell opens its editor with that key; true when the key was
+    // printable (a key on a cell that takes no text does nothing).
+    bool StartEntry(QKeyEvent* event);
+
     QSize wholeCellSize_;
 };
 
@@ -72,8 +78,9 @@ public:
     // Whether the cell holds text the column refused.
     bool HoldsRefusedText() const { return refused_.has_value(); }
 
-    // Commits the text typed into the current cell; false when the column refuses it (the user is told).
-    bool CommitCell();
+    // Commits the text typed into the current cell; false when the column refuses it. The user is told of
+    // a refusal once; with `retellRefusal`, for a command of another window that stops on it, again.
+    bool CommitCell(bool retellRefusal = false);
     // Rebuilds headings, row numbers, cells and button states, then sizes the window.
     void Fill();
 
@@ -152,6 +159,9 @@ private:
     // The row of the per-row control that has the focus, which stands for the current row.
     std::optional<int> controlRow_;
     QString refusedText_;
+    std::string refusalMessage_;
+    // Refusals told so far, so that a commit tells no refusal twice.
+    int refusalsTold_ = 0;
 
     QVBoxLayout* mainLayout_ = nullptr;
     QHBoxLayout* rowButtons_ = nullptr;

@@ -168,20 +168,25 @@ TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInI
     const std::size_t dialogs = services.fileDialogs.Dialogs().size();
     EditFirstLoad("1.25*");
     ASSERT_EQ(services.messages.Messages().size(), 1u);
+    const std::vector<std::string> refusal = services.messages.Texts();
     services.messages.Clear();
     TableEditor* editor = TableEditorManager::EditorOf(Loads());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->HoldsRefusedText());
 
-    // Save, Save As, New, Open, Run and Exit stop: nothing asked, nothing written, the window stays.
+    // Save, Save As, New, Open, Run and Exit stop: nothing asked, nothing written, the window stays, and
+    // the entry's message says why.
     for (const char* command : {"FileSave", "FileSaveAs", "FileNew", "FileOpen", "CompRun"}) {
         form->Action(command)->trigger();
-        EXPECT_TRUE(services.messages.Messages().empty()) << command;
+        EXPECT_EQ(services.messages.Texts(), refusal) << command;
         EXPECT_EQ(TableEditorManager::EditorOf(Loads()), editor) << command;
         EXPECT_TRUE(editor->HoldsRefusedText()) << command;
+        services.messages.Clear();
     }
     EXPECT_FALSE(form->close());
-    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(services.messages.Texts(), refusal);
+    EXPECT_TRUE(editor->HoldsRefusedText());
+    EXPECT_EQ(editor->Grid().currentRow(), 0);
     EXPECT_EQ(services.fileDialogs.Dialogs().size(), dialogs);
     EXPECT_EQ(ReadTextFile(pile), text);
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");

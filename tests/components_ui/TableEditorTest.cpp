@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QValueAxis>
 
@@ -287,6 +289,184 @@ TEST_F(TableEditorTest, EscapeOverARefusedEntryBringsBackTheStoredValue)
     EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
     EXPECT_TRUE(loads.FormVisible());
     EXPECT_TRUE(editor.close());
+}
+
+// A table of soil types in a list column and depths.
+TableDef SoilDefinition(std::vector<ColumnDef> columns)
+{
+    TableDef soil;
+    soil.name = "Soil";
+    soil.identifier = 22;
+    soil.caption = "Soil";
+    soil.maxRows = 40;
+    soil.columns = std::move(columns);
+    return soil;
+}
+
+// The grid takes the focus with the cell current, as after a click on it.
+void FocusCell(TableEditor& editor, int row, int column)
+{
+    editor.Grid().setFocus(Qt::OtherFocusReason);
+    editor.Grid().setCurrentCell(row, column);
+}
+
+// Keys typed at full speed right after a click on the current cell, each to the widget that has the focus,
+// as the keyboard sends them; then Enter.
+void ClickAndType(TableEditor& editor, int row, int column, const QString& text)
+{
+    EditorGrid& grid = editor.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualItemRect(grid.item(row, column)).center());
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_F(TableEditorTest, KeysTypedRightAfterAClickOnTheCurrentCellGoIntoThatCell)
+{
+    struct Case {
+        const char* typed;
+        long double stored;
+    };
+    for (const Case& c : {Case{"25.5", 25.5L}, Case{"2*40", 80}, Case{"1.25*4", 5}}) {
+        SCOPED_TRACE(c.typed);
+        TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+        loads.SetRowCount(4);
+        // The rows below start with the digits typed: a search by typed text would jump to them.
+        const long double depths[] = {10, 20, 12.5L, 30};
+        for (int r = 0; r < 4; ++r)
+            loads.SetFloatValue(0, r, depths[r]);
+        TableEditor& editor = OpenEditor(loads);
+        FocusCell(editor, 0, 0);
+
+        ClickAndType(editor, 0, 0, c.typed);
+        EXPECT_EQ(loads.GetFloatValue(0, 0), c.stored);
+        for (int r = 1; r < 4; ++r)
+            EXPECT_EQ(loads.GetFloatValue(0, r), depths[r]) << "row " << r;
+        EXPECT_TRUE(services.messages.Texts().empty());
+        // Enter went on to the next row; no late cell editor opens anywhere.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(editor.Grid().currentRow(), 1);
+        EXPECT_FALSE(editor.Grid().IsEditing());
+        ASSERT_TRUE(editor.close());
+        tables.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(TableEditorTest, AddRowMakesTheNewRowsFirstCellCurrent)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    loads.SetFloatValue(0, 1, 4);
+    TableEditor& editor = OpenEditor(loads);
+    EditorGrid& grid = editor.Grid();
+    FocusCell(editor, 1, 1);
+
+    editor.AddButton().click();
+    ASSERT_EQ(loads.RowCount(), 3);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(loads.GetFloatValue(0, 2), 7);
+    EXPECT_EQ(loads.GetFloatValue(0, 1), 4);
+
+    // A first column of lists: the new row's first text cell is current, and Delete acts on the new row.
+    TGridTable& layers =
+        Build({SoilDefinition({ColumnDef::Enum({"Type"}, {"Sand", "Soft Clay"}), ColumnDef::Float({"Depth"}, "L2")})}, "Soil");
+    layers.SetRowCount(2);
+    layers.SetIntValue(0, 1, 2);
+    TableEditor& lists = OpenEditor(layers);
+    lists.Grid().setCurrentCell(1, 1);
+    lists.AddButton().click();
+    ASSERT_EQ(layers.RowCount(), 3);
+    EXPECT_EQ(lists.Grid().currentRow(), 2);
+    EXPECT_EQ(lists.Grid().currentColumn(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &lists.Grid());
+    lists.DeleteButton().click();
+    ASSERT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.GetIntValue(0, 1), 2);
+}
+
+TEST_F(TableEditorTest, TheWheelOverAListScrollsTheTableAndLeavesTheList)
+{
+    TGridTable& table = Build(
+        {SoilDefinition({ColumnDef::Enum({"Type"}, {"Sand", "Soft Clay", "Rock"}), ColumnDef::Float({"Depth"}, "L2")})},
+        "Soil");
+    table.SetRowCount(30);
+    TableEditor& editor = OpenEditor(table);
+    auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 4));
+    ASSERT_NE(list, nullptr);
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(list->currentIndex(), 0);
+    table.ResetChanged();
+    QScrollBar* bar = editor.Grid().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+
+    const QPointF at = list->rect().center();
+    QWheelEvent turn(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &turn);
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(table.GetIntValue(0, 4), 1);
+    EXPECT_FALSE(table.Changed());
+    EXPECT_GT(bar->value(), before);
+}
+
+TEST_F(TableEditorTest, ACommandStoppedByARefusedEntryTellsItsMessageAgain)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    TableEditor& editor = OpenEditor(loads);
+    TypeIntoCell(editor, 1, 1, "abc");
+    ASSERT_EQ(services.messages.Texts().size(), 1U);
+
+    // Leaving the window quietly keeps the text; a command of the program that stops on it says why.
+    EXPECT_FALSE(editor.CommitCell());
+    EXPECT_EQ(services.messages.Texts().size(), 1U);
+    EXPECT_FALSE(editor.CommitCell(true));
+    ASSERT_EQ(services.messages.Texts().size(), 2U);
+    EXPECT_EQ(services.messages.Texts()[1], "abc is not a valid number.");
+    EXPECT_EQ(editor.Grid().currentRow(), 1);
+    EXPECT_EQ(editor.Grid().currentColumn(), 1);
+
+    // A text changed since is offered again and told of once.
+    if (!editor.Grid().IsEditing())
+        editor.Grid().editItem(editor.Grid().item(1, 1));
+    qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText("xyz");
+    EXPECT_FALSE(editor.CommitCell(true));
+    ASSERT_EQ(services.messages.Texts().size(), 3U);
+    EXPECT_EQ(services.messages.Texts()[2], "xyz is not a valid number.");
+}
+
+TEST_F(TableEditorTest, EscapeAfterTheRefusalMessageKeepsTheCurrentCell)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(3);
+    loads.SetFloatValue(1, 1, 2);
+    TableEditor& editor = OpenEditor(loads);
+    EditorGrid& grid = editor.Grid();
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Up, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave);
+        FocusCell(editor, 1, 1);
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        ASSERT_TRUE(grid.IsEditing());
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        QApplication::processEvents();
+        ASSERT_TRUE(editor.HoldsRefusedText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(editor.HoldsRefusedText());
+        EXPECT_EQ(grid.currentRow(), 1);
+        EXPECT_EQ(grid.currentColumn(), 1);
+        EXPECT_EQ(grid.item(1, 1)->text(), "2");
+    }
+    EXPECT_EQ(loads.GetFloatValue(1, 1), 2);
 }
 
 TEST_F(TableEditorTest, MovingThroughCellsWithoutTypingChangesNothing)
