@@ -21,6 +21,22 @@ constexpr Real PivotLimit = 1e-12L;
 
 } // namespace
 
+const char* CaseFailureText(CaseFailure failure)
+{
+    switch (failure) {
+    case CaseFailure::None: return "solved";
+    case CaseFailure::NotConverged: return "no convergence within the iteration limit";
+    case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
+    case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
+    case CaseFailure::NonFinite: return "a computed value is not a number";
+    case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
+    case CaseFailure::SoilFailure:
+        return "the soil has failed: its resistance no longer restrains the pile (the system of equations became "
+               "singular as the deflection grew)";
+    }
+    return "solved";
+}
+
 void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index)
 {
     const SectionSi* chosen = &data.sections.back();
@@ -284,8 +300,15 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         ++iteration;
         Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
         if (!system_.Solve(PivotLimit)) {
-            result.failure = CaseFailure::Singular;
+            // At the start every spring has the modulus of a small deflection, so a singular first system is a
+            // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
+            // fails, and the run goes on with the others.
             result.iterations = iteration;
+            if (iteration == 1)
+                result.failure = CaseFailure::Singular;
+            else
+                result.failure = std::fabs(yPrevious_[2]) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                                  : CaseFailure::SoilFailure;
             return result;
         }
         const auto& solution = system_.Solution();

@@ -82,8 +82,14 @@ private:
     std::vector<PileNode> nodes_;
 };
 
-// SectionCapacity: the moment at a node of a nonlinear section exceeds the last point of its curve.
-enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite, SectionCapacity };
+// Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing
+// restrains the pile. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
+// still below the limit. SectionCapacity: the moment at a node of a nonlinear section exceeds the last point of
+// its curve.
+enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite, SectionCapacity, SoilFailure };
+
+// Why a case has no solution, as the report and the run notes say it ("solved" for None).
+const char* CaseFailureText(CaseFailure failure);
 
 // The response of the pile to one load case, in SI, at nodes 0..n.
 struct CaseResult {

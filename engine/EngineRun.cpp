@@ -67,16 +67,7 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
     std::string text = "Load case " + std::to_string(index + 1) + ": " + std::to_string(r.iterations) +
                        " iterations, last change of deflection " + OutputText::Number(r.lastChange / u.length, 4) +
                        (units == 1 ? " in" : " m");
-    switch (r.failure) {
-    case CaseFailure::None: return text + ", solved.";
-    case CaseFailure::NotConverged: return text + ", no convergence within the iteration limit: no solution.";
-    case CaseFailure::ExcessiveDeflection: return text + ", the head deflection exceeds the limit: no solution.";
-    case CaseFailure::Singular: return text + ", singular system of equations.";
-    case CaseFailure::NonFinite: return text + ", a computed value is not a number.";
-    case CaseFailure::SectionCapacity:
-        return text + ", the bending moment exceeds the moment-curvature curve of the section: no solution.";
-    }
-    return text;
+    return text + ", " + CaseFailureText(r.failure) + (r.ok() ? "." : ": no solution.");
 }
 
 // Writes a file as the program's own text writer does: Windows-1252, by way of a temporary file that replaces
@@ -320,7 +311,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
         failed += results.cases[i].result.ok() ? 0 : 1;
     }
     if (results.singular) {
-        context.messages.push_back("The numerical solution failed due to a small pivot: nothing restrains the pile.");
+        std::size_t first = 0;
+        while (first + 1 < results.cases.size() && results.cases[first].result.failure != CaseFailure::Singular)
+            ++first;
+        context.messages.push_back("The numerical solution of load case " + std::to_string(first + 1) +
+                                   " failed due to a small pivot: nothing restrains the pile.");
         return Finish(files, context, notes, ReturnCode::SmallPivot);
     }
     if (results.nonFinite) {

@@ -73,18 +73,6 @@ std::string SecondValueUnit(int condition, const Labels& l)
     return l.moment;
 }
 
-const char* FailureText(CaseFailure f)
-{
-    switch (f) {
-    case CaseFailure::NotConverged: return "no convergence within the iteration limit";
-    case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
-    case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
-    case CaseFailure::NonFinite: return "a computed value is not a number";
-    case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
-    default: return "solved";
-    }
-}
-
 // A nonlinear section has no single modulus or moment of inertia: its row gives the width that meets the soil,
 // and the line below it the bending stiffness of the uncracked section, both from the engine's own model.
 void NonlinearSectionEcho(OutputText& out, std::size_t index, const SectionInput& s, int designCode,
@@ -263,7 +251,7 @@ void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in,
     const UnitScale& u = data.scale;
     const CaseResult& r = outcome.result;
     out.Line("LOAD CASE " + std::to_string(index + 1));
-    out.Line(std::string("  ") + FailureText(r.failure) + " after " + std::to_string(r.iterations) +
+    out.Line(std::string("  ") + CaseFailureText(r.failure) + " after " + std::to_string(r.iterations) +
              " iterations (last change of deflection " + N(r.lastChange / u.length) + " " + l.length + ")");
     if (!r.ok()) {
         out.Line();
@@ -405,7 +393,7 @@ std::string BuildReport(const ReportContext& c)
                 line += F(r.headShear / u.force, 15) + F(r.headDeflection / u.length, 15) + F(r.headSlope, 15) +
                         F(r.maxMoment / u.moment, 15) + F(r.maxShear / u.force, 15);
             else
-                line += "   no solution: " + std::string(FailureText(r.failure));
+                line += "   no solution: " + std::string(CaseFailureText(r.failure));
             out.Line(line);
         }
         out.Line();

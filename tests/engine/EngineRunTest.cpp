@@ -789,6 +789,76 @@ TEST(EngineRun, FailedCaseStillPlotsTheOthers)
     EXPECT_NE(Slurp(files.report).find("Return code -500 (error"), std::string::npos);
 }
 
+// A 900 mm elastic pile 11.5 m long whose head stands 10 m above the ground, in API sand or in soft clay, with
+// an overload of 4 kN first and 2 kN after it; in SI or in USCS by the exact factors.
+EngineInput PileStandingAboveGround(int model, int units)
+{
+    EngineInput in = ElasticPileInput(11.5L, 900, 2e8L, 5e9L, 200);
+    in.tolerance = 2.54e-7L;
+    in.deflectionLimit = 2.54L;
+    in.iterationLimit = 500;
+    SoilProperties soil;
+    soil.unitWeight = model == 7 ? 9 : 8;
+    soil.frictionAngle = model == 7 ? 30 : 0;
+    soil.cohesion = model == 7 ? 0 : 20;
+    in.layers.push_back(Layer(model, 10, 11.5L, soil, soil));
+    in.loads = {{1, 4, 0, 0, false}, {1, 2, 0, 0, false}};
+    if (units == 1) {
+        const Real ft = 0.3048L, inch = 0.0254L, kip = 4.4482216152605L, psi = 6.894757293168361L;
+        in.units = 1;
+        in.tolerance /= inch;
+        in.deflectionLimit /= inch;
+        SectionInput& s = in.sections[0];
+        s.length /= ft;
+        s.modulus /= psi;
+        s.widthTop = s.widthBottom = 900 / 25.4L;
+        s.areaTop = s.areaBottom = 1e5L / (25.4L * 25.4L);
+        s.inertiaTop = s.inertiaBottom = 5e9L / std::pow(25.4L, 4);
+        SoilLayerInput& l = in.layers[0];
+        l.top /= ft;
+        l.bottom /= ft;
+        for (SoilProperties* p : {&l.atTop, &l.atBottom}) {
+            p->unitWeight = soil.unitWeight / (kip * 1e-3L / std::pow(ft, 3));
+            p->cohesion = soil.cohesion / (kip * 1e-3L / (ft * ft));
+        }
+        for (LoadCaseInput& c : in.loads)
+            c.value1 /= kip * 1e-3L;
+    }
+    return in;
+}
+
+TEST(EngineRun, OverloadOfAPileStandingAboveGroundFailsThatCaseAlone)
+{
+    for (int model : {7, 1}) {
+        double head[2] = {0, 0};
+        for (int units : {2, 1}) {
+            SCOPED_TRACE("soil " + std::to_string(model) + ", units " + std::to_string(units));
+            TempFolder folder;
+            RunFiles files = folder.Files();
+            ASSERT_EQ(RunWithInput(files, PileStandingAboveGround(model, units)), ReturnCode::SomeCasesFailed);
+            ResultStore store;
+            ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
+            ASSERT_EQ(store.LoadCases.size(), 2u);
+            EXPECT_FALSE(store.LoadCases[0].HasResponse);
+            ASSERT_TRUE(store.LoadCases[1].HasResponse);
+            ASSERT_EQ(store.LoadSummaries.size(), 1u);
+            // The embedded pile is restrained: the first case fails by its deflection, not for want of restraint.
+            const std::string notes = Slurp(files.notes), report = Slurp(files.report);
+            EXPECT_NE(notes.find("Load case 1: "), std::string::npos);
+            EXPECT_NE(notes.find("the pile-head deflection exceeds the deflection limit: no solution."),
+                      std::string::npos);
+            EXPECT_NE(notes.find("Load case 2: "), std::string::npos);
+            EXPECT_EQ(report.find("not restrained"), std::string::npos);
+            EXPECT_EQ(report.find("nothing restrains"), std::string::npos);
+            head[units - 1] = static_cast<double>(store.LoadSummaries[0].TopDeflection) * (units == 1 ? 0.0254 : 1);
+            // The head of the 2 kN case moves with the load, far less than the limit.
+            EXPECT_GT(head[units - 1], 0);
+            EXPECT_LT(head[units - 1], 2.54);
+        }
+        EXPECT_NEAR(head[0], head[1], 1e-5 * head[1]);
+    }
+}
+
 TEST(EngineRun, NamesFileChecks)
 {
     TempFolder folder;
