@@ -39,9 +39,12 @@ const char* CaseFailureText(CaseFailure failure)
 
 void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index)
 {
+    // A depth within round-off of a boundary lies on it, and takes the section below, whichever way the unit
+    // conversion rounded it: the tolerance is the one the soil layers use.
+    const Real tolerance = 1e-6L * data.length / std::max(data.increments, 1);
     const SectionSi* chosen = &data.sections.back();
     for (const SectionSi& s : data.sections) {
-        if (x < s.bottom) {
+        if (x < s.bottom - tolerance) {
             chosen = &s;
             break;
         }

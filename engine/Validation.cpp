@@ -3,6 +3,7 @@
 #include "components/NumberText.h"
 #include "engine/AnalysisData.h"
 #include "engine/LrfdAnalysis.h"
+#include "engine/RangeLimits.h"
 #include "engine/SectionCurves.h"
 #include "engine/SectionFibers.h"
 #include "engine/SoilProfile.h"
@@ -174,6 +175,7 @@ void NonlinearBendingChecks(const SectionRec& r, const std::string& name, Error 
 template <class Error, class Warning>
 void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& name, Error error, Warning warning)
 {
+    const InUsUnits us(uscs ? 1 : 2);
     const int type = r.i_SectionType;
     const bool bars = type == SectionType::Rectangular || type == SectionType::DrilledShaft ||
                       type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
@@ -185,8 +187,8 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
     if (size <= 0 || (concrete && r.SectFpc <= 0))
         error(127, name + ": zero values were entered for the pile diameter or the concrete strength.");
     if (concrete) {
-        Real fc = r.SectFpc;
-        if (fc > 0 && (uscs ? fc < 2000 || fc > 8000 : fc < 13790 || fc > 55160))
+        const Real fc = us(r.SectFpc, &UnitScale::modulus);
+        if (fc > 0 && Outside(fc, 2000, 8000))
             warning(uscs ? -3091 : -3092,
                     uscs ? "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 2,000 psi or larger than 8,000 psi. You should check your input for accuracy."
                          : "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 13790 kPa or larger than 55,160 kPa. You should check your input for accuracy.");
@@ -212,17 +214,17 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
         error(134, name + ": specified rebar cover is greater than one-half of pile diameter.");
     if (r.SectFyBar <= 0 || r.SectRebarModulus <= 0)
         error(127, name + ": the yield stress and the modulus of the bars must be greater than zero.");
-    Real fy = r.SectFyBar, es = r.SectRebarModulus, cover = r.SectRebarCover;
-    if (fy > 0 && (uscs ? fy < 38000 || fy > 80000 : fy < 262000 || fy > 551600))
+    const Real fy = us(r.SectFyBar, &UnitScale::modulus), es = us(r.SectRebarModulus, &UnitScale::modulus);
+    const Real cover = us(r.SectRebarCover, &UnitScale::dimension);
+    if (fy > 0 && Outside(fy, 38000, 80000))
         warning(uscs ? -3111 : -3112,
                 uscs ? "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 38,000 psi or larger than 80,000 psi. You should check your input for accuracy."
                      : "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 262,000 kPa or larger than 551,600 kPa. You should check you input for accuracy.");
-    if (es > 0 && (uscs ? es < 27.5e6L || es > 30.5e6L : es < 189.6e6L || es > 210.3e6L))
+    if (es > 0 && Outside(es, 27.5e6L, 30.5e6L))
         warning(uscs ? -3101 : -3102,
                 uscs ? "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 27,500,000 psi or larger than 30,500,000 psi. You should check your input for accuracy."
                      : "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 189,600,000 kPa or larger than 210,300,000 kPa. You should check your input for accuracy.");
-    // The cover is in inches or millimetres; the SI limits are 0.02 and 0.16 m.
-    if (!manual && (uscs ? cover < 0.8L || cover > 6 : cover < 20 || cover > 160))
+    if (!manual && Outside(cover, 0.8L, 6))
         warning(uscs ? -3121 : -3122,
                 uscs ? "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.8 inches or larger than 6 inches. You should check your input for accuracy."
                      : "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.02 meters or larger than 0.16 meters. You should check your input for accuracy.");
@@ -281,17 +283,17 @@ ValidationResult ValidateInput(const EngineInput& in)
     Real widthInLimitUnits = GreatestWidth(in) * (uscs ? 1 : 0.001L);
     if (in.deflectionLimit <= 0)
         error(175, "The deflection limit must be greater than zero.");
-    else if (in.deflectionLimit < 0.1L * widthInLimitUnits)
+    else if (Below(in.deflectionLimit, 0.1L * widthInLimitUnits))
         error(169, "The deflection limit " + Num(in.deflectionLimit) + " is below 10 percent of the pile width.");
     if (uscs) {
-        if (in.tolerance < 1e-10L)
+        if (Below(in.tolerance, 1e-10L))
             error(165, "The convergence tolerance " + Num(in.tolerance) + " in is below 1E-10 in.");
-        else if (in.tolerance > 0.001L)
+        else if (Above(in.tolerance, 0.001L))
             error(166, "The convergence tolerance " + Num(in.tolerance) + " in is above 0.001 in.");
     } else if (in.units == 2) {
-        if (in.tolerance < 2.54e-12L)
+        if (Below(in.tolerance, 2.54e-12L))
             error(167, "The convergence tolerance " + Num(in.tolerance) + " m is below 2.54E-12 m.");
-        else if (in.tolerance > 2.54e-5L)
+        else if (Above(in.tolerance, 2.54e-5L))
             error(168, "The convergence tolerance " + Num(in.tolerance) + " m is above 2.54E-5 m.");
     }
 
@@ -351,6 +353,8 @@ ValidationResult ValidateInput(const EngineInput& in)
     const Real verticalPerLength = in.batter == 0 ? 1 : std::cos(in.batter * std::numbers::pi_v<Real> / 180);
     const Real pileDepth = pileLength * verticalPerLength;
     const Real gammaLow = uscs ? 20 : 3.15L, gammaHigh = uscs ? 140 : 22;
+    const InUsUnits us(in.units);
+    const UnitScale scale = UnitScale::ForUnits(uscs ? 1 : 2);
     for (std::size_t i = 0; i < in.layers.size(); ++i) {
         const SoilLayerInput& l = in.layers[i];
         std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
@@ -363,15 +367,15 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(ReturnCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
                                                 "\" is not computed by this version of the engine: " +
                                                 RefusalReason(l.model));
-        if (l.top == l.bottom && l.model == PyModel::WeakRock)
+        if (SameDepth(l.top, l.bottom, pileLength) && l.model == PyModel::WeakRock)
             error(154, name + ": the top and bottom of the weak rock layer are at the same depth.");
-        else if (l.top == l.bottom)
+        else if (SameDepth(l.top, l.bottom, pileLength))
             error(160, name + ": its top and bottom are at the same depth.");
         else if (l.top > l.bottom)
             error(147, name + ": its top lies below its bottom.");
         if (i == 0 && l.bottom <= 0)
             error(161, name + ": the bottom of the first layer must lie below the pile head.");
-        if (i > 0 && l.top < in.layers[i - 1].bottom)
+        if (i > 0 && Below(l.top, in.layers[i - 1].bottom, pileLength))
             error(147, name + ": it overlaps the layer above.");
         if (PyModel::IsComputed(l.model))
             for (const PyRequirement& required : model->requirements)
@@ -396,7 +400,8 @@ ValidationResult ValidateInput(const EngineInput& in)
         for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
             // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
             bool softClay = l.model == PyModel::SoftClay || l.model == PyModel::ApiSoftClay;
-            if (softClay && p->cohesion > (uscs ? 1250 : 59.85L))
+            const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
+            if (softClay && Above(cohesion, 1250))
                 warning(uscs ? -3041 : -3042, name + ": the cohesion " + Num(p->cohesion) +
                                                   (uscs ? " psf is greater than 1250 psf" : " kPa is greater than 59.85 kPa") +
                                                   " for soft clay.");
@@ -407,11 +412,11 @@ ValidationResult ValidateInput(const EngineInput& in)
                              : l.model == PyModel::ModStiffClayWithoutWater ? -3261
                                                                             : 0;
             if (stiffCodes != 0 && p->cohesion > 0) {
-                if (p->cohesion < (uscs ? 500 : 23.94L))
+                if (Below(cohesion, 500))
                     warning(uscs ? stiffCodes : stiffCodes - 2,
                             name + ": the cohesion " + Num(p->cohesion) +
                                 (uscs ? " psf is less than 500 psf" : " kPa is less than 23.94 kPa") + " for stiff clay.");
-                else if (p->cohesion > (uscs ? 8000 : 383.04L))
+                else if (Above(cohesion, 8000))
                     warning(uscs ? stiffCodes - 1 : stiffCodes - 3,
                             name + ": the cohesion " + Num(p->cohesion) +
                                 (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
@@ -419,7 +424,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             }
             // The liquefied sand curves were fitted down to 6 m below the ground.
             if ((l.model == PyModel::LiquefiedSand || l.model == PyModel::LiquefiedSandHybrid) &&
-                l.bottom - (in.layers.empty() ? 0 : in.layers.front().top) > (uscs ? 6 / 0.3048L : 6))
+                Above((l.bottom - in.layers.front().top) * scale.pileLength, 6))
                 warning(-354, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
                                      "the liquefied sand curves are recommended for.");
             if (l.model == PyModel::WeakRock) {
@@ -435,17 +440,18 @@ ValidationResult ValidateInput(const EngineInput& in)
                 else if (p->krm > 0.0005L * slack)
                     warning(-317, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
                 // The strengths of the rocks the criterion was fitted to: 100 to 500 psi (689.5 to 3447.5 kPa).
-                if (p->uniaxialStrength > 0 && p->uniaxialStrength < (uscs ? 100 : 689.5L))
+                const Real qu = us(p->uniaxialStrength, &UnitScale::modulus);
+                if (qu > 0 && Below(qu, 100))
                     warning(uscs ? -3071 : -3073, name + ": the compressive strength " + Num(p->uniaxialStrength) +
                                                       (uscs ? " psi is less than 100 psi" : " kPa is less than 689.5 kPa") +
                                                       " for weak rock.");
-                else if (p->uniaxialStrength > (uscs ? 500 : 3447.5L))
+                else if (Above(qu, 500))
                     warning(uscs ? -3072 : -3074, name + ": the compressive strength " + Num(p->uniaxialStrength) +
                                                       (uscs ? " psi is greater than 500 psi"
                                                             : " kPa is greater than 3447.5 kPa") +
                                                       " for weak rock.");
             }
-            if (p->unitWeight < gammaLow || p->unitWeight > gammaHigh)
+            if (Outside(us(p->unitWeight, &UnitScale::unitWeight), 20, 140))
                 warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +
                                                 Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
@@ -460,7 +466,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             }
         }
     }
-    if (!in.layers.empty() && pileLength > 0 && in.layers.back().bottom < pileDepth)
+    if (!in.layers.empty() && pileLength > 0 && Below(in.layers.back().bottom, pileDepth, pileDepth))
         error(118, "The bottom of the last soil layer lies above the pile tip.");
 
     const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
@@ -469,7 +475,7 @@ ValidationResult ValidateInput(const EngineInput& in)
                                       [](const SoilLayerInput& l) { return l.model == PyModel::UserCurves; });
         if (userCurves)
             error(106, "p-y multipliers cannot be used with user-input p-y curves.");
-        if (!in.pyModifiers.empty() && in.pyModifiers.front().depth > ground)
+        if (!in.pyModifiers.empty() && Above(in.pyModifiers.front().depth, ground, pileLength))
             error(121, "The first depth of the p-y multipliers lies below the ground surface.");
         // p(y) becomes pm p(y/ym): a y-multiplier of zero divides by zero, negative factors reverse the soil.
         for (const ModifierPoint& m : in.pyModifiers)
@@ -518,9 +524,9 @@ ValidationResult ValidateInput(const EngineInput& in)
         error(ReturnCode::InputLineUnrecognised, "The distributed lateral load profiles are incomplete.");
     if (in.printPyCurves) {
         for (Real x : in.outputDepths) {
-            if (x * verticalPerLength < ground)
+            if (Below(x * verticalPerLength, ground, pileLength))
                 error(129, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
-            else if (x > pileLength)
+            else if (Above(x, pileLength, pileLength))
                 error(130, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
         }
         if (in.outputDepths.size() > 50)

@@ -10,10 +10,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 
 namespace kalno::engine::testing {
+
+// The US customary code of a warning that has one code per unit system, given its SI code; any other code as it is.
+inline int UsWarningCode(int code)
+{
+    static const std::map<int, int> pairs{{-3042, -3041}, {-3092, -3091}, {-3102, -3101}, {-3112, -3111},
+                                          {-3122, -3121}, {-352, -351},   {-3053, -3051}, {-3054, -3052},
+                                          {-3063, -3061}, {-3064, -3062}, {-3263, -3261}, {-3264, -3262},
+                                          {-3073, -3071}, {-3074, -3072}};
+    auto it = pairs.find(code);
+    return it == pairs.end() ? code : it->second;
+}
 
 // A section record of the type with the defaults of a new section, 10 long.
 inline std::unique_ptr<SectionRec> Record(int type)

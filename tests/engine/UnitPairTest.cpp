@@ -1,0 +1,190 @@
+// One problem written once in US customary units and once in SI with the engine's exact factors: after
+// conversion both runs give the same code, the same warnings and the same plot file.
+
+#include "EngineTestSupport.h"
+
+#include "engine/EngineRun.h"
+#include "results/PlotFileReader.h"
+#include "results/ResultStore.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kalno::engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double Inch = 0.0254, Foot = 0.3048, Pound = 4.4482216152605e-3; // m, m, kN
+
+struct PairRun {
+    int code = 0;
+    std::string report;
+    ResultStore store;
+};
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the fixture `name` in a folder of its own and reads its plot file when the code lets the program read it.
+PairRun RunFixture(const std::string& name)
+{
+    static int counter = 0;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("kalno-pair-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(folder);
+    const fs::path input = folder / (name + ".kn10d");
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "unit-pairs" / (name + ".kn10d"), input);
+    RunFiles files;
+    files.input = input.string();
+    for (auto [field, extension] : {std::pair{&files.report, ".kn10o"}, {&files.plot, ".kn10p"}, {&files.notes, ".kn10r"}})
+        *field = (folder / (name + extension)).string();
+    PairRun run;
+    run.code = Run(files);
+    run.report = Slurp(files.report);
+    if (run.code <= 0) {
+        EXPECT_TRUE(ReadPlotFile(files.plot, run.store).Ok()) << name;
+    }
+    fs::remove_all(folder);
+    return run;
+}
+
+// The warning codes that the report lists, in order, each as its US customary code.
+std::vector<int> WarningCodes(const std::string& report)
+{
+    std::vector<int> codes;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (auto at = line.find("  Warning "); at == 0 && line.find(':', at) != std::string::npos)
+            codes.push_back(kalno::engine::testing::UsWarningCode(std::stoi(line.substr(at + 10))));
+    return codes;
+}
+
+// Compares two series of one quantity, the US one times `factor`, to `relative` of the largest magnitude.
+void ExpectSeries(const std::vector<double>& si, const std::vector<double>& us, double factor, double relative,
+                  const std::string& what)
+{
+    ASSERT_EQ(si.size(), us.size()) << what;
+    double scale = 0;
+    for (double v : si)
+        scale = std::max(scale, std::fabs(v));
+    for (std::size_t i = 0; i < si.size(); ++i)
+        EXPECT_NEAR(us[i] * factor, si[i], relative * scale + 1e-300) << what << " [" << i << "]";
+}
+
+template <typename Row>
+std::vector<double> Column(const std::vector<Row>& rows, std::function<Real(const Row&)> get)
+{
+    std::vector<double> v;
+    for (const Row& r : rows)
+        v.push_back(static_cast<double>(get(r)));
+    return v;
+}
+
+// Every block of the two plot files, the US one converted to SI as the reader stores it: depths of the nodes
+// and rows in ft, moments in in-kips and shears in kips, the p-y curves' depths in in, block 1 in kips and
+// in-kips, the stiffness rows in lb and in-lb.
+void ExpectSameResults(const ResultStore& si, const ResultStore& us, double relative)
+{
+    const double moment = Pound * Inch, ei = Pound * Inch * Inch;
+    ASSERT_EQ(si.Mc.size(), us.Mc.size());
+    for (std::size_t s = 0; s < si.Mc.size(); ++s) {
+        ASSERT_EQ(si.Mc[s].Levels.size(), us.Mc[s].Levels.size());
+        for (std::size_t t = 0; t < si.Mc[s].Levels.size(); ++t) {
+            const auto &a = si.Mc[s].Levels[t], &b = us.Mc[s].Levels[t];
+            const std::string at = "section " + std::to_string(s + 1) + " level " + std::to_string(t + 1);
+            EXPECT_NEAR(static_cast<double>(b.Thrust) * 1000 * Pound, static_cast<double>(a.Thrust),
+                        1e-9 * std::fabs(static_cast<double>(a.Thrust)) + 1e-9)
+                << at;
+            EXPECT_NEAR(static_cast<double>(b.MomentCapacity) * 1000 * moment, static_cast<double>(a.MomentCapacity),
+                        relative * static_cast<double>(a.MomentCapacity))
+                << at;
+            using P = ResultStore::McPoint;
+            ExpectSeries(Column<P>(a.Points, &P::Moment), Column<P>(b.Points, &P::Moment), 1000 * moment, relative,
+                         at + " moment");
+            ExpectSeries(Column<P>(a.Points, &P::Curvature), Column<P>(b.Points, &P::Curvature), 1 / Inch, relative,
+                         at + " curvature");
+        }
+    }
+    ASSERT_EQ(si.Py.size(), us.Py.size());
+    for (std::size_t c = 0; c < si.Py.size(); ++c) {
+        using P = ResultStore::PyPoint;
+        const std::string at = "p-y curve " + std::to_string(c + 1);
+        EXPECT_NEAR(static_cast<double>(us.Py[c].Depth) * Inch, static_cast<double>(si.Py[c].Depth), 1e-9) << at;
+        ExpectSeries(Column<P>(si.Py[c].Points, &P::Y), Column<P>(us.Py[c].Points, &P::Y), Inch, relative, at + " y");
+        ExpectSeries(Column<P>(si.Py[c].Points, &P::P), Column<P>(us.Py[c].Points, &P::P), Pound / Inch, relative,
+                     at + " p");
+    }
+    ASSERT_EQ(si.LoadCases.size(), us.LoadCases.size());
+    for (std::size_t c = 0; c < si.LoadCases.size(); ++c) {
+        const auto &a = si.LoadCases[c], &b = us.LoadCases[c];
+        const std::string at = "load case " + std::to_string(c + 1);
+        ASSERT_EQ(a.HasResponse, b.HasResponse) << at;
+        using N = ResultStore::Node;
+        ExpectSeries(Column<N>(a.Nodes, &N::Depth), Column<N>(b.Nodes, &N::Depth), Foot, 1e-12, at + " depth");
+        ExpectSeries(Column<N>(a.Nodes, &N::Deflection), Column<N>(b.Nodes, &N::Deflection), Inch, relative,
+                     at + " deflection");
+        ExpectSeries(Column<N>(a.Nodes, &N::Moment), Column<N>(b.Nodes, &N::Moment), 1000 * moment, relative,
+                     at + " moment");
+        ExpectSeries(Column<N>(a.Nodes, &N::Shear), Column<N>(b.Nodes, &N::Shear), 1000 * Pound, relative,
+                     at + " shear");
+        ExpectSeries(Column<N>(a.Nodes, &N::SoilReaction), Column<N>(b.Nodes, &N::SoilReaction), Pound / Inch,
+                     relative, at + " soil reaction");
+        ExpectSeries(Column<N>(a.Nodes, &N::EI), Column<N>(b.Nodes, &N::EI), ei, relative, at + " EI");
+        ASSERT_EQ(a.YtopVsLCount, b.YtopVsLCount) << at;
+        using Y = ResultStore::YtopRow;
+        ExpectSeries(Column<Y>(a.YtopRows, &Y::Length), Column<Y>(b.YtopRows, &Y::Length), Foot, 1e-12,
+                     at + " pile length");
+        ExpectSeries(Column<Y>(a.YtopRows, &Y::Deflection), Column<Y>(b.YtopRows, &Y::Deflection), Inch, relative,
+                     at + " top deflection against length");
+    }
+    using K = ResultStore::StiffnessRow;
+    const std::vector<std::pair<Real K::*, double>> stiffness{
+        {&K::Shear, Pound},      {&K::Moment, moment}, {&K::K22, Pound / Inch}, {&K::K23, Pound},
+        {&K::K32, Pound},        {&K::K33, moment},    {&K::Deflection, Inch},  {&K::Rotation, 1}};
+    for (auto [field, factor] : stiffness)
+        ExpectSeries(Column<K>(si.Stiffness, field), Column<K>(us.Stiffness, field), factor, relative,
+                     "stiffness matrix");
+}
+
+struct Pair {
+    const char* name;
+    double relative; // agreement of the results, relative to the largest value of each quantity
+};
+
+class UnitPairs : public ::testing::TestWithParam<Pair> {};
+
+} // namespace
+
+TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
+{
+    const Pair pair = GetParam();
+    const PairRun si = RunFixture(std::string(pair.name) + "-SI");
+    const PairRun us = RunFixture(std::string(pair.name) + "-USCS");
+    EXPECT_EQ(kalno::engine::testing::UsWarningCode(si.code), us.code);
+    EXPECT_EQ(WarningCodes(si.report), WarningCodes(us.report));
+    ExpectSameResults(si.store, us.store, pair.relative);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
+                         ::testing::Values(Pair{"section-boundary", 1e-6}, Pair{"cover-threshold", 1e-5}),
+                         [](const ::testing::TestParamInfo<Pair>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
