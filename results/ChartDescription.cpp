@@ -1,5 +1,6 @@
 #include "results/ChartDescription.h"
 
+#include "components/AxisNumbers.h"
 #include "components/NumberText.h"
 
 #include <algorithm>
@@ -16,13 +17,9 @@ void ChartSeries::Add(double x, double y)
 
 RgbColour SeriesColor(int index)
 {
-    static constexpr std::array<RgbColour, 10> colours = {{{0, 0, 255},   {0, 0, 0},     {255, 0, 0},
-                                                           {0, 128, 0},   {128, 0, 128}, {128, 0, 0},
-                                                           {0, 0, 128},   {128, 128, 0}, {128, 128, 128},
-                                                           {0, 128, 128}}};
     if (index < 0 || index > 99)
         return {0, 0, 0};
-    return colours[static_cast<std::size_t>(index % 10)];
+    return LineColor(index);
 }
 
 ChartMarker SeriesMarker(int index)
@@ -156,6 +153,29 @@ std::vector<double> TickValues(const ChartTicks& ticks)
     return values;
 }
 
+namespace {
+
+// The decimals a picture format asks for ('0' after the point) and allows ('0' and '#'); without a format,
+// none asked and up to six allowed.
+std::pair<int, int> FormatDecimals(const std::string& format)
+{
+    if (format.empty())
+        return {0, 6};
+    const std::size_t point = format.find('.');
+    if (point == std::string::npos)
+        return {0, 0};
+    int required = 0, allowed = 0;
+    for (std::size_t i = point + 1; i < format.size(); ++i) {
+        if (format[i] == '0')
+            ++required, ++allowed;
+        else if (format[i] == '#')
+            ++allowed;
+    }
+    return {required, allowed};
+}
+
+} // namespace
+
 int LabelDecimals(const std::string& format, double step)
 {
     int needed = 0;
@@ -166,19 +186,22 @@ int LabelDecimals(const std::string& format, double step)
             ++needed;
         }
     }
-    const std::size_t point = format.find('.');
-    if (format.empty())
-        return std::min(needed, 6);
-    if (point == std::string::npos)
-        return 0;
-    int required = 0, allowed = 0;
-    for (std::size_t i = point + 1; i < format.size(); ++i) {
-        if (format[i] == '0')
-            ++required, ++allowed;
-        else if (format[i] == '#')
-            ++allowed;
-    }
+    const auto [required, allowed] = FormatDecimals(format);
     return std::clamp(needed, required, allowed);
+}
+
+std::vector<std::string> AxisTickTexts(const ChartAxis& axis, const ChartTicks& ticks, char separator, char group)
+{
+    const std::vector<double> values = TickValues(ticks);
+    if (ExponentLabels(axis, ticks)) {
+        std::vector<std::string> texts;
+        for (double v : values)
+            texts.push_back(ExponentLabel(v));
+        return texts;
+    }
+    const auto [required, allowed] = FormatDecimals(axis.LabelFormat);
+    const bool groups = axis.LabelFormat.empty() || LabelGroups(axis.LabelFormat);
+    return AxisNumberTexts(values, required, allowed, separator, groups ? group : '\0');
 }
 
 bool ExponentLabels(const ChartAxis& axis, const ChartTicks& ticks)

@@ -73,7 +73,8 @@ struct ChartDescription {
     const ChartAxis& Axis(ChartAxisId id) const { return Axes[static_cast<std::size_t>(id)]; }
 };
 
-// Colour of series colour index i: ten colours by i mod 10 for 0 <= i <= 99, black from 100 on.
+// Colour of series colour index i: the curve colour cycle of the plot windows for 0 <= i <= 99, black from
+// 100 on.
 RgbColour SeriesColor(int index);
 // Marker of marker index i by i mod 10 for 0 <= i <= 99; the rectangle from 100 on.
 ChartMarker SeriesMarker(int index);
@@ -117,6 +118,12 @@ std::vector<double> TickValues(const ChartTicks& ticks);
 int LabelDecimals(const std::string& format, double step);
 // Whether the format groups thousands.
 bool LabelGroups(const std::string& format);
+// The numbers of an axis at its ticks: in powers of ten where it asks for compact labels of large numbers;
+// otherwise in the decimals its format gives the step, with more where neighbouring ticks would read alike
+// (the rule of every chart and plot, components/AxisNumbers.h). `group` is the thousands separator the
+// format's grouping writes.
+std::vector<std::string> AxisTickTexts(const ChartAxis& axis, const ChartTicks& ticks, char separator = '.',
+                                       char group = ',');
 // Whether an axis's numbers go in powers of ten: it asks for compact labels and its ticks reach 100 000.
 bool ExponentLabels(const ChartAxis& axis, const ChartTicks& ticks);
 // A tick value in powers of ten with at most three significant digits: "0", "5E5", "-2.5E7".

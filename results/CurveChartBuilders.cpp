@@ -92,6 +92,10 @@ ChartDescription InteractionChart(const std::string& title, const std::string& l
 {
     ChartDescription description = SectionChart(title, bottom, left, "###,###,###,##0.############");
     description.Axis(ChartAxisId::Top).Caption = " ";
+    // A thrust in tension is below zero: the axes take in every value, and the zero floor starts them at 0
+    // only when no value is below it.
+    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom})
+        description.Axis(id).AutoMinimum = true;
     return description;
 }
 

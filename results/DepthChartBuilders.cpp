@@ -155,12 +155,14 @@ ChartDescription PlotMobilizedEIVsDepth(const ChartSources& sources)
 ChartDescription PlotCurvatureVsDepth(const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
-    const double divisor = units == 1 ? 1000.0 : 1.0;
+    // In US units the moment is in in-kips and the stiffness in lb-in²: a thousand times their quotient is
+    // the curvature in rad/in.
+    const double factor = units == 1 ? 1000.0 : 1.0;
     // A node without mobilized EI has no curvature: the division gives no finite point and is left out.
     ChartDescription description = Profiles(
         sources, "Bending Curvature vs. Depth",
         ByUnits(units, "Bending Curvature, rad/inch", "Bending Curvature, rad/meter", "Bending Curvature, rad/L"),
-        [divisor](const Node& node) { return static_cast<double>(node.Moment) / static_cast<double>(node.EI) / divisor; });
+        [factor](const Node& node) { return static_cast<double>(node.Moment) * factor / static_cast<double>(node.EI); });
     description.Axis(ChartAxisId::Top).LabelFormat = "###,###,###,##0.0##############";
     return description;
 }
@@ -261,10 +263,8 @@ ChartDescription PlotMaxMomentVsTopShear(const ChartSources& sources)
     ChartDescription description = HeadChart("Maximum Moment vs. Top Shear", MaximumMomentCaption(units),
                                ByUnits(units, "Top Shear, kips", "Top Shear, kN", "Top Shear, F"));
     description.LegendVisible = false;
-    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom}) {
-        description.Axis(id).AutoMinimum = false;
-        description.Axis(id).Minimum = 0;
-    }
+    // A fixed head's maximum moment is negative: the axes take in every value, and the zero floor starts
+    // them at 0 only when no value is below it.
     ChartSeries& series = SummarySeries(description, sources);
     for (const auto& summary : sources.store.LoadSummaries)
         series.Add(static_cast<double>(summary.Load), static_cast<double>(summary.MaxMoment));

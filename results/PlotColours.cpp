@@ -8,16 +8,9 @@ const std::array<RgbColour, LineColorCount> LineColors = {{
     {128, 0, 128},   // purple
     {128, 0, 0},     // maroon
     {0, 0, 128},     // navy
-    {255, 0, 255},   // fuchsia
     {128, 128, 0},   // olive
+    {128, 128, 128}, // gray
     {0, 128, 128},   // teal
-    {128, 128, 128}, // gray
-    {0, 255, 0},     // lime
-    {128, 128, 128}, // gray
-    {192, 192, 192}, // silver
-    {192, 192, 192}, // silver
-    {255, 255, 0},   // yellow
-    {0, 255, 255},   // aqua
 }};
 
 RgbColour LineColor(int n)

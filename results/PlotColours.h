@@ -5,7 +5,8 @@
 #include <array>
 #include <vector>
 
-// The colour cycle of plot curves, shared by the curves, the legend list and the legend box.
+// The colour cycle of curves, shared by the plot windows (curves, legend list and legend box) and the
+// charts of the presentation and summary windows, so that a load case has one colour in every window.
 
 struct RgbColour {
     int Red = 0;
@@ -14,10 +15,10 @@ struct RgbColour {
     bool operator==(const RgbColour&) const = default;
 };
 
-inline constexpr int LineColorCount = 17;
+inline constexpr int LineColorCount = 10;
 extern const std::array<RgbColour, LineColorCount> LineColors;
 
-// The colour of slot n of the cycle (n from 0; the cycle repeats after 17).
+// The colour of slot n of the cycle (n from 0; the cycle repeats after 10).
 RgbColour LineColor(int n);
 
 // The colour slot of every main line: its position among the active lines (hidden lines keep their

@@ -1,5 +1,6 @@
 #include "results/PlotGeometry.h"
 
+#include "components/AxisNumbers.h"
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
@@ -73,8 +74,9 @@ Real FittedMajorSpacing(Real step, Real low, Real high, int pixels, int gap, con
             longest = std::numeric_limits<int>::max();
         else {
             const bool exponent = ExponentAxis(low, high, step);
+            const int digits = TickLabelDigits(low, high, step, exponent);
             for (long long i = first; i <= last; ++i)
-                longest = std::max(longest, labelLength(TickLabel(i * step, exponent)));
+                longest = std::max(longest, labelLength(TickLabel(i * step, exponent, digits)));
         }
         if (last <= first || room >= Real(longest) + gap)
             return step;
@@ -287,9 +289,26 @@ std::string TickLabel(Real value)
     return FormatGeneral(value, 4, DecimalSeparator(), 2);
 }
 
-std::string TickLabel(Real value, bool exponentForm)
+std::string TickLabel(Real value, bool exponentForm, int digits)
 {
-    return exponentForm ? FormatScientific(value, 4, DecimalSeparator(), 2) : TickLabel(value);
+    return exponentForm ? FormatScientific(value, digits, DecimalSeparator(), 2)
+                        : FormatGeneral(value, digits, DecimalSeparator(), 2);
+}
+
+int TickLabelDigits(Real low, Real high, Real majorStep, bool exponentForm)
+{
+    if (!(majorStep > 0))
+        return 4;
+    const long long first = CeilIndex(low / majorStep);
+    const long long last = FloorIndex(high / majorStep);
+    if (last - first > 1000)
+        return 4;
+    std::vector<double> values;
+    for (long long i = first; i <= last; ++i)
+        values.push_back(static_cast<double>(i * majorStep));
+    return DigitsTellingApart(values, 4, [exponentForm](double v, int digits) {
+        return TickLabel(v, exponentForm, std::max(1, digits));
+    });
 }
 
 bool ExponentAxis(Real low, Real high, Real majorStep)

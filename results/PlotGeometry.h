@@ -114,8 +114,14 @@ IndexRange VisibleTicks(long long start, long long finish, Real spacing, Real lo
 // A tick label: general format with 4 significant digits, a two-digit exponent, the user's separator.
 std::string TickLabel(Real value);
 
-// The same digits always in the exponent form when `exponentForm` is set ("5E03", "1.5E04"; 0 stays "0").
-std::string TickLabel(Real value, bool exponentForm);
+// The same digits always in the exponent form when `exponentForm` is set ("5E03", "1.5E04"; 0 stays "0"),
+// with `digits` significant digits in place of 4.
+std::string TickLabel(Real value, bool exponentForm, int digits = 4);
+
+// The significant digits of the labels of one axis, the major ticks of `majorStep` within [low, high]: 4,
+// or as many more as it takes for every two neighbouring labels to read differently (1000.0 to 1000.5 in
+// steps of 0.1 would read "1000" five times with four).
+int TickLabelDigits(Real low, Real high, Real majorStep, bool exponentForm);
 
 // Whether the labels of one axis, the major ticks of `majorStep` within [low, high], are all written in the
 // exponent form: so when any of them needs it, so that one axis never reads "5000" next to "1E04".

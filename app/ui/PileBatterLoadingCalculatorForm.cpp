@@ -1,5 +1,6 @@
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 
+#include "components/ui/ValueAxisNumbers.h"
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
@@ -130,9 +131,9 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     angleAxis->setTickType(QValueAxis::TicksDynamic);
     angleAxis->setTickAnchor(-45);
     angleAxis->setTickInterval(15);
-    angleAxis->setLabelFormat("%d");
+    KeepValueAxisNumbersApart(*angleAxis);
     forceAxis_ = new QValueAxis;
-    forceAxis_->setLabelFormat("%g");
+    KeepValueAxisNumbersApart(*forceAxis_);
     chart->addAxis(angleAxis, Qt::AlignBottom);
     chart->addAxis(forceAxis_, Qt::AlignLeft);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{transverse_, axial_, transverseValue_, axialValue_}) {

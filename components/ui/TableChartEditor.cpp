@@ -1,5 +1,6 @@
 #include "components/ui/TableChartEditor.h"
 
+#include "components/ui/ValueAxisNumbers.h"
 #include "components/GridChartData.h"
 #include "components/GridColumn.h"
 #include "components/GridTable.h"
@@ -103,8 +104,8 @@ TableChartEditor::TableChartEditor(TGridTable& table, bool modal, QWidget* paren
     chart_->addSeries(series_);
     axisX_ = new QValueAxis;
     axisY_ = new QValueAxis;
-    axisX_->setLabelFormat("%g");
-    axisY_->setLabelFormat("%g");
+    KeepValueAxisNumbersApart(*axisX_);
+    KeepValueAxisNumbersApart(*axisY_);
     for (QValueAxis* axis : {axisX_, axisY_}) {
         QFont labels = axis->labelsFont();
         labels.setPointSizeF(7);

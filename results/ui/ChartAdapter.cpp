@@ -223,19 +223,22 @@ QCategoryAxis* MakeAxis(const ChartDescription& description, const ChartStyle& s
     axis->setRange(ticks.Low - slack, ticks.High + slack);
     axis->setStartValue(ticks.Low - slack);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int decimals = LabelDecimals(a.LabelFormat, ticks.Step);
-    QLocale locale;
-    locale.setNumberOptions(LabelGroups(a.LabelFormat) || a.LabelFormat.empty() ? QLocale::DefaultNumberOptions
-                                                                                : QLocale::OmitGroupSeparator);
-    const bool exponent = ExponentLabels(a, ticks);
+    // The locale's separators where they are plain characters; a grouping by a wide blank becomes a blank.
+    const QLocale locale;
+    auto plain = [](const QString& text, char fallback) {
+        return text.size() == 1 && text[0].unicode() < 128 ? text[0].toLatin1() : fallback;
+    };
+    const std::vector<double> tickValues = TickValues(ticks);
+    const std::vector<std::string> texts =
+        AxisTickTexts(a, ticks, plain(locale.decimalPoint(), '.'), plain(locale.groupSeparator(), ' '));
     QStringList labels;
     QVariantList values;
-    for (double value : TickValues(ticks)) {
-        const QString label = exponent ? Q(ExponentLabel(value)) : locale.toString(value, 'f', decimals);
+    for (std::size_t i = 0; i < tickValues.size() && i < texts.size(); ++i) {
+        const QString label = Q(texts[i]);
         if (!axis->categoriesLabels().contains(label)) {
-            axis->append(label, value);
+            axis->append(label, tickValues[i]);
             labels << label;
-            values << value;
+            values << tickValues[i];
         }
     }
     axis->setProperty(TickLabelsKey, labels);

@@ -221,6 +221,7 @@ void PlotRenderer::DrawMarks(const PixelRect& g, const TFloatRect& range, int pe
         const Real m = marks->MarkSpacing.x;
         const IndexRange shown = VisibleTicks(marks->Start.X, marks->Finish.X, m, range.Left, range.Right);
         const bool exponent = ExponentAxis(range.Left, range.Right, 5 * m);
+        const int digits = TickLabelDigits(range.Left, range.Right, 5 * m, exponent);
         for (long long i = shown.first; i <= shown.last; ++i) {
             const Real v = i * m;
             const int c = LogicToPixel(v, range.Top, g, range, onTop).X;
@@ -229,7 +230,7 @@ void PlotRenderer::DrawMarks(const PixelRect& g, const TFloatRect& range, int pe
             if (i % 5 == 0) {
                 p_.setPen(dotted);
                 p_.drawLine(c, g.Top, c, g.Bottom);
-                const QString label = QString::fromStdString(TickLabel(v, exponent));
+                const QString label = QString::fromStdString(TickLabel(v, exponent, digits));
                 const int cy = TextHeight();
                 p_.setPen(solid);
                 TextOut(c - TextWidth(label) / 2, onTop ? g.Top - cy - ppi.Y / 32 : g.Bottom + ppi.Y / 16, label);
@@ -246,6 +247,7 @@ void PlotRenderer::DrawMarks(const PixelRect& g, const TFloatRect& range, int pe
         const Real m = marks->MarkSpacing.y;
         const IndexRange shown = VisibleTicks(marks->Start.Y, marks->Finish.Y, m, range.Top, range.Bottom);
         const bool exponent = ExponentAxis(range.Top, range.Bottom, 5 * m);
+        const int digits = TickLabelDigits(range.Top, range.Bottom, 5 * m, exponent);
         for (long long i = shown.first; i <= shown.last; ++i) {
             const Real v = i * m;
             const int r = LogicToPixel(range.Left, v, g, range, onTop).Y;
@@ -254,7 +256,7 @@ void PlotRenderer::DrawMarks(const PixelRect& g, const TFloatRect& range, int pe
             if (i % 5 == 0) {
                 p_.setPen(dotted);
                 p_.drawLine(g.Left, r, g.Right, r);
-                const QString label = QString::fromStdString(TickLabel(v, exponent));
+                const QString label = QString::fromStdString(TickLabel(v, exponent, digits));
                 p_.setPen(solid);
                 TextOut(g.Left - TextHeight() - ppi.X / 32, r + TextWidth(label) / 2, label);
             }

@@ -1,5 +1,6 @@
 #include "results/ui/RainbowGraphForm.h"
 
+#include "components/ui/ValueAxisNumbers.h"
 #include "results/ChartDescription.h"
 #include "results/MomentColourPoints.h"
 #include "results/ui/ChartAdapter.h"
@@ -43,6 +44,8 @@ void TRainbowGraphForm::FormActivate()
     moment->setTitleText(units == 1 ? "Bending Moment, in-kips" : units == 2 ? "Bending Moment, kN-m" : "Bending Moment, F-L");
     depth->setTitleText(units == 1 ? "Depth, ft" : units == 2 ? "Depth, m" : "Depth");
     depth->setReverse(true);
+    KeepValueAxisNumbersApart(*moment);
+    KeepValueAxisNumbersApart(*depth);
     chart->addAxis(moment, Qt::AlignTop);
     chart->addAxis(depth, Qt::AlignLeft);
     chart->legend()->setAlignment(Qt::AlignBottom);

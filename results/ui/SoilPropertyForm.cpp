@@ -1,5 +1,6 @@
 #include "results/ui/SoilPropertyForm.h"
 
+#include "components/ui/ValueAxisNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/ChartPageGrid.h"
@@ -140,7 +141,7 @@ void TSoil_Property_Form::FillProfile()
     depth->setTickType(QValueAxis::TicksDynamic);
     depth->setTickAnchor(0);
     depth->setTickInterval(ticks.Step);
-    depth->setLabelFormat(QString("%.%1f").arg(LabelDecimals("", ticks.Step)));
+    KeepValueAxisNumbersApart(*depth);
     chart.addAxis(across, Qt::AlignBottom);
     chart.addAxis(depth, Qt::AlignLeft);
     // One band per layer from its top to its bottom, so that a profile starting above the head or with

@@ -47,6 +47,23 @@ TEST(ChartDescription, ExponentLabelsOnlyForCompactAxesWithLongNumbers)
     EXPECT_FALSE(ExponentLabels(axis, ChartTicks{0, 5e4, 1e4, 6}));
 }
 
+TEST(ChartDescription, AxisNumbersReadApartWhateverTheFormatAllows)
+{
+    ChartAxis deflection;
+    deflection.LabelFormat = "###,##0.####";
+    EXPECT_EQ(AxisTickTexts(deflection, ChartTicks{0, 4e-5, 2e-5, 3}),
+              (std::vector<std::string>{"0.00000", "0.00002", "0.00004"}));
+    EXPECT_EQ(AxisTickTexts(deflection, ChartTicks{0, 20000, 10000, 3}),
+              (std::vector<std::string>{"0", "10,000", "20,000"}));
+    ChartAxis curvature;
+    curvature.LabelFormat = "###,###,###,##0.0##############";
+    EXPECT_EQ(AxisTickTexts(curvature, ChartTicks{-2e-8, 2e-8, 2e-8, 3}),
+              (std::vector<std::string>{"-2E-8", "0", "2E-8"}));
+    ChartAxis compact;
+    compact.CompactLabels = true;
+    EXPECT_EQ(AxisTickTexts(compact, ChartTicks{0, 4e5, 2e5, 3}), (std::vector<std::string>{"0", "2E5", "4E5"}));
+}
+
 TEST(ChartDescription, LabelDecimalsAndTicks)
 {
     EXPECT_EQ(LabelDecimals("###,##0.####", 0.25), 2);

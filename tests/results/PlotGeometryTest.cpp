@@ -1,3 +1,4 @@
+#include "results/ChartDescription.h"
 #include "results/PlotColours.h"
 #include "results/PlotGeometry.h"
 
@@ -245,6 +246,28 @@ TEST(PlotGeometry, OneAxisReadsInOneNotation)
     SetDecimalSeparator('.');
 }
 
+TEST(PlotGeometry, NeighbouringTickLabelsNeverReadAlike)
+{
+    struct Case {
+        Real low, high, major;
+        int digits;
+    };
+    const Case cases[] = {
+        {9000, 9000.5L, 0.1L, 5},     // 9000, 9000.1 ... needs five digits
+        {1000, 1000.02L, 0.005L, 7},  // 1000.005 needs seven
+        {0, 9000, 1000, 4},           // four tell these apart
+        {12340, 12345, 1, 5},         // the exponent form needs five digits
+    };
+    for (const Case& c : cases) {
+        const bool exponent = ExponentAxis(c.low, c.high, c.major);
+        const int digits = TickLabelDigits(c.low, c.high, c.major, exponent);
+        EXPECT_EQ(digits, c.digits) << c.low << ".." << c.high;
+        for (Real v = c.low; v + c.major <= c.high + c.major / 100; v += c.major)
+            EXPECT_NE(TickLabel(v, exponent, digits), TickLabel(v + c.major, exponent, digits)) << v;
+    }
+    EXPECT_EQ(TickLabel(9000.1L, false, 5), "9000.1");
+}
+
 TEST(PlotGeometry, MarkerOutlines)
 {
     using V = std::vector<PixelPoint>;
@@ -274,9 +297,13 @@ TEST(PlotGeometry, ColourSlotsCountActiveCurvesOnly)
     EXPECT_EQ(slots[3], 2); // shifted by the inactive curve
     EXPECT_EQ(slots[4], 3); // a hidden curve keeps its slot
     EXPECT_EQ(slots[18], 17);
-    EXPECT_EQ(LineColor(slots[18]), (RgbColour{0, 0, 0})); // the 18th active curve wraps to black
+    EXPECT_EQ(LineColor(slots[18]), (RgbColour{128, 128, 0})); // the 18th active curve wraps to olive
     EXPECT_EQ(LineColor(2), (RgbColour{255, 0, 0}));
-    EXPECT_EQ(LineColor(16), (RgbColour{0, 255, 255}));
+    EXPECT_EQ(LineColor(10), (RgbColour{0, 0, 0}));
+    EXPECT_EQ(LineColor(16), (RgbColour{0, 0, 128}));
+    // The charts of the presentation and summary windows give a load case the plot windows' colour.
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(SeriesColor(i), LineColor(i)) << i;
 }
 
 TEST(PlotGeometry, PenWidthAndRoomOfTheDrawing)

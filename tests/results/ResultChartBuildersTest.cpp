@@ -72,12 +72,13 @@ std::vector<RgbColour> Colours(const ChartDescription& description)
     return colours;
 }
 
-TEST(ResultChartBuilders, ColourAndMarkerTablesWrapAtTenAndStopAtOneHundred)
+TEST(ResultChartBuilders, ColourTableIsThePlotCycleAndMarkersWrapAtTenAndStopAtOneHundred)
 {
-    EXPECT_EQ(SeriesColor(0), Blue);
-    EXPECT_EQ(SeriesColor(10), Blue);
+    EXPECT_EQ(SeriesColor(0), Black);
+    EXPECT_EQ(SeriesColor(10), Black);
     EXPECT_EQ(SeriesColor(99), (RgbColour{0, 128, 128}));
     EXPECT_EQ(SeriesColor(100), Black);
+    EXPECT_EQ(SeriesColor(101), Black); // mod 10 it would be blue
     EXPECT_EQ(SeriesColor(-1), Black);
     EXPECT_EQ(SeriesMarker(10), ChartMarker::Rectangle);
     EXPECT_EQ(SeriesMarker(7), ChartMarker::Diamond);
@@ -91,7 +92,7 @@ TEST(ResultChartBuilders, DepthProfilesAreTitledByFilePositionWithTheTableColour
         SCOPED_TRACE(code);
         const ChartDescription description = Build(code, store, Units(1));
         EXPECT_EQ(Titles(description), (std::vector<std::string>{"Loading Case 2", "Loading Case 5", "Loading Case 6"}));
-        EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Red}));
+        EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue, Red}));
         EXPECT_EQ(description.Series[2].Marker, ChartMarker::Triangle);
         EXPECT_EQ(description.Series[1].Marker, ChartMarker::Circle);
         EXPECT_EQ(description.Series[0].Axis, ChartAxisId::Top);
@@ -110,7 +111,7 @@ TEST(ResultChartBuilders, ElevenAndOneHundredOneSeries)
         positions[static_cast<std::size_t>(n)] = n;
     const ChartDescription description = Build(1, CasesStore(101, positions), Units(1));
     ASSERT_EQ(description.Series.size(), 101u);
-    EXPECT_EQ(description.Series[10].Colour, Blue);
+    EXPECT_EQ(description.Series[10].Colour, Black);
     EXPECT_EQ(description.Series[10].Marker, ChartMarker::Rectangle);
     EXPECT_EQ(description.Series[100].Colour, Black);
 }
@@ -178,6 +179,14 @@ TEST(ResultChartBuilders, CurvatureLeavesOutNodesWithoutEI)
     EXPECT_DOUBLE_EQ(description.Series[0].Points[0].x, 100 / 2.5e9);
 }
 
+TEST(ResultChartBuilders, CurvatureInUsUnitsIsInRadiansPerInch)
+{
+    // 100 in-kips over 2.5e9 lb-in² is 1e5 lb-in / 2.5e9 lb-in² = 4e-5 rad/in.
+    const ChartDescription description = Build(30, CasesStore(1, {0}), Units(1));
+    ASSERT_EQ(description.Series[0].Points.size(), 1u);
+    EXPECT_DOUBLE_EQ(description.Series[0].Points[0].x, 4e-5);
+}
+
 TEST(ResultChartBuilders, MomentChartOverlaysLoadTestsOfMoreThanOneRow)
 {
     ResultInputs inputs = Units(1);
@@ -204,7 +213,7 @@ TEST(ResultChartBuilders, TopDeflectionVsLengthKeepsTheColourOfTheCasePosition)
     }
     const ChartDescription description = Build(12, store, Units(1));
     EXPECT_EQ(Titles(description), (std::vector<std::string>{"Loading Case 1", "Loading Case 3"}));
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Red}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Red}));
     EXPECT_TRUE(description.Series[1].MarkersVisible);
     EXPECT_EQ(description.Series[1].Marker, ChartMarker::Rectangle);
     EXPECT_EQ(AxisRange(description, ChartAxisId::Bottom).Low, 0);
@@ -240,7 +249,7 @@ TEST(ResultChartBuilders, SoilMovementInSIIsInMetres)
 
     const ChartDescription both = Build(25, CasesStore(1, {0}), inputs);
     EXPECT_EQ(Titles(both), (std::vector<std::string>{"Soil Movement", "Loading Case 1"}));
-    EXPECT_EQ(both.Series[1].Colour, Black); // colour index k + 1
+    EXPECT_EQ(both.Series[1].Colour, Blue); // colour index k + 1
 }
 
 TEST(ResultChartBuilders, MultipleSoilMovementProfilesFollowTheirLoadCases)
@@ -267,6 +276,43 @@ TEST(ResultChartBuilders, ZeroFloorRule)
     EXPECT_EQ(AxisRange(description, ChartAxisId::Left).Low, -2);
 }
 
+TEST(ResultChartBuilders, HeadAndInteractionAxesTakeInEveryValue)
+{
+    // A fixed-head case with a negative maximum moment beside a free-head one.
+    ResultStore cases = CasesStore(2, {0, 1});
+    cases.LoadSummaries[1].MaxMoment = -7700;
+    // A section whose lowest thrust level is in tension.
+    ResultStore sections = SectionsStore({3});
+    sections.Mc[0].Levels[0].Thrust = -400;
+    struct Case {
+        int code;
+        const ResultStore& store;
+        ChartAxisId axis;
+        double low; // the lowest value drawn, or 0 when every value is at or above 0
+    };
+    const Case table[] = {
+        {14, cases, ChartAxisId::Left, -7700},
+        {14, cases, ChartAxisId::Bottom, 0},
+        {14, CasesStore(2, {0, 1}), ChartAxisId::Left, 0},
+        {10, sections, ChartAxisId::Left, -400},
+        {11, sections, ChartAxisId::Left, -400},
+        {10, SectionsStore({3}), ChartAxisId::Left, 0},
+        {10, sections, ChartAxisId::Bottom, 0},
+    };
+    for (const Case& c : table) {
+        const ChartDescription description = Build(c.code, c.store, Units(1));
+        const ChartRange range = AxisRange(description, c.axis);
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        EXPECT_EQ(range.Low, c.low);
+        for (const ChartSeries& series : description.Series)
+            for (const ChartPoint& point : series.Points) {
+                const double v = c.axis == ChartAxisId::Left ? point.y : point.x;
+                EXPECT_GE(v, range.Low);
+                EXPECT_LE(v, range.High);
+            }
+    }
+}
+
 TEST(ResultChartBuilders, PyCurveTitles)
 {
     ResultStore store;
@@ -283,7 +329,7 @@ TEST(ResultChartBuilders, PyCurveTitles)
                                                       "Layer 2, Lower p-y Curve, Depth = 10 ft",
                                                       "Layer 5, Upper p-y Curve, Depth = 14 ft",
                                                       "Layer 5, Lower p-y Curve, Depth = 20.5 ft"}));
-    EXPECT_EQ(Colours(user), (std::vector<RgbColour>{Blue, Black, Red, Green}));
+    EXPECT_EQ(Colours(user), (std::vector<RgbColour>{Black, Blue, Red, Green}));
     EXPECT_EQ(user.Series[1].Points[0], (ChartPoint{1, 1}));
 }
 
@@ -332,7 +378,7 @@ TEST(ResultChartBuilders, FactoredInteractionColoursStepBySectionAndFactor)
     SetDecimalSeparator('.');
     const ChartDescription description = Build(11, SectionsStore({2, 3}), Units(1));
     ASSERT_EQ(description.Series.size(), 8u);
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Red, Green, Black, Red, Green, Purple}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue, Red, Green, Blue, Red, Green, Purple}));
     EXPECT_EQ(description.Series[4].Title, "Section 2, Rf = 1.00");
     EXPECT_EQ(description.Series[5].Title, "Section 2, Rf = 0.65");
     EXPECT_EQ(description.Series[5].Marker, ChartMarker::DiagonalCross);
@@ -370,7 +416,7 @@ TEST(ResultChartBuilders, PushoverInBothHeadConditions)
     EXPECT_EQ(description.Series[1].Points.size(), 10u);
     EXPECT_EQ(description.Series[0].Marker, ChartMarker::Rectangle);
     EXPECT_EQ(description.Series[1].Marker, ChartMarker::Diamond);
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue}));
     EXPECT_TRUE(description.LegendVisible);
 
     store.PushoverHeadMode = 1;
@@ -394,7 +440,7 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     EXPECT_EQ(description.Subtitle, "Fixed-head Condition");
     EXPECT_EQ(Titles(description), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
                                                       "Buckling Capacity = 1,234,568 lbs"}));
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue, Purple}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Purple}));
     EXPECT_EQ(description.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
     EXPECT_EQ(description.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
 

@@ -126,8 +126,9 @@ TEST_F(PlotDialogsTest, ActiveCurvesRebuildTheLegendWithoutTheLimit)
     EXPECT_EQ(Form().PlotMenu()->CurveItems().size(), 30u);
     EXPECT_GE(Form().LegendLayout().Rows * Form().LegendLayout().Columns, 30);
     EXPECT_EQ(Form().Legend()->height(), Form().LegendLayout().List.Height());
-    // Colours cycle after the 17th entry.
-    EXPECT_EQ(Form().Legend()->item(17)->foreground().color(), Form().Legend()->item(0)->foreground().color());
+    // Colours cycle after the 10th entry.
+    EXPECT_EQ(Form().Legend()->item(10)->foreground().color(), Form().Legend()->item(0)->foreground().color());
+    EXPECT_NE(Form().Legend()->item(11)->foreground().color(), Form().Legend()->item(0)->foreground().color());
 
     // Toggling a selection, then Cancel, changes nothing.
     Script<TfrmActiveLines>(
