@@ -254,7 +254,12 @@ private:
         switch (store_.PushoverHeadMode) {
         case 0: caption = "Pushover Analysis with Pinned-head Condition"; break;
         case 1: caption = "Pushover Analysis with Fixed-head Condition"; break;
-        case 2: caption = "Pushover Analysis with Free and Pinned-head Conditions"; break;
+        // The caption names the curves drawn: both conditions, or the pinned head alone when no fixed-head
+        // rows follow.
+        case 2:
+            caption = store_.PushoverFixedCount >= 1 ? "Pushover Analysis with Pinned-head and Fixed-head Conditions"
+                                                     : "Pushover Analysis with Pinned-head Condition";
+            break;
         default: return;
         }
         struct Run {

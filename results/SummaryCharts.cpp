@@ -9,19 +9,6 @@
 
 namespace {
 
-constexpr RgbColour Black{0, 0, 0};
-constexpr RgbColour Blue{0, 0, 255};
-
-// The summary's colour table is the presentation table with its first two colours swapped.
-RgbColour SummaryColour(const RgbColour& presentation)
-{
-    if (presentation == Blue)
-        return Black;
-    if (presentation == Black)
-        return Blue;
-    return presentation;
-}
-
 // Captions that differ by unit system: US, then every other system.
 std::string UsOr(int units, const std::string& us, const std::string& other) { return units == 1 ? us : other; }
 
@@ -84,7 +71,6 @@ ChartDescription Twin(int kind, const ChartSources& sources)
     switch (kind) {
     case 1: {
         ChartDescription description = PlotDeflectionVsDepth(sources);
-        description.Title.clear();
         SetCaptions(description, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m"), ChartAxisId::Top,
                     UsOr(units, "Deflection, inches", "Deflection, m"));
         return description;
@@ -180,7 +166,6 @@ ChartDescription Twin(int kind, const ChartSources& sources)
     }
     case 14: {
         ChartDescription description = PlotUnfactoredInteraction(sources);
-        description.Title.clear();
         SetCaptions(description, ChartAxisId::Left,
                     UsOr(units, "Unfactored Axial Thrust Force, kips", "Unfactored Axial Thrust Force, kN"),
                     ChartAxisId::Bottom, UsOr(units, "Unfactored Bending Moment, in-kips", "Unfactored Bending Moment, kN-m"));
@@ -188,9 +173,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
         return description;
     }
     case 15: {
-        ChartDescription description = SoilMovementAndDeflection(sources);
-        description.Title.clear();
-        return description;
+        return SoilMovementAndDeflection(sources);
     }
     default: return {};
     }
@@ -281,10 +264,7 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
 ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends)
 {
     ChartDescription description = Twin(kind, sources);
-    const bool ownColours = kind == 9; // the buckling chart keeps its twin's colours by their new indexes
     for (ChartSeries& series : description.Series) {
-        if (!ownColours)
-            series.Colour = SummaryColour(series.Colour);
         series.MarkersVisible = false;
         series.PenWidth = 2;
     }
@@ -296,6 +276,7 @@ ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool s
 bool SummaryLegendHidden(int kind, int numResultCases, int mcNumSections)
 {
     const bool depthChart = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 12;
-    const bool sectionChart = kind == 5 || kind == 13 || kind == 14;
-    return (depthChart && numResultCases == 1) || (sectionChart && mcNumSections == 1);
+    // The moment-curvature and EI charts draw a curve for every thrust level of a section: their legend
+    // tells the levels apart even when there is one section.
+    return (depthChart && numResultCases == 1) || (kind == 14 && mcNumSections == 1);
 }

@@ -39,10 +39,10 @@ bool AllSectionsElastic(const std::vector<int>& sectionTypes);
 // The kinds of slots 1 to 6; nothing when no rule applies (the window then keeps what it shows).
 std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& selection);
 
-// The summary chart of a kind 1 to 15: the presentation chart of its twin with the summary's colours,
+// The summary chart of a kind 1 to 15: the presentation chart of its twin with its title and colours,
 // pen 2, no markers, no load-test series, fixed captions and the legend only when `showAllLegends`.
 ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool showAllLegends);
 
 // Whether "Show All Legends" leaves the chart's legend hidden all the same: a depth chart of a single
-// result case, a section chart of a single section.
+// result case, an interaction diagram of a single section.
 bool SummaryLegendHidden(int kind, int numResultCases, int mcNumSections);

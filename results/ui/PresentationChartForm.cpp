@@ -44,6 +44,9 @@ RgbColour SystemColour(int index)
     }
 }
 
+// The caption of a chart whose type has not been chosen.
+const char* const EmptyChartTitle = "No Chart Type Selected";
+
 const char* const HintsText =
     "HINTS FOR VIEWING AND MODIFYING CHARTS:\r\r"
     "Choose the chart type of each chart from its list; only the charts whose data exist are listed. "
@@ -60,8 +63,9 @@ const char* const HintsText =
     "the points); changes of fonts, colours, grids and legend place stay with the chart type while the window "
     "is open, and are kept for later by saving a template.\r\r"
     "HINTS FOR TEMPLATES:\r\r"
-    "\"Save Template\" keeps the look of the left chart for its chart type in the templates folder of your "
-    "data folder; \"Read and Apply Template\" gives the left chart the look saved for its type.\r\r"
+    "\"Save Template\" keeps the look of the left chart for its chart type in a file of the current folder, the "
+    "folder of the input file, so that the templates go with the project; \"Read and Apply Template\" gives the "
+    "left chart the look saved there for its type.\r\r"
     "HINTS FOR PRINTING AND EXPORTING CHARTS:\r\r"
     "In Chart Properties, Copy puts the chart on the clipboard as a picture, Print prints it with the "
     "chart's print margins (percentages of the paper width and height), Save Picture writes a PNG or SVG "
@@ -97,7 +101,7 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
         view->reset = [this, side] { Draw(static_cast<Side>(side)); };
         views_[side] = view;
         styles_[side] = {0, PresentationDesignStyle(side == Right)};
-        descriptions_[side].Title = "Deflection vs. Depth";
+        descriptions_[side].Title = EmptyChartTitle;
         ApplyChartDescription(*chart, descriptions_[side], styles_[side].style);
         auto* edit = new QPushButton(editCaptions[side], this);
         edit->setObjectName(editNames[side]);
@@ -156,11 +160,8 @@ TPresentation_Chart_Form::~TPresentation_Chart_Form() { s_.state.WindowOpen = fa
 
 QChart* TPresentation_Chart_Form::Chart(Side side) const { return views_[side]->chart(); }
 
-std::string TPresentation_Chart_Form::TemplatesFolder()
-{
-    const std::string data = Services::Settings().UserDataFolder();
-    return data.empty() ? std::string() : (QDir(Q(data)).filePath("templates")).toStdString();
-}
+// Templates go with the project: the current folder is the folder of the open input file.
+std::string TPresentation_Chart_Form::TemplatesFolder() { return QDir::currentPath().toStdString(); }
 
 void TPresentation_Chart_Form::FormActivate()
 {
@@ -370,10 +371,6 @@ void TPresentation_Chart_Form::SaveChartButtonClick()
     if (file.empty())
         return;
     const std::string folder = TemplatesFolder();
-    if (folder.empty() || !QDir().mkpath(Q(folder))) {
-        Services::Messages().Error("The templates folder cannot be made in your data folder.");
-        return;
-    }
     const ChartStyle style = styles_[Left].code == code ? styles_[Left].style : PresentationDesignStyle(false);
     const QString path = QDir(Q(folder)).filePath(Q(file));
     try {
@@ -395,11 +392,10 @@ void TPresentation_Chart_Form::ApplyChartTemplate(const std::string& fileName, c
 {
     const std::string folder = TemplatesFolder();
     const QString path = QDir(Q(folder)).filePath(Q(fileName));
-    if (folder.empty() || !QFileInfo(path).isFile()) {
+    if (!QFileInfo(path).isFile()) {
         Services::Messages().Error("The template for this chart type (" + fileName +
-                                   ") is not in the templates folder. You will need to save this template first or copy an "
-                                   "existing version to the templates folder (" +
-                                   folder + ") from another folder.");
+                                   ") is not on the current folder. You will need to save "
+                                   "this template first or copy an existing version to the current folder from another folder.");
         return;
     }
     QFile in(path);

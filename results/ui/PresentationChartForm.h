@@ -61,7 +61,7 @@ public:
     // Loads a template into the left chart and rebuilds it.
     void ApplyChartTemplate(const std::string& fileName, const std::string& text);
 
-    // The folder of the chart templates, in the user's data folder.
+    // The folder of the chart templates: the current folder, where the open input file lies.
     static std::string TemplatesFolder();
 
     QComboBox* TypeList(Side side) const { return lists_[side]; }

@@ -135,7 +135,7 @@ TEST_F(ResultLoading, GoldenFileFillsEveryResultPlot)
 
     // Pushover in mode 2.
     for (TGraphPlot* plot : {&plots.plt_Pushover_Deflection, &plots.plt_Pushover_Moment}) {
-        EXPECT_EQ(plot->UserCaption, "Pushover Analysis with Free and Pinned-head Conditions");
+        EXPECT_EQ(plot->UserCaption, "Pushover Analysis with Pinned-head and Fixed-head Conditions");
         EXPECT_TRUE(plot->UserCaptionOnTop);
         ASSERT_EQ(plot->LineCount(), 2);
         EXPECT_EQ(plot->Lines(1).LineName(), "Fixed-head");

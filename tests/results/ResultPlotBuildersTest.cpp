@@ -274,6 +274,8 @@ TEST(ResultPlotFilling, PyCurvesPushoverAndBucklingEdges)
     ASSERT_EQ(plots.plt_Pushover_Moment.LineCount(), 1);
     EXPECT_EQ(plots.plt_Pushover_Moment.Lines(0).LineName(), "Pinned-head");
     EXPECT_EQ(plots.plt_Pushover_Moment.Data(0, 1).y, 8);
+    // Only the pinned-head curve is drawn, and the caption says so.
+    EXPECT_EQ(plots.plt_Pushover_Moment.UserCaption, "Pushover Analysis with Pinned-head Condition");
     ASSERT_EQ(plots.plt_Pile_Buckling.LineCount(), 3);
     EXPECT_EQ(plots.plt_Pile_Buckling.Lines(1).Count(), 1);
     EXPECT_EQ(plots.plt_Pile_Buckling.Data(2, 1).x, 0.5L);

@@ -97,7 +97,8 @@ TEST(SummaryCharts, TwinsWithSummaryColoursPenMarkersLegendAndUnscaledShear)
         EXPECT_EQ(series.PenWidth, 2);
         EXPECT_FALSE(series.MarkersVisible);
     }
-    EXPECT_TRUE(deflection.Title.empty());
+    // Every summary chart is titled, the deflection chart too.
+    EXPECT_EQ(deflection.Title, "Lateral Deflection vs. Depth");
     EXPECT_EQ(deflection.Axis(ChartAxisId::Top).Caption, "Deflection, inches");
     EXPECT_FALSE(deflection.LegendVisible);
     EXPECT_TRUE(BuildSummaryChart(1, sources, true).LegendVisible);
@@ -116,11 +117,15 @@ TEST(SummaryCharts, TwinsWithSummaryColoursPenMarkersLegendAndUnscaledShear)
     EXPECT_EQ(movement.Series[2].Title, "Soil Movement");
     EXPECT_EQ(movement.Series[2].Colour, Red);
     EXPECT_FALSE(movement.LegendVisible);
-    EXPECT_TRUE(movement.Title.empty());
+    EXPECT_EQ(movement.Title, "Soil Movement and Pile Deflection vs. Depth");
 
     EXPECT_TRUE(SummaryLegendHidden(2, 1, 3));
     EXPECT_FALSE(SummaryLegendHidden(2, 2, 3));
-    EXPECT_TRUE(SummaryLegendHidden(13, 4, 1));
+    // One section's thrust levels are told apart by the legend; one section's interaction diagram has one curve.
+    EXPECT_FALSE(SummaryLegendHidden(13, 4, 1));
+    EXPECT_FALSE(SummaryLegendHidden(5, 1, 1));
+    EXPECT_TRUE(SummaryLegendHidden(14, 4, 1));
+    EXPECT_FALSE(SummaryLegendHidden(14, 4, 2));
     EXPECT_FALSE(SummaryLegendHidden(7, 1, 1));
 }
 

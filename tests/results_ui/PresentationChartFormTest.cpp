@@ -128,6 +128,19 @@ TEST_F(PresentationChartFormTest, TheWindowFitsTheScreen)
     EXPECT_LE(form->height(), screen.height());
 }
 
+TEST_F(PresentationChartFormTest, ChartsWithoutAChosenTypeAreCaptionedAsEmpty)
+{
+    auto form = Form();
+    for (Side side : {Side::Left, Side::Right}) {
+        EXPECT_EQ(form->Description(side).Title, "No Chart Type Selected");
+        EXPECT_EQ(form->Chart(side)->title(), "No Chart Type Selected");
+        EXPECT_TRUE(form->Description(side).Series.empty());
+    }
+    Choose(*form, Side::Left, "Deflection y vs. Depth");
+    EXPECT_EQ(form->Chart(Side::Left)->title(), "Lateral Deflection vs. Depth");
+    EXPECT_EQ(form->Chart(Side::Right)->title(), "No Chart Type Selected");
+}
+
 TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
 {
     auto form = Form();
@@ -217,19 +230,29 @@ TEST_F(PresentationChartFormTest, LineWidthStaysWithinOneAndTwenty)
     EXPECT_EQ(again->LineWidthUpDown()->value(), 1);
 }
 
-TEST_F(PresentationChartFormTest, TemplatesAreSavedAndReadPerChartTypeInTheDataFolder)
+TEST_F(PresentationChartFormTest, TemplatesAreSavedAndReadPerChartTypeInTheCurrentFolder)
 {
     store.Stiffness = {{1000, 2000, 3, 4, 5, 6, 0.1L, 0.01L}, {2000, 4000, 7, 8, 9, 10, 0.2L, 0.02L}};
+    // The project's folder is the current one; the user's data folder is another.
+    TempFolder project;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(project.Path());
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back{previous};
     auto form = Form();
     Choose(*form, Side::Left, "K22 vs. Deflection");
     form->LoadChartButtonClick();
     ASSERT_EQ(services.messages.Texts().size(), 1u);
-    EXPECT_NE(services.messages.Texts()[0].find("The template for this chart type (K22_vs_Displ.chartstyle)"),
-              std::string::npos);
+    EXPECT_EQ(services.messages.Texts()[0],
+              "The template for this chart type (K22_vs_Displ.chartstyle) is not on the current folder. You will need to "
+              "save this template first or copy an existing version to the current folder from another folder.");
 
     form->SaveChartButtonClick();
-    const std::filesystem::path file = folder.Path() / "templates" / "K22_vs_Displ.chartstyle";
+    const std::filesystem::path file = project.Path() / "K22_vs_Displ.chartstyle";
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "templates"));
     {
         std::ofstream out(file, std::ios::app);
         out << "PlotArea = #102030\nTitleFont.Size = 30\n";
@@ -247,7 +270,7 @@ TEST_F(PresentationChartFormTest, TemplatesAreSavedAndReadPerChartTypeInTheDataF
     EXPECT_EQ(form->Chart(Side::Left)->titleFont().pixelSize(), 18);
 
     // A file that is not a template changes nothing.
-    std::ofstream(folder.Path() / "templates" / "K22_vs_V.chartstyle") << "garbage\n";
+    std::ofstream(project.Path() / "K22_vs_V.chartstyle") << "garbage\n";
     form->LoadChartButtonClick();
     EXPECT_NE(services.messages.Texts().back().find("is not a chart template"), std::string::npos);
 }
