@@ -410,6 +410,7 @@ void TPlotForm::PlotPageClick()
 void TPlotForm::PlotSaveClick()
 {
     FileDialogOptions options;
+    options.caption = "Save To Disk";
     options.filters = {{"Bitmap (*.bmp)", "*.bmp"}, {"PNG Picture (*.png)", "*.png"}, {"SVG Drawing (*.svg)", "*.svg"}};
     options.defaultExtension = "bmp";
     const std::optional<FileDialogChoice> choice = Services::FileDialogs().SaveFileAs(options);
@@ -420,7 +421,7 @@ void TPlotForm::PlotSaveClick()
     PictureOutcome outcome = PictureOutcome::TooLarge;
     if (result == QDialog::Accepted) {
         view_.LegendPlace = LegendPlace();
-        outcome = SavePlotPicture(choice->fileName, plot_, view_, dialog.Size());
+        outcome = SavePlotPicture(choice->fileName, plot_, view_, dialog.Size(), dialog.Colours());
     } else if (result != TdlgFormat::Abort) {
         return;
     }

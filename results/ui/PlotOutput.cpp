@@ -39,7 +39,7 @@ PictureFormat PictureFormatOf(const std::filesystem::path& fileName)
 // The picture is drawn in memory and written by the program's file saver, so that a failed write leaves
 // an old file of the name as it was.
 PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
-                               const PictureSize& size)
+                               const PictureSize& size, BitmapColours colours)
 {
     const DrawArea area = PictureLayout(plot, size);
     const PictureFormat format = PictureFormatOf(fileName);
@@ -63,8 +63,19 @@ PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGra
         const QImage image = RenderPlotImage(plot, view, size.Width, size.Height, size.PixelsPerInch);
         if (image.isNull())
             return PictureOutcome::TooLarge;
-        if (!image.save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP"))
+        if (format == PictureFormat::Bitmap) {
+            const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+            std::vector<std::uint32_t> pixels;
+            pixels.reserve(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+            for (int y = 0; y < rgb.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                pixels.insert(pixels.end(), line, line + rgb.width());
+            }
+            const std::string file = BitmapFileBytes(pixels, rgb.width(), rgb.height(), colours, size.PixelsPerInch);
+            bytes = QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+        } else if (!image.save(&buffer, "PNG")) {
             return PictureOutcome::NotWritten;
+        }
     }
     return WritePictureFile(fileName, bytes) ? PictureOutcome::Saved : PictureOutcome::NotWritten;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/BitmapFile.h"
 #include "results/PlotOutputLayout.h"
 #include "results/ui/PlotRenderer.h"
 
@@ -21,6 +22,6 @@ PictureFormat PictureFormatOf(const std::filesystem::path& fileName);
 
 enum class PictureOutcome { Saved, TooLarge, NotWritten };
 
-// Saves the plot as a picture of `size` in the file's format.
+// Saves the plot as a picture of `size` in the file's format; a bitmap in the colour depth `colours`.
 PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
-                               const PictureSize& size);
+                               const PictureSize& size, BitmapColours colours = BitmapColours::TrueColour);

@@ -37,13 +37,15 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
     width_ = add("deWidth", "&Width (in)", 2, DataEditRules::DefaultMaxVal, false, 6);
     ppi_ = add("dePPI", "&Pixels Per Inch", 10, std::numeric_limits<int>::max(), true, 72);
 
-    // The colour depth is offered as before; pictures are always saved in full colour.
+    // The colour depth of a saved bitmap.
     auto* colours = new QGroupBox("Colors", this);
     auto* colourLayout = new QVBoxLayout(colours);
-    for (const char* depth : {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"}) {
-        auto* choice = new QRadioButton(depth, colours);
-        choice->setChecked(QString(depth) == "16 Colors");
+    const char* depths[] = {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"};
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        auto* choice = new QRadioButton(depths[i], colours);
+        choice->setChecked(static_cast<BitmapColours>(i) == BitmapColours::Sixteen);
         colourLayout->addWidget(choice);
+        colours_[i] = choice;
     }
 
     auto* ok = new QPushButton("OK", this);
@@ -65,6 +67,14 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+}
+
+BitmapColours TdlgFormat::Colours() const
+{
+    for (std::size_t i = 0; i < colours_.size(); ++i)
+        if (colours_[i]->isChecked())
+            return static_cast<BitmapColours>(i);
+    return BitmapColours::TrueColour;
 }
 
 void TdlgFormat::btnOKClick()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "results/BitmapFile.h"
 #include "results/PlotOutputLayout.h"
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
+class QRadioButton;
 class TDataEdit;
 
 // "Save Attributes": the size of a saved plot picture in inches and its pixels per inch.
@@ -23,6 +26,9 @@ public:
 
     // The picture's pixels, after OK.
     const PictureSize& Size() const { return size_; }
+    // The colour depth chosen for a bitmap.
+    BitmapColours Colours() const;
+    QRadioButton* ColoursButton(BitmapColours colours) const { return colours_[static_cast<std::size_t>(colours)]; }
 
     // Checks the boxes and sizes the picture: OK, or Abort when it would be too large; a box that
     // refuses its entry keeps the dialog open.
@@ -33,4 +39,5 @@ private:
     TDataEdit* width_;
     TDataEdit* ppi_;
     PictureSize size_;
+    std::array<QRadioButton*, 5> colours_{};
 };

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -142,6 +143,45 @@ TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
     EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains("viewBox=\"0 0 432 288\""));
     EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+TEST_F(PlotOutputTest, BitmapsAreWrittenInTheChosenColourDepth)
+{
+    struct Case {
+        BitmapColours colours;
+        int bits;
+    };
+    const Case cases[] = {{BitmapColours::BlackAndWhite, 1}, {BitmapColours::Sixteen, 4},
+                          {BitmapColours::TwoHundredFiftySix, 8}, {BitmapColours::HighColour, 16},
+                          {BitmapColours::TrueColour, 24}};
+    for (const Case& c : cases) {
+        const std::string name = "depth" + std::to_string(c.bits) + ".bmp";
+        ScriptSave(name.c_str(), [&c](TdlgFormat& d) { d.ColoursButton(c.colours)->setChecked(true); });
+        form->PlotSaveClick();
+        QFile file(QString::fromStdString(File(name.c_str()).string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        ASSERT_GT(bytes.size(), 30);
+        EXPECT_EQ(bytes.left(2), "BM");
+        EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, c.bits) << name;
+        // A reader takes the file back at its size, with the plot drawn in black on white (five bits of a
+        // primary read back as 248 at most).
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(bytes, "BMP")) << name;
+        EXPECT_EQ(image.size(), QSize(432, 288));
+        bool black = false, white = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                black = black || std::max({colour.red(), colour.green(), colour.blue()}) < 8;
+                white = white || std::min({colour.red(), colour.green(), colour.blue()}) >= 248;
+            }
+        EXPECT_TRUE(black && white) << name;
+    }
+    // The dialog opens on "16 Colors", and the file dialog has a caption of its own.
+    EXPECT_EQ(TdlgFormat().Colours(), BitmapColours::Sixteen);
+    ASSERT_FALSE(services.fileDialogs.Dialogs().empty());
+    EXPECT_EQ(services.fileDialogs.Dialogs().back().options.caption, "Save To Disk");
 }
 
 TEST_F(PlotOutputTest, APictureTooLargeIsRefusedWithAMessage)
