@@ -151,7 +151,8 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     resize(1280, 800);
 }
 
-MainForm::~MainForm() = default;
+// The table windows' viewer is this window's: it goes with it.
+MainForm::~MainForm() { TableChartEditor::SetFileViewer({}); }
 
 void MainForm::RegisterOwnCommands()
 {
@@ -432,8 +433,12 @@ void MainForm::Refresh()
     statusPanels_[1]->setText(Q(controller_.UnitsStatusText()));
     statusPanels_[2]->setText(Q(controller_.ModeStatusText()));
     statusPanels_[3]->setText(Q(controller_.LoadingStatusText()));
-    // The table windows' View/Edit File starts the text editor the user chose.
+    // The table windows' View/Edit File starts the text editor the user chose, or shows the file in the
+    // program's own viewer.
     TableChartEditor::SetExternalEditor(controller_.Settings().wordProcessor);
+    TableChartEditor::SetFileViewer([this](const std::filesystem::path& file) {
+        ShowTextViewer(file.string(), "The file " + file.string() + " was not found.");
+    });
     UpdateSpeedButtons();
 }
 

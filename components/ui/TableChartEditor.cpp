@@ -33,6 +33,7 @@
 namespace {
 
 std::filesystem::path externalEditor;
+std::function<void(const std::filesystem::path&)> fileViewer;
 
 QPushButton* NewButton(const QString& caption, QWidget* parent)
 {
@@ -182,6 +183,11 @@ const std::filesystem::path& TableChartEditor::ExternalEditor()
     return externalEditor;
 }
 
+void TableChartEditor::SetFileViewer(std::function<void(const std::filesystem::path&)> viewer)
+{
+    fileViewer = std::move(viewer);
+}
+
 QWidget& TableChartEditor::RowsPlotBox() const
 {
     return *rowsPlot_;
@@ -286,12 +292,19 @@ void TableChartEditor::BrowseClick()
     UpdateFileButtons();
 }
 
+bool TableChartEditor::ViewFile(const std::filesystem::path& file)
+{
+    if (externalEditor.empty() && fileViewer) {
+        fileViewer(file);
+        return true;
+    }
+    return externalEditor.empty() ? Services::Shell().OpenDocument(file)
+                                  : Services::Shell().StartProgram(externalEditor, {file.string()});
+}
+
 void TableChartEditor::EditClick()
 {
-    const std::filesystem::path file(fileNameEdit_->text().toStdString());
-    const bool started = externalEditor.empty() ? Services::Shell().OpenDocument(file)
-                                                : Services::Shell().StartProgram(externalEditor, {file.string()});
-    if (!started)
+    if (!ViewFile(std::filesystem::path(fileNameEdit_->text().toStdString())))
         Services::Messages().Information("An error occurred when running the Word Processor");
 }
 

@@ -3,6 +3,7 @@
 #include "components/ui/TableEditor.h"
 
 #include <filesystem>
+#include <functional>
 
 class QChart;
 class QChartView;
@@ -20,9 +21,15 @@ public:
     TableChartEditor(TGridTable& table, bool modal, QWidget* parent = nullptr);
 
     // The program that View/Edit File starts with the file name as its one argument; with none the
-    // file is opened with the desktop's program for it.
+    // file is shown in the program's own text viewer, as the report is.
     static void SetExternalEditor(const std::filesystem::path& program);
     static const std::filesystem::path& ExternalEditor();
+    // The program's own text viewer, which the main window installs; until then View/Edit File without
+    // an editor hands the file to the desktop's program for it.
+    static void SetFileViewer(std::function<void(const std::filesystem::path&)> viewer);
+    // What View/Edit File does with `file`: starts the editor or shows the viewer; false when the program
+    // could not be started.
+    static bool ViewFile(const std::filesystem::path& file);
 
     QChartView& ChartView() const { return *chartView_; }
     QLineSeries& Series() const { return *series_; }

@@ -373,6 +373,22 @@ TEST_F(MainFormFixture, UpdateQuestionDoNotShowAgainIsKept)
     EXPECT_EQ(settings->ReadValue(UserSettingsKey, "ShowUpdateQuery"), "0");
 }
 
+TEST_F(MainFormFixture, ChartTablesShowTheirFileInTheTextViewerWithoutAnEditor)
+{
+    auto form = Form();
+    const std::string values = File("values.txt", "1 2\r\n3 4\r\n");
+    QDialog* shown = nullptr;
+    modal.script.push_back([&shown](QDialog& d) {
+        shown = &d;
+        return QDialog::Accepted;
+    });
+    ASSERT_TRUE(TableChartEditor::ExternalEditor().empty());
+    EXPECT_TRUE(TableChartEditor::ViewFile(values));
+    EXPECT_EQ(shown, &form->TextViewer());
+    EXPECT_EQ(form->TextViewer().Text(), "1 2\n3 4");
+    EXPECT_TRUE(services.shell.Calls().empty());
+}
+
 TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
 {
     auto form = Form();

@@ -817,6 +817,13 @@ TEST_F(ChartEditorTest, ValuesComeFromAFileWithinTheRowLimits)
     EXPECT_EQ(Points(editor)[49], QPointF(50, 100));
     EXPECT_TRUE(curve.Changed());
 
+    // Without an editor chosen, View/Edit shows the file in the program's own viewer, not on the desktop.
+    std::vector<std::filesystem::path> viewed;
+    TableChartEditor::SetFileViewer([&viewed](const std::filesystem::path& shown) { viewed.push_back(shown); });
+    editor.EditButton().click();
+    EXPECT_EQ(viewed, std::vector<std::filesystem::path>{file});
+    EXPECT_TRUE(services.shell.Calls().empty());
+    TableChartEditor::SetFileViewer({});
     // View/Edit starts the external editor with the file name as its own argument.
     editor.EditButton().click();
     ASSERT_EQ(services.shell.Calls().size(), 1U);
