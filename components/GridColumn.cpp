@@ -729,7 +729,9 @@ void TTableColumn::ButtonClick(int row)
     TGridTable* nested = GetDataValue(row);
     if (!nested)
         return;
-    if (Table().Family() == GridFamily::Plain && Table().IsModal())
+    // Over a modal window a window of its own could not be used: the nested table is modal too, whichever
+    // family it is of.
+    if (Table().IsModal())
         nested->ShowModal();
     else
         nested->Show();

@@ -4,6 +4,7 @@
 #include "components/ui/TableChartEditor.h"
 #include "components/ui/TableEditor.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -24,7 +25,10 @@ void TableEditorManager::Open(TGridTable& table, bool modal)
         open->BringToFront();
         return;
     }
-    QWidget* parent = modal ? parent_.data() : nullptr;
+    // A modal editor stands over the modal window that opened it, if any, else over the main window.
+    QWidget* parent = nullptr;
+    if (modal)
+        parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_.data();
     TableEditor* editor = table.Family() == GridFamily::Chart ? new TableChartEditor(table, modal, parent)
                                                               : new TableEditor(table, modal, parent);
     if (modal) {

@@ -409,23 +409,27 @@ TEST(GridTableView, HideClosesNestedWindowsAndUpdateReopens)
     EXPECT_FALSE(holder.FormVisible());
 }
 
-TEST(GridTableView, NestedTablesOpenModallyOnlyInModalPlainHolders)
+// Over a modal holder a nested window that is not modal could not be used: it is modal in both families,
+// and a holder that is not modal opens it as a window of its own.
+TEST(GridTableView, NestedTablesOfAModalHolderOpenModally)
 {
-    for (GridFamily family : {GridFamily::Plain, GridFamily::Chart}) {
-        GridTableContext context;
-        RecordingOpener opener;
-        context.SetViewOpener(&opener);
-        TGridTable source(context, family);
-        source.Add<TIntColumn>();
-        TGridTable holder(context, family);
-        holder.Add<TTableColumn>().Templates().SetElements(0, &source);
-        holder.SetRowCount(1);
-        RecordingView holderView(holder, true);
-        holder.Column<TTableColumn>(0).ButtonClick(0);
-        ASSERT_EQ(opener.opened.size(), 1u);
-        EXPECT_EQ(opener.opened[0].first, holder.GetDataValue(0, 0));
-        EXPECT_EQ(opener.opened[0].second, family == GridFamily::Plain);
-    }
+    for (GridFamily family : {GridFamily::Plain, GridFamily::Chart})
+        for (bool modalHolder : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(family)) + (modalHolder ? " modal" : " not modal"));
+            GridTableContext context;
+            RecordingOpener opener;
+            context.SetViewOpener(&opener);
+            TGridTable source(context, family);
+            source.Add<TIntColumn>();
+            TGridTable holder(context, family);
+            holder.Add<TTableColumn>().Templates().SetElements(0, &source);
+            holder.SetRowCount(1);
+            RecordingView holderView(holder, modalHolder);
+            holder.Column<TTableColumn>(0).ButtonClick(0);
+            ASSERT_EQ(opener.opened.size(), 1u);
+            EXPECT_EQ(opener.opened[0].first, holder.GetDataValue(0, 0));
+            EXPECT_EQ(opener.opened[0].second, modalHolder);
+        }
 }
 
 TEST(GridTableAssign, ValuesOfAnotherSetAreCopiedAsTheyAre)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QValueAxis>
@@ -765,6 +766,51 @@ TEST_F(ChartEditorTest, ChartShowsTheCurveInRowOrderAndFollowsEdits)
     TableChartEditor& again = OpenChart(curve);
     EXPECT_TRUE(again.AxisY().isReverse());
     EXPECT_FALSE(again.AxisX().isReverse());
+}
+
+TEST_F(ChartEditorTest, ANestedTableOfAModalChartTableOpensOverItAndTakesTheKeys)
+{
+    TableDef holderDefinition;
+    holderDefinition.name = "Holder";
+    holderDefinition.family = GridFamily::Chart;
+    holderDefinition.identifier = 6;
+    holderDefinition.caption = "EI data";
+    holderDefinition.maxRows = 3;
+    holderDefinition.columns = {ColumnDef::Float({"Thrust"}, "F"), ColumnDef::Table({"Curve"}, {"Curve"})};
+    TGridTable& holder = Build({CurveDefinition(), holderDefinition}, "Holder");
+    holder.SetFloatValue(0, 0, 100);
+
+    // Both windows run their own modal loops, as the program runs them.
+    bool nestedChecked = false;
+    QTimer::singleShot(0, [&] {
+        TableEditor* outer = TableEditorManager::EditorOf(holder);
+        ASSERT_NE(outer, nullptr);
+        QTimer::singleShot(0, [&] {
+            TGridTable* nested = holder.GetDataValue(1, 0);
+            TableEditor* inner = nested ? TableEditorManager::EditorOf(*nested) : nullptr;
+            if (inner) {
+                nestedChecked = true;
+                EXPECT_TRUE(inner->IsModal());
+                EXPECT_EQ(QApplication::activeModalWidget(), inner);
+                EXPECT_EQ(inner->parentWidget(), outer);
+                QApplication::setActiveWindow(inner);
+                FocusCell(*inner, 0, 1);
+                for (const char c : std::string("5e9"))
+                    QTest::keyClick(QApplication::focusWidget(), c);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(nested->GetFloatValue(1, 0), 5e9L);
+                EXPECT_EQ(holder.GetFloatValue(0, 0), 100);
+                inner->close();
+            }
+        });
+        qobject_cast<QPushButton*>(outer->CellControl(1, 0))->click();
+        outer->close();
+    });
+    holder.ShowModal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(nestedChecked);
+    EXPECT_FALSE(holder.FormVisible());
 }
 
 TEST_F(ChartEditorTest, ALongAxisCaptionFitsItsAxis)
