@@ -3,7 +3,10 @@
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
 
-TLineReader::TLineReader(const std::filesystem::path& fileName) { Take(ReadTextFile(fileName)); }
+TLineReader::TLineReader(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    Take(ReadTextFile(fileName, maxBytes));
+}
 
 TLineReader::TLineReader(const std::vector<std::string>& lines)
 {

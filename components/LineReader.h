@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/ParsedLine.h"
+#include "components/TextFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,9 @@
 // lines are views into it; copies of a reader share the text.
 class TLineReader {
 public:
-    // Reads the file and closes it; a file that cannot be read raises EInOutError.
-    explicit TLineReader(const std::filesystem::path& fileName);
+    // Reads the file as ReadTextFile does (TextFile.h) and closes it; a file that cannot be read raises
+    // EInOutError.
+    explicit TLineReader(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
     // A reader over lines already in memory.
     explicit TLineReader(const std::vector<std::string>& lines);
     // A reader over the lines of a text, split as SplitTextLines splits it.

@@ -4,36 +4,94 @@
 #include "components/FileReplacement.h"
 #include "components/TextEncoding.h"
 
-#include <algorithm>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-std::string ReadWholeFile(const std::filesystem::path& fileName)
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& fileName) { return "\"" + fileName.string() + "\""; }
+
+[[noreturn]] void NotAPlainFile(const std::filesystem::path& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        throw EInOutError("Cannot open file \"" + fileName.string() + "\". No such file or directory");
-    std::string bytes;
-    // A file's size, where the system gives one, lets the bytes go straight into the string; what a
-    // growing file holds beyond it is read after.
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(fileName, sizeError);
-    if (!sizeError && size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    throw EInOutError("Cannot open file " + Quoted(fileName) + ": it is not a plain file");
+}
+
+[[noreturn]] void TooLarge(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    throw EInOutError("Cannot read file " + Quoted(fileName) + ": it is larger than a file of its kind can be (" +
+                      std::to_string(maxBytes) + " bytes)");
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    // A pipe, a device or a folder is refused before it is opened, so that opening has no effect of its own,
+    // and again once open, should the name have changed meanwhile. Opened without waiting, a pipe cannot hold
+    // the reader.
+    struct stat named {};
+    if (::stat(fileName.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+        NotAPlainFile(fileName);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw EInOutError("Cannot open file " + Quoted(fileName) + ". " + std::strerror(errno));
+    const Descriptor file(fd);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+        NotAPlainFile(fileName);
+    if (static_cast<std::uintmax_t>(opened.st_size) > maxBytes)
+        TooLarge(fileName, maxBytes);
+    // The size lets the bytes go straight into the string; what a growing file holds beyond it is read after,
+    // up to the bound.
+    std::string bytes(static_cast<std::size_t>(opened.st_size), '\0');
+    std::size_t filled = 0;
+    const auto readSome = [&](char* into, std::size_t room) {
+        while (true) {
+            const ssize_t got = ::read(fd, into, room);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                throw EInOutError("Cannot read file " + Quoted(fileName));
+        }
+    };
+    while (filled < bytes.size()) {
+        const std::size_t got = readSome(bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) {
+            bytes.resize(filled);
+            return bytes;
+        }
+        filled += got;
     }
     char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw EInOutError("Cannot read file \"" + fileName.string() + "\"");
+    while (const std::size_t got = readSome(block, sizeof block)) {
+        if (bytes.size() + got > maxBytes)
+            TooLarge(fileName, maxBytes);
+        bytes.append(block, got);
+    }
     return bytes;
 }
 
-std::string ReadTextFile(const std::filesystem::path& fileName) { return TakeWindows1252AsUtf8(ReadWholeFile(fileName)); }
+std::string ReadTextFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    return TakeWindows1252AsUtf8(ReadWholeFile(fileName, maxBytes));
+}
 
 std::vector<std::string> SplitTextLines(std::string_view text)
 {
@@ -71,9 +129,9 @@ std::vector<std::string_view> SplitTextLineViews(std::string_view text)
     return lines;
 }
 
-std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName)
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
 {
-    return SplitTextLines(ReadTextFile(fileName));
+    return SplitTextLines(ReadTextFile(fileName, maxBytes));
 }
 
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes)

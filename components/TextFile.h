@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,16 +10,22 @@
 // Whole-file text reading and writing. Files hold Windows-1252 text; the program works in UTF-8.
 // Reading accepts CR LF and LF line ends; writing always ends lines with CR LF.
 
-// The bytes of a whole file. A file that cannot be opened or read raises EInOutError.
-std::string ReadWholeFile(const std::filesystem::path& fileName);
+// The most bytes a reader takes from a file whose kind sets no tighter bound: several times what the largest
+// problem the program can hold writes, and a bound on the memory a read takes.
+inline constexpr std::uintmax_t LargestFileRead = std::uintmax_t{256} << 20;
+
+// The bytes of a whole file. A file that cannot be opened or read raises EInOutError naming it, and so does
+// what is not a plain file (a pipe, a device, a folder, also where a link leads) and a file larger than
+// `maxBytes`, the most a file of its kind can hold: no read waits for a writer or grows without end.
+std::string ReadWholeFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
 
 // Writes the bytes as the whole file, as ReplaceFiles does (FileReplacement.h): a failed write leaves the
 // old file as it was, and raises EInOutError. A symbolic link of the name is replaced by the file, never
 // written through.
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes);
 
-// The file's text converted to UTF-8. A file that cannot be opened or read raises EInOutError.
-std::string ReadTextFile(const std::filesystem::path& fileName);
+// The file's text converted to UTF-8, read as ReadWholeFile reads it.
+std::string ReadTextFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
 
 // The lines of a text without their line ends. An empty text is one empty line, and a last line gives
 // the same lines with or without a line end after it.
@@ -27,7 +34,8 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 
 // ReadTextFile split into lines.
-std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName);
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName,
+                                           std::uintmax_t maxBytes = LargestFileRead);
 
 // Writes a UTF-8 text as the whole file in Windows-1252, as WriteWholeFile does.
 void WriteTextFile(const std::filesystem::path& fileName, std::string_view text);

@@ -60,7 +60,10 @@ void TWordReader::AppendWords(std::string_view line, std::vector<std::string_vie
     }
 }
 
-TWordReader::TWordReader(const std::filesystem::path& fileName) : TWordReader(ReadTextFileLines(fileName)) {}
+TWordReader::TWordReader(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+    : TWordReader(ReadTextFileLines(fileName, maxBytes))
+{
+}
 
 TWordReader::TWordReader(const std::vector<std::string>& lines)
 {

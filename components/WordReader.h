@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/TextFile.h"
 #include "platform/Real.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct TWordContainer {
 // so a blank line where a word is expected is no error of its own; the end of the file is.
 class TWordReader {
 public:
-    explicit TWordReader(const std::filesystem::path& fileName);
+    // Reads the file as ReadTextFile does (TextFile.h).
+    explicit TWordReader(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
     explicit TWordReader(const std::vector<std::string>& lines);
 
     bool Eof() const { return Line >= LineCount(); }

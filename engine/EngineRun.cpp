@@ -24,10 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace kalno::engine {
 
@@ -181,16 +178,13 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
 
 int ReadEngineInput(const std::string& path, EngineInput& input, std::string& message)
 {
-    // A folder opens as a file on Linux, and reads as an empty one.
-    std::error_code folder;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, folder)) {
-        message = "The input file cannot be opened: " + path;
+    std::string text;
+    try {
+        text = ReadWholeFile(path);
+    } catch (const EInOutError& e) {
+        message = "The input file cannot be opened: " + path + ". " + e.what();
         return ReturnCode::InputFileName;
     }
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    std::string text = std::move(whole).str();
     bool blank = std::all_of(text.begin(), text.end(),
                              [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (blank) {

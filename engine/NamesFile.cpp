@@ -10,6 +10,9 @@ namespace kalno::engine {
 
 namespace {
 
+// Six lines: four file names, each at most the longest path the system takes, the user's name and company.
+constexpr std::uintmax_t NamesFileMaxBytes = 64 * 1024;
+
 std::string WithoutExtension(const std::string& path)
 {
     std::size_t slash = path.find_last_of('/');
@@ -26,7 +29,7 @@ int ReadNamesFile(const std::string& path, RunFiles& files)
     // The program writes the list as a text file of its own (Windows-1252, CR LF); read it the same way.
     std::vector<std::string> lines;
     try {
-        lines = ReadTextFileLines(path);
+        lines = ReadTextFileLines(path, NamesFileMaxBytes);
     } catch (const EInOutError&) {
         return ReturnCode::NamesFileCorrupt;
     }

@@ -1,14 +1,11 @@
 #include "results/GraphExport.h"
 
+#include "components/PrivateTemporaryFile.h"
 #include "components/TextFile.h"
 #include "results/XlsxWorkbook.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -48,34 +45,6 @@ constexpr std::array<ExportablePlot, 27> exportable{{
 constexpr int NameRow = 3;  // row 4: the line's name
 constexpr int HeadRow = 4;  // row 5: "X ", "Y "
 constexpr int FirstPointRow = 5;
-
-// A file of the library's own in the temporary folder, created exclusively under an unpredictable name and
-// removed afterwards.
-class ScratchFile {
-public:
-    ScratchFile()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kalno-workbook-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0)
-            throw std::runtime_error(std::string("No workbook can be made in the temporary folder: ") +
-                                     std::strerror(errno) + ".");
-        close(fd);
-        path_ = pattern;
-    }
-    ~ScratchFile()
-    {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string PageName(int i) { return "Page_" + std::to_string(i); }
 std::string PlotName(int i) { return "Plot_" + std::to_string(i); }
@@ -186,7 +155,7 @@ ExportModel BuildExportModel(const std::vector<const TGraphPlot*>& plots)
 // in place, so that a write that fails at any point leaves an old workbook of the name as it was.
 void WriteExportWorkbook(const ExportModel& model, const fs::path& target, bool markers)
 {
-    ScratchFile scratch;
+    const PrivateTemporaryFile scratch("workbook.xlsx");
     {
         XlsxWorkbook book(scratch.Path().string());
         WriteLegendSheet(book, model);

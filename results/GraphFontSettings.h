@@ -3,6 +3,7 @@
 #include "results/ChartStyle.h"
 #include "results/PlotColours.h"
 
+#include <cstdint>
 #include <string>
 
 // The presentation graph settings: five fonts, a footer text, a line width and the switch that lets
@@ -32,6 +33,9 @@ struct GraphFontSettings {
 
 inline constexpr int MinGraphLineWidth = 1;
 inline constexpr int MaxGraphLineWidth = 20;
+
+// The settings file holds five fonts, a footer and two numbers: far less than this.
+inline constexpr std::uintmax_t GraphFontFileMaxBytes = 64 * 1024;
 
 // A colour number: a system colour (negative: its index in the low byte) or red, green, blue bytes in
 // the order blue-green-red from the high byte down.

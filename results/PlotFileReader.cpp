@@ -361,11 +361,11 @@ PlotReadStatus ReadPlotFile(const std::string& path, ResultStore& store)
     std::string text;
     try {
         text = ReadTextFile(path);
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& e) {
         store.Clear();
         PlotReadStatus status;
         status.Outcome = PlotReadOutcome::IoError;
-        status.Message = DefectiveFileMessage;
+        status.Message = std::string(DefectiveFileMessage) + "\r\r" + e.what();
         return status;
     }
     return ReadPlotFileText(text, store);

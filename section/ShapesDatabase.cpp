@@ -1,8 +1,8 @@
 #include "section/ShapesDatabase.h"
 
 #include "components/Exceptions.h"
+#include "components/TextFile.h"
 
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
@@ -60,12 +60,12 @@ std::string EncodeShapeRecord(std::string_view text)
 
 ShapesDatabase ShapesDatabase::Load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw EInOutError("Cannot open the steel shapes file " + path + ".");
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw EInOutError("Cannot read the steel shapes file " + path + ".");
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const EInOutError& e) {
+        throw EInOutError("Cannot open the steel shapes file " + path + ". " + e.what());
+    }
     return FromBytes(bytes);
 }
 

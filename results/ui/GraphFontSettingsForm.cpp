@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -237,13 +236,16 @@ void TGraphFontSettingsForm::SaveButtonClick()
 void TGraphFontSettingsForm::ReadButtonClick()
 {
     const QString path = FontFilePath();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        Services::Messages().Error("The graph settings cannot be read from " + path.toStdString() + ": " +
-                                   file.errorString().toStdString());
+    QByteArray bytes;
+    try {
+        if (path.isEmpty())
+            throw EInOutError("there is no data folder");
+        const std::string read = ReadWholeFile(path.toStdString(), GraphFontFileMaxBytes);
+        bytes = QByteArray(read.data(), static_cast<qsizetype>(read.size()));
+    } catch (const EInOutError& e) {
+        Services::Messages().Error("The graph settings cannot be read from " + path.toStdString() + ": " + e.what());
         return;
     }
-    const QByteArray bytes = file.read(64 * 1024);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

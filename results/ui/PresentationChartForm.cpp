@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,7 +29,7 @@ namespace {
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The largest template the window reads; ours are a few kilobytes.
-constexpr qint64 MaxTemplateBytes = 64 * 1024;
+constexpr std::uintmax_t MaxTemplateBytes = 64 * 1024;
 
 RgbColour SystemColour(int index)
 {
@@ -398,15 +397,14 @@ void TPresentation_Chart_Form::ApplyChartTemplate(const std::string& fileName, c
                                    "this template first or copy an existing version to the current folder from another folder.");
         return;
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        Services::Messages().Error("The template " + path.toStdString() + " cannot be read: " + in.errorString().toStdString());
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path.toStdString(), MaxTemplateBytes);
+    } catch (const EInOutError& e) {
+        Services::Messages().Error("The template " + path.toStdString() + " cannot be read: " + e.what());
         return;
     }
-    const QByteArray bytes = in.read(MaxTemplateBytes + 1);
-    const std::optional<ChartStyle> style =
-        bytes.size() > MaxTemplateBytes ? std::nullopt
-                                        : ReadChartTemplate(bytes.toStdString(), PresentationDesignStyle(false));
+    const std::optional<ChartStyle> style = ReadChartTemplate(bytes, PresentationDesignStyle(false));
     if (!style) {
         Services::Messages().Error("The file " + path.toStdString() + " is not a chart template.");
         return;

@@ -1,6 +1,9 @@
 #include "section/ui/XsectionDlg.h"
 
+#include "components/Exceptions.h"
 #include "components/GridTable.h"
+#include "components/PrivateTemporaryFile.h"
+#include "components/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/StepButtons.h"
 #include "model/InputCodes.h"
@@ -33,8 +36,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <cmath>
 
 #include <QCheckBox>
@@ -1314,15 +1315,16 @@ void TXsectionDlg::OpenConcreteSSButtonClick()
     const std::optional<FileDialogChoice> choice = Services::FileDialogs().OpenFile(options);
     if (!choice || !StoreControlsInSection())
         return;
-    std::ifstream in(choice->fileName, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Services::Messages().Error("The stress-strain curve file " + choice->fileName.string() + " cannot be read.");
+    std::string text;
+    try {
+        text = ReadWholeFile(choice->fileName);
+    } catch (const EInOutError& e) {
+        Services::Messages().Error("The stress-strain curve file " + choice->fileName.string() + " cannot be read.\r\r" +
+                                   e.what());
         return;
     }
     // The curve is taken whole or not at all: a faulty file leaves the section's curve as it was.
-    const ConcreteCurveFile curve = ParseConcreteCurveFile(text.str(), choice->filterIndex);
+    const ConcreteCurveFile curve = ParseConcreteCurveFile(text, choice->filterIndex);
     if (curve.error) {
         Services::Messages().Error(*curve.error);
         return;
@@ -1387,15 +1389,16 @@ void TXsectionDlg::ViewPropertiesButtonClick()
 {
     if (!reportViewer_)
         return;
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "CurrentSection.rpt";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << PropertyReport();
-    out.close();
-    if (!out) {
-        Services::Messages().Error("The section property report could not be written to " + file.string() + ".");
+    std::optional<PrivateTemporaryFile> file;
+    try {
+        file.emplace("CurrentSection.rpt");
+        file->Write(PropertyReport());
+    } catch (const EInOutError& e) {
+        Services::Messages().Error(std::string("The section property report could not be written: ") + e.what());
         return;
     }
-    reportViewer_(file.string());
+    // The viewer shows the report modally: when it returns the report is no longer shown, and the file goes.
+    reportViewer_(file->Path().string());
 }
 
 void TXsectionDlg::ComputePrestressBitBtnClick()

@@ -79,7 +79,8 @@ public:
     // Writes the shown section's property report to a temporary file and shows it in the report viewer.
     void ViewPropertiesButtonClick();
     std::string PropertyReport() const;
-    // The viewer the property report is shown in: the main window's text viewer.
+    // The viewer the property report is shown in: the main window's text viewer, which shows the file modally
+    // and is done with it when it returns.
     void SetReportViewer(std::function<void(const std::string& file)> viewer) { reportViewer_ = std::move(viewer); }
     void BarSizeConfinedComboBoxChange(int item);
     void ConfinedCheckBoxClick(bool checked);

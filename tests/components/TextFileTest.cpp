@@ -1,9 +1,15 @@
 #include "components/Exceptions.h"
+#include "components/LineReader.h"
 #include "components/TextEncoding.h"
 #include "components/TextFile.h"
+#include "components/WordReader.h"
+#include "tests/support/ExceptionMessage.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(TextEncoding, Windows1252AndUtf8)
 {
@@ -94,4 +100,35 @@ TEST(TextFile, ReadsEveryByteOfLargeAndEmptyFiles)
         EXPECT_EQ(ReadWholeFile(folder / "in.bin"), content) << content.size() << " bytes";
         EXPECT_EQ(Utf8ToWindows1252(ReadTextFile(folder / "in.bin")), content) << content.size() << " bytes";
     }
+}
+
+std::string ReadFailure(const std::function<void()>& read) { return MessageOf<EInOutError>(read); }
+
+// What is not a plain file is refused at once, by name, however it is read: nothing waits for a pipe's
+// writer or reads an endless device.
+TEST(TextFile, ReadersRefuseWhatIsNotAPlainFile)
+{
+    ForEachSpecialFile([](const SpecialFile& special, const TempFolder& folder) {
+        const std::filesystem::path name = folder / "pile.kn10d";
+        special.plant(name);
+        const std::string expected = "Cannot open file \"" + name.string() + "\": it is not a plain file";
+        EXPECT_EQ(ReadFailure([&] { ReadWholeFile(name); }), expected);
+        EXPECT_EQ(ReadFailure([&] { ReadTextFileLines(name, 100); }), expected);
+        EXPECT_EQ(ReadFailure([&] { TLineReader reader(name); }), expected);
+        EXPECT_EQ(ReadFailure([&] { TWordReader reader(name); }), expected);
+    });
+}
+
+// A file larger than its kind can hold is refused by name; one of the largest size is read whole.
+TEST(TextFile, ReadersRefuseAFileLargerThanItsKindCanHold)
+{
+    TempFolder folder;
+    const std::filesystem::path name = folder.WriteBytes("NAMES.DAT", std::string(100, 'n'));
+    EXPECT_EQ(ReadWholeFile(name, 100), std::string(100, 'n'));
+    folder.WriteBytes("NAMES.DAT", std::string(101, 'n'));
+    const std::string expected =
+        "Cannot read file \"" + name.string() + "\": it is larger than a file of its kind can be (100 bytes)";
+    EXPECT_EQ(ReadFailure([&] { ReadWholeFile(name, 100); }), expected);
+    EXPECT_EQ(ReadFailure([&] { TLineReader reader(name, 100); }), expected);
+    EXPECT_EQ(ReadWholeFile(name), std::string(101, 'n'));
 }

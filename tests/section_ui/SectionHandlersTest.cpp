@@ -12,6 +12,7 @@
 #include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
+#include "tests/support/TempFolder.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -24,7 +25,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -449,17 +453,46 @@ TEST_F(RebarHandlers, StrainHardeningValuesNeedConfinedConcreteAndHardening)
     EXPECT_GT(editor->Session().Buffer().SectConfBarArea, 0);
 }
 
+// The report goes to a file of its own name in a folder of an unpredictable name in the temporary folder,
+// both open to this user alone; a link planted at the report's name in the temporary folder itself is not
+// followed. Once the viewer is done the file and its folder are gone.
 TEST_F(RebarHandlers, PropertyReportIsShownFromATemporaryFile)
 {
     OpenShafts();
+    TempFolder temporary;
+    TempFolder outside;
+    const std::filesystem::path victim = outside.WriteBytes("victim", "precious");
+    std::filesystem::create_symlink(victim, temporary / "CurrentSection.rpt");
+    const std::string previous = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", temporary.Path().c_str(), 1);
     std::string shown;
-    editor->SetReportViewer([&shown](const std::string& file) { shown = file; });
+    std::string report;
+    mode_t fileMode = 0, folderMode = 0;
+    editor->SetReportViewer([&](const std::string& file) {
+        shown = file;
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        fileMode = st.st_mode & 07777;
+        ::stat(std::filesystem::path(file).parent_path().c_str(), &st);
+        folderMode = st.st_mode & 07777;
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        report = text.str();
+    });
     Control<QPushButton>("View_Properties_Button")->click();
+    if (previous.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", previous.c_str(), 1);
     ASSERT_FALSE(shown.empty());
-    std::ifstream in(shown);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string report = text.str();
+    EXPECT_EQ(std::filesystem::path(shown).filename(), "CurrentSection.rpt");
+    EXPECT_EQ(std::filesystem::path(shown).parent_path().parent_path(), temporary.Path());
+    EXPECT_EQ(fileMode, 0600u);
+    EXPECT_EQ(folderMode, 0700u);
+    EXPECT_FALSE(std::filesystem::exists(shown));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(shown).parent_path()));
+    EXPECT_EQ(outside.ReadBytes("victim"), "precious");
     EXPECT_NE(report.find("Section Properties of Section 1"), std::string::npos);
     EXPECT_NE(report.find("Bar Positions"), std::string::npos) << report;
     EXPECT_NE(report.find("\n    10 "), std::string::npos) << report;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/TemporaryNames.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -65,4 +68,43 @@ inline std::filesystem::path TemporaryNameOf(const std::filesystem::path& target
     if (at != std::string::npos)
         name.replace(at, own.size(), "-" + std::to_string(pid) + "-");
     return name;
+}
+
+// Ends the test binary when a read waits longer than `seconds` (a reader blocked on a pipe), so that a reader
+// that blocks fails instead of holding the test run.
+class ReadDeadline {
+public:
+    explicit ReadDeadline(unsigned seconds) { ::alarm(seconds); }
+    ~ReadDeadline() { ::alarm(0); }
+    ReadDeadline(const ReadDeadline&) = delete;
+    ReadDeadline& operator=(const ReadDeadline&) = delete;
+};
+
+// What a reader meets at a file's name besides a plain file: a pipe no one writes, an endless device behind a
+// link, a folder and a link to one. Each is made at `name` by `Plant`.
+struct SpecialFile {
+    const char* kind;
+    void (*plant)(const std::filesystem::path& name);
+};
+
+inline const std::vector<SpecialFile>& SpecialFiles()
+{
+    static const std::vector<SpecialFile> files = {
+        {"pipe", [](const std::filesystem::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::filesystem::path& name) { std::filesystem::create_symlink("/dev/zero", name); }},
+        {"folder", [](const std::filesystem::path& name) { std::filesystem::create_directory(name); }},
+        {"link to a folder", [](const std::filesystem::path& name) { std::filesystem::create_symlink("/", name); }},
+    };
+    return files;
+}
+
+// Runs `check` once for each special file in a fresh folder, under a deadline.
+inline void ForEachSpecialFile(const std::function<void(const SpecialFile&, const TempFolder&)>& check)
+{
+    const ReadDeadline deadline(20);
+    for (const SpecialFile& special : SpecialFiles()) {
+        SCOPED_TRACE(special.kind);
+        TempFolder folder;
+        check(special, folder);
+    }
 }
