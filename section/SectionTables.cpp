@@ -128,7 +128,10 @@ const TGridTable& FamilyStrandTable(const InputTables& tables, int family)
                                                        &tables.PSLayout300ksi,    &tables.PSLayout145smooth,
                                                        &tables.PSLayout160smooth, &tables.PSLayoutDeformedBar,
                                                        &tables.PSWireGridTable};
-    return *byFamily[family >= 0 && family < 7 ? static_cast<std::size_t>(family) : 0];
+    // A family outside the list reads the Grade 270 table, and is shown in the same one so that what the
+    // user edits there is what is read back.
+    constexpr std::size_t Grade270 = 1;
+    return *byFamily[family >= 0 && family < 7 ? static_cast<std::size_t>(family) : Grade270];
 }
 
 TGridTable& FamilyStrandTable(InputTables& tables, int family)

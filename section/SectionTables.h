@@ -14,7 +14,7 @@ class TGridTable;
 // The exchanges between the shown section and the tables its layouts and curves are edited in. Values
 // stay in the data's unit system. Row r of a table is entry r + 1 of the section's arrays.
 
-// The strand table of a family (0..6); a family outside that range takes the first table.
+// The strand table of a family (0..6); a family outside that range takes the Grade 270 table.
 const TGridTable& FamilyStrandTable(const InputTables& tables, int family);
 TGridTable& FamilyStrandTable(InputTables& tables, int family);
 

@@ -325,18 +325,12 @@ void TOptionsDlg::EngrUnitsRadioGroupClick(int item)
     });
 }
 
-// Text that does not evaluate yet, while it is typed, leaves the status as it was.
+// Text that cannot be evaluated shows the evaluator's message and leaves the status as it was.
 void TOptionsDlg::NumberCyclesDataEditChange()
 {
     if (!rules_)
         return;
-    Real cycles = 0;
-    try {
-        cycles = NumberCyclesDataEdit->Number();
-    } catch (const std::exception&) {
-        return;
-    }
-    Guarded([&] { rules_->CyclesEdited(cycles); });
+    Guarded([&] { rules_->CyclesEdited(NumberCyclesDataEdit->Number()); });
 }
 
 void TOptionsDlg::OpenLRFDButtonClick()

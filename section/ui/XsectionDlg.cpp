@@ -1746,6 +1746,57 @@ void TXsectionDlg::EditMomentCurvatureButtonClick()
     OpenNonlinearTable(true);
 }
 
+namespace {
+
+// The texts of the two nonlinear bending tables, each in its own words.
+struct NonlinearTableTexts {
+    const char* copiedThrustsWarning;
+    const char* topSectionComments;
+    const char* lowerSectionComments;
+};
+
+const NonlinearTableTexts MomentEITexts = {
+    "The input axial thrust force values must be identical for every section.\r"
+    "The axial thrust values for Section 1 have been copied to all other sections.\r\r"
+    "The user should not change the input thrust values in the following table, but must enter the nonlinear "
+    "bending data for each thrust value using the input mode for all thrust values (i.e. M vs. EI or M vs. "
+    "Curvature. All values entered must be positive in sign.",
+    "Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
+    "The axial thrust loads for Section 1 will be copied to all other sections.\r\r"
+    "Kalno interpolates between the input sets of nonlinear bending when \r"
+    "determining the nonlinear bending stiffness of the pile.\r"
+    "All values entered must be positive in sign.\r\r"
+    "Data may be entered by entering moment and EI values. ",
+    "DO NOT EDIT THE VALUES OF AXIAL THRUST ENTERED IN THIS TABLE. \r"
+    "THEY ARE SHOWN FOR REFERENCE PURPOSES ONLY.\r\r"
+    "Kalno interpolates between the input sets of nonlinear bending \r"
+    "when determining the nonlinear bending stiffness of the pile.\r"
+    "All values entered must be positive in sign.\r\r"
+    "Data may be entered by entering moment and EI values. ",
+};
+
+const NonlinearTableTexts MomentCurvatureTexts = {
+    "The input axial thrust force values must be identical for every section. \r"
+    "The axial thrust values for Section 1 have been copied to all other sections.\r\r"
+    "The user should not change the input thrust values in the following table,but must enter the nonlinear "
+    "bending data for each thrust value using the input mode for all thrust values (i.e. Moment vs. Curvature). "
+    "All values entered must be positive in sign.",
+    "Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
+    "The axial thrust loads for Section 1 will be copied to all other sections.\r\r"
+    "Kalno interpolates between the input sets of nonlinear bending \r"
+    "when determining the nonlinear bending stiffness of the pile.\r"
+    "All values entered must be positive in sign.\r\r"
+    "Data may be entered by entering moment and curvature values. ",
+    "DO NOT EDIT THE VALUES OF AXIAL THRUST ENTERED IN THIS TABLE. \r"
+    "THEY ARE SHOWN FOR REFERENCE PURPOSES ONLY.\r\r"
+    "Kalno interpolates between the input sets of nonlinear bending \r"
+    "when determining the nonlinear bending stiffness of the pile.\r"
+    "All values entered must be positive in sign.\r\r"
+    "Data may be entered by entering moment and curvature values. ",
+};
+
+} // namespace
+
 void TXsectionDlg::OpenNonlinearTable(bool momentCurvature)
 {
     if (!tables_ || !StoreControlsInSection())
@@ -1760,28 +1811,12 @@ void TXsectionDlg::OpenNonlinearTable(bool momentCurvature)
     (momentCurvature ? ShowMomentCurvatureInTable : ShowNonlinearEIInTable)(s, n, table);
     table.SetCaption((momentCurvature ? "User-Input Moment vs. Curvature Data for Section " : "User-Input Moment-EI Data for Section ") +
                      std::to_string(n));
-    const std::string entry = momentCurvature ? "Data may be entered by entering moment and curvature values. "
-                                              : "Data may be entered by entering moment and EI values. ";
+    const NonlinearTableTexts& texts = momentCurvature ? MomentCurvatureTexts : MomentEITexts;
     if (n != 1) {
-        Services::Messages().Warning(
-            "The input axial thrust force values must be identical for every section.\r"
-            "The axial thrust values for Section 1 have been copied to all other sections.\r\r"
-            "The user should not change the input thrust values in the following table, but must enter the nonlinear "
-            "bending data for each thrust value using the input mode for all thrust values (i.e. M vs. EI or M vs. "
-            "Curvature. All values entered must be positive in sign.");
-        table.SetComments("DO NOT EDIT THE VALUES OF AXIAL THRUST ENTERED IN THIS TABLE. \r"
-                          "THEY ARE SHOWN FOR REFERENCE PURPOSES ONLY.\r\r"
-                          "Kalno interpolates between the input sets of nonlinear bending \r"
-                          "when determining the nonlinear bending stiffness of the pile.\r"
-                          "All values entered must be positive in sign.\r\r" +
-                          entry);
+        Services::Messages().Warning(texts.copiedThrustsWarning);
+        table.SetComments(texts.lowerSectionComments);
     } else {
-        table.SetComments("Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
-                          "The axial thrust loads for Section 1 will be copied to all other sections.\r\r"
-                          "Kalno interpolates between the input sets of nonlinear bending when \r"
-                          "determining the nonlinear bending stiffness of the pile.\r"
-                          "All values entered must be positive in sign.\r\r" +
-                          entry);
+        table.SetComments(texts.topSectionComments);
     }
     table.ShowModal();
     const bool takesThisInput = momentCurvature ? s.b_InpNLEI_InputMvsCurv : s.b_InpNLEI_InputMvsEI;

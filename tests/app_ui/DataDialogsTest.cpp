@@ -163,7 +163,12 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
         EXPECT_FALSE(dlg.Box(OptionBox::StaticLoading)->isChecked());
         Type(dlg.NumberCyclesDataEdit, "4");
         EXPECT_EQ(Panel(3), "Cyclic Loading (Number of Cycles = 4)");
-        Type(dlg.NumberCyclesDataEdit, "4*");  // not a number yet: nothing is said
+        // Text that cannot be evaluated shows the evaluator's message and leaves the status as it was.
+        const std::size_t said = services.messages.Messages().size();
+        Type(dlg.NumberCyclesDataEdit, "4*");
+        ASSERT_EQ(services.messages.Messages().size(), said + 1);
+        EXPECT_EQ(services.messages.Messages().back().kind, MessageKind::Error);
+        EXPECT_FALSE(services.messages.Messages().back().text.empty());
         EXPECT_EQ(Panel(3), "Cyclic Loading (Number of Cycles = 4)");
         Type(dlg.NumberCyclesDataEdit, "25");
 

@@ -106,7 +106,9 @@ TEST_F(SectionTables, ManualLayoutsShownAndStoredComeBackUnchanged)
     ShowMicropileBarsInTable(*s, tables.MPBarLayoutGridTable);
     StoreMicropileBars(tables.MPBarLayoutGridTable, *s);
     EXPECT_TRUE(*s == *before);
-    EXPECT_EQ(&FamilyStrandTable(tables, 9), &tables.PSLayout250ksi);
+    // A family outside the list is read from, and shown in, the Grade 270 table.
+    for (const int family : {-1, 7, 9})
+        EXPECT_EQ(&FamilyStrandTable(tables, family), &tables.PSLayout270ksi) << family;
 }
 
 TEST_F(SectionTables, GeneratedStrandsFillTheTableAndLeaveTheSection)

@@ -489,4 +489,43 @@ TEST_F(SectionDrawing, NonlinearTableOfALowerSectionTakesTheTopThrusts)
     EXPECT_EQ(s.Sect_InpNLEI_Moment[2][1], 2000);
 }
 
+// The moment-curvature table says what it holds in its own words, for the top section and a lower one.
+TEST_F(SectionDrawing, MomentCurvatureTableHasItsOwnTexts)
+{
+    for (int k = 1; k <= 2; ++k) {
+        data->SectionData[k] = *Drawable(SectionType::NonlinearEI);
+        data->SectionData[k].b_InpNLEI_InputNonLinearEI = data->SectionData[k].b_InpNLEI_InputMvsCurv = true;
+        data->SectionData[k].b_InpNLEI_InputMvsEI = false;
+    }
+    data->i_NumSections = 2;
+    tables.Table("RebarLayout").Context().SetViewOpener(&opener);
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
+    const TGridTable& table = tables.UserInput_Mom_Curv_Thrust_GridTableChart;
+    const std::string reference = "Kalno interpolates between the input sets of nonlinear bending \r"
+                                  "when determining the nonlinear bending stiffness of the pile.\r"
+                                  "All values entered must be positive in sign.\r\r"
+                                  "Data may be entered by entering moment and curvature values. ";
+
+    editor->EditMomentCurvatureButtonClick();
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_EQ(table.Caption(), "User-Input Moment vs. Curvature Data for Section 1");
+    EXPECT_EQ(table.Comments(), "Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
+                                "The axial thrust loads for Section 1 will be copied to all other sections.\r\r" +
+                                    reference);
+
+    editor->SectionNumberComboBoxChange(1);
+    editor->EditMomentCurvatureButtonClick();
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].text,
+              "The input axial thrust force values must be identical for every section. \r"
+              "The axial thrust values for Section 1 have been copied to all other sections.\r\r"
+              "The user should not change the input thrust values in the following table,but must enter the "
+              "nonlinear bending data for each thrust value using the input mode for all thrust values (i.e. Moment "
+              "vs. Curvature). All values entered must be positive in sign.");
+    EXPECT_EQ(table.Caption(), "User-Input Moment vs. Curvature Data for Section 2");
+    EXPECT_EQ(table.Comments(), "DO NOT EDIT THE VALUES OF AXIAL THRUST ENTERED IN THIS TABLE. \r"
+                                "THEY ARE SHOWN FOR REFERENCE PURPOSES ONLY.\r\r" +
+                                    reference);
+}
+
 } // namespace
