@@ -25,7 +25,7 @@ constexpr std::size_t RandomDigits = 16;
 
 std::string RandomDigitsText()
 {
-    static std::random_device device;
+    thread_local std::random_device device;
     std::uniform_int_distribution<unsigned long long> digits;
     char text[RandomDigits + 1];
     std::snprintf(text, sizeof text, "%016llx", digits(device));

@@ -278,6 +278,35 @@ TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
     ::waitpid(live, nullptr, 0);
 }
 
+// A save killed while it writes leaves its temporary file; the next save of the same target removes it.
+TEST(FileReplacement, TheTemporaryOfAKilledSaveGoesWithTheNextSave)
+{
+    TempFolder folder;
+    folder.WriteBytes("pile.kn10d", "old");
+    const ReadDeadline deadline(30);
+    const pid_t save = ::fork();
+    ASSERT_GE(save, 0);
+    if (save == 0) {
+        ::alarm(10);
+        SetFileWriteFaultHook([calls = 0]() mutable {
+            if (++calls == 3)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        ReplaceFiles({{folder / "pile.kn10d", std::string(1 << 20, 'n')}});
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(save, &status, 0), save);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(Names(folder).size(), 2u);
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "old");
+
+    ReplaceFiles({{folder / "pile.kn10d", "new"}});
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"pile.kn10d"});
+    EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new");
+}
+
 // The temporary file's name says which process made it and stays unpredictable; a target whose name leaves
 // no room for that still saves, under the short form.
 TEST(FileReplacement, TemporaryNamesCarryTheProcessAndARandomPart)
