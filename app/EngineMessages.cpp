@@ -969,6 +969,11 @@ constexpr EngineMessage WarningTable[] = {
      "failure conditions.\r\r"
      "See the LRFD Performance by Load Case Combination section of the output report file for the listing "
      "of failing load case combinations."},
+    {-357, MessageKind::Warning,
+     "The pile-head stiffness matrix was not computed at every point requested: at a point, the pile-head "
+     "deflection or rotation alone has no solution, or the largest deflection or rotation is zero. The points "
+     "before it are shown.\r\r"
+     "See the output report file for the point and the reason."},
     {-356, MessageKind::Warning,
      "The maximum compression loading specified for the pile buckling analysis exceeds the structural "
      "capacity of the pile. The maximum compression loading has been reduced to the axial compression "

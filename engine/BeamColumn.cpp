@@ -416,10 +416,14 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     result.tipShear[static_cast<std::size_t>(n)] = result.tipForce;
     // Where the head shear is given it is the load that acts; the differences of the moments at the head, with
     // the stiffness changing from node to node, only approximate it.
-    result.headShear = HeadCondition::GivesDeflection(load.condition) ? result.shear[0] : load.value1;
-    result.headMoment = result.moment[0];
-    result.headDeflection = result.y[0];
-    result.headSlope = result.slope[0];
+    // The same holds for every value that the head condition gives: the solution meets it to round-off only, and
+    // round-off of a fixed head's zero slope has no sign or size that means anything.
+    const int c = load.condition;
+    const bool givesMoment = c == HeadCondition::ShearMoment || c == HeadCondition::DeflectionMoment;
+    result.headShear = HeadCondition::GivesDeflection(c) ? result.shear[0] : load.value1;
+    result.headMoment = givesMoment ? load.value2 : result.moment[0];
+    result.headDeflection = HeadCondition::GivesDeflection(c) ? load.value1 : result.y[0];
+    result.headSlope = HeadCondition::GivesSlope(c) ? load.value2 : result.slope[0];
     for (std::size_t k = 0; k < count; ++k) {
         if (std::fabs(result.moment[k]) > std::fabs(result.maxMoment)) {
             result.maxMoment = result.moment[k];

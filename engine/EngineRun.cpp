@@ -325,6 +325,12 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     }
     for (const std::string& line : HeadAnalysesNotes(data, results.head))
         notes.Add(line);
+    // Points of the stiffness matrix without a solution end its series; the points before them, the load cases, the
+    // pushover and the buckling are written and can be drawn.
+    if (results.head.stiffnessComputed && results.head.stiffness.incomplete) {
+        notes.Add(results.head.stiffness.problem);
+        context.runtimeWarnings.push_back({ReturnCode::StiffnessIncomplete, results.head.stiffness.problem});
+    }
     if (results.head.bucklingComputed && results.head.buckling.loadReduced)
         context.runtimeWarnings.push_back(
             {ReturnCode::BucklingLoadReduced,

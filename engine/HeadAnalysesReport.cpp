@@ -36,6 +36,8 @@ void StiffnessSection(OutputText& out, const AnalysisData& data, const EngineInp
         out.Line(F(row.shear / u.force) + F(row.moment / u.moment) + F(row.k22 / (u.force / u.length), 15) +
                  F(row.k23 / u.force, 15) + F(row.k32 / (u.moment / u.length), 17) + F(row.k33 / u.moment, 17) +
                  F(row.deflection / u.length) + F(row.rotation));
+    if (r.incomplete)
+        out.Line("  " + r.problem);
     out.Line();
 }
 

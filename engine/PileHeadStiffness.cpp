@@ -29,10 +29,17 @@ StiffnessResult ComputeHeadStiffness(const AnalysisData& data, const StiffnessIn
     if ((out.error = solver.CurveError(axial, &out.problem)) != 0)
         return out;
     auto fail = [&](std::size_t point, const std::string& why) {
-        out.error = 245;
+        out.incomplete = true;
         out.problem = "The pile-head stiffness matrix cannot be computed at point " + std::to_string(point + 1) +
                       ": " + why;
         return out;
+    };
+    // The first of the two runs of a point that has no solution, and why.
+    auto failedRun = [](const CaseResult& first, const CaseResult& second, const char* firstName,
+                        const char* secondName) {
+        const CaseResult& failed = first.ok() ? second : first;
+        return std::string(first.ok() ? secondName : firstName) + " alone has no solution: " +
+               CaseFailureText(failed.failure) + ".";
     };
     const std::vector<Real> fractions = StiffnessFractions(input.distribution, input.points);
 
@@ -43,7 +50,7 @@ StiffnessResult ComputeHeadStiffness(const AnalysisData& data, const StiffnessIn
             CaseResult rv = solver.Solve(HeadCondition::ShearMoment, v, 0, axial);
             CaseResult rm = solver.Solve(HeadCondition::ShearMoment, 0, m, axial);
             if (!rv.ok() || !rm.ok())
-                return fail(j, "the pile-head shear or moment alone has no solution.");
+                return fail(j, failedRun(rv, rm, "the pile-head shear", "the pile-head moment"));
             // Flexibility [y; θ] = F [V; M], column by column from the two runs, then K = F⁻¹.
             const Real fyv = rv.headDeflection / v, ftv = -rv.headSlope / v;
             const Real fym = rm.headDeflection / m, ftm = -rm.headSlope / m;
@@ -63,13 +70,15 @@ StiffnessResult ComputeHeadStiffness(const AnalysisData& data, const StiffnessIn
         thetaMax = -case1->headSlope;
     }
     if (yMax == 0 || thetaMax == 0)
-        return fail(0, "the largest pile-head deflection and rotation must both differ from zero.");
+        return fail(0, input.method == 1 ? "the pile-head deflection or rotation of load case 1 is zero (its head "
+                                           "condition holds it there), and both must differ from zero."
+                                         : "the largest pile-head deflection and rotation must both differ from zero.");
     for (std::size_t j = 0; j < fractions.size(); ++j) {
         const Real y = fractions[j] * yMax, theta = fractions[j] * thetaMax;
         CaseResult ry = solver.Solve(HeadCondition::DeflectionSlope, y, 0, axial);
         CaseResult rt = solver.Solve(HeadCondition::DeflectionSlope, 0, -theta, axial);
         if (!ry.ok() || !rt.ok())
-            return fail(j, "the pile-head deflection or rotation alone has no solution.");
+            return fail(j, failedRun(ry, rt, "the pile-head deflection", "the pile-head rotation"));
         out.rows.push_back({ry.headShear, rt.headMoment, ry.headShear / y, rt.headShear / theta, ry.headMoment / y,
                             rt.headMoment / theta, y, theta});
     }

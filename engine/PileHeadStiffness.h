@@ -22,9 +22,11 @@ struct StiffnessRow {
     Real rotation = 0;   // rad
 };
 
+// A point without a solution ends the series: the points before it stay, and `problem` says where and why.
 struct StiffnessResult {
     std::vector<StiffnessRow> rows;
-    int error = 0; // 245 when a point has no solution; a curve code when a section has no curve at the thrust
+    int error = 0;           // a curve code when a section has no curve at the thrust
+    bool incomplete = false; // the series ended before its last point
     std::string problem;
 };
 

@@ -51,10 +51,8 @@ PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& in
             CaseResult r = solver.Solve(condition, y, given, thrust);
             if (!r.ok())
                 break;
-            // The head condition holds the head moment (pinned) or slope (fixed) at the given value; the solved
-            // one differs from it by round-off only, which the report would show as a spurious small number.
-            rows.push_back({static_cast<int>(k + 1), y, r.headShear, r.maxMoment, fixed ? given : r.headSlope,
-                            fixed ? r.headMoment : given, r.maxMomentDepth});
+            rows.push_back({static_cast<int>(k + 1), y, r.headShear, r.maxMoment, r.headSlope, r.headMoment,
+                            r.maxMomentDepth});
         }
         if (rows.empty() && out.error == 0) {
             out.error = 248;

@@ -30,6 +30,7 @@ constexpr int NotSupported = 300; // a feature this engine version does not comp
 constexpr int MultipleWarnings = -300;
 constexpr int TinySoftClayDeflection = -318;
 constexpr int BucklingLoadReduced = -356;
+constexpr int StiffnessIncomplete = -357; // the stiffness matrix lacks points that have no solution
 constexpr int SandKOutsideChart = -3030;
 constexpr int ReeseSandKOutsideChart = -3020;
 constexpr int LrfdMomentFailed = -400;

@@ -36,7 +36,7 @@ std::vector<CatalogueCase> Catalogues()
         {EngineCatalogue::Warning, -4000, -300,
          Codes({{-3264, -3261}, {-3122, -3121}, {-3112, -3111}, {-3102, -3101}, {-3092, -3091}, {-3074, -3071},
                 {-3064, -3061}, {-3054, -3051}, {-3042, -3041}, {-3030, -3030}, {-3020, -3020}, {-501, -500},
-                {-400, -400}, {-356, -351}, {-331, -330}, {-318, -300}})},
+                {-400, -400}, {-357, -351}, {-331, -330}, {-318, -300}})},
     };
 }
 
@@ -52,7 +52,7 @@ TEST(EngineMessages, EachBandHasTextsForExactlyTheListedCodes)
     }
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::InputError).size(), 94u);
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::RuntimeError).size(), 43u);
-    EXPECT_EQ(CatalogueEntries(EngineCatalogue::Warning).size(), 58u);
+    EXPECT_EQ(CatalogueEntries(EngineCatalogue::Warning).size(), 59u);
     for (int code = 1000; code <= 1999; ++code)
         EXPECT_EQ(FindEngineMessage(EngineCatalogue::InputError, code), nullptr) << code;
 }

@@ -27,7 +27,7 @@ TEST(HelpPages, EachListHoldsEveryEntryAndEndsAsItsPageDoes)
         bool endsWithBlank;
     } pages[] = {{2, "About Input Error Messages", 89, true},
                  {3, "About Runtime Error Messages", 45, false},
-                 {4, "About Warning Messages", 52, true}};
+                 {4, "About Warning Messages", 53, true}};
     for (const auto& p : pages) {
         const HelpPage page = BuildHelpPage(p.page);
         EXPECT_EQ(page.caption, p.caption);

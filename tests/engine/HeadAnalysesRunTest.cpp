@@ -145,8 +145,6 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
         int code;
     };
     const Case cases[] = {
-        {"stiffness point beyond the deflection limit",
-         [](EngineInput& in) { in.stiffness = {2, 1, 3, 20, 0.01L}; }, 245},
         {"buckling without lateral load", [](EngineInput& in) { in.buckling.shear = 0; }, 247},
         {"pushover beyond the deflection limit",
          [](EngineInput& in) { in.pushover.minDeflection = in.pushover.maxDeflection = 20; }, 248},
@@ -160,6 +158,33 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
         EXPECT_EQ(r.code, c.code);
         EXPECT_FALSE(r.plotWritten);
         EXPECT_NE(r.report.find("Return code " + std::to_string(c.code)), std::string::npos);
+    }
+}
+
+// A point of the stiffness matrix without a solution ends its series with a warning whose text says so: the
+// points before it, the load cases, the pushover and the buckling are written to the plot file and can be drawn.
+TEST(HeadAnalysesRun, StiffnessPointWithoutASolutionKeepsWhatWasComputed)
+{
+    for (int units : {2, 1}) {
+        SCOPED_TRACE(units);
+        EngineInput in = AllHeadAnalyses(units);
+        in.stiffness.points = in.pushover.steps = in.buckling.steps = 5;
+        // Deflections of 4, 8, ... 20 m (or the same in inches) against a limit of 10 m.
+        in.stiffness = {2, 1, 5, units == 1 ? 20 / 0.0254L : 20, 0.01L};
+        in.deflectionLimit = units == 1 ? 10 / 0.0254L : 10;
+        RunOutput r = RunIn(in, "stiffness" + std::to_string(units));
+        EXPECT_EQ(r.code, ReturnCode::StiffnessIncomplete);
+        ASSERT_TRUE(r.plotWritten);
+        ASSERT_TRUE(r.status.Ok()) << r.status.Line << " " << r.status.Message;
+        EXPECT_EQ(r.store.StiffNumPoints(), 2);
+        EXPECT_NEAR(r.store.Stiffness.back().Deflection * (units == 1 ? 0.0254L : 1), 8, 1e-9);
+        EXPECT_EQ(r.store.PushoverPinnedCount, 5);
+        EXPECT_EQ(r.store.BucklingCount(), 5);
+        const std::string reason = "The pile-head stiffness matrix cannot be computed at point 3: the pile-head "
+                                   "deflection alone has no solution: the pile-head deflection exceeds the deflection "
+                                   "limit.";
+        EXPECT_NE(r.report.find("  " + reason), std::string::npos);
+        EXPECT_NE(r.report.find("Return code -357"), std::string::npos);
     }
 }
 
@@ -252,6 +277,29 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
     EXPECT_GT(longer.store.BucklingCapacity, squash);
     EXPECT_NEAR(std::stod(longer.report.substr(noteAt + note.size())) / squash, 1, 1e-3);
     EXPECT_LT(noteAt - longerAt, std::size_t(80));
+
+    // A largest rotation of 0.01 rad with no deflection needs more moment than the shafts carry: the matrix ends
+    // before its last point, for that reason, and the rest is written as before.
+    text.replace(text.find("0 = K-matrix computation option = use loads from load case 1\r\n7"),
+                 std::string("0 = K-matrix computation option = use loads from load case 1\r\n7").size(),
+                 "2 = K-matrix computation option = use specified maximum displacements\r\n10");
+    text.replace(text.find("1 = K-matrix point distribution method = arithmetic\r\n"),
+                 std::string("1 = K-matrix point distribution method = arithmetic\r\n").size(),
+                 "0 = K-matrix point distribution method = logarithmic\r\n"
+                 " 1.0E+0000 = Maximum pile-head deflection (inches)\r\n"
+                 " 1.0E-0002 = Maximum pile-head rotation (radians)\r\n");
+    RunOutput rotation = RunIn(EngineInput{}, "rotation", text);
+    EXPECT_EQ(rotation.code, ReturnCode::MultipleWarnings) << rotation.report;
+    ASSERT_TRUE(rotation.status.Ok()) << rotation.status.Message;
+    EXPECT_GE(rotation.store.StiffNumPoints(), 2);
+    EXPECT_LT(rotation.store.StiffNumPoints(), 10);
+    EXPECT_LT(rotation.store.Stiffness.back().Rotation, 0.01);
+    EXPECT_EQ(rotation.store.PushoverPinnedCount, 3);
+    EXPECT_EQ(rotation.store.BucklingCount(), longer.store.BucklingCount());
+    EXPECT_NE(rotation.report.find("the pile-head rotation alone has no solution: the bending moment exceeds the "
+                                   "moment capacity of a nonlinear section."),
+              std::string::npos);
+    EXPECT_NE(rotation.report.find("Warning -357"), std::string::npos);
 }
 
 } // namespace

@@ -96,14 +96,26 @@ TEST(PileHeadStiffness, PointFractions)
     EXPECT_EQ(even, (std::vector<Real>{0.25L, 0.5L, 0.75L, 1}));
 }
 
-TEST(PileHeadStiffness, FailedPointOrZeroRotationGives245)
+TEST(PileHeadStiffness, FailedPointOrZeroRotationEndsTheSeriesWithItsReason)
 {
     AnalysisData data = BuildAnalysis(WinklerInput());
     // Case 1 with a fixed head has no rotation to scale; a deflection beyond the limit has no solution.
     CaseResult fixedHead = RunLateralAnalysis(data).cases[0].result;
     fixedHead.headSlope = 0;
-    EXPECT_EQ(ComputeHeadStiffness(data, {1, 1, 3, 0, 0}, &fixedHead).error, 245);
-    EXPECT_EQ(ComputeHeadStiffness(data, {2, 1, 3, 50, 0.01L}, nullptr).error, 245);
+    StiffnessResult fixed = ComputeHeadStiffness(data, {1, 1, 3, 0, 0}, &fixedHead);
+    EXPECT_EQ(fixed.error, 0);
+    EXPECT_TRUE(fixed.incomplete);
+    EXPECT_TRUE(fixed.rows.empty());
+    EXPECT_NE(fixed.problem.find("rotation of load case 1 is zero"), std::string::npos) << fixed.problem;
+    // 50 m in three even steps against a limit of 10 m: the first point has no solution.
+    StiffnessResult far = ComputeHeadStiffness(data, {2, 1, 3, 50, 0.01L}, nullptr);
+    EXPECT_EQ(far.error, 0);
+    EXPECT_TRUE(far.incomplete);
+    EXPECT_TRUE(far.rows.empty());
+    EXPECT_NE(far.problem.find("at point 1: the pile-head deflection alone has no solution: the pile-head deflection "
+                               "exceeds the deflection limit."),
+              std::string::npos)
+        << far.problem;
 }
 
 TEST(Pushover, LinearPileGivesThePinnedAndFixedHeadStiffness)

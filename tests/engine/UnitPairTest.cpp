@@ -182,7 +182,8 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
-                         ::testing::Values(Pair{"section-boundary", 1e-6}, Pair{"cover-threshold", 1e-5}),
+                         ::testing::Values(Pair{"section-boundary", 1e-6}, Pair{"cover-threshold", 1e-5},
+                                           Pair{"kmatrix-fixed-head", 1e-6}),
                          [](const ::testing::TestParamInfo<Pair>& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
