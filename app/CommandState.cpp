@@ -68,7 +68,6 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
         on[item] = enabled;
 
     // The Graphics items that follow the input side rather than the results.
-    on["GraphicsMenuDistributedLateralLoadsvsDepth"] = on["DataDistributedLoading"];
     on["pandyModifiersvsDepth1"] = on["DataPYMod"];
     on["UserInputpyCurves1"] = s.soilLayerHasUserCurves;
     on["ExportGraphstoExcel1"] = results;
@@ -85,6 +84,8 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
     on["p_and_y_ModifiersSpeedButton"] = lateral && s.usePYMod;
     on["Distributed_Lateral_Loads_SpeedButton"] = lateral && !s.useLRFD && anyDistributed;
     on["Distributed_Load_Chart_SpeedButton"] = (lateral && (s.useLRFD || anyDistributed)) || s.usingLRFDDistributedLoads;
+    // The menu item runs the same command as the button, the LRFD load profiles included.
+    on["GraphicsMenuDistributedLateralLoadsvsDepth"] = on["Distributed_Load_Chart_SpeedButton"];
     on["SpeedButtonSoilMvt"] = anySoilMovement;
     on["AxialLoadsSpeedButton"] = s.analysisType == AnalysisType::SectionEIOnly;
     set({"LoadTypeSpeedButton", "LoadFactorsSpeedButton", "LRFDSummarySpeedButton"}, s.useLRFD);

@@ -31,10 +31,12 @@ const std::vector<StateCase> cases = {
       "PileBatterSpeedButton", "SpeedButtonViewSide", "SpeedButtonPileProps", "ToolsMenuSimpleCalculator1"},
      {"DataAxLoads", "AxialLoadsSpeedButton", "UnfactoredLoadsforLRFD1", "SpeedButtonViewOutput",
       "ViewAllResultsSpeedButton", "PlotPYCurvesSpeedButton", "PresentationGraphSpeedButton", "CompOutput",
-      "Comp_View_Input_File", "Distributed_Load_Chart_SpeedButton", "SaveLRFDCombos1"}},
+      "Comp_View_Input_File", "Distributed_Load_Chart_SpeedButton", "GraphicsMenuDistributedLateralLoadsvsDepth",
+      "SaveLRFDCombos1"}},
     {"LRFD", [](AppState& s) { s.useLRFD = true; s.computeUsingOneSoilMovement = true; },
      {"UnfactoredLoadsforLRFD1", "LoadandResistanceCases1", "ViewLRFDSummary1", "LoadTypeSpeedButton",
-      "LoadFactorsSpeedButton", "LRFDSummarySpeedButton", "Distributed_Load_Chart_SpeedButton"},
+      "LoadFactorsSpeedButton", "LRFDSummarySpeedButton", "Distributed_Load_Chart_SpeedButton",
+      "GraphicsMenuDistributedLateralLoadsvsDepth"},
      {"DataBoundCond", "DataSoilMoveLayers", "SpeedButtonBCLoads", "Distributed_Lateral_Loads_SpeedButton"}},
     {"LRFDWithCombinations", [](AppState& s) { s.useLRFD = true; s.loadCombosRows = 2; }, {"SaveLRFDCombos1"}, {}},
     {"SectionEIOnly",
@@ -53,7 +55,7 @@ const std::vector<StateCase> cases = {
       "GraphicsMenuDistributedLateralLoadsvsDepth"},
      {}},
     {"LRFDDistributedLoadsOnEIOnly", [](AppState& s) { s.analysisType = 2; s.usingLRFDDistributedLoads = true; },
-     {"Distributed_Load_Chart_SpeedButton"}, {"DataDistributedLoading"}},
+     {"Distributed_Load_Chart_SpeedButton", "GraphicsMenuDistributedLateralLoadsvsDepth"}, {"DataDistributedLoading"}},
     {"OptionFlags",
      [](AppState& s) {
          s.usePYMod = s.useTipShearResistance = s.printPYCurvesForVerification = true;
