@@ -343,6 +343,19 @@ TEST_F(DataToolDialogsTest, LoadTestDialogSetsFlagsColumnsAndFiles)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(DataToolDialogsTest, TheLrfdLoadTableShowsTheSignConventionItsCommentsPointAt)
+{
+    StartForm();
+    TGridTable& loads = Tables().LoadTypesGridTable;
+    loads.Show();
+    auto* editor = TableEditorManager::EditorOf(loads);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(loads.Comments().find("The sign convention for positive loads is shown below."), std::string::npos);
+    EXPECT_FALSE(editor->HelpImage().isHidden());
+    EXPECT_GT(editor->HelpImage().pixmap().width(), 100);
+    EXPECT_GT(editor->HelpImage().pixmap().height(), 100);
+}
+
 TEST_F(DataToolDialogsTest, ThePileHeadLoadTableShowsItsSignConventionDrawing)
 {
     StartForm();
