@@ -23,6 +23,7 @@ struct PrestressInput {
     Real loss = 0;
     // The input force is used instead of the total 70 % force of the strands.
     bool useInputForce = false;
+    bool operator==(const PrestressInput&) const = default;
 };
 
 struct SectionRec;

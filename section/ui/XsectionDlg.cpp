@@ -59,6 +59,13 @@
 
 namespace {
 
+// The prestress labels and their texts before any computation.
+const std::pair<const char*, const char*> PrestressResultLabels[] = {
+    {"TotalPrestressForceLabel", "70% Prestress Force = ?"}, {"Force70Label", "70% Breaking Force/strand = "},
+    {"ForceLabel", "Force Used in Computations =  "},        {"PrestressLabel", "Prestress After Losses ="},
+    {"PrestressWarningLabel", "?"}};
+
+
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -646,12 +653,8 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     column->addLayout(buttons);
     auto* results = new QGroupBox("Prestress", page);
     auto* lines = new QGridLayout(results);
-    const std::pair<const char*, const char*> labels[] = {
-        {"TotalPrestressForceLabel", "70% Prestress Force = ?"}, {"Force70Label", "70% Breaking Force/strand = "},
-        {"ForceLabel", "Force Used in Computations =  "},        {"PrestressLabel", "Prestress After Losses ="},
-        {"PrestressWarningLabel", "?"}};
     int line = 0;
-    for (const auto& [name, caption] : labels) {
+    for (const auto& [name, caption] : PrestressResultLabels) {
         auto* label = new QLabel(caption, results);
         label->setObjectName(name);
         lines->addWidget(label, line++, 0, 1, 2);
@@ -1417,7 +1420,8 @@ void TXsectionDlg::RunPrestress(bool useInputForce, bool reportUnreadable)
         // While the size or the count is being changed, a box holding no number is not reported.
         shown = DrawnSection();
     }
-    PrestressInput input = PrestressInputOf(*shown, data_.Units());
+    const PrestressInput basis = PrestressInputOf(*shown, data_.Units());
+    PrestressInput input = basis;
     input.useInputForce = input.useInputForce || useInputForce;
     const PrestressResult r = ComputePrestress(input);
     if (r.status == PrestressStatus::Skipped)
@@ -1435,6 +1439,7 @@ void TXsectionDlg::RunPrestress(bool useInputForce, bool reportUnreadable)
     auto* verdict = findChild<QLabel*>("PrestressWarningLabel");
     verdict->setText(Q(r.verdictLabel));
     verdict->setStyleSheet(r.verdict == PrestressVerdict::Ok ? "color: rgb(0, 128, 0)" : "color: red");
+    prestressShownFor_ = basis;
     if (r.lossWarning)
         Services::Messages().Warning(*r.lossWarning);
 }
@@ -1556,11 +1561,22 @@ bool TXsectionDlg::PipeFamilyChosen() const
            OfferedFamilies[static_cast<std::size_t>(item)] == PipeFamily;
 }
 
+void TXsectionDlg::ClearStalePrestress()
+{
+    if (!prestressShownFor_ || !session_ || PrestressInputOf(*DrawnSection(), data_.Units()) == *prestressShownFor_)
+        return;
+    prestressShownFor_.reset();
+    for (const auto& [name, caption] : PrestressResultLabels)
+        findChild<QLabel*>(name)->setText(caption);
+    findChild<QLabel*>("PrestressWarningLabel")->setStyleSheet({});
+}
+
 void TXsectionDlg::RedrawSection()
 {
     redrawPending_ = false;
     if (!session_)
         return;
+    ClearStalePrestress();
     // A section whose rules leave nothing to draw (an elastic section without a shape) shows an empty view.
     if (!drawingEnabled_) {
         sectionBox_->SetScene({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ProgramData.h"
+#include "section/PrestressComputation.h"
 #include "section/SectionEditSession.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/PageSetup.h"
@@ -166,6 +167,9 @@ private:
     bool AskManualLayout();
     // The prestress of the strands shown; reportUnreadable shows the message of a box holding no number.
     void RunPrestress(bool useInputForce, bool reportUnreadable);
+    // Puts the prestress labels back to their texts before any computation when the section shown is no
+    // longer the one they were computed for.
+    void ClearStalePrestress();
     // Checks every working section, showing a box for each failed check; false when one fails.
     bool ValidateSections(bool interactive);
     void Commit();
@@ -199,6 +203,8 @@ private:
     bool elasticOnlyCleared_ = false;
     // The total 70 % force of the strands, from the last computation or force choice that took it.
     Real totalForce70_ = 0;
+    // The input of the prestress result on the page; a change of any of it clears the result.
+    std::optional<PrestressInput> prestressShownFor_;
     std::unique_ptr<TConcreteSSChartDlg> concreteChart_;
     std::unique_ptr<TRebarCalculatorDlg> rebarCalculator_;
     std::function<void(const std::string& file)> reportViewer_;

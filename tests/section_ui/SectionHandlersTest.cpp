@@ -96,6 +96,36 @@ TEST_F(SectionHandlers, ComputeShowsThePrestressOfTheStrands)
     EXPECT_EQ(LabelText("PrestressLabel"), "Prestress After Losses = 817 psi");
 }
 
+TEST_F(SectionHandlers, APrestressResultIsClearedWhenAnInputItDependsOnChanges)
+{
+    OpenSquarePile();
+    Control<QPushButton>("Compute_Prestress_BitBtn")->click();
+    ASSERT_EQ(LabelText("PrestressLabel"), "Prestress After Losses = 817 psi");
+    // The length is no input of the prestress: the result stays.
+    Control<TDataEdit>("SectionLengthDataEdit")->setText("35");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LabelText("PrestressLabel"), "Prestress After Losses = 817 psi");
+    struct Change {
+        const char* box;
+        const char* text;
+    };
+    for (const Change& change : {Change{"XsectWidthDataEdit", "18"}, Change{"SectPrestressLossDataEdit", "0.2"}}) {
+        SCOPED_TRACE(change.box);
+        Control<QPushButton>("Compute_Prestress_BitBtn")->click();
+        ASSERT_NE(LabelText("PrestressLabel"), "Prestress After Losses =");
+        Control<TDataEdit>(change.box)->setText(change.text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LabelText("TotalPrestressForceLabel"), "70% Prestress Force = ?");
+        EXPECT_EQ(LabelText("ForceLabel"), "Force Used in Computations =  ");
+        EXPECT_EQ(LabelText("PrestressLabel"), "Prestress After Losses =");
+        EXPECT_EQ(LabelText("PrestressWarningLabel"), "?");
+    }
+    // Computed again for the 18 in square: 0.8 x 231280 / (324 - 1.224) = 573 psi.
+    Control<QPushButton>("Compute_Prestress_BitBtn")->click();
+    EXPECT_EQ(LabelText("PrestressLabel"), "Prestress After Losses = 573 psi");
+    EXPECT_EQ(LabelText("PrestressWarningLabel"), "Too Low");
+}
+
 TEST_F(SectionHandlers, StrandsPlacedByHandAreCountedAndSizedInTheirTable)
 {
     OpenSquarePile();
