@@ -95,8 +95,11 @@ void MainController::Start(const std::vector<std::string>& arguments)
     bool opened = false;
     if (!arguments.empty() && !arguments.front().empty()) {
         const std::string name = CommandLineFileName(arguments.front());
+        std::error_code error;
         if (FileExists(name))
             opened = OpenRoad(name, FileNameToVersion(name));
+        else if (fs::is_directory(name, error))
+            Error(name + " is a folder, not an input file. New data are started.");
         else
             Error("The file " + name + " was not found. New data are started.");
     }

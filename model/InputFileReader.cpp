@@ -24,22 +24,28 @@ EInputFileError NotAnInputFile(const std::filesystem::path& fileName, const std:
                            ".\r\rThe file was not opened.");
 }
 
+// Saving or running a file of an earlier format writes its ".kn10d" twin beside it and leaves the file
+// itself as it was, so the warning says that rather than that the file is written over.
+std::string UpdateWarning(const std::string& formatSentence, const std::string& version)
+{
+    return "Warning - Possible change in input format\r\r" + formatSentence +
+           "\r\rThis input file will be updated to the format for Kalno Version 10 if the input file is saved or "
+           "analyzed. The updated data are written to a new file of the same name with the extension \".kn10d\" "
+           "beside this one; this input file is left unchanged and stays readable by Kalno Version " +
+           version +
+           ".\r\rIf a \".kn10d\" file of that name exists already, you are asked before it is replaced.";
+}
+
 std::string FormatWarning(int format)
 {
     const std::string n = std::to_string(format);
-    return "Warning - Possible change in input format\r\rThe input file is written in Kalno file format " + n +
-           ".\r\rThis input file will be updated to the format for Kalno Version 10 if the input file is saved or "
-           "analyzed. After saving, this input file will no longer be readable by Kalno Version " +
-           n +
-           ".\r\rIf you do not want to over-write the existing input file, you should save the input file under a "
-           "new name prior to any analysis.";
+    return UpdateWarning("The input file is written in Kalno file format " + n + ".", n);
 }
 
-const char* const Version3Warning =
-    "Warning - Possible change in input format\r\rThe input file appears to be written in the format for Kalno "
-    "Version 3.\r\rThis input file will be updated to the format for Kalno Version 10 if the input file is saved "
-    "or analyzed. After saving, this input file will no longer be readable by Kalno Version 3.\r\rIf you do not "
-    "want to over-write the existing input file, you should first save the input file under a new name.";
+std::string Version3Warning()
+{
+    return UpdateWarning("The input file appears to be written in the format for Kalno Version 3.", "3");
+}
 
 int FormatNumber(TKalnoVersion version)
 {
@@ -85,7 +91,7 @@ TKalnoVersion CheckHeader(TLineReader& reader, TKalnoVersion version, ReadMessag
     }
     if (version < TKalnoVersion::KNvKalno4 || version > TKalnoVersion::KNvKalno10) {
         version = TKalnoVersion::KNvKalno3;
-        messages.Message(ReadMessageKind::Warning, Version3Warning);
+        messages.Message(ReadMessageKind::Warning, Version3Warning());
     }
     return version;
 }

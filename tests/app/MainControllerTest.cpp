@@ -139,6 +139,15 @@ TEST_F(Controller, CommandLineFileMissingOrUnreadable)
     EXPECT_EQ(Shown()[0].text, "The file " + (dir / "missing.kn10d").string() + " was not found. New data are started.");
     services.messages.Clear();
 
+    // A folder of an input file's name is said to be a folder, not missing.
+    fs::create_directories(dir / "x.kn10d");
+    MainController folder{documents, window, "/opt/kalno"};
+    folder.Start({(dir / "x.kn10d").string()});
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, (dir / "x.kn10d").string() + " is a folder, not an input file. New data are started.");
+    EXPECT_EQ(folder.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    services.messages.Clear();
+
     MainController second{documents, window, "/opt/kalno"};
     second.Start({File("bad.kn10d", "unreadable")});
     EXPECT_EQ(Shown().size(), 1u);

@@ -273,7 +273,13 @@ TEST_F(InputFileErrors, VersionsAndTheHandOffToEarlierFormats)
     ReadDataFromFile(Write("v.knd", "KALNOP5\n"), TKalnoVersion::KNvKalno5, services);
     ASSERT_EQ(warnings.messages.size(), 1u);
     EXPECT_EQ(warnings.messages[0].first, ReadMessageKind::Warning);
-    EXPECT_NE(warnings.messages[0].second.find("will no longer be readable by Kalno Version 5."), std::string::npos);
+    // Saving writes a ".kn10d" twin and leaves the file alone: the warning says so, not that it is written over.
+    const std::string& text = warnings.messages[0].second;
+    EXPECT_NE(text.find("The input file is written in Kalno file format 5."), std::string::npos);
+    EXPECT_NE(text.find("written to a new file of the same name with the extension \".kn10d\""), std::string::npos);
+    EXPECT_NE(text.find("left unchanged and stays readable by Kalno Version 5."), std::string::npos);
+    EXPECT_EQ(text.find("no longer be readable"), std::string::npos);
+    EXPECT_EQ(text.find("over-write"), std::string::npos);
 
     // Without the readers of the earlier formats such a file is refused.
     try {
