@@ -53,3 +53,36 @@ ScreenRect PlaceClearOf(const ScreenRect& window, const ScreenRect& keep, const 
     }
     return best;
 }
+
+ScreenRect FitInside(ScreenRect window, const ScreenRect& area)
+{
+    window.Width = std::min(window.Width, std::max(0, area.Width));
+    window.Height = std::min(window.Height, std::max(0, area.Height));
+    return WithinScreen(window, area);
+}
+
+std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, const ScreenRect& area, int step)
+{
+    std::vector<ScreenRect> places;
+    if (sizes.empty())
+        return places;
+    step = std::max(1, step);
+    const int steps = static_cast<int>(sizes.size()) - 1;
+    const int widest = std::max(area.Width / 2, area.Width - steps * step);
+    const int tallest = std::max(area.Height / 2, area.Height - steps * step);
+    int largestHeight = 0;
+    int largestWidth = 0;
+    for (const WindowSize& size : sizes) {
+        largestWidth = std::max(largestWidth, std::min(size.Width, widest));
+        largestHeight = std::max(largestHeight, std::min(size.Height, tallest));
+    }
+    const int perRound = std::max(1, std::min(area.Height - largestHeight, area.Width - largestWidth) / step + 1);
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const int round = static_cast<int>(k) / perRound;
+        const int within = static_cast<int>(k) % perRound;
+        const ScreenRect place{area.Left + (within + round) * step, area.Top + within * step,
+                               std::min(sizes[k].Width, widest), std::min(sizes[k].Height, tallest)};
+        places.push_back(FitInside(place, area));
+    }
+    return places;
+}

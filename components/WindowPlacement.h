@@ -1,7 +1,10 @@
 #pragma once
 
-// Where a window goes on the screen so that it leaves another one in sight: a non-modal dialog that
+// Where a window goes on the screen or in the child area of the main window: every window is kept inside
+// the area it opens in, so that its title bar and its buttons can be reached, and a non-modal dialog that
 // opens a window of its own steps aside, since it would otherwise stay in front of it.
+
+#include <vector>
 
 struct ScreenRect {
     int Left = 0;
@@ -24,3 +27,18 @@ ScreenRect Enclosing(const ScreenRect& a, const ScreenRect& b);
 // size allows: where it stands when it covers nothing of `keep`, else beside `keep` on the right, on the
 // left, below or above, the first of these that covers nothing, else the one that covers least.
 ScreenRect PlaceClearOf(const ScreenRect& window, const ScreenRect& keep, const ScreenRect& screen);
+
+// `window` with its size capped to `area` and then moved the least distance that puts it inside.
+ScreenRect FitInside(ScreenRect window, const ScreenRect& area);
+
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The places of windows cascaded in `area`, in the order given (the last one in front): each one `step`
+// further right and down than the one before, so that the title bar of every window behind stays in view.
+// The sizes are capped so that the whole staircase fits, but never below half of the area; when more
+// windows are open than steps fit, the staircase starts again at the corner, one step further right.
+std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, const ScreenRect& area, int step);

@@ -25,6 +25,8 @@
 #include "components/ui/TableChartEditor.h"
 #include "components/GridTable.h"
 #include "components/ui/TableEditor.h"
+#include "components/ui/ScreenFit.h"
+#include "components/WindowPlacement.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/GraphCommands.h"
@@ -123,6 +125,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     // A table or editor window opens in its own size in front of a maximised plot: activating it does not
     // maximise it in turn.
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    new WorkspaceFitter(*mdi_);
     setCentralWidget(mdi_);
 
     textViewer_ = new TextViewerDialog(this);
@@ -606,32 +609,40 @@ void MainForm::ArrangeMenuClick()
     }
 }
 
-// Each child window steps one title bar down and right of the one before, in the order they were opened,
-// the last one in front. Plot windows take their opening size, so that every one stays readable; the
-// table editors keep the size that shows whole cells.
+// Each child window steps one title bar down and right of the one before, in the order they were opened
+// and with the active one last, in front, so that every title bar stays in view; every window inside the
+// area. Plot windows take their
+// opening size, so that every one stays readable; the table editors keep the size that shows whole cells.
 void MainForm::CascadeWindows()
 {
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
     const QSize area = mdi_->viewport()->size();
-    int k = 0;
-    for (QMdiSubWindow* child : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (order.removeOne(active))
+        order.push_back(active);
+    std::vector<QMdiSubWindow*> children;
+    std::vector<WindowSize> sizes;
+    for (QMdiSubWindow* child : order) {
         if (child->isHidden() || child->isMinimized())
             continue;
         child->showNormal();
+        QSize size = child->size();
         if (qobject_cast<TPlotForm*>(child->widget())) {
-            const PixelPoint size = PlotWindowSize(area.width(), area.height());
-            child->resize(std::max(size.X, child->minimumSizeHint().width()),
-                          std::max(size.Y, child->minimumSizeHint().height()));
+            const PixelPoint plot = PlotWindowSize(area.width(), area.height());
+            size = QSize(plot.X, plot.Y);
         }
-        // Back to the top-left corner when the next step would leave too little of the window in view.
-        const int room = std::min(area.width() - child->width(), area.height() - child->height());
-        const int offset = room > 0 ? (k * step) % std::max(step, room + 1) : 0;
-        child->move(offset, offset);
-        child->raise();
-        ++k;
+        children.push_back(child);
+        sizes.push_back({size.width(), size.height()});
     }
-    if (QMdiSubWindow* active = mdi_->activeSubWindow())
-        active->raise();
+    const std::vector<ScreenRect> places = CascadePlaces(sizes, {0, 0, area.width(), area.height()}, step);
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const ScreenRect& place = places[k];
+        children[k]->setGeometry(place.Left, place.Top,
+                                 std::max(place.Width, children[k]->minimumSizeHint().width()),
+                                 std::max(place.Height, children[k]->minimumSizeHint().height()));
+        children[k]->raise();
+    }
 }
 
 void MainForm::WindowClick(int index)
@@ -870,10 +881,10 @@ void MainForm::OpenSectionEditor()
     editor->SetReportViewer([this](const std::string& file) { ShowTextViewer(file, "The section property report " + file + " was not found."); });
     QMdiSubWindow* frame = mdi_->addSubWindow(editor);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    // Within the child area, so that OK and Cancel stay in view.
-    const QSize room = mdi_->viewport()->size();
-    frame->resize(std::max(frame->minimumSizeHint().width(), std::min(1000, room.width())),
-                  std::max(frame->minimumSizeHint().height(), std::min(680, room.height())));
+    // Its whole size where the child area has room; in a smaller area its body scrolls and OK and Cancel
+    // stay in view.
+    editor->ensurePolished();
+    frame->resize(frame->sizeHint().boundedTo(mdi_->viewport()->size()));
     sectionEditor_ = editor;
     // Edits committed by the editor are edits of the document.
     connect(editor, &TXsectionDlg::finished, this, [this, editor](bool committed) {

@@ -6,6 +6,7 @@
 #include "components/GridTable.h"
 #include "components/NumberText.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/ScreenFit.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -209,7 +210,7 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     ok->setToolTip("Click to close this dialog");
     ok->setDefault(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(ScrollingBody(columns, this), 1);
     layout->addWidget(ok, 0, Qt::AlignCenter);
 
     // Captions turn bold as options are chosen: each control keeps room for its bold caption, so the

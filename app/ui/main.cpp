@@ -2,6 +2,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/ProgramAppearance.h"
+#include "components/ui/ScreenFit.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     KalnoApplication app(argc, argv);
     QApplication::setApplicationName("Kalno 2018");
     ApplyProgramAppearance(app);
+    // Windows are designed for large screens: each one opens inside the screen it opens on.
+    InstallScreenFitter(app);
     const QString separator = QLocale::system().decimalPoint();
     SetDecimalSeparator(separator.size() == 1 ? separator[0].toLatin1() : '.');
 

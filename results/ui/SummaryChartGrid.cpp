@@ -1,4 +1,5 @@
 #include "results/ui/SummaryChartGrid.h"
+#include "components/ui/ScreenFit.h"
 
 #include "results/ChartPageGrid.h"
 #include "results/PageBox.h"
@@ -8,10 +9,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -35,16 +34,16 @@ ChartStyle SmallChartStyle()
 
 void PlaceOverParent(QWidget& window)
 {
-    QWidget* parent = window.parentWidget();
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = AvailableScreenArea(window);
+    if (area.isEmpty())
         return;
-    const QRect area = screen->availableGeometry();
-    // Half the screen, but never so small that six charts cannot show their numbers.
-    window.resize(std::min(area.width(), std::max(area.width() / 2, 1100)),
-                  std::min(area.height(), std::max(area.height() / 2, 720)));
+    // Half the screen, but never so small that six charts cannot show their numbers; on a smaller screen,
+    // the whole of it.
+    window.resize(std::max(area.width() / 2, 1100), std::max(area.height() / 2, 720));
+    const QWidget* parent = window.parentWidget();
     const QRect over = parent ? parent->geometry() : area;
     window.move(over.center() - QPoint(window.width() / 2, window.height() / 2));
+    FitToScreen(window);
 }
 
 SummaryChartGrid::SummaryChartGrid(QWidget* parent) : QWidget(parent)

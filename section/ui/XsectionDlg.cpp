@@ -28,6 +28,7 @@
 #include "section/SteelShapeSelection.h"
 #include "section/UnitCaptions.h"
 #include "section/ui/ConcreteSSChartDlg.h"
+#include "components/ui/ScreenFit.h"
 #include "section/ui/ControlStateApplier.h"
 #include "section/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
@@ -290,9 +291,11 @@ void TXsectionDlg::BuildWindow()
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
 
+    auto* content = new QVBoxLayout;
+    content->addLayout(top);
+    content->addLayout(middle, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle, 1);
+    layout->addWidget(ScrollingBody(content, this), 1);
     layout->addLayout(bottom);
 
     connect(ok, &QPushButton::clicked, this, &TXsectionDlg::OKButtonClick);

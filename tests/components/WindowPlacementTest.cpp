@@ -32,3 +32,56 @@ TEST(WindowPlacement, ADialogStepsAsideFromTheWindowItOpened)
     for (const Case& c : cases)
         EXPECT_EQ(PlaceClearOf(c.dialog, c.keep, c.screen), c.expected) << c.what;
 }
+
+TEST(WindowPlacement, AWindowIsCappedToItsAreaAndMovedIntoIt)
+{
+    const ScreenRect laptop{0, 0, 1366, 728};
+    struct Case {
+        const char* what;
+        ScreenRect window, expected;
+    };
+    const Case cases[] = {
+        {"inside: stays", {100, 50, 640, 520}, {100, 50, 640, 520}},
+        {"taller than the area: capped and at its top", {43, -16, 1280, 800}, {43, 0, 1280, 728}},
+        {"below the bottom: moved up", {300, 495, 640, 520}, {300, 208, 640, 520}},
+        {"right of the edge: moved left", {1200, 10, 400, 300}, {966, 10, 400, 300}},
+        {"larger both ways: the whole area", {-40, -40, 1600, 1000}, {0, 0, 1366, 728}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitInside(c.window, laptop), c.expected) << c.what;
+    // An area that does not start at the corner (a panel on the left and at the top).
+    EXPECT_EQ(FitInside({0, 0, 500, 400}, {60, 30, 1000, 700}), (ScreenRect{60, 30, 500, 400}));
+}
+
+TEST(WindowPlacement, CascadedWindowsKeepEveryTitleBarInView)
+{
+    const int step = 28;
+    const ScreenRect area{0, 0, 1000, 500};
+    // Three plot windows as tall as the area: each is shortened so that all three steps fit.
+    const std::vector<ScreenRect> places = CascadePlaces({{800, 500}, {800, 500}, {300, 200}}, area, step);
+    ASSERT_EQ(places.size(), 3u);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(FitInside(places[k], area), places[k]) << "inside the area";
+        if (k > 0) {
+            // The one in front starts a whole title bar below and right of the one behind.
+            EXPECT_EQ(places[k].Top - places[k - 1].Top, step);
+            EXPECT_EQ(places[k].Left - places[k - 1].Left, step);
+        }
+    }
+    EXPECT_EQ(places[0], (ScreenRect{0, 0, 800, 500 - 2 * step}));
+    EXPECT_EQ(places[2], (ScreenRect{2 * step, 2 * step, 300, 200}));
+
+    // More windows than steps fit: the staircase starts again at the top, a step further right, and no
+    // window is shortened below half of the area.
+    const std::vector<ScreenRect> many = CascadePlaces(std::vector<WindowSize>(30, {600, 400}), area, step);
+    ASSERT_EQ(many.size(), 30u);
+    for (std::size_t k = 0; k < many.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(FitInside(many[k], area), many[k]);
+        EXPECT_GE(many[k].Height, area.Height / 2);
+        if (k > 0 && many[k].Top > many[k - 1].Top)
+            EXPECT_EQ(many[k].Top - many[k - 1].Top, step);
+    }
+    EXPECT_TRUE(CascadePlaces({}, area, step).empty());
+}

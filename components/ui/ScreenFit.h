@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QApplication;
+class QLayout;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// Every window opens inside the available area of the screen it opens on, and every child window of a
+// workspace inside that workspace: a window designed for a larger screen, or centred over a window near
+// the bottom, is capped to the area and moved into it, so that its title bar, its OK button and the status
+// bar can be reached.
+
+// The available area of the screen that holds most of `window` (its parent's screen before it is shown).
+QRect AvailableScreenArea(const QWidget& window);
+
+// Caps the frame of a top-level window to the available area of its screen and moves it inside.
+void FitToScreen(QWidget& window);
+
+// Caps a child window of a workspace to the workspace and moves it inside, title bar in view.
+void FitToWorkspace(QMdiSubWindow& child);
+
+// The body of a window that may be taller than the screen: `content` in an area that scrolls when the
+// window is capped, so that the buttons below it stay in view. The area asks for the whole size of its
+// content, so that on a screen large enough the window opens as designed, without scroll bars.
+QWidget* ScrollingBody(QLayout* content, QWidget* parent);
+
+// Fits every top-level window as it is shown. Installed once on the application.
+class ScreenFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+void InstallScreenFitter(QApplication& app);
+
+// Keeps the child windows of a workspace inside it: when one is shown or restored from maximised or
+// minimised, and when the workspace becomes smaller.
+class WorkspaceFitter : public QObject {
+public:
+    explicit WorkspaceFitter(QMdiArea& area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Watch(QMdiSubWindow& child);
+    QMdiArea& area_;
+};

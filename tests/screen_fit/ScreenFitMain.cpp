@@ -1,0 +1,39 @@
+#include "components/ui/ScreenFit.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// The window geometry tests run on an offscreen screen of the size given as --screen=WIDTHxHEIGHT, with
+// the frames a window system draws round windows, and with the fitting the program installs at start-up.
+int main(int argc, char** argv)
+{
+    QByteArray size = "1366x768";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            size = QByteArray(argv[i] + 9);
+    const QList<QByteArray> sides = size.split('x');
+    if (sides.size() != 2 || sides[0].toInt() <= 0 || sides[1].toInt() <= 0) {
+        std::fprintf(stderr, "--screen must be WIDTHxHEIGHT\n");
+        return 2;
+    }
+    const QString config = QDir::temp().filePath("kalno-screen-" + QString::fromLatin1(size) + ".json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 2;
+    file.write("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": " +
+               sides[0] + ", \"height\": " + sides[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    qputenv("KALNO_TEST_SCREEN", size);
+    QApplication app(argc, argv);
+    InstallScreenFitter(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,288 @@
+#include "app/ModelDocument.h"
+#include "app/UserSettings.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/ModalRunner.h"
+#include "components/ui/TableEditorManager.h"
+#include "model/InputTables.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "results/ui/PlotForm.h"
+#include "section/ui/ConcreteSSChartDlg.h"
+#include "section/ui/M_EI_Crv_Chart_dlg.h"
+#include "section/ui/RebarCalculatorDlg.h"
+#include "section/ui/XsectionDlg.h"
+#include "tests/support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Name(const QWidget& w)
+{
+    return w.objectName().isEmpty() ? QString(w.metaObject()->className()) : w.objectName();
+}
+
+// The part of `widget` that shows: clipped by every scroll area and window it stands in.
+QRect VisibleOnScreen(const QWidget& widget)
+{
+    QRect shown(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    for (const QWidget* p = widget.parentWidget(); p; p = p->parentWidget()) {
+        shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// A window's body scrolls only in a direction in which the window fills its area.
+std::string ScrollProblems(const QWidget& window, const QWidget& content, QSize frame, QSize area)
+{
+    std::string problems;
+    for (const QScrollArea* body : content.findChildren<QScrollArea*>("ScrollingBody")) {
+        if (body->window() != content.window())
+            continue;
+        if (body->verticalScrollBar()->isVisibleTo(&window) && frame.height() < area.height())
+            problems += Name(content).toStdString() + " scrolls with room below (" + std::to_string(frame.height()) +
+                        " of " + std::to_string(body->widget()->sizeHint().height()) + "); ";
+        if (body->horizontalScrollBar()->isVisibleTo(&window) && frame.width() < area.width())
+            problems += Name(content).toStdString() + " scrolls with room beside (" + std::to_string(frame.width()) +
+                        " of " + std::to_string(body->widget()->sizeHint().width()) + "); ";
+    }
+    return problems;
+}
+
+// What of a window lies outside the available area, and which of its OK, Cancel and Close buttons the
+// user cannot reach without moving it.
+std::string FitProblems(const QWidget& window)
+{
+    std::string problems;
+    const QRect area = window.screen()->availableGeometry();
+    if (!area.contains(window.frameGeometry()))
+        problems += Name(window).toStdString() + " frame outside the screen; ";
+    problems += ScrollProblems(window, window, window.frameGeometry().size(), area.size());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove('&');
+        if (!button->isVisibleTo(&window) || !(text == "OK" || text == "Cancel" || text == "Close"))
+            continue;
+        if (button->window() != &window)
+            continue;
+        const QRect shown = VisibleOnScreen(*button);
+        if (shown.size() != button->size() || !area.contains(shown))
+            problems += Name(window).toStdString() + " button " + text.toStdString() + " not in view; ";
+    }
+    return problems;
+}
+
+// A child window of the workspace: inside it, so that its title bar and buttons can be reached.
+std::string WorkspaceProblems(const QMdiSubWindow& child)
+{
+    std::string problems;
+    const QRect area(QPoint(0, 0), child.mdiArea()->viewport()->size());
+    if (!area.contains(child.geometry()))
+        problems += Name(*child.widget()).toStdString() + " outside the workspace; ";
+    problems += ScrollProblems(child, *child.widget(), child.size(), area.size());
+    for (const QAbstractButton* button : child.findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove('&');
+        if (!button->isVisibleTo(&child) || !(text == "OK" || text == "Cancel" || text == "Close"))
+            continue;
+        QRect shown(button->mapTo(child.mdiArea()->viewport(), QPoint(0, 0)), button->size());
+        for (const QWidget* p = button->parentWidget(); p && p != child.mdiArea()->viewport(); p = p->parentWidget())
+            shown &= QRect(p->mapTo(child.mdiArea()->viewport(), QPoint(0, 0)), p->size());
+        if (shown.size() != button->size() || !area.contains(shown))
+            problems += Name(*child.widget()).toStdString() + " button " + text.toStdString() + " not in view; ";
+    }
+    return problems;
+}
+
+// Shows each window that `owner` holds, checks that it fits, and hides it again; the number of windows.
+int ShowEachWindowOf(QWidget& owner)
+{
+    int windows = 0;
+    for (QWidget* window : owner.findChildren<QWidget*>()) {
+        if (!window->isWindow() || !(window->windowType() == Qt::Dialog || window->windowType() == Qt::Window))
+            continue;
+        SCOPED_TRACE(Name(*window).toStdString());
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FitProblems(*window), "");
+        window->hide();
+        ++windows;
+    }
+    return windows;
+}
+
+// Every dialog run modally is shown as the program shows it, its geometry recorded, and cancelled.
+class ShowingModal : public ModalRunner {
+public:
+    int Run(QDialog& dialog) override
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        shown.insert(Name(dialog).toStdString());
+        problems += FitProblems(dialog);
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    std::set<std::string> shown;
+    std::string problems;
+};
+
+// The main window as the program starts it, over the real data model and engine, with an example open.
+class WindowsFitTheScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        ASSERT_EQ(QString("%1x%2").arg(screen.width()).arg(screen.height()), qgetenv("KALNO_TEST_SCREEN"));
+        SetDecimalSeparator('.');
+        services.settings.WriteValue(UserSettingsKey, "Name", "Ann");
+        services.settings.WriteValue(UserSettingsKey, "Company", "Office");
+        fs::create_directories(temp / "program");
+        fs::copy_file(fs::path(KALNO_BIN_DIR) / "libKalno10CE.so", temp / "program" / "libKalno10CE.so");
+        fs::copy_file(fs::path(KALNO_BIN_DIR) / "steel_shapes.csb", temp / "program" / "steel_shapes.csb");
+        pile = (temp / "pile.kn10d").string();
+        fs::copy_file(fs::path(KALNO_EXAMPLES) / "ElasticShaftSoftClayOverApiSand.kn10d", pile);
+        original_ = fs::current_path();
+        form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, (temp / "program").string());
+        editors = std::make_unique<TableEditorManager>(form->MdiArea());
+        editors->SetParentWindow(form.get());
+        documents.Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        form->show();
+        form->FormShow({pile});
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        fs::current_path(original_);
+    }
+    QMdiArea& Workspace() { return *form->MdiArea(); }
+    void Run()
+    {
+        form->Action("CompRun")->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->Controller().State().ResultsAvailable()) << form->StatusPanel(0)->text().toStdString();
+    }
+
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    ShowingModal modal;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<TableEditorManager> editors;
+    std::string pile;
+
+private:
+    fs::path original_;
+};
+
+TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
+{
+    EXPECT_EQ(FitProblems(*form), "");
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(VisibleOnScreen(*form->statusBar())));
+    EXPECT_EQ(VisibleOnScreen(*form->statusBar()).size(), form->statusBar()->size());
+}
+
+// Every window the main window holds, shown as its command shows it: the dialogs of the Data, Options,
+// Tools and Help menus, the summary and stiffness windows, the batch window, the viewers.
+TEST_F(WindowsFitTheScreen, EveryWindowOfTheMainWindowOpensOnTheScreen)
+{
+    EXPECT_GE(ShowEachWindowOf(*form), 15);
+}
+
+TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
+{
+    form->Action("DataAnalysisandOutputOptions1")->trigger();
+    EXPECT_EQ(modal.shown.count("OptionsDlg"), 1u) << "shown: " << modal.shown.size();
+    Run();
+    QWidget* summary = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != form.get() && (window->windowTitle().contains("Summary") || window->windowTitle().startsWith("Results for")))
+            summary = window;
+    ASSERT_NE(summary, nullptr) << form->StatusPanel(0)->text().toStdString();
+    EXPECT_EQ(FitProblems(*summary), "");
+    EXPECT_EQ(modal.problems, "");
+}
+
+// The section editor in the workspace, and the chart and calculator windows it opens.
+TEST_F(WindowsFitTheScreen, TheSectionEditorAndItsWindows)
+{
+    const QSize mainWindow = form->size();
+    form->Action("DataXsectionDialog1")->trigger();
+    QCoreApplication::processEvents();
+    TXsectionDlg* editor = form->SectionEditor();
+    ASSERT_NE(editor, nullptr);
+    // The editor's body lays itself out in its own child window: the main window keeps its size.
+    EXPECT_EQ(form->size(), mainWindow);
+    auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(WorkspaceProblems(*frame), "");
+    // The chart and calculator windows the editor's buttons open, as they open them: over the editor.
+    TConcreteSSChartDlg concrete(editor);
+    TRebarCalculatorDlg rebar(editor);
+    TM_EI_Crv_Chart_dlg moments(editor);
+    EXPECT_GE(ShowEachWindowOf(*editor), 3);
+    EXPECT_EQ(modal.problems, "");
+}
+
+// The side view, plots restored from maximised, and cascaded windows: inside the workspace, every title
+// bar in view.
+TEST_F(WindowsFitTheScreen, ResultWindowsStayInsideTheWorkspace)
+{
+    Run();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != form.get())
+            window->hide();
+    form->Action("CompLayers")->trigger();
+    for (const char* plot : {"GraphicsDeflection", "GraphicsMoment", "GraphicsShearForce", "GraphicsPYCurves"})
+        form->Action(plot)->trigger();
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow*> children = Workspace().subWindowList(QMdiArea::CreationOrder);
+    ASSERT_GE(children.size(), 5);
+    EXPECT_EQ(WorkspaceProblems(*children[0]), "") << "the side view";
+    for (QMdiSubWindow* child : children) {
+        child->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(WorkspaceProblems(*child), "") << "restored";
+    }
+
+    // Cascaded with a window in the middle active, as after the user clicked it: every title bar shows.
+    Workspace().setActiveSubWindow(children[2]);
+    form->RunCommand("WindowCascade");
+    QCoreApplication::processEvents();
+    const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QList<QMdiSubWindow*> stacked = Workspace().subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), children.size());
+    EXPECT_EQ(stacked.back(), children[2]) << "the active window in front";
+    for (qsizetype k = 0; k < stacked.size(); ++k) {
+        SCOPED_TRACE(Name(*stacked[k]->widget()).toStdString());
+        EXPECT_EQ(WorkspaceProblems(*stacked[k]), "") << "cascaded";
+        const QPoint title = stacked[k]->geometry().topLeft() + QPoint(4, titleBar / 2);
+        for (qsizetype front = k + 1; front < stacked.size(); ++front)
+            EXPECT_FALSE(stacked[front]->geometry().contains(title)) << "title bar under a window in front";
+    }
+    EXPECT_EQ(modal.problems, "");
+}
+
+} // namespace
