@@ -112,8 +112,9 @@ void CalculatorWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter: Press(Key::Equals); return;
     case Qt::Key_Backspace: Press(Key::Back); return;
-    case Qt::Key_Escape: Press(Key::Clear); return;
+    case Qt::Key_C: Press(Key::Clear); return;
     case Qt::Key_Delete: Press(Key::ClearEntry); return;
+    // Escape goes on to the window, which closes.
     default: QWidget::keyPressEvent(event);
     }
 }

@@ -1,5 +1,7 @@
 #include "results/ui/ActiveLinesDialog.h"
 
+#include "components/ui/ButtonKeys.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -49,8 +51,11 @@ TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& names, const st
     ok->setObjectName("btnOK");
     auto* cancel = new QPushButton("&Cancel", this);
     cancel->setObjectName("btnCancel");
-    for (QPushButton* b : {toggle, all, none, ok, cancel})
+    // Enter presses the button that has the focus, and no other.
+    for (QPushButton* b : {toggle, all, none, ok, cancel}) {
         b->setAutoDefault(false);
+        PressOnEnterWhenFocused(*b);
+    }
     connect(toggle, &QPushButton::clicked, this, &TfrmActiveLines::ActivateDesactivateButtonClick);
     connect(all, &QPushButton::clicked, this, &TfrmActiveLines::ActivateButtonClick);
     connect(none, &QPushButton::clicked, this, &TfrmActiveLines::DesactivateButtonClick);

@@ -1,5 +1,6 @@
 #include "results/ui/LineNamesDialog.h"
 
+#include "components/ui/ButtonKeys.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/PlotColours.h"
@@ -38,6 +39,9 @@ TfrmLineNames::TfrmLineNames(const std::vector<std::string>& names, QWidget* par
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in the text box takes the new name; on a button it presses that button.
+    for (QPushButton* b : {ok, cancel})
+        PressOnEnterWhenFocused(*b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectLabel);

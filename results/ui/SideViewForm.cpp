@@ -1,5 +1,6 @@
 #include "results/ui/SideViewForm.h"
 
+#include "components/ui/ButtonKeys.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -77,6 +78,7 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
         else
             close();
     });
+    PressOnEscape(*this, *close_);
     resize(974, 394);
 }
 

@@ -1,5 +1,6 @@
 #include "results/ui/SoilPropertyForm.h"
 
+#include "components/ui/ButtonKeys.h"
 #include "components/ui/ValueAxisNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -79,6 +80,7 @@ TSoil_Property_Form::TSoil_Property_Form(std::function<SoilProfileInput()> input
     close_ = Button(this, "CloseButton", "Close");
     connect(print_, &QPushButton::clicked, this, &TSoil_Property_Form::PrintButtonClick);
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+    PressOnEscape(*this, *close_);
 }
 
 void TSoil_Property_Form::Open()

@@ -1,5 +1,6 @@
 #include "section/ui/RebarCalculatorDlg.h"
 
+#include "components/ui/ButtonKeys.h"
 #include "platform/DecimalSeparator.h"
 #include "section/ui/RadioGroup.h"
 
@@ -109,6 +110,7 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
     layout->addLayout(results, 1);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    PressOnEscape(*this, *close);
     connect(method_, &RadioGroup::itemClicked, this, &TRebarCalculatorDlg::SelectionMethodRadioGroupClick);
     for (RadioGroup* rebuilds : {bundles_, diameterSpacing_, aggregate_, absoluteSpacing_})
         connect(rebuilds, &RadioGroup::itemClicked, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);

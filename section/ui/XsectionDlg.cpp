@@ -4,6 +4,7 @@
 #include "components/GridTable.h"
 #include "components/PrivateTemporaryFile.h"
 #include "components/TextFile.h"
+#include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/StepButtons.h"
 #include "model/InputCodes.h"
@@ -300,6 +301,7 @@ void TXsectionDlg::BuildWindow()
 
     connect(ok, &QPushButton::clicked, this, &TXsectionDlg::OKButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TXsectionDlg::CancelButtonClick);
+    PressOnEscape(*this, *cancel);
     connect(addButton_, &QPushButton::clicked, this, &TXsectionDlg::AddSectionButtonClick);
     connect(insertButton_, &QPushButton::clicked, this, &TXsectionDlg::InsertSectionButtonClick);
     connect(deleteButton_, &QPushButton::clicked, this, &TXsectionDlg::DeleteSectionButtonClick);

@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -438,7 +440,17 @@ TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].text, "Floating point division by zero");
     EXPECT_EQ(display->text(), "0");
-    calc.close();
+
+    // C clears from the keyboard; Escape closes the window, as Close does.
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QApplication::sendEvent(&calc.Calculator(), &seven);
+    EXPECT_EQ(display->text(), "7");
+    QKeyEvent clear(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(&calc.Calculator(), &clear);
+    EXPECT_EQ(display->text(), "0");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&calc.Calculator(), &escape);
+    EXPECT_FALSE(calc.isVisible());
 }
 
 TEST_F(MainFormFixture, WindowMenuListsChildWindows)

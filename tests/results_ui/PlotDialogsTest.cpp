@@ -8,6 +8,8 @@
 #include "results/ui/SaveAttributesDialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -148,6 +150,50 @@ TEST_F(PlotDialogsTest, ActiveCurvesRebuildTheLegendWithoutTheLimit)
     EXPECT_EQ(Form().Legend()->count(), 0);
     EXPECT_TRUE(Form().PlotMenu()->CurveItems().empty());
     EXPECT_FALSE(plot.Lines(0).Active);
+}
+
+// Enter on the button that has the focus, as the keyboard sends it.
+void PressEnterOn(QWidget& target)
+{
+    target.setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(&target, &enter);
+}
+
+TEST(PlotDialogKeys, EnterOnTheFocusedOkOfTheLegendDialogAcceptsTheRenames)
+{
+    TestServices services;
+    TfrmLineNames dialog({"Curve #1", "Curve #2"});
+    dialog.show();
+    // Enter in the text box takes the name and keeps the dialog open.
+    dialog.edLine()->setText("Free head");
+    PressEnterOn(*dialog.edLine());
+    EXPECT_EQ(dialog.lbLines()->item(0)->text(), "Free head");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+
+    PressEnterOn(*dialog.findChild<QPushButton*>("btnOK"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Names(), (std::vector<std::string>{"Free head", "Curve #2"}));
+
+    dialog.show();
+    PressEnterOn(*dialog.findChild<QPushButton*>("btnCancel"));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(PlotDialogKeys, EnterOnAFocusedButtonOfTheActiveCurvesDialogPressesThatButton)
+{
+    TestServices services;
+    TfrmActiveLines dialog({"Curve #1", "Curve #2"}, {false, false});
+    dialog.show();
+    PressEnterOn(*dialog.findChild<QPushButton*>("ActivateButton"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.lbLines()->item(1)->checkState(), Qt::Checked);
+
+    PressEnterOn(*dialog.findChild<QPushButton*>("btnOK"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(PlotDialogsTest, TheGraphTitleIsTakenHoweverTheDialogCloses)

@@ -7,8 +7,10 @@
 #include "platform/TestServices.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
@@ -91,6 +93,19 @@ TEST(SideViewForm, DrawsEveryExampleAndFollowsTheInputAtEachActivation)
     EXPECT_FALSE(view.View());
     view.resize(974, 600);
     EXPECT_TRUE(view.View());
+}
+
+TEST(SideViewForm, EscapeClosesTheWindowAsCloseDoes)
+{
+    TestServices services;
+    SoilProfileInput input = ExampleInput("Example1.kn10d");
+    TDlgSideView view({[&] { return input; }, "Kalno"});
+    view.resize(974, 600);
+    view.show();
+    ASSERT_TRUE(view.FormActivate());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.findChild<QCheckBox*>(), &escape);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST(SideViewForm, WithoutSoilLayersSaysSoAndCloses)

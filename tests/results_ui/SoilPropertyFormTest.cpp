@@ -3,11 +3,14 @@
 #include "platform/TestServices.h"
 
 #include <QAbstractSeries>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QPageSize>
 #include <QPrinter>
@@ -77,6 +80,19 @@ TEST(SoilPropertyForm, ShowsTheChartsOfTheLayersAtEachActivation)
 }
 
 // Printing puts every shown chart on the page, whatever their number; a cancelled dialog prints nothing.
+TEST(SoilPropertyForm, EscapeClosesTheWindowAsCloseDoes)
+{
+    TestServices services;
+    SoilProfileInput input = Profile({10});
+    TSoil_Property_Form form([&] { return input; });
+    form.show();
+    form.FormActivate();
+    ASSERT_TRUE(form.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.findChild<QPushButton*>("PrintButton"), &escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST(SoilPropertyForm, PrintsTheShownChartsOnA4AndLetter)
 {
     TestServices services;

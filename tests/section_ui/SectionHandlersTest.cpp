@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLineSeries>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -564,6 +565,11 @@ TEST_F(RebarHandlers, CalculatorOpensOnlyForAPositiveShaftCoverAndAggregate)
     EXPECT_TRUE(calculator->findChild<QWidget*>("MinimumPercentageComboBox")->isEnabled());
     EXPECT_EQ(calculator->findChild<QLabel*>("Label7")->text(), "");
     EXPECT_EQ(calculator->TableText().split('\n')[3], lines[3]);
+
+    // Escape closes it, as its Close button does.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(calculator->findChild<QWidget*>("TargetPercentageComboBox"), &escape);
+    EXPECT_FALSE(calculator->isVisible());
 }
 
 TEST_F(RebarHandlers, SpinButtonsStepTheirOwnBoxWithinItsLimits)

@@ -11,7 +11,9 @@
 #include "section/ui/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -319,6 +321,42 @@ TEST_F(SectionEditor, CancelWithoutEditsAsksNothing)
     Open({0, 5});
     editor->SectionNumberComboBoxChange(1);
     editor->CancelButtonClick();
+    EXPECT_TRUE(services.messages.Messages().empty());
+}
+
+TEST_F(SectionEditor, EscapeCancelsAsCancelDoesAskingFirstWhenThereAreEdits)
+{
+    Open({1, 4});
+    const auto before = std::make_unique<SectionRec>(data->SectionData[1]);
+    Watch();
+    auto escape = [](QWidget* target) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &key);
+    };
+    // Pressed in a box of the window, with an edit made: the question comes first.
+    TDataEdit* box = Box("XsectDiamDataEdit");
+    box->setText("48");
+    services.messages.Answer(MessageAnswer::No);
+    escape(box);
+    EXPECT_TRUE(finishes.empty());
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Texts()[0], "Discard the changes made to the pile sections?");
+
+    services.messages.Answer(MessageAnswer::Yes);
+    escape(box);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FALSE(finishes[0]);
+    EXPECT_TRUE(data->SectionData[1] == *before);
+}
+
+TEST_F(SectionEditor, EscapeWithoutEditsClosesAskingNothing)
+{
+    Open({0, 5});
+    Watch();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor.get(), &key);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FALSE(finishes[0]);
     EXPECT_TRUE(services.messages.Messages().empty());
 }
 

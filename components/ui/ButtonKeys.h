@@ -1,0 +1,14 @@
+#pragma once
+
+class QAbstractButton;
+class QWidget;
+
+// Keys that press a window's buttons where the buttons themselves do not take them.
+
+// Escape that no control of the window takes presses the window's Close or Cancel button, so that the
+// window closes with Escape exactly as that button closes it.
+void PressOnEscape(QWidget& window, QAbstractButton& button);
+
+// Enter on the button while it has the focus presses it, as Space does; for buttons that are kept from
+// being the window's default button, so that Enter in the window's boxes does not press them.
+void PressOnEnterWhenFocused(QAbstractButton& button);
