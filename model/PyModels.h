@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/RgbColour.h"
 #include "components/TableDefinition.h"
 
 #include <span>
@@ -8,7 +9,7 @@
 
 // The p-y models of the soil layer table, described once. Every layer reads this table: the input
 // tables (the layer table's choices and property tables), the SOIL LAYERS block, the engine's reading
-// of the tables, its validation and report, the result plots' legends and the side view. A new model
+// of the tables, its validation and report, the result plots' legends, the soil profile chart and the side view. A new model
 // is a row here, its law in the engine and a row in the tests.
 
 // The model codes the layer table and the input file carry (column 0 of `SoilLayer`).
@@ -85,6 +86,9 @@ struct PyModelInfo {
     const char* layerComment;
     const char* topCommentUscs;
     const char* topCommentSi;
+    // The layer's bar in the soil profile chart: "Layer " + its number + " " + this label, in this colour.
+    const char* profileLabel;
+    RgbColour profileColour;
 };
 
 // Every model, by code from 1.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/RgbColour.h"
 #include "results/PlotData.h"
 
 #include <array>
@@ -7,13 +8,6 @@
 
 // The colour cycle of curves, shared by the plot windows (curves, legend list and legend box) and the
 // charts of the presentation and summary windows, so that a load case has one colour in every window.
-
-struct RgbColour {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-    bool operator==(const RgbColour&) const = default;
-};
 
 inline constexpr int LineColorCount = 10;
 extern const std::array<RgbColour, LineColorCount> LineColors;

@@ -112,35 +112,12 @@ const Captions& CaptionsFor(int units)
 
 std::optional<SoilProfileBar> SoilProfileBarLabel(int layer, int code, Real top, Real bottom)
 {
-    struct Entry {
-        const char* name;
-        RgbColour colour;
-    };
-    static const std::array<Entry, 18> entries = {{
-        {"No Soil", {255, 255, 255}},
-        {"Soft Clay", {128, 128, 0}},
-        {"API Soft Clay with J", {255, 255, 255}},
-        {"Stiff Clay with free water", {0, 128, 0}},
-        {"Stiff Clay w/o water", {0, 255, 0}},
-        {"Mod. Stiff Clay w/o wat.", {0, 0, 255}},
-        {"Sand", {192, 192, 192}},
-        {"API Sand", {128, 128, 128}},
-        {"Liquefied Sand", {0, 255, 255}},
-        {"Hyb. Liq. Sand", {0, 0, 128}},
-        {"Weak Rock", {128, 0, 0}},
-        {"Vuggy Limestone", {128, 128, 128}},
-        {"Piedmont Residual", {0, 128, 128}},
-        {"Massive Rock", {0, 0, 128}},
-        {"Loess (silt)", {255, 0, 0}},
-        {"Cem. c-phi (silt)", {255, 255, 0}},
-        {"Elastic Subgrade", {0, 0, 0}},
-        {"User-input p-y", {255, 0, 255}},
-    }};
-    if (code < 0 || code > 17)
+    if (code == 0)
+        return SoilProfileBar{"No Soil", {255, 255, 255}, top, bottom};
+    const PyModelInfo* model = FindPyModel(code);
+    if (!model)
         return std::nullopt;
-    const Entry& e = entries[static_cast<std::size_t>(code)];
-    const std::string label = code == 0 ? e.name : "Layer " + std::to_string(layer) + " " + e.name;
-    return SoilProfileBar{label, e.colour, top, bottom};
+    return SoilProfileBar{"Layer " + std::to_string(layer) + " " + model->profileLabel, model->profileColour, top, bottom};
 }
 
 SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input)

@@ -34,7 +34,8 @@ struct SoilPropertyCharts {
 
 SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input);
 
-// The bar of a layer (from 1) of p-y model `code`, or "No Soil" for code 0; nothing for other codes.
+// The bar of a layer (from 1) of p-y model `code`, labelled and coloured by its row of the p-y model table, or
+// "No Soil" for code 0; nothing for a code that names no model.
 std::optional<SoilProfileBar> SoilProfileBarLabel(int layer, int code, Real top, Real bottom);
 
 // The grid of `count` charts: 1 x 1, 1 x 2, 2 x 2, 3 x 2 or 4 x 2 (columns x rows).

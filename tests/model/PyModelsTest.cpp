@@ -26,6 +26,7 @@ TEST(PyModels, CodesRunFromOneWithoutGapsAndNamesAreUnique)
         EXPECT_EQ(FindPyModel(model.code), &model);
         EXPECT_TRUE(names.insert(model.name).second) << model.name;
         EXPECT_TRUE(shortNames.insert(model.shortName).second) << model.shortName;
+        EXPECT_NE(std::string(model.profileLabel), "") << model.code;
     }
     EXPECT_EQ(FindPyModel(0), nullptr);
     EXPECT_EQ(FindPyModel(expected), nullptr);

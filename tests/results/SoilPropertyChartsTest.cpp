@@ -141,7 +141,33 @@ TEST(SoilPropertyCharts, DepthAxesFollowTheGroundAndCaptionsTheUnits)
     EXPECT_EQ(caption(si, C::Chart3, ChartAxisId::Top), "p-y Modulus, k, kN/m3");
     EXPECT_EQ(caption(si, C::Chart1, ChartAxisId::Bottom), "Vertical Effective Stress, kPa");
     EXPECT_EQ(si.ProfileDepthAxis.Caption, "Depth Below Pile Head, meters");
-    EXPECT_FALSE(SoilProfileBarLabel(1, 18, 0, 1));
+}
+
+// Each layer's bar is labelled and coloured by its model's row, the frozen soil that result files name
+// included; code 0 is the soil-free top, and a code that names no model has no bar.
+TEST(SoilPropertyCharts, ProfileBarsTakeTheirLabelAndColourFromTheModelTable)
+{
+    const struct {
+        int code;
+        const char* label;
+        RgbColour colour;
+    } cases[] = {
+        {0, "No Soil", {255, 255, 255}},
+        {3, "Layer 3 Stiff Clay with free water", {0, 128, 0}},
+        {15, "Layer 3 Cem. c-phi (silt)", {255, 255, 0}},
+        {17, "Layer 3 User-input p-y", {255, 0, 255}},
+        {18, "Layer 3 Frozen Soil", {0, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        const auto bar = SoilProfileBarLabel(3, c.code, 1, 4);
+        ASSERT_TRUE(bar) << c.code;
+        EXPECT_EQ(bar->Label, c.label);
+        EXPECT_EQ(bar->Colour, c.colour) << c.code;
+        EXPECT_EQ(bar->Top, 1);
+        EXPECT_EQ(bar->Bottom, 4);
+    }
+    EXPECT_FALSE(SoilProfileBarLabel(1, 19, 0, 1));
+    EXPECT_FALSE(SoilProfileBarLabel(1, -1, 0, 1));
 }
 
 TEST(SoilPropertyCharts, WindowCellsFillColumnByColumn)
