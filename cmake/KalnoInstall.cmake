@@ -25,11 +25,37 @@ install(FILES ${CMAKE_SOURCE_DIR}/app/ui/icons/kalno.svg DESTINATION ${CMAKE_INS
 install(FILES ${CMAKE_SOURCE_DIR}/app/ui/icons/kalno.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
         RENAME application-x-kalno-input.svg)
 
+# The manual page and the package's changelog are installed compressed, as Debian keeps them.
+set(kalno_packaging ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${kalno_packaging})
+foreach(page kalno.1 changelog)
+  add_custom_command(OUTPUT ${kalno_packaging}/${page}.gz
+                     COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/${page} > ${kalno_packaging}/${page}.gz
+                     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${page} VERBATIM)
+  list(APPEND kalno_packaging_files ${kalno_packaging}/${page}.gz)
+endforeach()
+add_custom_target(kalno_packaging_files ALL DEPENDS ${kalno_packaging_files})
+install(FILES ${kalno_packaging}/kalno.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${kalno_packaging}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kalno)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalno)
 set(CPACK_PACKAGE_VENDOR "Kalno developers")
-set(CPACK_PACKAGE_CONTACT "Kalno developers <kalno@localhost>")
+set(CPACK_PACKAGE_CONTACT "Kalno developers <maintainers@users.noreply.c-seed-744fa772.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Analysis of single piles and drilled shafts under lateral load")
+# The extended description; CPack puts the summary line before it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "An engineer describes one pile, up to 20 sections of 19 structural types, and
+the soil around it, up to 40 layers with p-y curve models, runs the analysis
+and studies graphs and text reports. The engine solves the pile as a
+finite-difference beam-column on nonlinear p-y springs, with five pile-head
+conditions, axial and distributed loads, soil movements, LRFD load
+combinations, the pile-head stiffness matrix, pushover and buckling analyses,
+and moment-curvature and interaction diagrams of concrete, steel and
+prestressed sections.
+.
+Input files use the keyword format .kn10d; files of earlier formats are read
+and saved as .kn10d beside them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -1,3 +1,4 @@
+#include "app/CommandLineOptions.h"
 #include "app/ModelDocument.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
@@ -12,6 +13,10 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +41,11 @@ public:
 
 int main(int argc, char** argv)
 {
+    // Asked about itself, the program answers without a display.
+    if (const auto text = InformationOptionText(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     KalnoApplication app(argc, argv);
     QApplication::setApplicationName("Kalno 2018");
     ApplyProgramAppearance(app);

@@ -20,6 +20,31 @@ expect_file("${SHAREDIR}/applications/kalno.desktop")
 expect_file("${SHAREDIR}/mime/packages/kalno.xml")
 expect_file("${SHAREDIR}/icons/hicolor/scalable/apps/kalno.svg")
 expect_file("${SHAREDIR}/icons/hicolor/scalable/mimetypes/application-x-kalno-input.svg")
+expect_file("${SHAREDIR}/man/man1/kalno.1.gz")
+expect_file("${SHAREDIR}/doc/kalno/changelog.gz")
+expect_file("${SHAREDIR}/doc/kalno/copyright")
+
+# The engine is private to the program: outside the folders the dynamic linker searches, whose libraries
+# a package must register with ldconfig.
+string(REGEX MATCH "^(usr/)?lib(32|64)?/" linker_path "${PROGRAMDIR}/")
+if(linker_path)
+  message(FATAL_ERROR "the engine library is installed under ${PROGRAMDIR}, on the linker's path")
+endif()
+
+# The copyright file is in the machine-readable format, and the manual page reads without warnings.
+file(READ "${PREFIX}/${SHAREDIR}/doc/kalno/copyright" copyright)
+if(NOT copyright MATCHES "^Format: https://www[.]debian[.]org/doc/packaging-manuals/copyright-format/1[.]0/\n"
+   OR NOT copyright MATCHES "\nFiles: [*]\n" OR NOT copyright MATCHES "\nLicense: ")
+  message(FATAL_ERROR "the copyright file is not in the machine-readable format")
+endif()
+find_program(man_program man)
+if(man_program)
+  execute_process(COMMAND "${man_program}" --warnings -l -Tutf8 "${PREFIX}/${SHAREDIR}/man/man1/kalno.1.gz"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "the manual page does not read cleanly: ${warnings}")
+  endif()
+endif()
 
 # The command is a relative link to the program, so that the engine stands beside the program it runs.
 if(NOT IS_SYMLINK "${PREFIX}/${BINDIR}/kalno")
