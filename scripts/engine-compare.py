@@ -20,6 +20,7 @@ import sys
 
 NUMBER = re.compile(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
 RELATIVE = 1e-6
+BLANKS = re.compile(r' +')
 
 # Kinds of number.
 EXACT, FREE, DEFLECTION, SLOPE = 'exact', 'free', 'deflection', 'slope'
@@ -92,7 +93,8 @@ def compare_lines(ref_lines, cur_lines, plan, comparison):
     for n, (r, c) in enumerate(zip(ref_lines, cur_lines), 1):
         rt, rn = split_line(r)
         ct, cn = split_line(c)
-        if rt != ct or len(rn) != len(cn):
+        # Numbers stand right-aligned in fields: a number of another length moves its blanks.
+        if [BLANKS.sub(' ', t) for t in rt] != [BLANKS.sub(' ', t) for t in ct] or len(rn) != len(cn):
             comparison.faults.append(f'line {n}: "{r}" against "{c}"')
             continue
         kinds, key = plan(n, rt, rn)
@@ -132,6 +134,7 @@ def report_plan():
         if not line.strip():
             state['paragraph'] += 1
             state['columns'] = None
+            state['per_row'] = False
             state['results'] = state['lrfd']
             return [], None
         if line[:1].isalpha():
@@ -155,7 +158,9 @@ def report_plan():
             else:
                 state['columns'] = None
             return [], None
-        state['columns'] = None
+        if not state['per_row']:
+            # A sentence ends a table; a row of the summary that gives a text instead of its numbers does not.
+            state['columns'] = None
         return [prose_kind(texts[i]) for i in range(len(numbers))], ('paragraph', state['paragraph'])
 
     return plan
@@ -280,10 +285,10 @@ def main(ref_dir, cur_dir):
         stems.setdefault(stem, set()).add(name)
     for stem in sorted(stems):
         faults += compare_case(ref_dir, cur_dir, stem, stems[stem])
-    for name, fault in faults[:200]:
+    for name, fault in faults[:100]:
         print(f'{name}: {fault}')
-    if len(faults) > 200:
-        print(f'... and {len(faults) - 200} more')
+    if len(faults) > 100:
+        print(f'... and {len(faults) - 100} more')
     return 1 if faults else 0
 
 
