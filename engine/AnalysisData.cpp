@@ -27,10 +27,13 @@ const Profile* AnalysisData::MovementFor(std::size_t index) const
     return nullptr;
 }
 
-Real ProfileValue(const Profile& profile, Real x)
+Real ProfileValue(const Profile& profile, Real x, Real tolerance)
 {
-    if (profile.size() < 2 || x < profile.front().depth || x > profile.back().depth)
-        return profile.size() == 1 && x == profile.front().depth ? profile.front().value : 0;
+    if (profile.empty() || x < profile.front().depth - tolerance || x > profile.back().depth + tolerance)
+        return 0;
+    if (profile.size() < 2)
+        return std::fabs(x - profile.front().depth) <= tolerance ? profile.front().value : 0;
+    x = std::clamp(x, profile.front().depth, profile.back().depth);
     for (std::size_t i = 1; i < profile.size(); ++i) {
         const ProfilePoint& a = profile[i - 1];
         const ProfilePoint& b = profile[i];

@@ -87,7 +87,8 @@ AnalysisData BuildAnalysis(const EngineInput& input);
 // values (H and rolled shapes) are constant.
 SectionSi ElasticSection(const SectionInput& section, const UnitScale& scale, Real top);
 
-// Value of a profile at depth x: linear between its points, 0 outside them.
-Real ProfileValue(const Profile& profile, Real x);
+// Value of a profile at depth x: linear between its points, 0 outside them. A depth within `tolerance` of an end
+// lies on it and takes the end's value, whichever way round-off of the unit conversion moved it.
+Real ProfileValue(const Profile& profile, Real x, Real tolerance = 0);
 
 } // namespace kalno::engine

@@ -278,8 +278,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
 
     for (std::size_t i = 0; i < count; ++i) {
         const PileNode& node = nodes[i];
-        w_[i] = distributed ? ProfileValue(*distributed, node.x) : 0;
-        ys_[i] = movement ? ProfileValue(*movement, node.x) : 0;
+        // A node on the end of a profile takes its end value: the tolerance is the one of the layers.
+        const Real tolerance = 1e-6L * pile.step();
+        w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
+        ys_[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
         es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
         ei_[i] = node.ei;
         bending_[i] = {};

@@ -51,6 +51,28 @@ Real ForceTolerance(const FiberSection& s)
     return 1e-9L * std::max(std::fabs(s.CompressionCapacity()), Real(1));
 }
 
+// Fraction of the strain by which a curve ends inside the law of a concrete whose stress stops at the curve's
+// ultimate strain: far above the round-off of the fibre strains, far below anything the moment shows.
+constexpr Real CutOffMargin = 1e-6L;
+
+// The extreme strain of the curve's last point. Where it is the strain at which a concrete stops carrying stress,
+// round-off of the fibre strains, different in each unit system, would decide whether the concrete at the top
+// still carries its stress there: the curve ends just short of it, where the law still does.
+Real LastStrain(const FiberSection& s, Real ultimate)
+{
+    Real last = ultimate;
+    for (const Material& m : s.materials()) {
+        Real cutOff = 0;
+        if (m.kind == MaterialKind::UnconfinedConcrete || m.kind == MaterialKind::ConfinedConcrete)
+            cutOff = m.crushing;
+        else if (m.kind == MaterialKind::UserConcrete && !m.curveStrain.empty())
+            cutOff = m.curveStrain.back();
+        if (cutOff > 0 && std::fabs(cutOff - ultimate) <= CutOffMargin * ultimate)
+            last = std::min(last, cutOff * (1 - CutOffMargin));
+    }
+    return last;
+}
+
 } // namespace
 
 bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step)
@@ -122,7 +144,7 @@ MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, 
         return curve;
     }
     Real phiU, eps0;
-    Real lastStrain = limits.ultimateStrain;
+    Real lastStrain = LastStrain(s, limits.ultimateStrain);
     if (!SolveCurvatureForStrain(s, s.Top(), lastStrain, thrust, phiU, eps0) || !(phiU > 0)) {
         // A high thrust crushes the concrete before the extreme fibre reaches the ultimate strain: the curve
         // ends at the largest strain with equilibrium, found by halving between a strain that has it and one

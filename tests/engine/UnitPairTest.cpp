@@ -162,30 +162,33 @@ void ExpectSameResults(const ResultStore& si, const ResultStore& us, double rela
                      "stiffness matrix");
 }
 
-struct Pair {
-    const char* name;
-    double relative; // agreement of the results, relative to the largest value of each quantity
-};
+// Agreement of the results, relative to the largest value of each quantity: the plot file's twelve digits and
+// convergence tolerances well below the deflections.
+constexpr double Agreement = 1e-6;
 
-class UnitPairs : public ::testing::TestWithParam<Pair> {};
+class UnitPairs : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
 
 TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 {
-    const Pair pair = GetParam();
-    const PairRun si = RunFixture(std::string(pair.name) + "-SI");
-    const PairRun us = RunFixture(std::string(pair.name) + "-USCS");
+    const std::string pair = GetParam();
+    const PairRun si = RunFixture(pair + "-SI");
+    const PairRun us = RunFixture(pair + "-USCS");
     EXPECT_EQ(kalno::engine::testing::UsWarningCode(si.code), us.code);
     EXPECT_EQ(WarningCodes(si.report), WarningCodes(us.report));
-    ExpectSameResults(si.store, us.store, pair.relative);
+    ExpectSameResults(si.store, us.store, Agreement);
 }
 
+// A node on a section boundary; the stiffness matrix by the displacements of a fixed-head case; a cover on
+// the limit of its warning; a concrete curve that ends at the crushing strain; the end of the stiff clay curve
+// with free water; a concrete hinge under soil movement; a node on the end of a soil movement profile.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
-                         ::testing::Values(Pair{"section-boundary", 1e-6}, Pair{"cover-threshold", 1e-5},
-                                           Pair{"kmatrix-fixed-head", 1e-6}),
-                         [](const ::testing::TestParamInfo<Pair>& info) {
-                             std::string name = info.param.name;
+                         ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
+                                           "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
+                                           "topy-soilmove-axial"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
