@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "model/InputCodes.h"
+#include "model/LrfdBlocks.h"
 #include "model/ProgramData.h"
 
 #include <algorithm>
@@ -155,6 +156,17 @@ std::optional<std::string> RunInputCheckMessage(const TProgramData& d, const Run
         if ((s.i_SectionType == SectionType::Rectangular || s.i_SectionType == SectionType::DrilledShaft) && s.b_SectConfined && s.SectConfSpacing <= 0)
             return ConfinedSpacingMessage(section);
     }
+    // The file keeps factors the save warned about, but a run on them would report capacities that the
+    // factors make meaningless.
+    if (d.i_AnalysisType == AnalysisType::Lateral && d.b_UseLRFD)
+        for (const LrfdComboRow& combo : tables.lrfdCombos) {
+            for (const Real factor : combo.factors)
+                if (auto message = LrfdFactorError(factor, true))
+                    return message;
+            for (const Real factor : {combo.momentResistanceFactor, combo.shearResistanceFactor})
+                if (auto message = LrfdFactorError(factor, false))
+                    return message;
+        }
     return std::nullopt;
 }
 

@@ -46,8 +46,9 @@ struct RunTableValues {
 
 // The message of the first input check that the data fails, or nothing when every check passes.
 // Checked in order: the pile-head stiffness by the first method against the first load case, the
-// soil movement and the distributed load profiles of each load case, the buckling analysis and the
-// transverse spacing of confined concrete sections.
+// soil movement and the distributed load profiles of each load case, the buckling analysis, the
+// transverse spacing of confined concrete sections and, in an LRFD analysis, the factors of each load
+// combination.
 std::optional<std::string> RunInputCheckMessage(const TProgramData& data, const RunTableValues& tables);
 
 // The values sorted ascending with repeated values (exactly equal) removed.

@@ -22,23 +22,26 @@ std::string FixedField(Real value, int width, int decimals)
     return text;
 }
 
+std::optional<std::string> LrfdFactorError(Real factor, bool loadFactor)
+{
+    const char* what = loadFactor ? "Load factors" : "Resistance factors";
+    if (factor < 0)
+        return std::string("Input Error\r\r") + what +
+               " cannot be negative in sign.\r\rCorrect the input data before running an analysis.";
+    if (loadFactor ? factor >= 9.994L : factor > 1.0L)
+        return std::string("Input Error\r\r") + what + " cannot be greater than " + (loadFactor ? "10.0" : "1.0") +
+               ".\r\rCorrect the input data before running an analysis.";
+    return std::nullopt;
+}
+
 std::vector<std::string> LrfdFactorErrors(const InputTables& tables)
 {
     const TGridTable& combos = tables.LoadCombosGridTable;
     std::vector<std::string> errors;
     for (int r = 0; r < combos.RowCount(); ++r)
-        for (int c = 0; c < FactorColumns; ++c) {
-            const Real v = combos.GetFloatValue(c, r);
-            const bool load = c < LoadFactorColumns;
-            const char* what = load ? "Load factors" : "Resistance factors";
-            if (v < 0)
-                errors.push_back(std::string("Input Error\r\r") + what +
-                                 " cannot be negative in sign.\r\rCorrect the input data before running an analysis.");
-            else if (load ? v >= 9.994L : v > 1.0L)
-                errors.push_back(std::string("Input Error\r\r") + what + " cannot be greater than " +
-                                 (load ? "10.0" : "1.0") +
-                                 ".\r\rCorrect the input data before running an analysis.");
-        }
+        for (int c = 0; c < FactorColumns; ++c)
+            if (std::optional<std::string> error = LrfdFactorError(combos.GetFloatValue(c, r), c < LoadFactorColumns))
+                errors.push_back(std::move(*error));
     return errors;
 }
 

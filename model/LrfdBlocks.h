@@ -2,6 +2,7 @@
 
 #include "model/InputFileContext.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ void ReadLRFDLoads(BlockReadContext& ctx, const LrfdProfileRule& rule);
 void WriteLRFDFactorsBlock(const BlockWriteContext& ctx);
 void ReadLRFDFactorsSection(BlockReadContext& ctx);
 
+// The input error of one factor of a combination (a load factor or a resistance factor), if it has one.
+std::optional<std::string> LrfdFactorError(Real factor, bool loadFactor);
 // The input errors of the factor combinations, one per failing value in row and column order; the
-// user sees them before saving, and the file is written all the same.
+// user sees them before saving, and the file is written all the same. A run refuses the first.
 std::vector<std::string> LrfdFactorErrors(const InputTables& tables);
 
 // A factor as the combination files write it: fixed-point with `decimals`, right-justified in `width`.

@@ -25,6 +25,10 @@ std::vector<CheckCase> CheckCases()
         d.BucklingMaxCompressionLoad = 500;
         d.i_PileBuckling_BCType = bc;
     };
+    auto lrfd = [](TProgramData& d) {
+        d.i_AnalysisType = AnalysisType::Lateral;
+        d.b_UseLRFD = true;
+    };
     const std::string soil = "Input Error\r\rThe program option to Use Separate Soil Movement Profiles for Each Load "
                              "Case has been selected, but the definition of soil movement profiles is incomplete";
     const std::string distributed = "Input Error\r\rThe program option to Use Separate Distributed Load Profiles for "
@@ -131,6 +135,37 @@ std::vector<CheckCase> CheckCases()
          "or negative.\r\rThis is not allowed by Kalno because it may cause numerical errors.\r\rTo correct this "
          "error, either uncheck Consider Concrete Confined or enter a positive value for transversal spacing in the "
          "Trans. Reinf. Page for Section 2 under Pile Properties Window "},
+        {"LRFD moment resistance factor above 1",
+         [=](TProgramData& d, RunTableValues& t) {
+             lrfd(d);
+             t.lrfdCombos = {LrfdComboRow{{1.25L, 1.75L}, 0.9L, 0.75L}, LrfdComboRow{{1.25L}, 1.05L, 0.75L}};
+         },
+         "Input Error\r\rResistance factors cannot be greater than 1.0.\r\rCorrect the input data before running an "
+         "analysis."},
+        {"LRFD shear resistance factor above 1",
+         [=](TProgramData& d, RunTableValues& t) {
+             lrfd(d);
+             t.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 1.5L}};
+         },
+         "Input Error\r\rResistance factors cannot be greater than 1.0."},
+        {"LRFD negative load factor",
+         [=](TProgramData& d, RunTableValues& t) {
+             lrfd(d);
+             t.lrfdCombos = {LrfdComboRow{{1.25L, -0.5L}, 0.9L, 0.75L}};
+         },
+         "Input Error\r\rLoad factors cannot be negative in sign."},
+        {"LRFD factors of 1 and 0",
+         [=](TProgramData& d, RunTableValues& t) {
+             lrfd(d);
+             t.lrfdCombos = {LrfdComboRow{{1, 0}, 1, 1}, LrfdComboRow{{0}, 0, 0}};
+         },
+         ""},
+        {"resistance factor above 1 outside an LRFD analysis",
+         [](TProgramData& d, RunTableValues& t) {
+             d.i_AnalysisType = AnalysisType::Lateral;
+             t.lrfdCombos = {LrfdComboRow{{1.25L}, 1.05L, 0.75L}};
+         },
+         ""},
         {"confined section of another type",
          [](TProgramData& d, RunTableValues&) {
              d.SectionData[1].i_SectionType = 2;
