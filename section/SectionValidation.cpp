@@ -2,7 +2,11 @@
 
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
+#include "model/RebarTables.h"
+#include "model/UnitSystem.h"
 #include "model/SectionsLines.h"
+#include "section/BarLayouts.h"
+#include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
 
 #include <algorithm>
@@ -81,6 +85,71 @@ void BarAreas(Checks& c, const SectionRec& s)
     }
     for (int i = 1; i <= s.i_ManualNumBars && i <= MaxSectionBars; ++i)
         c.Positive("The Area of Bar " + std::to_string(i), s.are_SectBarArea[i]);
+}
+
+// The bars placed automatically, as the drawing places them: on a circle inside the section (or inside a
+// casing), or on a rectangle of the rectangular section. Bars placed by hand have no layout here.
+std::optional<BarLayout> AutomaticBarLayout(const SectionRec& s, int units)
+{
+    const int n = s.i_SectNumBars;
+    if (n <= 0)
+        return std::nullopt;
+    const Real bar = s.i_SectionType == SectionType::CasedShaftWithCore && s.i_SectBarSize < 0
+                         ? 0
+                         : ChosenBarSize(ApplicationRebars(), units, s.i_SectBarSize, s.SectBarArea).diameter;
+    const int bundle = s.i_SectNumBarsInBundle;
+    switch (s.i_SectionType) {
+    case SectionType::Rectangular: {
+        const Real w = s.SectRectWidth, d = s.SectRectDepth;
+        if (s.i_SectRebarPattern == CircleBarPattern)
+            return PlaceBarsInCircle(n, bundle, std::min(w, d), s.SectRebarCover, bar);
+        if (s.i_SectRebarPattern == RectangleBarPattern)
+            return PlaceBarsInRectangle(n, s.i_SectRebarNumberX, s.i_SectRebarNumberY, w, d, s.SectRebarCover, bar, bundle);
+        return std::nullopt;
+    }
+    case SectionType::DrilledShaft:
+    case SectionType::CasedShaft:
+    case SectionType::CasedShaftWithCore: {
+        if (!s.b_SectRebarInCircle)
+            return std::nullopt;
+        const Real wall = s.i_SectionType == SectionType::DrilledShaft ? 0 : s.SectCasingWallThick;
+        const Real inside = s.SectWidthDiameter - 2 * wall;
+        if (inside <= 0)
+            return std::nullopt;
+        return PlaceBarsInCircle(n, bundle, inside, s.SectRebarCover, bar);
+    }
+    default: return std::nullopt;
+    }
+}
+
+// Bars placed automatically must lie inside the cover and apart from one another: bars that overlap would be
+// counted as steel the section cannot hold.
+void BarsFit(Checks& c, const SectionRec& s, int units)
+{
+    if (BarsPlacedByHand(s) || BarsOf(s) <= 0)
+        return;
+    const Real size = s.i_SectionType == SectionType::Rectangular ? std::min(s.SectRectWidth, s.SectRectDepth)
+                                                                  : s.SectWidthDiameter;
+    if (size > 0 && s.SectRebarCover > size / 2) {
+        c.Add(SectionIssueKind::Error, "The specified rebar cover for Section " + c.N() +
+                                           " is greater than one-half of the pile diameter." + CR + CR +
+                                           "Correct the value specified for rebar cover.");
+        return;
+    }
+    const std::optional<BarLayout> layout = AutomaticBarLayout(s, units);
+    if (layout && layout->Placed() && layout->clearSpacing && *layout->clearSpacing < 0)
+        c.Add(SectionIssueKind::Error, "The bars of Section " + c.N() + " overlap: Bar Spacing = " +
+                                           FormatFixed(*layout->clearSpacing, 2) + " " +
+                                           (units == USCSUnits ? "in" : "mm") + "." + CR + CR +
+                                           "Reduce the number or the size of the bars, or their cover.");
+}
+
+// A pipe whose wall reaches half its diameter has no bore and would be analysed as a solid bar.
+void PipeWall(Checks& c, Real diameter, Real wall)
+{
+    if (diameter > 0 && wall >= diameter / 2)
+        c.Add(SectionIssueKind::Error, "The wall thickness of the pipe of Section " + c.N() +
+                                           " is one-half of its diameter or more.");
 }
 
 void Elastic(Checks& c, const TProgramData& data, const SectionRec& s)
@@ -198,6 +267,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Yield Stress of Rebar", s.SectFyBar);
         c.Positive("The Elastic Modulus of Rebar", s.SectRebarModulus);
         BarAreas(c, s);
+        BarsFit(c, s, data.Units());
         break;
     case SectionType::DrilledShaft:
         c.Positive("The Section Width", s.SectWidthDiameter);
@@ -207,6 +277,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Elastic Modulus of Bars", s.SectRebarModulus);
         BarAreas(c, s);
         RebarCircleFits(c, s);
+        BarsFit(c, s, data.Units());
         break;
     case SectionType::CasedShaft:
         c.Positive("The Section Diameter", s.SectWidthDiameter);
@@ -217,6 +288,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         if (bars > 0) {
             c.Positive("The Elastic Modulus of Rebars", s.SectRebarModulus);
             BarAreas(c, s);
+            BarsFit(c, s, data.Units());
         }
         RebarCircleFits(c, s);
         break;
@@ -234,6 +306,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         if (bars > 0) {
             c.Positive("The Elastic Modulus of Rebar", s.SectRebarModulus);
             BarAreas(c, s);
+            BarsFit(c, s, data.Units());
         }
         RebarCircleFits(c, s);
         break;
@@ -242,6 +315,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Steel Pipe Wall Thickness", s.SectCasingWallThick);
         c.Positive("The Elastic Modulus of Steel Pipe", s.SectPileCasingModulus);
         c.Positive("The Yield Stress of Steel Pipe", s.SectFyCasing);
+        PipeWall(c, s.SectWidthDiameter, s.SectCasingWallThick);
         break;
     case SectionType::Elastic:
     case SectionType::ElasticPlastic: Elastic(c, data, s); break;

@@ -403,4 +403,34 @@ TEST(NonlinearSectionRun, SectionInputChecksGiveTheirCodes)
     EXPECT_TRUE(v.errors.empty() && v.warnings.empty());
 }
 
+// A steel pipe whose wall reaches half its diameter has no bore: the checks refuse it rather than take it
+// as a solid bar.
+TEST(NonlinearSectionRun, APipeWallOfHalfTheDiameterIsRefused)
+{
+    EngineInput base;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput(ExamplePath("Example1").string(), base, message), 0) << message;
+    struct Case {
+        Real wall;
+        bool refused;
+    };
+    for (const Case c : {Case{0.5L, false}, Case{17.9L, false}, Case{18, true}, Case{20, true}}) {
+        SCOPED_TRACE(static_cast<double>(c.wall));
+        EngineInput in = base;
+        auto record = std::make_shared<SectionRec>(*in.sections[0].record);
+        record->i_SectionType = SectionType::SteelPipe;
+        record->SectWidthDiameter = 36;
+        record->SectCasingWallThick = c.wall;
+        record->SectFyCasing = 36000;
+        record->SectPileCasingModulus = 29e6L;
+        in.sections[0].record = record;
+        in.sections[0].type = record->i_SectionType;
+        const ValidationResult v = ValidateInput(in);
+        bool wallRefused = false;
+        for (const InputIssue& issue : v.errors)
+            wallRefused = wallRefused || (issue.code == 127 && issue.text.find("wall thickness") != std::string::npos);
+        EXPECT_EQ(wallRefused, c.refused);
+    }
+}
+
 } // namespace

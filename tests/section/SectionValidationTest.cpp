@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <memory>
 
 namespace {
@@ -129,6 +130,61 @@ TEST(SectionValidationTest, FailingRecordsGiveTheirMessages)
         for (const SectionIssue& issue : issues)
             EXPECT_EQ(issue.kind, c.kind);
     }
+}
+
+// Sections that cannot be built are refused at OK, naming the section: bars that overlap (a 36 in shaft
+// with 3 in cover holds 12 bars of 1.128 in but not 150: their clear spacing is
+// 2 (18 - 3 - 0.564) sin(pi / 150) - 1.128 = -0.52 in), a cover beyond the radius, and a pipe wall of half
+// the diameter or more.
+TEST(SectionValidationTest, SectionsThatCannotBeBuiltAreRefused)
+{
+    const Real area = std::numbers::pi_v<Real> * 1.128L * 1.128L / 4;
+    auto shaft = [area](int bars, Real cover) {
+        SectionRec s = ValidSection(SectionType::DrilledShaft);
+        s.i_SectBarSize = 0;
+        s.SectBarArea = area;
+        s.i_SectNumBars = bars;
+        s.i_SectNumBarsInBundle = 1;
+        s.SectRebarCover = cover;
+        s.are_SectBarXc[1] = 0;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        SectionRec section;
+        std::vector<std::string> texts;
+    };
+    SectionRec rectangle = ValidSection(SectionType::Rectangular);
+    rectangle.SectRectWidth = 16;
+    rectangle.SectRectDepth = 24;
+    rectangle.i_SectRebarPattern = CircleBarPattern;
+    rectangle.SectRebarCover = 8.5;
+    SectionRec pipe = ValidSection(SectionType::SteelPipe);
+    const std::string wall = "The wall thickness of the pipe of Section 2 is one-half of its diameter or more.";
+    const std::string cover = "The specified rebar cover for Section 2 is greater than one-half of the pile diameter.\r\r"
+                              "Correct the value specified for rebar cover.";
+    std::vector<Case> cases = {
+        {"12 bars", shaft(12, 3), {}},
+        {"150 bars", shaft(150, 3),
+         {"The bars of Section 2 overlap: Bar Spacing = -0.52 in.\r\rReduce the number or the size of the bars, or "
+          "their cover."}},
+        {"bars placed by hand", shaft(150, 3), {}},
+        {"cover of the radius", shaft(4, 18), {}},
+        {"cover beyond the radius", shaft(4, 19), {cover}},
+        {"rectangle's cover beyond half its width", rectangle, {cover}},
+        {"pipe wall below the radius", pipe, {}},
+        {"pipe wall of the radius", pipe, {wall}},
+        {"pipe wall beyond the radius", pipe, {wall}},
+    };
+    cases[2].section.b_SectRebarInCircle = false;
+    cases[2].section.i_ManualNumBars = 2;
+    cases[2].section.are_SectBarArea[1] = cases[2].section.are_SectBarArea[2] = 1;
+    cases[6].section.SectCasingWallThick = 17.9L;
+    cases[7].section.SectCasingWallThick = 18;
+    cases[8].section.SectCasingWallThick = 20;
+    const auto data = std::make_unique<TProgramData>();
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts(ValidateSection(*data, c.section, 2, true)), c.texts) << c.what;
 }
 
 TEST(SectionValidationTest, LengthIsNotCheckedWhenOnlyStiffnessIsComputed)

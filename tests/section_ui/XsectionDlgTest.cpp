@@ -52,8 +52,13 @@ std::unique_ptr<SectionRec> FullSection(int type)
                         &s->SectFyCore, &s->SectEmodCore, &s->SectMPFpc, &s->SectMPFyCasing, &s->SectMPCasingDiameter,
                         &s->SectMPCasingWallThick, &s->SectMPFyBar, &s->SectMPEmodBar, &s->SectMPCasingModulus})
         *field = value();
-    // The loss of prestress is a fraction within its box's range.
+    // The loss of prestress is a fraction within its box's range, and the section is large enough for its
+    // bars with their cover, in either unit system.
     s->SectPrestressLoss = 0.5L / 3;
+    s->SectRectWidth = 600 + 1.0L / 3;
+    s->SectRectDepth = 900 + 1.0L / 3;
+    s->SectWidthDiameter = 900 + 2.0L / 3;
+    s->SectRebarCover = 2 + 1.0L / 3;
     s->i_SectNumBars = 12;
     s->i_ManualNumBars = 7;
     s->i_SectRebarNumberX = 4;
