@@ -2,10 +2,10 @@
 
 #include "engine/SteelShapeOutline.h"
 
+#include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/StrandTables.h"
-#include "section/BarLayouts.h"
 
 #include <algorithm>
 #include <cmath>

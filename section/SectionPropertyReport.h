@@ -1,6 +1,6 @@
 #pragma once
 
-#include "section/BarLayouts.h"
+#include "model/BarLayouts.h"
 
 #include <string>
 #include <vector>

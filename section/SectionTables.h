@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/BarLayouts.h"
 #include "model/SectionRec.h"
-#include "section/BarLayouts.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "section/ui/SectionBinding.h"
 
 #include "components/ui/DataEdit.h"
+#include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"
-#include "section/BarLayouts.h"
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"

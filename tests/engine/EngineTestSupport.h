@@ -4,8 +4,8 @@
 #include "engine/BeamColumn.h"
 #include "engine/EngineInput.h"
 #include "engine/SectionFibers.h"
+#include "model/BarLayouts.h"
 #include "model/SectionRec.h"
-#include "section/BarLayouts.h"
 
 #include <gtest/gtest.h>
 

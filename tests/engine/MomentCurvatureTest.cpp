@@ -3,10 +3,10 @@
 #include "engine/MomentCurvature.h"
 #include "engine/SectionFibers.h"
 #include "engine/SectionMaterials.h"
+#include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/StrandTables.h"
-#include "section/BarLayouts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/Validation.h"
 #include "engine/SectionFibers.h"
 #include "engine/SectionMaterials.h"
+#include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
-#include "section/BarLayouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "section/BarLayouts.h"
+#include "model/BarLayouts.h"
 
 #include <gtest/gtest.h>
 
