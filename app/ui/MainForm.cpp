@@ -643,6 +643,8 @@ void MainForm::CascadeWindows()
                                  std::max(place.Height, children[k]->minimumSizeHint().height()));
         children[k]->raise();
     }
+    if (!children.empty())
+        mdi_->setActiveSubWindow(children.back());
 }
 
 void MainForm::WindowClick(int index)

@@ -242,6 +242,10 @@ TEST_F(WindowsFitTheScreen, TheSectionEditorAndItsWindows)
     TConcreteSSChartDlg concrete(editor);
     TRebarCalculatorDlg rebar(editor);
     TM_EI_Crv_Chart_dlg moments(editor);
+    // Centred over an editor low on a tall screen, a window would open below the bottom edge.
+    const QRect area = editor->screen()->availableGeometry();
+    concrete.move(area.right() - 100, area.bottom() - 100);
+    rebar.move(area.left() + 40, area.bottom() - 60);
     EXPECT_GE(ShowEachWindowOf(*editor), 3);
     EXPECT_EQ(modal.problems, "");
 }
@@ -275,6 +279,7 @@ TEST_F(WindowsFitTheScreen, ResultWindowsStayInsideTheWorkspace)
     const QList<QMdiSubWindow*> stacked = Workspace().subWindowList(QMdiArea::StackingOrder);
     ASSERT_EQ(stacked.size(), children.size());
     EXPECT_EQ(stacked.back(), children[2]) << "the active window in front";
+    EXPECT_EQ(Workspace().activeSubWindow(), children[2]);
     for (qsizetype k = 0; k < stacked.size(); ++k) {
         SCOPED_TRACE(Name(*stacked[k]->widget()).toStdString());
         EXPECT_EQ(WorkspaceProblems(*stacked[k]), "") << "cascaded";
