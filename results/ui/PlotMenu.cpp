@@ -27,20 +27,21 @@ TPlotMenu::TPlotMenu(TPlotForm& form) : QMenu("&Plot", &form), form_(form)
                 choice->setChecked(choice->data().toInt() == form_.Data().Markers);
     });
     AddChoices("FontSize", "&Font Size",
-               {{"&Default", 10}, {nullptr, 0}, {"1.5 * Default", 15}, {"2 * Default", 20}, {"2.5 * Default", 25},
-                {"3 * Default", 30}, {"4 * Default", 40}},
+               {{"&Default", 10}, {nullptr, 0}, {"&1.5 * Default", 15}, {"&2 * Default", 20}, {"2.&5 * Default", 25},
+                {"&3 * Default", 30}, {"&4 * Default", 40}},
                &TPlotForm::SizeClick);
-    AddChoices("LineWidth", "&Line Width",
-               {{"&Default", 1}, {nullptr, 0}, {"2 * Default", 2}, {"4 * Default", 4}, {"6 * Default", 6},
-                {"10 * Default", 10}},
+    // Every item has an access key of its own in its menu: "Show &Legend" keeps the L.
+    AddChoices("LineWidth", "L&ine Width",
+               {{"&Default", 1}, {nullptr, 0}, {"&2 * Default", 2}, {"&4 * Default", 4}, {"&6 * Default", 6},
+                {"&10 * Default", 10}},
                &TPlotForm::WidthClick);
     AddItem(this, "PlotCaption", "&Graph Title", &TPlotForm::PlotCaptionClick);
     AddItem(this, "mLineName", "&Edit Legend", &TPlotForm::mLineNameClick);
     AddItem(this, "ActiveGraphs", "&Active Curves", &TPlotForm::ActiveGraphsClick);
     addSeparator();
     AddItem(this, "PlotPrint", "&Print...", &TPlotForm::PlotPrintClick);
-    AddItem(this, "PlotPage", "P&age Setup", &TPlotForm::PlotPageClick);
-    AddItem(this, "PlotSave", "&Save To Disk...", &TPlotForm::PlotSaveClick);
+    AddItem(this, "PlotPage", "Page Set&up", &TPlotForm::PlotPageClick);
+    AddItem(this, "PlotSave", "Save &To Disk...", &TPlotForm::PlotSaveClick);
     addSeparator();
     Item("PlotLegend")->setVisible(form_.LegendOffered());
     connect(this, &QMenu::aboutToShow, this, &TPlotMenu::PlotMenuClick);

@@ -1,5 +1,6 @@
 #include "app/CommandState.h"
 #include "app/ui/CalculatorDialog.h"
+#include "tests/support/MenuAccessKeys.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
@@ -416,6 +417,35 @@ TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
     EXPECT_EQ(memo->font().pointSize(), 8);
     sizes->setCurrentIndex(sizes->count() - 1);
     EXPECT_EQ(memo->font().pointSize(), 24);
+}
+
+TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
+{
+    auto form = Form();
+    QMenu bar;
+    std::vector<QMenu*> menus;
+    for (QAction* top : form->menuBar()->actions())
+        if (top->menu()) {
+            bar.addAction(top);
+            menus.push_back(top->menu());
+        }
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        for (QAction* item : menus[i]->actions())
+            if (item->menu())
+                menus.push_back(item->menu());
+    ASSERT_EQ(menus.size(), 10u);
+    menus.push_back(&bar);
+    for (const QMenu* menu : menus) {
+        const MenuAccessKeys keys = AccessKeysOf(*menu);
+        SCOPED_TRACE(menu->title().toStdString());
+        EXPECT_TRUE(keys.problems.empty()) << keys.problems.front();
+        // Every item that its text lets have a key of its own has one.
+        EXPECT_EQ(keys.keyed, keys.attainable);
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(form->Action("SaveLRFDCombos1")->text()), QKeySequence(Qt::ALT | Qt::Key_L));
+    for (const QAction* item : form->findChild<QMenu*>("DataMenu")->actions())
+        if (!item->isSeparator())
+            EXPECT_FALSE(QKeySequence::mnemonic(item->text()).isEmpty()) << item->text().toStdString();
 }
 
 TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)

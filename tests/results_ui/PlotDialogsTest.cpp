@@ -6,6 +6,7 @@
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotMenu.h"
 #include "results/ui/SaveAttributesDialog.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -194,6 +197,28 @@ TEST(PlotDialogKeys, EnterOnAFocusedButtonOfTheActiveCurvesDialogPressesThatButt
     PressEnterOn(*dialog.findChild<QPushButton*>("btnOK"));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(PlotDialogsTest, EveryItemOfThePlotMenuHasAnAccessKeyOfItsOwn)
+{
+    plot.SetLayerLineCount(1);
+    TPlotMenu& menu = *Form().PlotMenu();
+    const std::vector<QAction*> curves = menu.CurveItems();
+    ASSERT_FALSE(curves.empty());
+    std::vector<QMenu*> menus{&menu};
+    for (QAction* item : menu.actions())
+        if (item->menu())
+            menus.push_back(item->menu());
+    ASSERT_EQ(menus.size(), 4u);
+    for (const QMenu* m : menus) {
+        // The curve items carry the curves' names.
+        const MenuAccessKeys keys = AccessKeysOf(*m, [&](const QAction& item) {
+            return std::find(curves.begin(), curves.end(), &item) != curves.end();
+        });
+        SCOPED_TRACE(m->title().toStdString());
+        EXPECT_TRUE(keys.problems.empty()) << keys.problems.front();
+        EXPECT_EQ(keys.keyed, keys.attainable);
+    }
 }
 
 TEST_F(PlotDialogsTest, TheGraphTitleIsTakenHoweverTheDialogCloses)
