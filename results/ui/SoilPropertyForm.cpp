@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -27,6 +28,40 @@
 #include <algorithm>
 
 namespace {
+
+constexpr const char* LegendWidthKey = "profileLegendWidth";
+constexpr const char* LegendPlacedKey = "profileLegendPlaced";
+constexpr const char* BaseBottomMarginKey = "profileBaseBottomMargin";
+
+// The layer names stand whole beside the bands, in a window or a printed cell however narrow. The chart
+// gives a legend at its side at most two fifths of its width and cuts longer names short: a legend that
+// needs more stands below the bands, one name a row, and the bands give up that height.
+void PlaceProfileLegend(QChart& chart)
+{
+    QLegend& legend = *chart.legend();
+    const qreal needed = chart.property(LegendWidthKey).toReal();
+    const int base = chart.property(BaseBottomMarginKey).toInt();
+    QMargins margins = chart.margins();
+    const QSizeF size = chart.size();
+    if (needed <= size.width() * 0.4 || !legend.isVisible()) {
+        if (!legend.isAttachedToChart())
+            legend.attachToChart();
+        legend.setAlignment(Qt::AlignRight);
+        margins.setBottom(base);
+        chart.setMargins(margins);
+        return;
+    }
+    // Detached and aligned to the top, the legend lays out one entry a row in a rectangle as wide as the
+    // widest entry.
+    legend.detachFromChart();
+    legend.setAlignment(Qt::AlignTop);
+    const QFontMetrics metrics(legend.font());
+    const qreal height = (2.0 * static_cast<qreal>(chart.series().size()) + 1) * metrics.height();
+    const qreal width = std::min(needed, size.width());
+    margins.setBottom(base + static_cast<int>(height));
+    chart.setMargins(margins);
+    legend.setGeometry(QRectF((size.width() - width) / 2, size.height() - height - base, width, height));
+}
 
 // The charts are small: every text a size below the usual chart's, the top axis without grid lines.
 ChartStyle SoilChartStyle()
@@ -166,9 +201,21 @@ void TSoil_Property_Form::FillProfile()
         band->attachAxis(depth);
     }
     depth->setReverse(true);
-    chart.legend()->setVisible(true);
-    chart.legend()->setAlignment(Qt::AlignRight);
-    chart.legend()->setFont(ToQFont(style.LegendFont));
+    QLegend& legend = *chart.legend();
+    legend.setVisible(true);
+    legend.setAlignment(Qt::AlignRight);
+    legend.setFont(ToQFont(style.LegendFont));
+    const QFontMetrics metrics(legend.font());
+    int widest = 0;
+    for (const SoilProfileBar& bar : charts_.Bars)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(bar.Label)));
+    chart.setProperty(LegendWidthKey, widest + 5 * metrics.height());
+    if (!chart.property(LegendPlacedKey).toBool()) {
+        chart.setProperty(LegendPlacedKey, true);
+        chart.setProperty(BaseBottomMarginKey, chart.margins().bottom());
+        QObject::connect(&chart, &QChart::geometryChanged, &chart, [&chart] { PlaceProfileLegend(chart); });
+    }
+    PlaceProfileLegend(chart);
 }
 
 void TSoil_Property_Form::ApplyLayout()

@@ -9,7 +9,10 @@
 #include <QChartView>
 #include <QDialog>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLegend>
 #include <QPushButton>
 #include <QLineSeries>
 #include <QPageSize>
@@ -77,6 +80,37 @@ TEST(SoilPropertyForm, ShowsTheChartsOfTheLayersAtEachActivation)
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->name(), "Layer 1 Soft Clay");
     EXPECT_EQ(band->brush().color(), QColor(128, 128, 0));
+}
+
+TEST(SoilPropertyForm, LayerNamesStandWholeInANarrowProfileChart)
+{
+    TestServices services;
+    SoilProfileInput input = Profile({1, 3, 7});
+    TSoil_Property_Form form([&] { return input; });
+    form.resize(1200, 820);
+    form.show();
+    form.FormActivate();
+    QChartView& view = *form.View(C::Soil_Profile_Chart);
+    QChart& chart = *view.chart();
+    const QFontMetrics metrics(chart.legend()->font());
+    const int longest = metrics.horizontalAdvance("Layer 2 Stiff Clay with free water");
+    // Wide enough: the names stand at the side of the bands.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(chart.legend()->isAttachedToChart());
+    EXPECT_EQ(chart.legend()->alignment(), Qt::AlignRight);
+    // As narrow as a printed cell: below the bands, one a row, as wide as the longest name needs.
+    const QSize shown = view.size();
+    view.resize(QSize(longest + 60, 430));
+    QCoreApplication::sendPostedEvents();
+    const QRectF legend = chart.legend()->geometry();
+    EXPECT_FALSE(chart.legend()->isAttachedToChart());
+    EXPECT_GE(legend.width(), longest + 2 * metrics.height());
+    EXPECT_LE(legend.right(), chart.size().width());
+    EXPECT_GE(legend.top(), chart.plotArea().bottom());
+    EXPECT_GE(legend.height(), 3 * metrics.height());
+    view.resize(shown);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(chart.legend()->isAttachedToChart());
 }
 
 // Printing puts every shown chart on the page, whatever their number; a cancelled dialog prints nothing.
