@@ -44,6 +44,15 @@ std::string NameForOpening(const std::string& fileName)
     return error ? fileName : absolute.lexically_normal().string();
 }
 
+// The recent list names every file in full, whether it was opened by its full name or a bare one, so that
+// an entry opens whatever folder is current then.
+std::string RecentName(const std::string& fileName)
+{
+    std::error_code error;
+    const fs::path full = fs::absolute(fs::path(fileName), error);
+    return error ? fileName : full.lexically_normal().string();
+}
+
 std::string PercentEncoded(std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -154,6 +163,8 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
         return false;
     }
     unreadableFiles_.erase(name);
+    // Completed before the file's folder becomes the current one.
+    const std::string recentName = RecentName(name);
     const fs::path folder = fs::path(name).parent_path();
     if (!folder.empty()) {
         std::error_code error;
@@ -163,7 +174,7 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     TProgramData& data = Data();
     data.FileName = name;
     if (addToRecent && data.FileName != defaultNewFileName_)
-        settings_.recentFiles.Add(data.FileName, VersionToInt(version));
+        settings_.recentFiles.Add(recentName, VersionToInt(version));
 
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
     data.b_CaptionValid = FileExists(titles) && window_.ReadCapData(titles);
@@ -279,7 +290,7 @@ bool MainController::FileSaveClick()
     if (data.FileVersion == CurrentFileVersion && FileNameToVersion(data.FileName) == CurrentFileVersion) {
         if (!SaveUnder(data.FileName))
             return false;
-        settings_.recentFiles.Add(data.FileName, VersionToInt(CurrentFileVersion));
+        settings_.recentFiles.Add(RecentName(data.FileName), VersionToInt(CurrentFileVersion));
         return true;
     }
     const std::string question = "Saving " + data.FileName +

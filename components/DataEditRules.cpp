@@ -1,5 +1,7 @@
 #include "components/DataEditRules.h"
 
+#include "components/CaptionText.h"
+
 #include "components/Evaluator.h"
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
@@ -204,14 +206,14 @@ std::string DataEditRules::ExpandUnitsString() const
     if (units_ == UnitSystemNone)
         return unitsString_;
     std::string text = ReplaceFirstTokenFound(unitsString_, ForceTokens, units_);
-    return ReplaceFirstTokenFound(text, LengthTokens, units_);
+    return MomentUnitAsWritten(ReplaceFirstTokenFound(text, LengthTokens, units_), units_);
 }
 
 std::string DataEditRules::LabelText() const
 {
     if (unitsString_.empty())
         return caption_;
-    return caption_ + " (" + ExpandUnitsString() + ")";
+    return CaptionWithUnit(caption_, ExpandUnitsString());
 }
 
 bool DataEditRules::ExtendsSelection(char key, int selectionLength, int textLength)

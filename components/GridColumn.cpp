@@ -1,5 +1,7 @@
 #include "components/GridColumn.h"
 
+#include "components/CaptionText.h"
+
 #include "components/Evaluator.h"
 #include "components/Exceptions.h"
 #include "components/GridTable.h"
@@ -471,10 +473,14 @@ TFloatColumn* TFloatColumn::TopColumn() const
 std::string TFloatColumn::GetDisplayHeadings(int line) const
 {
     std::string text = TColumn::GetDisplayHeadings(line);
-    if (line == DisplayHeadingCount() - 1 && !unitsString_.empty())
-        text += " (" + SubstituteUnitNames(unitsString_, Table().Units(), UnitsFamilyOf(Table().Family())) +
-                ")  ";
-    return text;
+    if (line != DisplayHeadingCount() - 1)
+        return text;
+    if (unitsString_.empty())
+        return WithoutDanglingComma(text);
+    const int units = Table().Units();
+    return CaptionWithUnit(text, MomentUnitAsWritten(SubstituteUnitNames(unitsString_, units, UnitsFamilyOf(Table().Family())),
+                                                      units)) +
+           "  ";
 }
 
 Real TFloatColumn::GetFloatValue(int row) const

@@ -1,5 +1,7 @@
 #include "results/PlotData.h"
 
+#include "components/CaptionText.h"
+
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
 
@@ -119,9 +121,7 @@ std::string AxisTitle(const std::string& caption, const std::string& unitTemplat
         return caption;
     // A caption written to be followed by its unit may end in a comma or blanks: the unit in brackets
     // takes their place.
-    const auto end = caption.find_last_not_of(", ");
-    const std::string head = end == std::string::npos ? std::string() : caption.substr(0, end + 1);
-    return head + " (" + ExpandPlotUnits(unitTemplate, system) + ")";
+    return CaptionWithUnit(caption, ExpandPlotUnits(unitTemplate, system));
 }
 
 long long RoundAwayFromZero(Real x)

@@ -160,7 +160,8 @@ TEST_F(Controller, ABareCommandLineNameStaysBare)
     File("bare.kn10d");
     Started({"bare.kn10d"});
     EXPECT_EQ(Doc().data.FileName, "bare.kn10d");
-    EXPECT_EQ(Recent(), (std::vector<std::string>{"bare.kn10d"}));
+    // The recent list holds it in full, as the files opened by the dialog, so that it opens from any folder.
+    EXPECT_EQ(Recent(), (std::vector<std::string>{(dir / "bare.kn10d").string()}));
     EXPECT_EQ(fs::current_path(), dir);
 }
 

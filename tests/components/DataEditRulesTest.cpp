@@ -131,10 +131,11 @@ TEST_F(DataEditRulesTest, LabelShowsTheUnitOfTheActiveSystem)
 {
     const LabelCase cases[] = {
         {"F/L^2", 1, "Load (lbs/in^2)"},     {"F/L^2", 2, "Load (kN/m^2)"},     {"F/L^2", 3, "Load (F/L^2)"},
-        {"F-L/rad", 1, "Load (lbs-in/rad)"}, {"F-L/rad", 2, "Load (kN-m/rad)"}, {"L1^4", 1, "Load (in^4)"},
+        {"F-L/rad", 1, "Load (in-lbs/rad)"}, {"F-L/rad", 2, "Load (kN-m/rad)"}, {"L1^4", 1, "Load (in^4)"},
         {"L1^4", 2, "Load (mm^4)"},          {"L2", 1, "Load (ft)"},            {"L2", 2, "Load (m)"},
         {"L-F", 1, "Load (in-lbs)"},         {"F", 3, "Load (F)"},              {"in", 2, "Load (in)"},
         {"", 1, "Load"},                     {"F1/L2", 2, "Load (kN/m)"},       {"F4", 1, "Load (lb-sec2/in)"},
+        {"L-F", 2, "Load (kN-m)"},
     };
     for (const LabelCase& c : cases) {
         DataEditRules box;
@@ -143,6 +144,11 @@ TEST_F(DataEditRulesTest, LabelShowsTheUnitOfTheActiveSystem)
         box.SetUnits(c.system);
         EXPECT_EQ(box.LabelText(), c.expected) << c.units << " in " << c.system;
     }
+    // A caption written to be followed by its unit keeps single blanks and no comma before it.
+    DataEditRules shear;
+    shear.SetCaption("Shear Force, ");
+    shear.SetUnitsString("F");
+    EXPECT_EQ(shear.LabelText(), "Shear Force (lbs)");
     // Only the first force kind found is replaced, unlike the captions of table columns.
     DataEditRules mixed;
     mixed.SetUnitsString("F1-F");

@@ -269,11 +269,24 @@ TEST(GridFloatColumn, UnitSwitchConvertsValuesButNotDefault)
     table.SetFloatValue(0, 0, 2);
     EXPECT_EQ(stress.GetDisplayHeadings(1), "q (lbs/in^2)  ");
     EXPECT_EQ(stress.GetDisplayHeadings(0), "Stress");
+    // A heading line written to be followed by its unit loses its comma, with a unit or without.
+    auto& modulus = table.Add<TFloatColumn>();
+    modulus.SetHeading({"Non-default", "k, "});
+    modulus.SetUnitsString("F/L^3");
+    EXPECT_EQ(modulus.GetDisplayHeadings(1), "k (lbs/in^3)  ");
+    auto& factor = table.Add<TFloatColumn>();
+    factor.SetHeading({"Strain Factor, ", "k rm, "});
+    EXPECT_EQ(factor.GetDisplayHeadings(0), "Strain Factor, ");
+    EXPECT_EQ(factor.GetDisplayHeadings(1), "k rm  ");
+    auto& moment = table.Add<TFloatColumn>();
+    moment.SetHeading({"Moment,"});
+    moment.SetUnitsString("F-L");
 
     table.SetUnits(2);
     EXPECT_NEAR(static_cast<double>(table.GetFloatValue(0, 0)), 2 * 6.89475788809, 1e-9);
     EXPECT_EQ(table.GetFloatValue(1, 0), 1);
     EXPECT_EQ(stress.GetDisplayHeadings(1), "q (kN/m^2)  ");
+    EXPECT_EQ(moment.GetDisplayHeadings(0), "Moment (kN-m)  ");
     table.AddRowGroup();
     EXPECT_EQ(table.GetFloatValue(0, 1), 3);
 

@@ -678,7 +678,7 @@ TEST_F(SectionEditorInUnits, CaptionsNameTheUnitSystemOfTheData)
         {USCSUnits, "Moment of Inertia (in^4)", "Length of Section (ft)", "Section Diameter (in)", "Bar Area (in^2)",
          "Compressive Strength (lbs/in^2)", "Plas. Mom. Cap. (in-lbs)", "Total Length = 2.67 ft", "[1.33 - 2.67 ] ft"},
         {SIUnits, "Moment of Inertia (mm^4)", "Length of Section (m)", "Section Diameter (mm)", "Bar Area (mm^2)",
-         "Compressive Strength (kN/m^2)", "Plas. Mom. Cap. (m-kN)", "Total Length = 2.67 m ", "[1.33 - 2.67 ] m "},
+         "Compressive Strength (kN/m^2)", "Plas. Mom. Cap. (kN-m)", "Total Length = 2.67 m ", "[1.33 - 2.67 ] m "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("units " + std::to_string(c.units));
