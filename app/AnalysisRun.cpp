@@ -69,22 +69,23 @@ public:
     std::string FilePrefix() const { return "File " + std::to_string(c_.batch.BatchFileNumber); }
     void Log(std::string line) { c_.batch.RunMessagesMemo.push_back(std::move(line)); }
 
+    // Only the engine's outcomes become log lines instead of boxes: every other box of a run appears in a
+    // batch too and waits for the user, and the log keeps a line of it.
     void Report(MessageKind kind, const std::string& text)
     {
         if (Batch())
             Log(FilePrefix() + ": " + LogLineText(text));
-        else
-            c_.messages.Show(kind, text, MessageButtons::Ok, {});
+        c_.messages.Show(kind, text, MessageButtons::Ok, {});
     }
     void Error(const std::string& text) { Report(MessageKind::Error, text); }
 
     bool AskYesNo(const std::string& question)
     {
-        if (Batch()) {
-            Log(FilePrefix() + ": " + LogLineText(question) + " The file was not run.");
-            return false;
-        }
-        return c_.messages.Show(MessageKind::Warning, question, MessageButtons::YesNo, {}) == MessageAnswer::Yes;
+        const bool yes =
+            c_.messages.Show(MessageKind::Warning, question, MessageButtons::YesNo, {}) == MessageAnswer::Yes;
+        if (Batch())
+            Log(FilePrefix() + ": " + LogLineText(question) + (yes ? "" : " The file was not run."));
+        return yes;
     }
 
 private:

@@ -12,32 +12,6 @@
 
 namespace {
 
-// The batch's stand-in for the message boxes.
-class BatchLogMessages : public MessageService {
-public:
-    explicit BatchLogMessages(BatchRunState& batch) : batch_(batch) {}
-    MessageAnswer Show(MessageKind, const std::string& text, MessageButtons buttons, const std::string&) override
-    {
-        batch_.RunMessagesMemo.push_back("File " + std::to_string(batch_.BatchFileNumber) + ": " + LogLineText(text));
-        return EscapeAnswer(buttons);
-    }
-
-private:
-    BatchRunState& batch_;
-};
-
-// Installs a message service for its lifetime.
-class MessagesScope {
-public:
-    explicit MessagesScope(MessageService& service) : previous_(Services::SetMessages(&service)) {}
-    ~MessagesScope() { Services::SetMessages(previous_); }
-    MessagesScope(const MessagesScope&) = delete;
-    MessagesScope& operator=(const MessagesScope&) = delete;
-
-private:
-    MessageService* previous_;
-};
-
 // BatchRunActive set for one file's run, and cleared however the run ends.
 class ActiveRun {
 public:
@@ -104,26 +78,42 @@ std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, Batc
     const int count = list.BatchFileCount();
     if (count == 0 || count > MaxBatchFiles)
         return {};
-    BatchLogMessages log(batch);
-    const MessagesScope messages(log);
     const auto start = Services::Clock().Now();
+    std::vector<std::string> notProcessed;
     for (int n = 1; n <= count; ++n) {
         batch.BatchFileNumber = n;
+        const std::string& file = list.Files()[static_cast<std::size_t>(n - 1)];
+        const std::string prefix = "File " + std::to_string(n);
+        bool processed = false;
         try {
-            if (host.OpenForBatch(list.Files()[static_cast<std::size_t>(n - 1)])) {
+            if (host.OpenForBatch(file)) {
                 const ActiveRun active(batch);
                 host.RunAnalysis();
+                processed = true;
+            } else {
+                batch.RunMessagesMemo.push_back(prefix + ": " + file + " could not be opened.");
             }
         } catch (const std::exception& e) {
-            log.Show(MessageKind::Error, e.what(), MessageButtons::Ok, {});
+            batch.RunMessagesMemo.push_back(prefix + ": " + LogLineText(e.what()));
+            Services::Messages().Error(e.what());
         }
+        if (!processed)
+            notProcessed.push_back(prefix + " : " + file);
         host.Progress(n);
     }
     const auto seconds = std::chrono::duration<Real>(Services::Clock().Now() - start).count();
-    batch.RunMessagesMemo.push_back(std::to_string(count) + " data files have been processed in " +
+    const int done = count - static_cast<int>(notProcessed.size());
+    const std::string counted = notProcessed.empty() ? std::to_string(count)
+                                                     : std::to_string(done) + " of " + std::to_string(count);
+    batch.RunMessagesMemo.push_back(counted + " data files have been processed in " +
                                     FormatFixed(std::fabs(seconds), 3, DecimalSeparator()) + " seconds.");
     batch.BatchFileNumber = 0;
-    return "All " + std::to_string(count) + " data files have been processed.";
+    if (notProcessed.empty())
+        return "All " + std::to_string(count) + " data files have been processed.";
+    std::string text = counted + " data files have been processed.\r\rThese files were not processed:";
+    for (const std::string& line : notProcessed)
+        text += "\r" + line;
+    return text;
 }
 
 std::string LogLineText(const std::string& text)

@@ -50,9 +50,10 @@ public:
 };
 
 // Runs every file of the list: the log is cleared, gets the lines of each file and then the totals line.
-// While it runs every message box becomes a log line and every question is answered as when the box is
-// closed, so nothing waits for the user; a file that fails never stops the batch and the batch state is
-// cleared on every path. Returns the closing information text, empty when nothing was run.
+// The engine's outcome of each file is a log line; every other box (a file that cannot be read, the input
+// checks, the run's errors and questions) appears and waits for the user, and the log keeps a line of it.
+// A file that fails never stops the batch and the batch state is cleared on every path. Returns the
+// closing information text, which names the files that were not processed; empty when nothing was run.
 std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host);
 
 // A message text on one line of the batch log: its line breaks become single blanks.

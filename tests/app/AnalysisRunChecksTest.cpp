@@ -217,13 +217,14 @@ TEST_F(AnalysisRunFixture, FailedCheckSavesNothing)
     ExpectCleanedUp();
 }
 
-TEST_F(AnalysisRunFixture, FailedCheckInABatchRunIsLogged)
+TEST_F(AnalysisRunFixture, FailedCheckInABatchRunIsShownAndLogged)
 {
     batch.BatchRunActive = true;
     batch.BatchFileNumber = 5;
     document.data.b_ComputePileBucklingAnalysis = true;
     CompRunClick(context);
-    EXPECT_TRUE(services.messages.Messages().empty());
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_TRUE(services.messages.Messages()[0].text.starts_with("Input Error"));
     ASSERT_EQ(batch.RunMessagesMemo.size(), 1u);
     EXPECT_TRUE(batch.RunMessagesMemo[0].starts_with("File 5: Input Error The program option to Compute Pile "
                                                      "Buckling Analysis has been selected"));

@@ -155,7 +155,9 @@ TEST_F(AnalysisRunFixture, UnrecognizedCodeBoxNamesTheCode)
                                             "error code = -5\r\rSee the output report for more details.");
 }
 
-TEST_F(AnalysisRunFixture, BatchRunDoesNotStopForBoxesThatWouldBlockIt)
+// Only the engine's outcomes go to the batch log instead of a box: the version mismatch appears as its box
+// and waits, and the log keeps a line of it.
+TEST_F(AnalysisRunFixture, BatchRunShowsTheBoxesThatAreNoOutcome)
 {
     batch.BatchRunActive = true;
     batch.BatchFileNumber = 9;
@@ -164,7 +166,9 @@ TEST_F(AnalysisRunFixture, BatchRunDoesNotStopForBoxesThatWouldBlockIt)
     ASSERT_EQ(batch.RunMessagesMemo.size(), 1u);
     EXPECT_EQ(batch.RunMessagesMemo[0], "File 9: Version Mis-match Error The version numbers of the main program and "
                                         "the computation DLL do not match. Please re-install the program.");
-    EXPECT_TRUE(services.messages.Messages().empty());
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(services.messages.Messages()[0].text.starts_with("Version Mis-match Error"));
 }
 
 TEST_F(AnalysisRunFixture, UnreadablePlotFileIsReportedBeforeTheCodesMessage)
@@ -383,13 +387,16 @@ TEST_F(ThrustLevelFixture, OneDistinctThrustAsksNothing)
     EXPECT_EQ(EngineLog().substr(0, 4), "call");
 }
 
-TEST_F(ThrustLevelFixture, BatchRunLogsTheQuestionAndSkipsTheFile)
+TEST_F(ThrustLevelFixture, BatchRunAsksTheQuestionAndSkipsTheFileOnNo)
 {
     batch.BatchRunActive = true;
     batch.BatchFileNumber = 2;
+    services.messages.Answer(MessageAnswer::No);
     CompRunClick(context);
-    EXPECT_TRUE(services.messages.Messages().empty());
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].buttons, MessageButtons::YesNo);
     ASSERT_EQ(batch.RunMessagesMemo.size(), 1u);
+    EXPECT_TRUE(batch.RunMessagesMemo[0].ends_with(" The file was not run."));
     EXPECT_TRUE(batch.RunMessagesMemo[0].starts_with("File 2: There is an inconsistency problem"));
     EXPECT_EQ(Section().i_InpNLEI_Num_AxialThrusts, 1);
     ExpectCleanedUp();

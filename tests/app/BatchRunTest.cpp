@@ -93,33 +93,43 @@ private:
     BatchRunState& batch_;
 };
 
-TEST(BatchRun, EveryFileIsRunAndLoggedWithoutABoxWhateverFails)
+// Every file is run whatever the one before it did; the boxes of a file that cannot be opened, of a failed
+// run and of a question appear and wait, the log keeps a line of each, and the closing text counts the
+// files processed and names those that were not.
+TEST(BatchRun, EveryFileIsRunAndThoseNotProcessedAreNamed)
 {
     TestServices services;
     BatchRunState batch;
     batch.RunMessagesMemo = {"old line"};
     FakeHost host(batch);
+    services.messages.Answer(MessageAnswer::Yes);
     const std::string done = RunAllAnalyses(ListOf({"unreadable", "throws", "good"}), batch, host);
 
-    EXPECT_TRUE(services.messages.Messages().empty());
-    EXPECT_EQ(done, "All 3 data files have been processed.");
+    ASSERT_EQ(services.messages.Messages().size(), 3u);
+    EXPECT_EQ(services.messages.Messages()[0].text, "INPUT DATA ERROR\rin unreadable");
+    EXPECT_EQ(services.messages.Messages()[1].kind, MessageKind::Error);
+    EXPECT_EQ(services.messages.Messages()[1].text, "engine exploded");
+    EXPECT_EQ(services.messages.Messages()[2].text, "Continue?");
+    EXPECT_EQ(done, "1 of 3 data files have been processed.\r\rThese files were not processed:\r"
+                    "File 1 : unreadable\rFile 2 : throws");
     EXPECT_EQ(host.opened, (std::vector<std::string>{"unreadable", "throws", "good"}));
     EXPECT_EQ(host.activeDuringRun, (std::vector<bool>{true, true}));
-    EXPECT_EQ(host.answers, (std::vector<MessageAnswer>{MessageAnswer::No}));
+    EXPECT_EQ(host.answers, (std::vector<MessageAnswer>{MessageAnswer::Yes}));
     EXPECT_EQ(host.progress, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(batch.BatchRunActive);
-    ASSERT_EQ(batch.RunMessagesMemo.size(), 5u);
-    EXPECT_EQ(batch.RunMessagesMemo[0], "File 1: INPUT DATA ERROR in unreadable");
+    ASSERT_EQ(batch.RunMessagesMemo.size(), 4u);
+    EXPECT_EQ(batch.RunMessagesMemo[0], "File 1: unreadable could not be opened.");
     EXPECT_EQ(batch.RunMessagesMemo[1], "File 2: engine exploded");
-    EXPECT_EQ(batch.RunMessagesMemo[2], "File 3: Continue?");
-    EXPECT_EQ(batch.RunMessagesMemo[3], "File 3 ran good");
-    EXPECT_TRUE(std::regex_match(batch.RunMessagesMemo[4],
-                                 std::regex(R"(3 data files have been processed in \d+\.\d{3} seconds\.)")))
-        << batch.RunMessagesMemo[4];
+    EXPECT_EQ(batch.RunMessagesMemo[2], "File 3 ran good");
+    EXPECT_TRUE(std::regex_match(batch.RunMessagesMemo[3],
+                                 std::regex(R"(1 of 3 data files have been processed in \d+\.\d{3} seconds\.)")))
+        << batch.RunMessagesMemo[3];
 
-    // The program's boxes are back after the batch.
-    services.messages.Information("after");
-    EXPECT_EQ(services.messages.Messages().size(), 1u);
+    // With every file opened and run, the text says all were processed.
+    services.messages.Answer(MessageAnswer::No);
+    EXPECT_EQ(RunAllAnalyses(ListOf({"good"}), batch, host), "All 1 data files have been processed.");
+    EXPECT_TRUE(std::regex_match(batch.RunMessagesMemo.back(),
+                                 std::regex(R"(1 data files have been processed in \d+\.\d{3} seconds\.)")));
 }
 
 TEST(BatchRun, AnEmptyListRunsNothingAndClearsTheLog)

@@ -69,7 +69,9 @@ private:
     fs::path original_;
 };
 
-TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndWithOneQuestionBeforeAndNoBoxDuring)
+// The save question comes once before the batch; the file that cannot be read shows its box and the run goes
+// on; the engine's outcomes are log lines; the closing box names the file that was not processed.
+TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
 {
     const std::string bad = Input("bad", "KALNOP10\r\nunreadable\r\n", "0\n");
     const std::string failing = Input("failing", "KALNOP10\r\n", "150\n");
@@ -88,16 +90,17 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndWithOneQuestionBeforeAndNoBoxDur
     batch.findChild<QPushButton*>("Run_All_BitBtn")->click();
 
     const auto& shown = services.messages.Messages();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].kind, MessageKind::Confirmation);
-    EXPECT_EQ(shown[1].text, "All 3 data files have been processed.");
+    EXPECT_EQ(shown[1].kind, MessageKind::Error);
+    EXPECT_NE(shown[1].text.find(bad), std::string::npos) << shown[1].text;
+    EXPECT_EQ(shown[2].text, "2 of 3 data files have been processed.\r\rThese files were not processed:\rFile 1 : " + bad);
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_TRUE(log[0].starts_with("File 1: ")) << log[0];
-    EXPECT_NE(log[0].find(bad), std::string::npos) << log[0];
+    EXPECT_EQ(log[0], "File 1: " + bad + " could not be opened.");
     EXPECT_EQ(log[1], "File 2 generated Input Error Message No. 50");
     EXPECT_TRUE(log[2].starts_with("File 3 was processed without errors in ")) << log[2];
-    EXPECT_TRUE(std::regex_match(log[3], std::regex(R"(3 data files have been processed in \d+\.\d{3} seconds\.)")));
+    EXPECT_TRUE(std::regex_match(log[3], std::regex(R"(2 of 3 data files have been processed in \d+\.\d{3} seconds\.)")));
 
     // The data loaded is the last file's, and the caption names it.
     EXPECT_FALSE(form->AnalysisRun().Batch().BatchRunActive);
