@@ -1,11 +1,11 @@
 #include "section/SectionValidation.h"
 
 #include "components/NumberText.h"
+#include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/UnitSystem.h"
 #include "model/SectionsLines.h"
-#include "section/BarLayouts.h"
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
 
