@@ -352,6 +352,9 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
             names << QString::fromStdString(name);
         for (int r = 0; r < rows; ++r) {
             auto* combo = new QComboBox;
+            // The wheel passing over a row's list neither changes it nor gives it the focus, which would
+            // make its row the one that Insert and Delete act on.
+            combo->setFocusPolicy(Qt::StrongFocus);
             combo->addItems(names);
             combo->setMaxVisibleItems(11);
             combo->setCurrentIndex(enumColumn.GetIntValue(r) - 1);

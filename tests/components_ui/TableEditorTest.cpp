@@ -417,6 +417,9 @@ TEST_F(TableEditorTest, TheWheelOverAListScrollsTheTableAndLeavesTheList)
     EXPECT_EQ(table.GetIntValue(0, 4), 1);
     EXPECT_FALSE(table.Changed());
     EXPECT_GT(bar->value(), before);
+
+    // Nor does it give the list the focus, which would make the list's row the one Delete acts on.
+    EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
 }
 
 TEST_F(TableEditorTest, ACommandStoppedByARefusedEntryTellsItsMessageAgain)
