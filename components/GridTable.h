@@ -127,7 +127,9 @@ public:
     TColumn& VisibleColumn(int index) const; // EListError "Index out of bounds"
     int VisibleIndexOf(const TColumn& column) const;
     std::string IDPath() const;
-    std::string WindowTitle() const { return caption_ + " " + IDPath(); }
+    // The caption and the numbers of the rows that hold the table, each after one blank: "Soft Clay 3",
+    // "Points 5 2"; a table held by no row has its caption alone.
+    std::string WindowTitle() const { return caption_ + IDPath(); }
 
     // Editor window.
     void AttachView(TableView* view);

@@ -115,7 +115,7 @@ TEST_F(SoilTables, DeletingALayerFreesItsTableAndRenumbers)
     EXPECT_EQ(layers.GetDataValue(3, 1)->ID(), 2);
     EXPECT_EQ(layers.GetDataValue(3, 2)->ID(), 3);
     EXPECT_EQ(layers.Column<TTableColumn>(3).RowCaption(2), "3: Sand (Reese, et al.)");
-    EXPECT_EQ(layers.GetDataValue(3, 2)->WindowTitle(), "Sand (Reese, et al.)  3");
+    EXPECT_EQ(layers.GetDataValue(3, 2)->WindowTitle(), "Sand (Reese, et al.) 3");
 
     layers.InsertRowGroup(0);
     EXPECT_EQ(layers.GetDataValue(3, 3)->ID(), 4);
@@ -158,8 +158,8 @@ TEST_F(SoilTables, TitlesCarryTheNestingPath)
     layers.SetRowCount(5);
     TGridTable* fifth = layers.GetDataValue(3, 4);
     std::unique_ptr<TGridTable> point = TGridTable::CreateCopy(*fifth, inner, 2);
-    EXPECT_EQ(point->WindowTitle(), "Points  5 2");
-    EXPECT_EQ(layers.WindowTitle(), "Soil Layers ");
+    EXPECT_EQ(point->WindowTitle(), "Points 5 2");
+    EXPECT_EQ(layers.WindowTitle(), "Soil Layers");
 }
 
 TEST(GridTableEditing, MovingThroughCellsChangesNothing)
@@ -347,7 +347,7 @@ TEST(GridTableView, ViewFollowsTheTable)
     table->AddRowGroup();
     table->SetIntValue(0, 0, 4);
     table->SetID(3);
-    EXPECT_EQ(view->events, (std::vector<std::string>{"major", "cell 0,0", "title Loads  3"}));
+    EXPECT_EQ(view->events, (std::vector<std::string>{"major", "cell 0,0", "title Loads 3"}));
     table.reset();
     EXPECT_EQ(view->events.back(), "destroyed");
     delete view;
