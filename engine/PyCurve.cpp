@@ -12,6 +12,10 @@ namespace {
 // taken unrounded, so that the curve has no step at either joint.
 const Real StiffClayDrop = 0.055L * 5 * std::sqrt(std::sqrt(Real(5)));
 
+// Stiff clay with free water, cyclic: the criterion's 0.936 is the parabola's value at 0.6·yp, 1 − (1/3)^2.5 =
+// 0.93585, to three digits; taken unrounded, the falling line starts where the parabola ends.
+const Real StiffClayCyclicJoint = 1 - std::pow(Real(1) / 3, Real(2.5));
+
 } // namespace
 
 PyCurve PyCurve::SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition)
@@ -188,9 +192,9 @@ Real PyCurve::P(Real y) const { return Resistance(y); }
             if (y <= 0.6L * yp)
                 q = a_ * pu_ * (1 - std::pow(std::fabs((y - 0.45L * yp) / (0.45L * yp)), Real(2.5)));
             else if (y <= 1.8L * yp)
-                q = 0.936L * a_ * pu_ - 0.085L / y50_ * pu_ * (y - 0.6L * yp);
+                q = StiffClayCyclicJoint * a_ * pu_ - 0.085L / y50_ * pu_ * (y - 0.6L * yp);
             else
-                q = 0.936L * a_ * pu_ - 0.102L / y50_ * pu_ * yp;
+                q = StiffClayCyclicJoint * a_ * pu_ - 0.102L / y50_ * pu_ * yp;
         }
         return std::max(Real(0), std::min(k_ * y, q));
     }

@@ -31,7 +31,8 @@ public:
     // line of slope −0.0625 pc/y50 to 18 As y50, then 0.5 pc √(6 As) − 0.411 pc − 0.75 pc As, not below 0, with
     // 0.411 unrounded so that the curve is continuous at every joint (PyCurve.cpp). Cyclic,
     // yp = 4.1 Ac y50: Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, a line of slope −0.085 pc/y50 to
-    // 1.8 yp, then constant. Both under the initial line k x y, which cuts off any segment it passes below.
+    // 1.8 yp from the parabola's end (the criterion's 0.936 unrounded), then constant. Both under the initial
+    // line k x y, which cuts off any segment it passes below.
     static PyCurve StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus);
     // API RP 2A sand (O'Neill & Murchison 1983): p = A pu tanh(k x y / (A pu)).
     static PyCurve ApiSand(Real pu, Real factorA, Real initialModulus);

@@ -163,11 +163,12 @@ std::vector<HandCase> HandCases()
         // As y50; 504.94 at 10 mm and 309.60 at 20 mm; the residual 0.5 pc √(6 As) − 0.41122 pc − 0.75 pc As =
         // 82.618 (0.41122 = 0.055·5^1.25, printed 0.411).
         // Cyclic, yp = 3.69e-3 m: the line 198000 y meets the parabola at 1.4354e-3 m (284.21), its peak
-        // Ac pc = 286.15 at 0.45 yp, 267.79 at 0.6 yp, 219.57 at 4 mm, 148.17 from 1.8 yp on.
+        // Ac pc = 286.15 at 0.45 yp, 267.79 at 0.6 yp (Ac pc (1 − (1/3)^2.5), printed 0.936 Ac pc), 219.52 at
+        // 4 mm, 148.12 from 1.8 yp on.
         {"stiff clay with water static", {3, Clay(9, 150)}, 1.8L, {3.2098e-4L, 1.7457e-3L, 0.01L, 0.02L, 0.05L},
          {156.00L, 363.80L, 504.94L, 309.60L, 82.618L}},
         {"stiff clay with water cyclic", {3, Clay(9, 150), true, 100}, 1.8L,
-         {1.4354e-3L, 1.6605e-3L, 2.214e-3L, 0.004L, 0.05L}, {284.21L, 286.15L, 267.79L, 219.57L, 148.17L}},
+         {1.4354e-3L, 1.6605e-3L, 2.214e-3L, 0.004L, 0.05L}, {284.21L, 286.15L, 267.79L, 219.52L, 148.12L}},
         // Modified stiff clay, c = 120 kPa, γ' = 9, ε50 = 0.005, x = 1.2 m, k by default for c = 120 kPa
         // (270 MN/m3): pu = (3 + 10.8/120 + 1.0)·72 = 294.48, y50 = 2.5 ε50 b = 0.0075 m; the line 324000 y meets
         // 147.24 (y/y50)^(1/4) at 1.7849e-4 m (57.832); 147.24 at y50, 247.63 at 8 y50, pu from 16 y50. Cyclic
@@ -269,6 +270,26 @@ TEST(PyCurves, StiffClayWithFreeWaterStaticCurveIsContinuousAtEveryJoint)
         EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
     }
     EXPECT_NEAR(curve.P(0.1L) / 1000, 82.618459L, 1e-6L * 82.618459L);
+}
+
+// Stiff clay with free water, cyclic, in the same example (Ac = 0.300, kc x = 198 000 kN/m2, yp = 4.1 Ac y50 =
+// 3.69e-3 m): the parabola ends at 0.6 yp at Ac pc (1 - (1/3)^2.5) = 267.78973 kN/m, where the falling line
+// starts; the line ends at 1.8 yp at 148.12347 kN/m, where the constant residual starts. Values from a script
+// of the published equations; the printed 0.936 for 0.93585 would step the curve by 0.043 kN/m at both joints.
+TEST(PyCurves, StiffClayWithFreeWaterCyclicCurveIsContinuousAtEveryJoint)
+{
+    const Real pc = 953.82e3L, y50 = 0.003L, ac = 0.3L, yp = 4.1L * ac * y50;
+    const PyCurve curve = PyCurve::StiffClayFreeWater(pc, y50, ac, true, 198000e3L);
+    const struct {
+        Real y;
+        Real p; // kN/m
+    } joints[] = {{0.6L * yp, 267.78973L}, {1.8L * yp, 148.12347L}};
+    for (const auto& j : joints) {
+        SCOPED_TRACE(static_cast<double>(j.y));
+        EXPECT_NEAR(curve.P(j.y * (1 - 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+        EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+    }
+    EXPECT_NEAR(curve.P(0.1L) / 1000, 148.12347L, 1e-6L * 148.12347L);
 }
 
 // The report's echo of a layer says where its factors come from: Reese sand's A and B are digitised readings of
