@@ -186,10 +186,13 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
     const Real size = rectangular ? std::min(r.SectRectWidth, r.SectRectDepth) : r.SectWidthDiameter;
     if (size <= 0 || (concrete && r.SectFpc <= 0))
         error(127, name + ": zero values were entered for the pile diameter or the concrete strength.");
-    // A wall of half the diameter or more leaves no bore: the ring would be taken as a solid bar.
+    // A wall of half the diameter or more leaves no bore: a pipe's ring would be taken as a solid bar, and a
+    // casing would leave no room for its concrete.
     const bool pipe = type == SectionType::SteelPipe || (rolled && r.AISCitype == 12);
-    if (pipe && size > 0 && r.SectCasingWallThick >= size / 2)
-        error(127, name + ": the wall thickness of the pipe is one-half of its diameter or more.");
+    const bool casing = type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
+    if ((pipe || casing) && size > 0 && r.SectCasingWallThick >= size / 2)
+        error(127, name + ": the wall thickness of the " + (pipe ? "pipe" : "casing") +
+                       " is one-half of its diameter or more.");
     if (concrete) {
         const Real fc = us(r.SectFpc, &UnitScale::modulus);
         if (fc > 0 && Outside(fc, 2000, 8000))

@@ -144,11 +144,12 @@ void BarsFit(Checks& c, const SectionRec& s, int units)
                                            "Reduce the number or the size of the bars, or their cover.");
 }
 
-// A pipe whose wall reaches half its diameter has no bore and would be analysed as a solid bar.
-void PipeWall(Checks& c, Real diameter, Real wall)
+// A pipe or casing whose wall reaches half its diameter has no bore: a pipe would be analysed as a solid bar,
+// and a casing would leave no room for the concrete it holds.
+void WallLeavesABore(Checks& c, const std::string& what, Real diameter, Real wall)
 {
     if (diameter > 0 && wall >= diameter / 2)
-        c.Add(SectionIssueKind::Error, "The wall thickness of the pipe of Section " + c.N() +
+        c.Add(SectionIssueKind::Error, "The wall thickness of the " + what + " of Section " + c.N() +
                                            " is one-half of its diameter or more.");
 }
 
@@ -284,6 +285,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
         c.Positive("The Wall Thickness of Casing", s.SectCasingWallThick);
         c.Positive("The Elastic Modulus of Casing", s.SectPileCasingModulus);
+        WallLeavesABore(c, "casing", s.SectWidthDiameter, s.SectCasingWallThick);
         c.Positive("The Yield Stress of Casing", s.SectFyCasing);
         if (bars > 0) {
             c.Positive("The Elastic Modulus of Rebars", s.SectRebarModulus);
@@ -297,6 +299,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
         wall("The Wall Thickness of Casing", s.SectCasingWallThick);
         c.Positive("The Elastic Modulus of Casing", s.SectPileCasingModulus);
+        WallLeavesABore(c, "casing", s.SectWidthDiameter, s.SectCasingWallThick);
         c.Positive("The Yield Stress of Casing", s.SectFyCasing);
         if (s.i_CoreType == 0) {
             wall("The Wall Thickness of Core ", s.SectCoreWallThick);
@@ -315,7 +318,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Steel Pipe Wall Thickness", s.SectCasingWallThick);
         c.Positive("The Elastic Modulus of Steel Pipe", s.SectPileCasingModulus);
         c.Positive("The Yield Stress of Steel Pipe", s.SectFyCasing);
-        PipeWall(c, s.SectWidthDiameter, s.SectCasingWallThick);
+        WallLeavesABore(c, "pipe", s.SectWidthDiameter, s.SectCasingWallThick);
         break;
     case SectionType::Elastic:
     case SectionType::ElasticPlastic: Elastic(c, data, s); break;

@@ -433,4 +433,34 @@ TEST(NonlinearSectionRun, APipeWallOfHalfTheDiameterIsRefused)
     }
 }
 
+// The casing of a cased shaft, with or without a core, is refused as the pipe is: a wall of half the diameter
+// or more leaves no room for the concrete inside it.
+TEST(NonlinearSectionRun, ACasingWallOfHalfTheDiameterIsRefused)
+{
+    EngineInput base;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput(ExamplePath("Example1").string(), base, message), 0) << message;
+    for (int type : {SectionType::CasedShaft, SectionType::CasedShaftWithCore}) {
+        for (auto [wall, refused] : {std::pair{0.5L, false}, std::pair{17.9L, false}, std::pair{18.0L, true},
+                                     std::pair{20.0L, true}}) {
+            SCOPED_TRACE(std::to_string(type) + ", wall " + std::to_string(static_cast<double>(wall)));
+            EngineInput in = base;
+            auto record = std::make_shared<SectionRec>(*in.sections[0].record);
+            record->i_SectionType = type;
+            record->SectWidthDiameter = 36;
+            record->SectCasingWallThick = wall;
+            record->SectFyCasing = 36000;
+            record->SectPileCasingModulus = 29e6L;
+            in.sections[0].record = record;
+            in.sections[0].type = type;
+            const ValidationResult v = ValidateInput(in);
+            bool wallRefused = false;
+            for (const InputIssue& issue : v.errors)
+                wallRefused = wallRefused ||
+                              (issue.code == 127 && issue.text.find("wall thickness of the casing") != std::string::npos);
+            EXPECT_EQ(wallRefused, refused);
+        }
+    }
+}
+
 } // namespace

@@ -187,6 +187,23 @@ TEST(SectionValidationTest, SectionsThatCannotBeBuiltAreRefused)
         EXPECT_EQ(Texts(ValidateSection(*data, c.section, 2, true)), c.texts) << c.what;
 }
 
+// A casing whose wall reaches half its diameter leaves no room for the concrete (nor for a core): the section
+// is refused at OK as a pipe of such a wall is, for both cased types.
+TEST(SectionValidationTest, ACasingWallOfHalfTheDiameterIsRefused)
+{
+    const std::string refused = "The wall thickness of the casing of Section 2 is one-half of its diameter or more.";
+    const auto data = std::make_unique<TProgramData>();
+    for (int type : {SectionType::CasedShaft, SectionType::CasedShaftWithCore}) {
+        for (auto [wall, texts] : {std::pair{17.9L, std::vector<std::string>{}}, std::pair{18.0L, std::vector{refused}},
+                                   std::pair{20.0L, std::vector{refused}}}) {
+            SectionRec s = ValidSection(type);
+            s.SectCasingWallThick = wall;
+            EXPECT_EQ(Texts(ValidateSection(*data, s, 2, true)), texts)
+                << "type " << type << ", wall " << static_cast<double>(wall);
+        }
+    }
+}
+
 TEST(SectionValidationTest, LengthIsNotCheckedWhenOnlyStiffnessIsComputed)
 {
     auto data = std::make_unique<TProgramData>();
