@@ -2,6 +2,7 @@
 
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
+#include "section/RebarRules.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,6 +28,9 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
 {
     if (in.sectionType < SectionType::DrilledShaft || in.sectionType > SectionType::CasedShaftWithCore || in.diameter <= 0.01L)
         return std::nullopt;
+    if (!in.clearSpacing)
+        return CageMessage{PlainCageText};
+    const Real spacing = *in.clearSpacing;
     const std::string unit = in.units == UscsUnits ? "in" : "mm";
     const auto f2 = [separator](Real v) { return FormatFixed(v, 2, separator); };
     const Real steelArea = in.count * in.bundle * in.barArea;
@@ -34,7 +38,7 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
     const Real percent = 100 * ratio;
 
     CageMessage m;
-    m.text = std::string(in.sectionType == SectionType::CasedShaftWithCore ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(in.clearSpacing) + " " + unit +
+    m.text = std::string(in.sectionType == SectionType::CasedShaftWithCore ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(spacing) + " " + unit +
              ", Area of Steel = " + f2(steelArea) + " sq. " + unit + ", Percentage of Steel = " + f2(percent) + "%";
     const auto warn = [&m](std::string text) {
         m.text = std::move(text);
@@ -54,9 +58,9 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
             warn("WARNING - The percentage of steel in this rebar cage is more than 8%. Percentage = " +
                  FixedSignificant(percent, 2, 5, separator) + "%.");
     }
-    if (in.clearSpacing <= 5 * in.aggregateSize && (in.sectionType != SectionType::DrilledShaft || in.count > 1))
+    if (spacing <= 5 * in.aggregateSize && (in.sectionType != SectionType::DrilledShaft || in.count > 1))
         warn("WARNING - This rebar cage is too tight for aggregate to pass through the spacing between the "
              "longitudinal bars. Bar Spacing = " +
-             f2(in.clearSpacing) + " " + unit + ", 5 x Max. Agg. Diam. = " + f2(5 * in.aggregateSize) + " " + unit);
+             f2(spacing) + " " + unit + ", 5 x Max. Agg. Diam. = " + f2(5 * in.aggregateSize) + " " + unit);
     return m;
 }

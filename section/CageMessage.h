@@ -20,13 +20,14 @@ struct CageInputs {
     int count = 0;
     int bundle = 1;
     Real barArea = 0;
-    // The clear spacing of the last bar layout.
-    Real clearSpacing = 0;
+    // The clear spacing of the last bar layout; none when the bars drawn last could not be placed.
+    std::optional<Real> clearSpacing = 0;
     // The shaft's diameter, or the inside of the casing.
     Real diameter = 0;
     Real aggregateSize = 0;
     int units = 1;
 };
 
-// None for other section types and for a diameter of 0.01 or less.
+// None for other section types and for a diameter of 0.01 or less; the memo's plain text when no bars were
+// placed, so that no spacing, area or percentage of a cage that is not drawn is shown.
 std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator);

@@ -17,6 +17,8 @@ const char* const UnsymmetricCageWarning =
     "Use of unsymmetric reinforcement patterns is not recommended for design purposes because unsymmetric cages may "
     "torsionally buckle during concrete placement or during removal of of temporary casing.";
 
+const char* const PlainCageText = "Longitudinal bar development length = ";
+
 int MaxBundles(int barsPerBundle)
 {
     return barsPerBundle >= 1 && barsPerBundle <= 3 ? MaxBars / barsPerBundle : MaxBars;

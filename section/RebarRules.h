@@ -22,6 +22,8 @@ Real ContinuedCover(Real coverAbove, Real diameter, Real diameterAbove);
 
 extern const char* const ManualLayoutQuestion;
 extern const char* const UnsymmetricCageWarning;
+// The cage memo's text while bars are placed automatically and no cage message applies.
+extern const char* const PlainCageText;
 
 // The strain-hardening values (fu/fy, esh, esu) apply only to confined concrete with strain hardening.
 constexpr bool StrainHardeningValuesEnabled(bool confined, bool hardening) { return confined && hardening; }

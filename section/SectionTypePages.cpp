@@ -3,6 +3,7 @@
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "section/CodeItemMap.h"
+#include "section/RebarRules.h"
 
 #include <utility>
 #include <vector>
@@ -267,7 +268,7 @@ private:
     {
         c_.Disable({"EditBarsPositionsButton"});
         c_.SetColour("CageMemo", ControlState::Colour::ButtonFace);
-        c_.SetCaption("CageMemo", "Longitudinal bar development length = ");
+        c_.SetCaption("CageMemo", PlainCageText);
         c_.Enable({"Bar_Size_Label", "BarSizeCombo", "XsectNumBarDataEdit", "BarBundleGroup"});
     }
 

@@ -1632,7 +1632,7 @@ void TXsectionDlg::ShowCageMessage(const SectionRec& drawn, const SectionView& v
     in.barArea = type == SectionType::CasedShaftWithCore && drawn.i_SectBarSize < 0
                      ? 0
                      : ChosenBarSize(ApplicationRebars(), data_.Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
-    in.clearSpacing = lastClearSpacing_;
+    in.clearSpacing = view.barLayout->Placed() ? std::optional(lastClearSpacing_) : std::nullopt;
     in.diameter = type == SectionType::DrilledShaft ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
     in.aggregateSize = drawn.SectMaxAggSize;
     in.units = data_.Units();

@@ -1,4 +1,5 @@
 #include "section/CageMessage.h"
+#include "section/RebarRules.h"
 #include "section/ElasticShapes.h"
 #include "section/SectionProfile.h"
 
@@ -95,6 +96,19 @@ TEST(CageMessage, SpacingAreaAndPercentageWithItsCautionsAndWarnings)
 
     const CageMessage heavy = *BuildCageMessage(Drilled(12, 12, 1.0L, 6), '.');
     EXPECT_EQ(heavy.text, "WARNING - The percentage of steel in this rebar cage is more than 8%. Percentage = 10.61%.");
+}
+
+// Bars that could not be placed have no spacing: the message is the memo's plain text, without the spacing,
+// area and percentage of a cage that is not there, nor any of its warnings.
+TEST(CageMessage, NoBarsPlacedGiveThePlainText)
+{
+    CageInputs in = Drilled(36, 4, 0.79L, 0);
+    in.clearSpacing.reset();
+    const std::optional<CageMessage> m = BuildCageMessage(in, '.');
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, PlainCageText);
+    EXPECT_FALSE(m->highlighted);
+    EXPECT_FALSE(m->bold);
 }
 
 TEST(CageMessage, LimitsOfThePercentageAreNotCrossed)

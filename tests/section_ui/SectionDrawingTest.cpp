@@ -8,6 +8,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "section/ElasticShapes.h"
+#include "section/RebarRules.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/RadioGroup.h"
 #include "section/ui/SectionPaintBox.h"
@@ -233,6 +234,25 @@ TEST_F(SectionDrawing, DrawingFollowsTheBarCountAndTheMessageFollowsTheDrawing)
     // A cover that is no number draws with the usual cover.
     Type("XsectRebarCoverDataEdit", "x");
     EXPECT_EQ(Count(SceneColour::Red), 16);
+}
+
+// A cover that leaves no circle for the bars places none: the memo then tells no spacing, area or percentage
+// (and no warning) of the cage drawn before, and tells them again when the bars fit again.
+TEST_F(SectionDrawing, TheCageMessageFollowsACoverThatLeavesNoRoomForTheBars)
+{
+    Open({1});
+    auto* memo = editor->findChild<QPlainTextEdit*>("CageMemo");
+    Type("XsectNumBarDataEdit", "4");
+    ASSERT_TRUE(memo->font().bold());
+    Type("XsectRebarCoverDataEdit", "18");
+    EXPECT_EQ(Count(SceneColour::Red), 0);
+    EXPECT_EQ(memo->toPlainText().toStdString(), PlainCageText);
+    EXPECT_FALSE(memo->font().bold());
+    EXPECT_EQ(memo->palette().color(QPalette::Base), memo->palette().color(QPalette::Button));
+    Type("XsectNumBarDataEdit", "16");
+    EXPECT_EQ(memo->toPlainText().toStdString(), PlainCageText);
+    Type("XsectRebarCoverDataEdit", "3");
+    EXPECT_TRUE(memo->toPlainText().startsWith("Bar Spacing = 4.66 in, Area of Steel = 12.64 sq. in")) << memo->toPlainText().toStdString();
 }
 
 TEST_F(SectionDrawing, ManualBarsEnteredInTheirTableAreDrawn)
