@@ -166,3 +166,5 @@ std::string ReplaceAll(std::string_view text, std::string_view oldText, std::str
     }
     return result;
 }
+
+std::string LiteralMenuText(std::string_view text) { return ReplaceAll(text, "&", "&&"); }

@@ -45,3 +45,7 @@ long long PosOrEnd(std::string_view sub, std::string_view text);
 // Every occurrence of `oldText` replaced by `newText`, left to right; text that a replacement inserted is
 // never searched again, so the result does not grow without end when `newText` contains `oldText`.
 std::string ReplaceAll(std::string_view text, std::string_view oldText, std::string_view newText);
+
+// A text of the user's (a file name, a window title, a curve name) as the text of a menu item: each '&'
+// doubled, so that the menu shows it as itself rather than as the mark of an access key.
+std::string LiteralMenuText(std::string_view text);

@@ -22,6 +22,7 @@
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
+#include "components/StringUtils.h"
 #include "components/ui/TableChartEditor.h"
 #include "components/GridTable.h"
 #include "components/ui/TableEditor.h"
@@ -429,7 +430,7 @@ void MainForm::Refresh()
     const RecentFiles& recent = controller_.Settings().recentFiles;
     for (int slot = 0; slot < RecentFiles::Count(); ++slot) {
         const std::string& caption = recent.Slot(slot).caption;
-        recentActions_[static_cast<std::size_t>(slot)]->setText(Q(caption));
+        recentActions_[static_cast<std::size_t>(slot)]->setText(Q(LiteralMenuText(caption)));
         recentActions_[static_cast<std::size_t>(slot)]->setVisible(!caption.empty());
     }
     recentBreak_->setVisible(!recent.Slot(0).caption.empty());
@@ -600,7 +601,8 @@ void MainForm::ArrangeMenuClick()
         if (i < children.size()) {
             // A plot window's title shows the pointer's position: its entry keeps the plot's caption.
             const auto* plot = qobject_cast<TPlotForm*>(children[i]->widget());
-            slot->setText(plot ? plot->Caption() : children[i]->windowTitle());
+            const QString title = plot ? plot->Caption() : children[i]->windowTitle();
+            slot->setText(Q(LiteralMenuText(title.toStdString())));
             slot->setProperty("windowIndex", i);
             slot->setVisible(true);
         } else {

@@ -1,5 +1,6 @@
 #include "results/ui/PlotMenu.h"
 
+#include "components/StringUtils.h"
 #include "results/ui/PlotForm.h"
 
 #include <QActionGroup>
@@ -90,7 +91,7 @@ void TPlotMenu::SetCurves()
         delete item;
     curves_.clear();
     for (const LegendEntry& entry : form_.View().Legend) {
-        QAction* item = addAction(QString::fromStdString(entry.Text));
+        QAction* item = addAction(QString::fromStdString(LiteralMenuText(entry.Text)));
         item->setCheckable(true);
         const int tag = entry.Tag;
         item->setData(tag);

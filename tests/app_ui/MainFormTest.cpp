@@ -499,6 +499,29 @@ TEST_F(MainFormFixture, WindowMenuListsChildWindows)
     EXPECT_EQ(form->MdiArea()->activeSubWindow()->windowTitle(), "child 3");
 }
 
+// A '&' in a file name or a window title is shown as itself in the menus that list them, and gives its item
+// no access key.
+TEST_F(MainFormFixture, AnAmpersandInARecentFileOrAWindowTitleStandsForItself)
+{
+    auto form = Form();
+    const QString file = "/piles/Sand & Clay/R&D.kn10d";
+    form->Controller().Settings().recentFiles.Add(file.toStdString(), 1);
+    form->FormActivate();
+    QAction* recent = form->RecentFileAction(0);
+    EXPECT_EQ(ShownMenuText(recent->text()).toStdString(), file.toStdString());
+    EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty());
+
+    form->MdiArea()->addSubWindow(new QWidget)->setWindowTitle("Piles & Walls");
+    form->ArrangeMenuClick();
+    int listed = 0;
+    for (QAction* a : form->findChild<QMenu*>("ArrangeMenu")->actions())
+        if (a->isVisible() && ShownMenuText(a->text()) == "Piles & Walls") {
+            ++listed;
+            EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty());
+        }
+    EXPECT_EQ(listed, 1);
+}
+
 } // namespace
 
 namespace {

@@ -74,6 +74,14 @@ TEST(StringUtils, PositionsAreOneBased)
     EXPECT_EQ(PosOrEnd("bc", "abc"), 2);
 }
 
+// A menu takes a single '&' as the mark of an access key and a doubled one as the character itself.
+TEST(StringUtils, LiteralMenuTextDoublesEveryAmpersand)
+{
+    EXPECT_EQ(LiteralMenuText("R&D"), "R&&D");
+    EXPECT_EQ(LiteralMenuText("&&a&"), "&&&&a&&");
+    EXPECT_EQ(LiteralMenuText("Curve #2"), "Curve #2");
+}
+
 TEST(StringUtils, ReplaceAllDoesNotRescanInsertedText)
 {
     EXPECT_EQ(ReplaceAll("F-L", "F", "kips"), "kips-L");

@@ -221,6 +221,16 @@ TEST_F(PlotDialogsTest, EveryItemOfThePlotMenuHasAnAccessKeyOfItsOwn)
     }
 }
 
+// A curve's name with a '&' is shown in the plot menu as it is written, and gives its item no access key.
+TEST_F(PlotDialogsTest, AnAmpersandInACurveNameStandsForItselfInThePlotMenu)
+{
+    plot.Lines(1).SetLineName("Sand & clay");
+    const std::vector<QAction*> curves = Form().PlotMenu()->CurveItems();
+    ASSERT_GE(curves.size(), 2u);
+    EXPECT_EQ(ShownMenuText(curves[1]->text()).toStdString(), "Sand & clay");
+    EXPECT_TRUE(QKeySequence::mnemonic(curves[1]->text()).isEmpty());
+}
+
 TEST_F(PlotDialogsTest, TheGraphTitleIsTakenHoweverTheDialogCloses)
 {
     const int graphTop = Form().DrawWindow().GraphArea.Top;

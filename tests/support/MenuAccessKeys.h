@@ -57,6 +57,20 @@ inline int LargestKeyAssignment(const std::vector<std::set<QChar>>& candidates)
     return assigned;
 }
 
+// The text a menu shows for an item's text: a doubled '&' stands for itself, a single one marks the next
+// character as the access key and is not shown.
+inline QString ShownMenuText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '&')
+            shown += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == '&')
+            shown += text[++i];
+    }
+    return shown;
+}
+
 // The items of the menu that carry fixed texts: separators, hidden items without text and the items
 // that `dynamic` names (recent files, window lists, curve names) are left out.
 inline MenuAccessKeys AccessKeysOf(const QMenu& menu, const std::function<bool(const QAction&)>& dynamic = {})
