@@ -70,6 +70,14 @@ struct PyRequirement {
     const char* what; // "the cohesion", as the error message names it
 };
 
+// The hatch of a layer's band in the side view and in the soil column beside a depth graph.
+enum class LayerHatch { BDiagonal, FDiagonal, Vertical, Cross, DiagCross, Horizontal, Solid };
+
+struct LayerFill {
+    LayerHatch Hatch = LayerHatch::Solid;
+    RgbColour Colour;
+};
+
 struct PyModelInfo {
     int code;
     const char* name;          // the layer table's choice and the engine report's name
@@ -89,6 +97,8 @@ struct PyModelInfo {
     // The layer's bar in the soil profile chart: "Layer " + its number + " " + this label, in this colour.
     const char* profileLabel;
     RgbColour profileColour;
+    // The layer's band in the side view and in the soil column beside a depth graph.
+    LayerFill layerFill;
 };
 
 // Every model, by code from 1.

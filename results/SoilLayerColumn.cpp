@@ -1,22 +1,11 @@
 #include "results/SoilLayerColumn.h"
 
 #include <algorithm>
-#include <array>
 
 LayerFill SoilLayerFill(int code)
 {
-    using H = LayerHatch;
-    static const std::array<LayerFill, 18> fills = {{
-        {H::BDiagonal, {128, 128, 0}},   {H::BDiagonal, {0, 128, 0}},     {H::FDiagonal, {192, 192, 192}},
-        {H::FDiagonal, {0, 255, 0}},     {H::FDiagonal, {128, 128, 128}}, {H::Vertical, {192, 192, 192}},
-        {H::Vertical, {0, 0, 128}},      {H::Vertical, {0, 0, 255}},      {H::Vertical, {0, 128, 0}},
-        {H::Cross, {0, 255, 255}},       {H::Cross, {166, 202, 240}},     {H::Cross, {128, 0, 128}},
-        {H::Cross, {128, 0, 0}},         {H::DiagCross, {255, 0, 255}},   {H::DiagCross, {128, 0, 128}},
-        {H::Horizontal, {0, 0, 0}},      {H::Horizontal, {255, 0, 0}},    {H::Horizontal, {0, 0, 255}},
-    }};
-    if (code < 1 || code > 18)
-        return {H::Solid, {0, 0, 0}};
-    return fills[static_cast<std::size_t>(code - 1)];
+    const PyModelInfo* model = FindPyModel(code);
+    return model ? model->layerFill : LayerFill{LayerHatch::Solid, {0, 0, 0}};
 }
 
 std::vector<LayerBand> SoilLayerBands(const TGraphPlot& plot, const PixelRect& layersArea, const PixelRect& graphArea,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PyModels.h"
 #include "results/PlotColours.h"
 #include "results/PlotData.h"
 #include "results/PlotGeometry.h"
@@ -10,14 +11,7 @@
 // The soil-layer column beside a depth graph: one band per layer line, from the previous layer's
 // bottom (the first from the plot's LayersTop) down to its own, hatched by the layer's p-y model.
 
-enum class LayerHatch { BDiagonal, FDiagonal, Vertical, Cross, DiagCross, Horizontal, Solid };
-
-struct LayerFill {
-    LayerHatch Hatch = LayerHatch::Solid;
-    RgbColour Colour;
-};
-
-// The fill of p-y model `code` (1 to 18); any other code is solid black.
+// The fill of p-y model `code`, from the model table; a code that names no model is solid black.
 LayerFill SoilLayerFill(int code);
 
 struct LayerBand {

@@ -27,6 +27,8 @@ TEST(PyModels, CodesRunFromOneWithoutGapsAndNamesAreUnique)
         EXPECT_TRUE(names.insert(model.name).second) << model.name;
         EXPECT_TRUE(shortNames.insert(model.shortName).second) << model.shortName;
         EXPECT_NE(std::string(model.profileLabel), "") << model.code;
+        // Every model's band is hatched; solid black is left for a code that names none.
+        EXPECT_NE(model.layerFill.Hatch, LayerHatch::Solid) << model.code;
     }
     EXPECT_EQ(FindPyModel(0), nullptr);
     EXPECT_EQ(FindPyModel(expected), nullptr);

@@ -154,6 +154,26 @@ TEST(SoilLayerColumn, FillsByPyModel)
     EXPECT_EQ(SoilLayerFill(19).Colour, (RgbColour{0, 0, 0}));
 }
 
+// The hatch and colour of every model's band, as the result plots and the side view have always drawn them.
+TEST(SoilLayerColumn, EveryModelKeepsItsHatchAndColour)
+{
+    using H = LayerHatch;
+    const struct {
+        int code;
+        H hatch;
+        RgbColour colour;
+    } fills[] = {{1, H::BDiagonal, {128, 128, 0}},     {2, H::BDiagonal, {0, 128, 0}},   {3, H::FDiagonal, {192, 192, 192}},
+                 {4, H::FDiagonal, {0, 255, 0}},       {5, H::FDiagonal, {128, 128, 128}}, {6, H::Vertical, {192, 192, 192}},
+                 {7, H::Vertical, {0, 0, 128}},        {8, H::Vertical, {0, 0, 255}},    {9, H::Vertical, {0, 128, 0}},
+                 {10, H::Cross, {0, 255, 255}},        {11, H::Cross, {166, 202, 240}},  {12, H::Cross, {128, 0, 128}},
+                 {13, H::Cross, {128, 0, 0}},          {14, H::DiagCross, {255, 0, 255}}, {15, H::DiagCross, {128, 0, 128}},
+                 {16, H::Horizontal, {0, 0, 0}},       {17, H::Horizontal, {255, 0, 0}}, {18, H::Horizontal, {0, 0, 255}}};
+    for (const auto& f : fills) {
+        EXPECT_EQ(SoilLayerFill(f.code).Hatch, f.hatch) << f.code;
+        EXPECT_EQ(SoilLayerFill(f.code).Colour, f.colour) << f.code;
+    }
+}
+
 TEST(SoilLayerColumn, BandsRunFromTheLayersTopToEachBottom)
 {
     TGraphPlot plot; // depth downward
