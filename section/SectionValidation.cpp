@@ -87,43 +87,8 @@ void BarAreas(Checks& c, const SectionRec& s)
         c.Positive("The Area of Bar " + std::to_string(i), s.are_SectBarArea[i]);
 }
 
-// The bars placed automatically, as the drawing places them: on a circle inside the section (or inside a
-// casing), or on a rectangle of the rectangular section. Bars placed by hand have no layout here.
-std::optional<BarLayout> AutomaticBarLayout(const SectionRec& s, int units)
-{
-    const int n = s.i_SectNumBars;
-    if (n <= 0)
-        return std::nullopt;
-    const Real bar = s.i_SectionType == SectionType::CasedShaftWithCore && s.i_SectBarSize < 0
-                         ? 0
-                         : ChosenBarSize(ApplicationRebars(), units, s.i_SectBarSize, s.SectBarArea).diameter;
-    const int bundle = s.i_SectNumBarsInBundle;
-    switch (s.i_SectionType) {
-    case SectionType::Rectangular: {
-        const Real w = s.SectRectWidth, d = s.SectRectDepth;
-        if (s.i_SectRebarPattern == CircleBarPattern)
-            return PlaceBarsInCircle(n, bundle, std::min(w, d), s.SectRebarCover, bar);
-        if (s.i_SectRebarPattern == RectangleBarPattern)
-            return PlaceBarsInRectangle(n, s.i_SectRebarNumberX, s.i_SectRebarNumberY, w, d, s.SectRebarCover, bar, bundle);
-        return std::nullopt;
-    }
-    case SectionType::DrilledShaft:
-    case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore: {
-        if (!s.b_SectRebarInCircle)
-            return std::nullopt;
-        const Real wall = s.i_SectionType == SectionType::DrilledShaft ? 0 : s.SectCasingWallThick;
-        const Real inside = s.SectWidthDiameter - 2 * wall;
-        if (inside <= 0)
-            return std::nullopt;
-        return PlaceBarsInCircle(n, bundle, inside, s.SectRebarCover, bar);
-    }
-    default: return std::nullopt;
-    }
-}
-
-// Bars placed automatically must lie inside the cover and apart from one another: bars that overlap would be
-// counted as steel the section cannot hold.
+// Bars placed automatically must lie inside the cover and apart from one another: bars that overlap, or a
+// cover that leaves no room for them, would be counted as steel the section cannot hold.
 void BarsFit(Checks& c, const SectionRec& s, int units)
 {
     if (BarsPlacedByHand(s) || BarsOf(s) <= 0)
@@ -136,7 +101,14 @@ void BarsFit(Checks& c, const SectionRec& s, int units)
                                            "Correct the value specified for rebar cover.");
         return;
     }
-    const std::optional<BarLayout> layout = AutomaticBarLayout(s, units);
+    // The layout the drawing and its cage memo show, so that OK refuses what the editor shows as no cage.
+    const std::optional<BarLayout> layout = BuildSectionView(s, {units, &ApplicationRebars(), false}).barLayout;
+    if (layout && layout->status == LayoutStatus::DoesNotFit) {
+        c.Add(SectionIssueKind::Error, "The specified rebar cover for Section " + c.N() +
+                                           " leaves no room for the bars inside the section." + CR + CR +
+                                           "Reduce the cover or the size of the bars.");
+        return;
+    }
     if (layout && layout->Placed() && layout->clearSpacing && *layout->clearSpacing < 0)
         c.Add(SectionIssueKind::Error, "The bars of Section " + c.N() + " overlap: Bar Spacing = " +
                                            FormatFixed(*layout->clearSpacing, 2) + " " +

@@ -134,8 +134,8 @@ TEST(SectionValidationTest, FailingRecordsGiveTheirMessages)
 
 // Sections that cannot be built are refused at OK, naming the section: bars that overlap (a 36 in shaft
 // with 3 in cover holds 12 bars of 1.128 in but not 150: their clear spacing is
-// 2 (18 - 3 - 0.564) sin(pi / 150) - 1.128 = -0.52 in), a cover beyond the radius, and a pipe wall of half
-// the diameter or more.
+// 2 (18 - 3 - 0.564) sin(pi / 150) - 1.128 = -0.52 in), a cover of the radius or beyond, and a pipe wall of
+// half the diameter or more.
 TEST(SectionValidationTest, SectionsThatCannotBeBuiltAreRefused)
 {
     const Real area = std::numbers::pi_v<Real> * 1.128L * 1.128L / 4;
@@ -169,7 +169,9 @@ TEST(SectionValidationTest, SectionsThatCannotBeBuiltAreRefused)
          {"The bars of Section 2 overlap: Bar Spacing = -0.52 in.\r\rReduce the number or the size of the bars, or "
           "their cover."}},
         {"bars placed by hand", shaft(150, 3), {}},
-        {"cover of the radius", shaft(4, 18), {}},
+        {"cover of the radius", shaft(4, 18),
+         {"The specified rebar cover for Section 2 leaves no room for the bars inside the section.\r\r"
+          "Reduce the cover or the size of the bars."}},
         {"cover beyond the radius", shaft(4, 19), {cover}},
         {"rectangle's cover beyond half its width", rectangle, {cover}},
         {"pipe wall below the radius", pipe, {}},
@@ -187,8 +189,72 @@ TEST(SectionValidationTest, SectionsThatCannotBeBuiltAreRefused)
         EXPECT_EQ(Texts(ValidateSection(*data, c.section, 2, true)), c.texts) << c.what;
 }
 
+// The bars' centres lie on a circle of radius D / 2 - cover - d / 2 (D the section's diameter, the inside of
+// a casing or the smaller side of a rectangle; d = 1 in the bar diameter), or for the rectangular pattern at
+// W / 2 - cover - d / 2 either side of the axis: a cover that leaves that radius at 0 or less has no room
+// for any bar and is refused at OK, though it is less than half the section's diameter.
+TEST(SectionValidationTest, ACoverThatLeavesNoRoomForTheBarsIsRefused)
+{
+    const auto section = [](int type, int bars, Real cover) {
+        SectionRec s = ValidSection(type);
+        s.i_SectBarSize = 0;
+        s.SectBarArea = std::numbers::pi_v<Real> / 4;
+        s.i_SectNumBars = bars;
+        s.i_SectNumBarsInBundle = 1;
+        s.SectRebarCover = cover;
+        s.are_SectBarXc[1] = 0;
+        s.SectCasingWallThick = 1;
+        s.SectRectWidth = 16;
+        s.SectRectDepth = 24;
+        s.i_SectRebarPattern = CircleBarPattern;
+        return s;
+    };
+    const auto grid = [&section](Real cover) {
+        SectionRec s = section(SectionType::Rectangular, 4, cover);
+        s.i_SectRebarPattern = RectangleBarPattern;
+        s.i_SectRebarNumberX = s.i_SectRebarNumberY = 2;
+        return s;
+    };
+    const std::vector<std::string> noRoom = {
+        "The specified rebar cover for Section 2 leaves no room for the bars inside the section.\r\r"
+        "Reduce the cover or the size of the bars."};
+    const auto overlap = [](const std::string& spacing) {
+        return std::vector<std::string>{"The bars of Section 2 overlap: Bar Spacing = " + spacing +
+                                        " in.\r\rReduce the number or the size of the bars, or their cover."};
+    };
+    struct Case {
+        const char* what;
+        SectionRec section;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        // D = 36: the limit is 18 - 0.5 = 17.5.
+        {"shaft, one bar just inside", section(SectionType::DrilledShaft, 1, 17.49L), {}},
+        {"shaft, one bar just outside", section(SectionType::DrilledShaft, 1, 17.51L), noRoom},
+        // Radius 0.01: 4 bars stand 0.01 sqrt 2 apart, a clear spacing of 0.014 - 1.
+        {"shaft, four bars just inside", section(SectionType::DrilledShaft, 4, 17.49L), overlap("-0.99")},
+        {"shaft, four bars just outside", section(SectionType::DrilledShaft, 4, 17.51L), noRoom},
+        // Inside the casing D = 36 - 2 = 34: the limit is 16.5, below the outer radius 18.
+        {"casing, just inside", section(SectionType::CasedShaft, 1, 16.49L), {}},
+        {"casing, just outside", section(SectionType::CasedShaft, 1, 16.51L), noRoom},
+        {"casing, below its outer radius", section(SectionType::CasedShaft, 1, 17.9L), noRoom},
+        // Circle in a 16 by 24 rectangle: D = 16, the limit is 7.5.
+        {"rectangle's circle, just inside", section(SectionType::Rectangular, 1, 7.49L), {}},
+        {"rectangle's circle, just outside", section(SectionType::Rectangular, 1, 7.51L), noRoom},
+        // 2 by 2 grid: the columns stand 2 (7.5 - cover) apart, a clear spacing of 0.2 at 6.9 and of
+        // 0.02 - 1 at 7.49; 7.51 leaves no room.
+        {"rectangle's grid, bars apart", grid(6.9L), {}},
+        {"rectangle's grid, just inside", grid(7.49L), overlap("-0.98")},
+        {"rectangle's grid, just outside", grid(7.51L), noRoom},
+    };
+    const auto data = std::make_unique<TProgramData>();
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts(ValidateSection(*data, c.section, 2, true)), c.texts) << c.what;
+}
+
 // A casing whose wall reaches half its diameter leaves no room for the concrete (nor for a core): the section
-// is refused at OK as a pipe of such a wall is, for both cased types.
+// is refused at OK as a pipe of such a wall is, for both cased types. The casings hold no bars, which a bore
+// of 0.2 in could not hold.
 TEST(SectionValidationTest, ACasingWallOfHalfTheDiameterIsRefused)
 {
     const std::string refused = "The wall thickness of the casing of Section 2 is one-half of its diameter or more.";
@@ -198,6 +264,7 @@ TEST(SectionValidationTest, ACasingWallOfHalfTheDiameterIsRefused)
                                    std::pair{20.0L, std::vector{refused}}}) {
             SectionRec s = ValidSection(type);
             s.SectCasingWallThick = wall;
+            s.i_SectNumBars = 0;
             EXPECT_EQ(Texts(ValidateSection(*data, s, 2, true)), texts)
                 << "type " << type << ", wall " << static_cast<double>(wall);
         }
