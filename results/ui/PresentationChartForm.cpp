@@ -99,7 +99,9 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
         };
         view->reset = [this, side] { Draw(static_cast<Side>(side)); };
         views_[side] = view;
-        styles_[side] = {0, PresentationDesignStyle(side == Right)};
+        // Until a type is chosen both charts are empty and look alike; the right chart's own back wall
+        // comes with its first chart type.
+        styles_[side] = {0, PresentationDesignStyle(false)};
         descriptions_[side].Title = EmptyChartTitle;
         ApplyChartDescription(*chart, descriptions_[side], styles_[side].style);
         auto* edit = new QPushButton(editCaptions[side], this);

@@ -136,9 +136,18 @@ TEST_F(PresentationChartFormTest, ChartsWithoutAChosenTypeAreCaptionedAsEmpty)
         EXPECT_EQ(form->Chart(side)->title(), "No Chart Type Selected");
         EXPECT_TRUE(form->Description(side).Series.empty());
     }
+    // The two empty charts look alike.
+    EXPECT_EQ(form->Chart(Side::Right)->plotAreaBackgroundBrush().color(),
+              form->Chart(Side::Left)->plotAreaBackgroundBrush().color());
+    EXPECT_EQ(form->Chart(Side::Right)->backgroundBrush().color(), form->Chart(Side::Left)->backgroundBrush().color());
     Choose(*form, Side::Left, "Deflection y vs. Depth");
     EXPECT_EQ(form->Chart(Side::Left)->title(), "Lateral Deflection vs. Depth");
     EXPECT_EQ(form->Chart(Side::Right)->title(), "No Chart Type Selected");
+    // A chosen right chart takes its own design back wall.
+    Choose(*form, Side::Right, "Moment M vs. Depth");
+    EXPECT_EQ(form->Style(Side::Right).PlotArea, PresentationDesignStyle(true).PlotArea);
+    const RgbColour wall = PresentationDesignStyle(true).PlotArea;
+    EXPECT_EQ(form->Chart(Side::Right)->plotAreaBackgroundBrush().color(), QColor(wall.Red, wall.Green, wall.Blue));
 }
 
 TEST_F(PresentationChartFormTest, TwoChartsSideBySideAndALoneChartTakesTheWidth)
