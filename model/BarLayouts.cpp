@@ -23,6 +23,20 @@ Real Distance(const SectionPoint& a, const SectionPoint& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The clear distance between the two closest bars of different bundles (the generators write a bundle's
+// bars one after another); none for a single bundle. The bars of one bundle touch by construction, so they
+// are not compared with one another.
+std::optional<Real> ClosestGap(const std::vector<SectionPoint>& p, std::size_t bundle, Real barDiameter)
+{
+    std::optional<Real> closest;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = (i / bundle + 1) * bundle; j < p.size(); ++j)
+            closest = std::min(closest.value_or(Distance(p[i], p[j])), Distance(p[i], p[j]));
+    if (closest)
+        *closest -= barDiameter;
+    return closest;
+}
+
 // The split of n strands over the faces of the square, counter-clockwise from the bottom-left corner.
 struct SquareFaces {
     int bottom = 0;
@@ -120,6 +134,7 @@ BarLayout PlaceBarsInCircle(int n, int bundle, Real sectionDiameter, Real cover,
     else if (bundle == 3)
         // With one bundle the gap is that between the bundle and the centre of the section.
         layout.clearSpacing = Distance(n > 1 ? p[3] : SectionPoint{}, p[1]) - d;
+    layout.closestGap = ClosestGap(p, n == 1 ? p.size() : static_cast<std::size_t>(bundle), d);
     return layout;
 }
 
@@ -175,6 +190,7 @@ BarLayout PlaceBarsInRectangle(int n, int nx, int ny, Real width, Real depth, Re
         }
     }
     layout.clearSpacing = std::min(sx, sy) - d;
+    layout.closestGap = ClosestGap(p, static_cast<std::size_t>(bundle), d);
     return layout;
 }
 

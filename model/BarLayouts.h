@@ -25,11 +25,15 @@ enum class LayoutStatus {
 };
 
 // What a layout generator gives: the centres, and for bar layouts the clear distance between
-// neighbouring bars when the layout has neighbours.
+// neighbouring bars when the layout has neighbours. `clearSpacing` is the figure the cage memo shows, taken
+// between the layout's neighbours by its own rule (a single row or column of a grid gives minus the bar
+// diameter); `closestGap` is the clear distance between the two closest bars of the layout, negative
+// exactly when two bars overlap, and is what tells whether a cage can be built.
 struct BarLayout {
     LayoutStatus status = LayoutStatus::Invalid;
     std::vector<SectionPoint> positions;
     std::optional<Real> clearSpacing;
+    std::optional<Real> closestGap;
 
     bool Placed() const { return status == LayoutStatus::Placed; }
 };

@@ -109,9 +109,9 @@ void BarsFit(Checks& c, const SectionRec& s, int units)
                                            "Reduce the cover or the size of the bars.");
         return;
     }
-    if (layout && layout->Placed() && layout->clearSpacing && *layout->clearSpacing < 0)
+    if (layout && layout->Placed() && layout->closestGap && *layout->closestGap < 0)
         c.Add(SectionIssueKind::Error, "The bars of Section " + c.N() + " overlap: Bar Spacing = " +
-                                           FormatFixed(*layout->clearSpacing, 2) + " " +
+                                           FormatFixed(*layout->closestGap, 2) + " " +
                                            (units == USCSUnits ? "in" : "mm") + "." + CR + CR +
                                            "Reduce the number or the size of the bars, or their cover.");
 }

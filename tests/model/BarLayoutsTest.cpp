@@ -42,7 +42,9 @@ TEST(BarCircle, OneBundleStandsAtTheCentreAndHasNoNeighbourGap)
     const BarLayout pair = PlaceBarsInCircle(1, 2, 24, 3, 1);
     ExpectPositions(pair, {{-0.5L, 0}, {0.5L, 0}}, "one pair");
     EXPECT_FALSE(pair.clearSpacing);
+    EXPECT_FALSE(pair.closestGap);
     EXPECT_FALSE(PlaceBarsInCircle(1, 1, 24, 3, 1).clearSpacing);
+    EXPECT_FALSE(PlaceBarsInCircle(1, 1, 24, 3, 1).closestGap);
 }
 
 TEST(BarCircle, BundlesSitAroundTheirAngleWithTheThirdBarInward)
@@ -58,6 +60,9 @@ TEST(BarCircle, BundlesSitAroundTheirAngleWithTheThirdBarInward)
                     "four pairs");
     // The gap between the second bar of the first pair and the first bar of the second.
     EXPECT_NEAR(*pairs.clearSpacing, std::hypot(pairs.positions[2].x - pairs.positions[1].x, pairs.positions[2].y - pairs.positions[1].y) - d, Tol);
+    // The bars of a pair stand 2 r sin a apart, a hair less than d: only bars of different bundles are
+    // compared, the closest being a and pi / 2 - a, 2 r sin(pi / 4 - a) apart.
+    EXPECT_NEAR(*pairs.closestGap, 2 * r * std::sin(Pi / 4 - a) - d, Tol);
 
     const BarLayout triples = PlaceBarsInCircle(3, 3, 24, 3, d);
     ASSERT_EQ(triples.positions.size(), 9u);
@@ -86,6 +91,8 @@ TEST(BarRectangle, PerimeterOfTheGridRowByRowFromTheBottom)
     const BarLayout column = PlaceBarsInRectangle(4, 1, 4, 12, 18, 2, 1, 1);
     ExpectPositions(column, {{0, -hy}, {0, -hy / 3}, {0, hy / 3}, {0, hy}}, "one column");
     EXPECT_NEAR(*column.clearSpacing, -1, Tol);
+    EXPECT_NEAR(*column.closestGap, 2 * hy / 3 - 1, Tol);
+    EXPECT_NEAR(*grid.closestGap, std::min(hx, hy) - 1, Tol);
 }
 
 TEST(BarRectangle, BundlesAreCompactGroupsAroundInsetGridPoints)

@@ -209,10 +209,11 @@ TEST(SectionValidationTest, ACoverThatLeavesNoRoomForTheBarsIsRefused)
         s.i_SectRebarPattern = CircleBarPattern;
         return s;
     };
-    const auto grid = [&section](Real cover) {
-        SectionRec s = section(SectionType::Rectangular, 4, cover);
+    const auto grid = [&section](Real cover, int nx = 2, int ny = 2) {
+        SectionRec s = section(SectionType::Rectangular, nx * ny, cover);
         s.i_SectRebarPattern = RectangleBarPattern;
-        s.i_SectRebarNumberX = s.i_SectRebarNumberY = 2;
+        s.i_SectRebarNumberX = nx;
+        s.i_SectRebarNumberY = ny;
         return s;
     };
     const std::vector<std::string> noRoom = {
@@ -246,6 +247,12 @@ TEST(SectionValidationTest, ACoverThatLeavesNoRoomForTheBarsIsRefused)
         {"rectangle's grid, bars apart", grid(6.9L), {}},
         {"rectangle's grid, just inside", grid(7.49L), overlap("-0.98")},
         {"rectangle's grid, just outside", grid(7.51L), noRoom},
+        // One column of 4 bars on the axis, 2 (12 - 2 - 0.5) / 3 = 6.33 apart: the cage memo's spacing of a
+        // single column is minus the bar diameter, yet no two bars touch. One row of 3 across the width
+        // stands 5.5 apart; at a cover of 7.2 the row's bars stand 8 - 7.2 - 0.5 = 0.3 apart and overlap.
+        {"one column of bars", grid(2, 1, 4), {}},
+        {"one row of bars", grid(2, 3, 1), {}},
+        {"one row of overlapping bars", grid(7.2L, 3, 1), overlap("-0.70")},
     };
     const auto data = std::make_unique<TProgramData>();
     for (const Case& c : cases)
