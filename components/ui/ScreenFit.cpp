@@ -185,11 +185,17 @@ void InstallScreenFitter(QApplication& app)
     app.installEventFilter(new ScreenFitter(&app));
 }
 
-WorkspaceFitter::WorkspaceFitter(QMdiArea& area) : QObject(&area), area_(area)
+WorkspaceFitter::WorkspaceFitter(QMdiArea& area) : QObject(&area), area_(&area), viewport_(area.viewport())
 {
-    area_.viewport()->installEventFilter(this);
-    for (QMdiSubWindow* child : area_.subWindowList())
+    viewport_->installEventFilter(this);
+    for (QMdiSubWindow* child : area.subWindowList())
         Watch(*child);
+}
+
+QMdiArea* WorkspaceFitter::Area() const
+{
+    // While the workspace is destroyed its dynamic type falls back to its bases, and qobject_cast sees that.
+    return qobject_cast<QMdiArea*>(area_.data());
 }
 
 void WorkspaceFitter::Watch(QMdiSubWindow& child)
@@ -204,14 +210,17 @@ void WorkspaceFitter::Watch(QMdiSubWindow& child)
 
 bool WorkspaceFitter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_.viewport()) {
+    QMdiArea* area = Area();
+    if (!area)
+        return QObject::eventFilter(watched, event);
+    if (watched == viewport_) {
         // A child is polished before it is first shown, once it is a whole child window.
         if (event->type() == QEvent::ChildPolished) {
             auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
             if (child && !child->property(WatchedProperty).toBool())
                 Watch(*child);
         } else if (event->type() == QEvent::Resize) {
-            for (QMdiSubWindow* child : area_.subWindowList())
+            for (QMdiSubWindow* child : area->subWindowList())
                 if (child->isVisible())
                     FitToWorkspace(*child);
         }

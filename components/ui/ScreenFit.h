@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 class QApplication;
@@ -50,5 +51,9 @@ protected:
 
 private:
     void Watch(QMdiSubWindow& child);
-    QMdiArea& area_;
+    // The workspace while it is whole: the filter is its child and still sees the events of the workspace's
+    // own destruction, when it is no longer a workspace.
+    QMdiArea* Area() const;
+    QPointer<QWidget> area_;
+    QPointer<QWidget> viewport_;
 };
