@@ -887,8 +887,7 @@ void MainForm::OpenSectionEditor()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Its whole size where the child area has room; in a smaller area its body scrolls and OK and Cancel
     // stay in view.
-    editor->ensurePolished();
-    frame->resize(frame->sizeHint().boundedTo(mdi_->viewport()->size()));
+    FitToContent(*frame);
     sectionEditor_ = editor;
     // Edits committed by the editor are edits of the document.
     connect(editor, &TXsectionDlg::finished, this, [this, editor](bool committed) {

@@ -85,10 +85,13 @@ protected:
             // Content that grows as it is first shown (its captions polished) grows a window that still
             // has the size it was fitted to; one the user has sized keeps that size.
             QWidget* shown = HoldingWindow(*this);
-            if (shown && shown->isWindow() && shown->isVisible() &&
-                shown->property(FittedSizeProperty).toSize() == shown->size()) {
-                shown->resize(shown->sizeHint());
-                FitToScreen(*shown);
+            if (shown && shown->isVisible() && shown->property(FittedSizeProperty).toSize() == shown->size()) {
+                if (auto* child = qobject_cast<QMdiSubWindow*>(shown)) {
+                    FitToContent(*child);
+                } else if (shown->isWindow()) {
+                    shown->resize(shown->sizeHint());
+                    FitToScreen(*shown);
+                }
             }
         }
         return QScrollArea::eventFilter(watched, event);
@@ -164,6 +167,38 @@ void FitToWorkspace(QMdiSubWindow& child)
     const QRect fitted = ToQRect(FitInside(ToScreenRect(child.geometry()), ToScreenRect(area)));
     if (fitted != child.geometry())
         child.setGeometry(QRect(fitted.topLeft(), fitted.size().expandedTo(child.minimumSizeHint()).boundedTo(child.maximumSize())));
+}
+
+void FitToContent(QMdiSubWindow& child)
+{
+    if (child.isMaximized() || child.isMinimized() || !child.mdiArea())
+        return;
+    if (QWidget* content = child.widget()) {
+        content->ensurePolished();
+        // A nested layout keeps the size it had before controls of a page not yet shown were hidden, until
+        // the page is first shown: the child would open for controls it does not show.
+        for (QLayout* layout : content->findChildren<QLayout*>())
+            layout->invalidate();
+        // The child's layout keeps the body's size from before the content was polished.
+        if (QScrollArea* body = OwnScrollingBody(child))
+            body->updateGeometry();
+    }
+    child.resize(child.sizeHint().boundedTo(child.mdiArea()->viewport()->size()));
+    FitToWorkspace(child);
+    child.setProperty(FittedSizeProperty, child.size());
+}
+
+void CentreOverParent(QWidget& window)
+{
+    const QWidget* parent = window.parentWidget();
+    if (!parent || !window.isWindow())
+        return;
+    window.ensurePolished();
+    const QSize client = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint().expandedTo(window.minimumSize());
+    const QMargins margins = FrameMargins(window);
+    const QSize frame = client.grownBy(margins);
+    const QRect over(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    window.move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)

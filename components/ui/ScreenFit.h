@@ -24,6 +24,15 @@ void FitToScreen(QWidget& window);
 // Caps a child window of a workspace to the workspace and moves it inside, title bar in view.
 void FitToWorkspace(QMdiSubWindow& child);
 
+// Sizes a child window of a workspace to what its content asks for, capped to the workspace, and keeps
+// it inside. A child so sized grows again when its content grows (a page first shown), until the user
+// sizes it.
+void FitToContent(QMdiSubWindow& child);
+
+// Moves a window that belongs to `window.parentWidget()` so that it opens centred over that parent; the
+// fitting on show then keeps it inside the screen.
+void CentreOverParent(QWidget& window);
+
 // The body of a window that may be taller than the screen: `content` in an area that scrolls when the
 // window is capped, so that the buttons below it stay in view. The area asks for the whole size of its
 // content, so that on a screen large enough the window opens as designed, without scroll bars.

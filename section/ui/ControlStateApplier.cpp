@@ -59,10 +59,14 @@ void ApplyControlState(QWidget& root, QTabWidget& pages, const ControlState& sta
 {
     for (const auto& [name, visible] : state.VisibleStates()) {
         QWidget* widget = Find(root, name);
-        if (const int page = PageIndex(pages, widget); page >= 0)
+        if (const int page = PageIndex(pages, widget); page >= 0) {
             pages.setTabVisible(page, visible);
-        else if (widget)
+            // A page the section does not use does not size the editor.
+            const QSizePolicy::Policy policy = visible ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages.widget(page)->setSizePolicy(policy, policy);
+        } else if (widget) {
             SetVisible(widget, visible);
+        }
     }
     for (const auto& [name, enabled] : state.EnabledStates())
         if (QWidget* widget = Find(root, name))

@@ -169,9 +169,21 @@ RadioGroup* Radio(QWidget* parent, const char* name, const char* title, const QS
     return group;
 }
 
+// A memo with a minimum height asks for no more: the editor's tallest page then fits a laptop's
+// workspace, and the memo grows into the room the page has to spare.
+class NoteMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override
+    {
+        const QSize hint = QPlainTextEdit::sizeHint();
+        return minimumHeight() > 0 ? QSize(hint.width(), minimumHeight()) : hint;
+    }
+};
+
 QPlainTextEdit* Memo(QWidget* parent, const char* name)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new NoteMemo(parent);
     memo->setObjectName(name);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
@@ -443,8 +455,7 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
     auto* memo = Memo(page, "ShapeMemo");
     memo->setMinimumHeight(90);
     memo->setMaximumHeight(150);
-    column->addWidget(memo);
-    column->addStretch(1);
+    column->addWidget(memo, 1);
 
     connect(shapes, &QComboBox::activated, this, &TXsectionDlg::ShapeComboBoxChange);
     connect(families, &QComboBox::activated, this, &TXsectionDlg::AISCTypeComboBoxChange);
@@ -1344,8 +1355,10 @@ void TXsectionDlg::ViewConcreteSSButtonClick()
 {
     if (!StoreControlsInSection())
         return;
-    if (!concreteChart_)
+    if (!concreteChart_) {
         concreteChart_ = std::make_unique<TConcreteSSChartDlg>(this);
+        CentreOverParent(*concreteChart_);
+    }
     concreteChart_->Fill(session_->Buffer(), data_.Units());
     concreteChart_->show();
     concreteChart_->raise();
@@ -1369,10 +1382,13 @@ void TXsectionDlg::RebarSizeNumberButtonClick()
         }
     if (!usable)
         return;
-    if (!rebarCalculator_)
+    const bool first = !rebarCalculator_;
+    if (first)
         rebarCalculator_ = std::make_unique<TRebarCalculatorDlg>(this);
     rebarCalculator_->SetInputs(inputs);
     rebarCalculator_->FormActivate();
+    if (first)
+        CentreOverParent(*rebarCalculator_);
     rebarCalculator_->show();
     rebarCalculator_->raise();
     rebarCalculator_->activateWindow();

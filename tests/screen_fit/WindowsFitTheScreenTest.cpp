@@ -26,9 +26,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -161,7 +163,7 @@ protected:
         fs::copy_file(fs::path(KALNO_BIN_DIR) / "libKalno10CE.so", temp / "program" / "libKalno10CE.so");
         fs::copy_file(fs::path(KALNO_BIN_DIR) / "steel_shapes.csb", temp / "program" / "steel_shapes.csb");
         pile = (temp / "pile.kn10d").string();
-        fs::copy_file(fs::path(KALNO_EXAMPLES) / "ElasticShaftSoftClayOverApiSand.kn10d", pile);
+        fs::copy_file(fs::path(KALNO_EXAMPLES) / Example(), pile);
         original_ = fs::current_path();
         form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, (temp / "program").string());
         editors = std::make_unique<TableEditorManager>(form->MdiArea());
@@ -176,6 +178,7 @@ protected:
         form.reset();
         fs::current_path(original_);
     }
+    virtual std::string Example() const { return "ElasticShaftSoftClayOverApiSand.kn10d"; }
     QMdiArea& Workspace() { return *form->MdiArea(); }
     void Run()
     {
@@ -248,6 +251,123 @@ TEST_F(WindowsFitTheScreen, TheSectionEditorAndItsWindows)
     rebar.move(area.left() + 40, area.bottom() - 60);
     EXPECT_GE(ShowEachWindowOf(*editor), 3);
     EXPECT_EQ(modal.problems, "");
+}
+
+// The buttons of a child window that the workspace shows only in part, in a direction in which the child
+// does not fill the workspace: there the child should have grown to show them.
+std::string HiddenButtons(const QMdiSubWindow& child)
+{
+    std::string problems;
+    const QWidget* viewport = child.mdiArea()->viewport();
+    const QRect area(QPoint(0, 0), viewport->size());
+    for (const QAbstractButton* button : child.widget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&child) || button->text().isEmpty())
+            continue;
+        const QRect place(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        QRect clip = area;
+        for (const QWidget* p = button->parentWidget(); p && p != viewport; p = p->parentWidget())
+            clip &= QRect(p->mapTo(viewport, QPoint(0, 0)), p->size());
+        const bool cutBeside = (place.left() < clip.left() || place.right() > clip.right()) && child.width() < area.width();
+        const bool cutBelow = (place.top() < clip.top() || place.bottom() > clip.bottom()) && child.height() < area.height();
+        if (cutBeside || cutBelow)
+            problems += "\"" + button->text().toStdString() + "\" " + (cutBeside ? "cut beside" : "cut below") + "; ";
+    }
+    return problems;
+}
+
+// The editor of each kind of section, every page of it shown in turn: the editor grows to what the page
+// needs as far as the workspace allows, so that it scrolls only where the workspace is too small.
+class SectionEditorPages : public WindowsFitTheScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string Example() const override { return GetParam(); }
+};
+
+TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
+{
+    form->Action("DataXsectionDialog1")->trigger();
+    QCoreApplication::processEvents();
+    TXsectionDlg* editor = form->SectionEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    auto* pages = editor->findChild<QTabWidget*>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    int shown = 0;
+    for (int page = 0; page < pages->count(); ++page) {
+        if (!pages->isTabVisible(page))
+            continue;
+        SCOPED_TRACE(pages->tabText(page).toStdString());
+        pages->setCurrentIndex(page);
+        // A page first shown asks for its size again through a chain of posted layout requests.
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(WorkspaceProblems(*frame), "");
+        EXPECT_EQ(HiddenButtons(*frame), "");
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
+    // A laptop's workspace holds the whole editor: no page scrolls there.
+    if (qgetenv("KALNO_TEST_SCREEN") == "1366x768")
+        EXPECT_LT(frame->height(), Workspace().viewport()->height()) << "the editor is capped to the workspace";
+    EXPECT_EQ(modal.problems, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfSection, SectionEditorPages,
+                         ::testing::Values("Example1.kn10d", "Example2.kn10d", "Example3.kn10d"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
+// A window of the editor's that the window system does not place opens over the editor, inside the screen.
+std::string NotOverTheEditor(const QWidget& window, const QWidget& editor)
+{
+    if (!window.isVisible())
+        return Name(window).toStdString() + " not shown; ";
+    const QRect over(editor.mapToGlobal(QPoint(0, 0)), editor.size());
+    const QRect frame = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    std::string problems;
+    if (!area.contains(frame))
+        problems += Name(window).toStdString() + " outside the screen; ";
+    // Before the window system has framed a window its title bar's height is a guess.
+    const QPoint off = frame.center() - over.center();
+    const int slack = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (std::abs(off.x()) > slack || std::abs(off.y()) > slack)
+        problems += Name(window).toStdString() + " off the editor's centre by " + std::to_string(off.x()) + ", " +
+                    std::to_string(off.y()) + "; ";
+    return problems;
+}
+
+class DrilledShaftEditor : public WindowsFitTheScreen {
+protected:
+    std::string Example() const override { return "Example1.kn10d"; }
+};
+
+TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEditor)
+{
+    form->Action("DataXsectionDialog1")->trigger();
+    QCoreApplication::processEvents();
+    TXsectionDlg* editor = form->SectionEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* pages = editor->findChild<QTabWidget*>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    for (const auto& [page, button] : {std::pair{"ConcretePage", "ViewConcreteSSButton"}, std::pair{"ReinforcementPage", "RebarSizeNumberButton"}}) {
+        SCOPED_TRACE(button);
+        auto* shown = editor->findChild<QWidget*>(page);
+        ASSERT_NE(shown, nullptr);
+        pages->setCurrentWidget(shown);
+        QCoreApplication::processEvents();
+        auto* push = editor->findChild<QAbstractButton*>(button);
+        ASSERT_NE(push, nullptr);
+        push->click();
+        QCoreApplication::processEvents();
+    }
+    auto* concrete = editor->findChild<TConcreteSSChartDlg*>();
+    auto* rebar = editor->findChild<TRebarCalculatorDlg*>();
+    ASSERT_NE(concrete, nullptr);
+    ASSERT_NE(rebar, nullptr);
+    EXPECT_EQ(NotOverTheEditor(*concrete, *editor), "");
+    EXPECT_EQ(NotOverTheEditor(*rebar, *editor), "");
 }
 
 // The side view, plots restored from maximised, and cascaded windows: inside the workspace, every title
