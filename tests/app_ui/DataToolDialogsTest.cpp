@@ -343,6 +343,21 @@ TEST_F(DataToolDialogsTest, LoadTestDialogSetsFlagsColumnsAndFiles)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// A sign-convention drawing ends above a margin of the picture's background, not at its bottom edge, and
+// its ground stands at three quarters of its height.
+void ExpectDrawingAboveAMargin(const QImage& picture)
+{
+    const QRgb background = picture.pixel(0, 0);
+    const int margin = picture.height() / 20;
+    for (int y = picture.height() - margin; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y), background) << "row " << y << " column " << x;
+    bool groundDrawn = false;
+    for (int x = 0; x < picture.width() && !groundDrawn; ++x)
+        groundDrawn = picture.pixel(x, picture.height() * 3 / 4) != background;
+    EXPECT_TRUE(groundDrawn);
+}
+
 TEST_F(DataToolDialogsTest, TheLrfdLoadTableShowsTheSignConventionItsCommentsPointAt)
 {
     StartForm();
@@ -354,17 +369,7 @@ TEST_F(DataToolDialogsTest, TheLrfdLoadTableShowsTheSignConventionItsCommentsPoi
     EXPECT_FALSE(editor->HelpImage().isHidden());
     EXPECT_GT(editor->HelpImage().pixmap().width(), 100);
     EXPECT_GT(editor->HelpImage().pixmap().height(), 100);
-    // The drawing ends above a margin of the picture's background, not at its bottom edge.
-    const QImage picture = editor->HelpImage().pixmap().toImage();
-    const QRgb background = picture.pixel(0, 0);
-    const int margin = picture.height() / 20;
-    for (int y = picture.height() - margin; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ASSERT_EQ(picture.pixel(x, y), background) << "row " << y << " column " << x;
-    bool groundDrawn = false;
-    for (int x = 0; x < picture.width() && !groundDrawn; ++x)
-        groundDrawn = picture.pixel(x, picture.height() * 3 / 4) != background;
-    EXPECT_TRUE(groundDrawn);
+    ExpectDrawingAboveAMargin(editor->HelpImage().pixmap().toImage());
 }
 
 TEST_F(DataToolDialogsTest, ThePileHeadLoadTableShowsItsSignConventionDrawing)
@@ -378,6 +383,7 @@ TEST_F(DataToolDialogsTest, ThePileHeadLoadTableShowsItsSignConventionDrawing)
     EXPECT_NE(loads.Comments().find("shown in the drawing below"), std::string::npos);
     EXPECT_FALSE(editor->HelpImage().isHidden());
     EXPECT_GT(editor->HelpImage().pixmap().width(), 100);
+    ExpectDrawingAboveAMargin(editor->HelpImage().pixmap().toImage());
 }
 
 TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
