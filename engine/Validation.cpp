@@ -319,7 +319,9 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(143, name + ": the section type " + Int(s.type) + " is not recognised.");
             continue;
         }
-        if (s.length <= 0)
+        // A section-only run computes each section's curves and interaction diagram, which no length enters,
+        // and the section editor asks for none when only the bending stiffness is computed.
+        if (s.length <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
             error(157, name + ": the section length must be greater than zero.");
         if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
             NonlinearSectionChecks(*s.record, uscs, name, error, warning);
@@ -345,7 +347,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             (bottom && s.inertiaBottom <= 0))
             error(127, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
     }
-    if (sections >= 1 && totalLength <= 0)
+    if (sections >= 1 && totalLength <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
         error(157, "The total pile length is zero.");
 
     // The section-only analysis describes no soil and no loads.

@@ -93,35 +93,60 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
 
 // A rectangular section of a file of format 5 keeps its width and depth: saved in the current format and
 // reopened it holds them still, and the engine computes it.
-TEST(AnalysisRunEngine, RectangularSectionOfAPositionalFileRuns)
-{
-    TempFolder temp;
+// A positional file of the given fixture, saved in the current format, reopened and run through the engine:
+// the reopened document, and whether the run's results were read with no error message on the way.
+struct PositionalRun {
     TestServices services;
     ModelDocumentFactory documents;
-    const fs::path old = temp.Path() / "rect.knd";
-    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "RectangularPile5.knd", old);
+    std::unique_ptr<DataDocument> document;
+    bool resultsRead = false;
+};
+
+void RunPositionalFile(PositionalRun& out, const fs::path& folder, const std::string& fixture)
+{
+    TestServices& services = out.services;
+    ModelDocumentFactory& documents = out.documents;
+    const fs::path old = folder / "old.knd";
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / fixture, old);
     auto document = documents.Read(old.string(), TKalnoVersion::KNvKalno5);
-    const fs::path input = temp.Path() / "rect.kn10d";
+    const fs::path input = folder / "old.kn10d";
     document->Data().FileName = input.string();
     document->Save();
     services.messages.Clear();
 
-    auto reopened = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
-    const SectionRec& section = reopened->Data().SectionData[1];
-    EXPECT_EQ(section.i_SectionType, 0);
-    EXPECT_EQ(section.SectRectWidth, 18);
-    EXPECT_EQ(section.SectRectDepth, 24);
-
-    DocumentRun run(*reopened);
-    SessionResults results(*reopened);
+    out.document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    DocumentRun run(*out.document);
+    SessionResults results(*out.document);
     RunEvents events;
     FakeRunWindow window(events);
     BatchRunState batch;
     AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
     CompRunClick(context);
     for (const RecordedMessage& m : services.messages.Messages())
-        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
-    EXPECT_TRUE(results.read);
+        EXPECT_NE(m.kind, MessageKind::Error) << fixture << ": " << m.text;
+    out.resultsRead = results.read;
+}
+
+TEST(AnalysisRunEngine, RectangularSectionOfAPositionalFileRuns)
+{
+    TempFolder temp;
+    PositionalRun r;
+    RunPositionalFile(r, temp.Path(), "RectangularPile5.knd");
+    const SectionRec& section = r.document->Data().SectionData[1];
+    EXPECT_EQ(section.i_SectionType, 0);
+    EXPECT_EQ(section.SectRectWidth, 18);
+    EXPECT_EQ(section.SectRectDepth, 24);
+    EXPECT_TRUE(r.resultsRead);
+}
+
+// The section-only analysis of a positional file gives its sections no length, which the run needs none of.
+TEST(AnalysisRunEngine, SectionOnlyPositionalFileRuns)
+{
+    TempFolder temp;
+    PositionalRun r;
+    RunPositionalFile(r, temp.Path(), "SectionOnly5.knd");
+    EXPECT_EQ(r.document->Data().SectionData[1].SectLength, 0);
+    EXPECT_TRUE(r.resultsRead);
 }
 
 // A project folder with links planted at every name a save and a run derive from the input, and the input

@@ -244,12 +244,19 @@ namespace {
 // The first example as a section-only run, its soil and loads cut away as the program writes such a file: the
 // soil checks do not apply; the interaction diagram of each shaft runs from 0.9 of the tension capacity
 // fy Ast to 0.9 of the squash load 0.85 f'c (Ag - Ast) + fy Ast, through zero, and bends out in between.
-TEST(NonlinearSectionRun, SectionOnlyRunWritesTheInteractionDiagramsWithoutSoil)
+// A section-only file of an earlier format carries no section lengths: the run needs none.
+class SectionOnlyRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SectionOnlyRun, WritesTheInteractionDiagramsWithoutSoil)
 {
-    ExampleRun r = RunExample("Example1", [](std::string& text) {
+    const bool withoutLengths = GetParam();
+    ExampleRun r = RunExample("Example1", [withoutLengths](std::string& text) {
         text.replace(text.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
         std::size_t soil = text.find("SOIL LAYERS"), end = text.rfind("END");
         text.erase(soil, end - soil);
+        for (const char* length : {" 2.00000000000000E+0001 = Section length", " 4.00000000000000E+0001 = Section length"})
+            if (withoutLengths)
+                text.replace(text.find(length), 23, " 0.00000000000000E+0000");
     });
     // Under a small tension the cracking of the bottom fibres leaves the top concrete pulling above the axis: the
     // moment dips below zero there, and those points are left out with warning -306.
@@ -279,6 +286,9 @@ TEST(NonlinearSectionRun, SectionOnlyRunWritesTheInteractionDiagramsWithoutSoil)
     }
     EXPECT_NE(r.report.find("Mcr"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(NonlinearSectionRun, SectionOnlyRun, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SectionsWithoutLength" : "SectionsWithLength"; });
 
 // Given bending stiffness: at a level's own thrust the curve is the table; between two levels EI is the
 // mean of theirs at a shared moment.
