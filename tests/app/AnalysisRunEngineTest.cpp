@@ -64,6 +64,23 @@ TEST(AnalysisRunEngine, SavedInputKeepsEverySectionForTheEngine)
     EXPECT_EQ(ReadWholeFile(input), ReadWholeFile(Example("Example1.kn10d")));
 }
 
+// A run of a document through the program's own engine, as Run Analysis makes it; the messages it shows go
+// to the test's services.
+struct ProgramRun {
+    ProgramRun(DataDocument& document, TestServices& services) : run(document), results(document), window(events)
+    {
+        AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
+        CompRunClick(context);
+        for (const RecordedMessage& m : services.messages.Messages())
+            EXPECT_NE(m.kind, MessageKind::Error) << m.text;
+    }
+    DocumentRun run;
+    SessionResults results;
+    RunEvents events;
+    FakeRunWindow window;
+    BatchRunState batch;
+};
+
 TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
 {
     TempFolder temp;
@@ -73,17 +90,8 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
     auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
 
-    DocumentRun run(*document);
-    SessionResults results(*document);
-    RunEvents events;
-    FakeRunWindow window(events);
-    BatchRunState batch;
-    AnalysisRunContext context{run, results, window, services.messages, batch,
-                               EngineLibraryPath(KALNO_BIN_DIR)};
-    CompRunClick(context);
-
-    for (const RecordedMessage& m : services.messages.Messages())
-        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
+    ProgramRun program(*document, services);
+    SessionResults& results = program.results;
     EXPECT_TRUE(results.read);
     EXPECT_TRUE(results.session.Plots().pltDef.HasSomethingToDraw());
     EXPECT_TRUE(fs::exists(temp.Path() / "pile.kn10o"));
@@ -91,8 +99,6 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     EXPECT_EQ(results.session.RunFinishedStatus(), "Analysis completed: 3 of 3 load cases converged");
 }
 
-// A rectangular section of a file of format 5 keeps its width and depth: saved in the current format and
-// reopened it holds them still, and the engine computes it.
 // A positional file of the given fixture, saved in the current format, reopened and run through the engine:
 // the reopened document, and whether the run's results were read with no error message on the way.
 struct PositionalRun {
@@ -115,18 +121,11 @@ void RunPositionalFile(PositionalRun& out, const fs::path& folder, const std::st
     services.messages.Clear();
 
     out.document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
-    DocumentRun run(*out.document);
-    SessionResults results(*out.document);
-    RunEvents events;
-    FakeRunWindow window(events);
-    BatchRunState batch;
-    AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
-    CompRunClick(context);
-    for (const RecordedMessage& m : services.messages.Messages())
-        EXPECT_NE(m.kind, MessageKind::Error) << fixture << ": " << m.text;
-    out.resultsRead = results.read;
+    out.resultsRead = ProgramRun(*out.document, services).results.read;
 }
 
+// A rectangular section of a file of format 5 keeps its width and depth: saved in the current format and
+// reopened it holds them still, and the engine computes it.
 TEST(AnalysisRunEngine, RectangularSectionOfAPositionalFileRuns)
 {
     TempFolder temp;
@@ -174,17 +173,7 @@ TEST(AnalysisRunEngine, LinksPlantedBesideTheInputChangeNothingOutside)
     auto document = documents.Read((project / "pile.kn10d").string(), TKalnoVersion::KNvKalno10);
     document->Data().Title1 = "Project Name: Saved through its link";
     const auto before = FolderSnapshot(outside);
-    DocumentRun run(*document);
-    SessionResults results(*document);
-    RunEvents events;
-    FakeRunWindow window(events);
-    BatchRunState batch;
-    AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
-    CompRunClick(context);
-
-    for (const RecordedMessage& m : services.messages.Messages())
-        EXPECT_NE(m.kind, MessageKind::Error) << m.text;
-    EXPECT_TRUE(results.read);
+    EXPECT_TRUE(ProgramRun(*document, services).results.read);
     auto after = FolderSnapshot(outside);
     EXPECT_NE(after.at("pile.kn10d"), before.at("pile.kn10d"));
     EXPECT_NE(ReadWholeFile(outside / "pile.kn10d").find("Saved through its link"), std::string::npos);
