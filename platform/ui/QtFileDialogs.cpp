@@ -1,6 +1,63 @@
 #include "platform/ui/QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+// QFileDialog opens with columns for short names and shortens longer ones. The detail view is given
+// columns as wide as the names, types and dates of the folder it opens in, and the dialog the width they
+// need; the screen fitter then caps it to the screen.
+void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view)
+        return;
+    const QFontMetrics metrics = view->fontMetrics();
+    QStyle* style = view->style();
+    // The delegate pads text and icon by the focus frame and a pixel more on each side.
+    const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
+    const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + margin;
+    // At least the widths Qt itself gives, so that a folder of short names keeps them.
+    QHeaderView* header = view->header();
+    int widths[4] = {};
+    for (int column = 0; column < 4 && column < header->count(); ++column)
+        widths[column] = header->sectionSize(column);
+    const QLocale locale = QLocale::system();
+    const QFileIconProvider types;
+    const QDir folder = dialog.directory();
+    const QFileInfoList entries = folder.entryInfoList(patterns, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
+    for (const QFileInfo& entry : entries) {
+        widths[0] = std::max(widths[0], metrics.horizontalAdvance(entry.fileName()) + icon + margin);
+        if (!entry.isDir())
+            widths[1] = std::max(widths[1], metrics.horizontalAdvance(locale.formattedDataSize(entry.size())) + margin);
+        widths[2] = std::max(widths[2], metrics.horizontalAdvance(types.type(entry)) + margin);
+        widths[3] = std::max(widths[3], metrics.horizontalAdvance(locale.toString(entry.lastModified(), QLocale::ShortFormat)) + margin);
+    }
+    int total = 0;
+    for (int column = 0; column < 4 && column < header->count(); ++column) {
+        header->resizeSection(column, widths[column]);
+        total += widths[column];
+    }
+    // The view's own frame and a vertical scroll bar beside the columns.
+    const int room = total + 2 * view->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const int grow = room - view->sizeHint().width();
+    QSize size = dialog.sizeHint();
+    if (grow > 0)
+        size.rwidth() += grow;
+    // As many rows as a folder of examples holds, without scrolling.
+    size.setHeight(std::max(size.height(), size.width() * 2 / 3));
+    dialog.resize(size);
+}
+
+} // namespace
 
 QStringList QtFileDialogs::NameFilters(const std::vector<FileFilter>& filters)
 {
@@ -35,6 +92,13 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& option
         if (options.filterIndex >= 1 && options.filterIndex <= names.size())
             dialog.selectNameFilter(names[options.filterIndex - 1]);
     }
+    QStringList patterns;
+    const std::size_t shown = options.filterIndex >= 1 && options.filterIndex <= static_cast<int>(options.filters.size())
+                                  ? static_cast<std::size_t>(options.filterIndex - 1)
+                                  : 0;
+    if (shown < options.filters.size())
+        patterns = QString::fromStdString(options.filters[shown].patterns).split(';', Qt::SkipEmptyParts);
+    SizeToFolder(dialog, patterns);
 }
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& options, bool save)

@@ -1,0 +1,99 @@
+#include "platform/ui/QtFileDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What of the file dialog shown does not read whole: a column narrower than its widest entry, a column
+// out of view, a frame outside the screen.
+std::string Shortened(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view)
+        return "no detail view; ";
+    auto* model = qobject_cast<QFileSystemModel*>(view->model());
+    if (!model)
+        return "no file model; ";
+    // The model reads the folder on a thread of its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (model->rowCount(view->rootIndex()) < 6 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    std::string problems;
+    if (model->rowCount(view->rootIndex()) < 6)
+        problems += "folder not read; ";
+    if (!dialog.screen()->availableGeometry().contains(dialog.frameGeometry()))
+        problems += "frame outside the screen; ";
+    const QHeaderView* header = view->header();
+    // The width each entry asks of its column, as the view's own delegate measures it.
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        for (int column = 0; column < 4; ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const int wanted = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (header->sectionSize(column) < wanted)
+                problems += model->data(index).toString().toStdString() + " " + std::to_string(header->sectionSize(column)) +
+                            " of " + std::to_string(wanted) + "; ";
+        }
+    if (header->length() > view->viewport()->width())
+        problems += "columns " + std::to_string(header->length()) + " in a view of " +
+                    std::to_string(view->viewport()->width()) + "; ";
+    return problems;
+}
+
+// The Open and Save As dialogs over the folder of examples: every name, size, type and date reads whole.
+TEST(FileDialogSize, TheExampleNamesAndColumnsReadWhole)
+{
+    TempFolder temp;
+    for (const auto& entry : fs::directory_iterator(KALNO_EXAMPLES))
+        if (entry.path().extension() == ".kn10d")
+            fs::copy_file(entry.path(), temp / entry.path().filename());
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save As" : "Open");
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.show();
+        QtFileDialogs dialogs(&owner);
+        FileDialogOptions options;
+        options.caption = "Open";
+        options.folder = temp.Path();
+        options.filters = {{"Kalno Data Files (*.kn10d)", "*.kn10d"}};
+        std::string problems = "not shown";
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            problems = Shortened(*dialog);
+            dialog->reject();
+        });
+        if (save)
+            dialogs.SaveFileAs(options);
+        else
+            dialogs.OpenFile(options);
+        EXPECT_EQ(problems, "");
+    }
+}
+
+} // namespace
