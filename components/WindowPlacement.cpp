@@ -1,6 +1,7 @@
 #include "components/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,6 +60,25 @@ ScreenRect FitInside(ScreenRect window, const ScreenRect& area)
     window.Width = std::min(window.Width, std::max(0, area.Width));
     window.Height = std::min(window.Height, std::max(0, area.Height));
     return WithinScreen(window, area);
+}
+
+ScreenRect WithinDevicePixels(const ScreenRect& area, double scale)
+{
+    if (!(scale > 0))
+        return area;
+    // The fewest device pixels the screen can have whose scaled size rounds to the one given.
+    const auto fewest = [scale](int side) { return static_cast<long long>(std::ceil((side - 0.5) * scale - 1e-9)); };
+    // The most scaled pixels whose device size, rounded as a window's is, stays within those.
+    const auto most = [scale](int side, long long pixels) {
+        int fit = side;
+        while (fit > 0 && std::llround(fit * scale) > pixels)
+            --fit;
+        return fit;
+    };
+    ScreenRect fitted = area;
+    fitted.Width = most(area.Width, fewest(area.Width));
+    fitted.Height = most(area.Height, fewest(area.Height));
+    return fitted;
 }
 
 std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, const ScreenRect& area, int step)

@@ -31,6 +31,13 @@ ScreenRect PlaceClearOf(const ScreenRect& window, const ScreenRect& keep, const 
 // `window` with its size capped to `area` and then moved the least distance that puts it inside.
 ScreenRect FitInside(ScreenRect window, const ScreenRect& area);
 
+// The part of `area`, given in scaled (logical) pixels, that stays within the screen's device pixels when
+// scaled by `scale`. The scaled size of a screen is rounded, so that at a fractional scale the whole of it
+// may be half a device pixel wider or taller than the screen; a window that filled it would be cut off.
+// The device pixels are known only to within that rounding, so the area kept fits the fewest of them that
+// round to its size: at a scale other than 1 it may be one scaled pixel short of the screen.
+ScreenRect WithinDevicePixels(const ScreenRect& area, double scale);
+
 struct WindowSize {
     int Width = 0;
     int Height = 0;

@@ -1,4 +1,5 @@
 #include "app/ui/MainForm.h"
+#include "app/ui/StatusBarPanel.h"
 
 #include "app/CommandTable.h"
 #include "app/DataTableCommands.h"
@@ -393,8 +394,7 @@ void MainForm::BuildStatusBar()
     const std::pair<const char*, int> panels[] = {
         {"Ready for Input", 500}, {"USCS Units", 125}, {"Conventional Analysis Mode", 225}, {"Static Loading", 50}};
     for (auto [text, width] : panels) {
-        auto* label = new QLabel(text, this);
-        label->setMinimumWidth(width);
+        auto* label = new StatusBarPanel(text, width, statusPanels_.empty(), this);
         label->setFont(QFont("Arial"));
         statusBar()->addPermanentWidget(label);
         statusPanels_.push_back(label);

@@ -128,7 +128,7 @@ QRect AvailableScreenArea(const QWidget& window)
         screen = window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? ToQRect(WithinDevicePixels(ToScreenRect(screen->availableGeometry()), screen->devicePixelRatio())) : QRect();
 }
 
 void FitToScreen(QWidget& window)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 TEST(WindowPlacement, OverlapArea)
 {
     EXPECT_EQ(OverlapArea({0, 0, 10, 10}, {5, 5, 10, 10}), 25);
@@ -84,4 +87,22 @@ TEST(WindowPlacement, CascadedWindowsKeepEveryTitleBarInView)
             EXPECT_EQ(many[k].Top - many[k - 1].Top, step);
     }
     EXPECT_TRUE(CascadePlaces({}, area, step).empty());
+}
+
+// A screen of any number of device pixels, scaled: its scaled size is rounded, and a window that fills what
+// is left of it after the rule must still lie within the device pixels, losing at most one scaled pixel,
+// and none where there is no scale.
+TEST(WindowPlacement, AScaledScreenAreaStaysWithinItsDevicePixels)
+{
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+        for (int devicePixels = 600; devicePixels <= 2200; ++devicePixels) {
+            const int scaled = static_cast<int>(std::llround(devicePixels / scale));
+            const ScreenRect area = WithinDevicePixels({0, 0, scaled, scaled / 2}, scale);
+            const std::string trace = std::to_string(devicePixels) + " at " + std::to_string(scale);
+            ASSERT_LE(std::llround(area.Width * scale), devicePixels) << trace;
+            ASSERT_GE(area.Width, scaled - 1) << trace;
+            ASSERT_GE(area.Height, scaled / 2 - 1) << trace;
+            if (scale == 1.0)
+                ASSERT_EQ(area.Width, scaled) << trace;
+        }
 }

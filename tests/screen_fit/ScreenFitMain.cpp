@@ -11,13 +11,23 @@
 #include <cstring>
 
 // The window geometry tests run on an offscreen screen of the size given as --screen=WIDTHxHEIGHT, with
-// the frames a window system draws round windows, and with the fitting the program installs at start-up.
+// the frames a window system draws round windows, and with the fitting the program installs at start-up;
+// --scale=FACTOR scales every window as a user's display setting does.
 int main(int argc, char** argv)
 {
     QByteArray size = "1366x768";
-    for (int i = 1; i < argc; ++i)
+    QByteArray scale = "1";
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--screen=", 9) == 0)
             size = QByteArray(argv[i] + 9);
+        if (std::strncmp(argv[i], "--scale=", 8) == 0)
+            scale = QByteArray(argv[i] + 8);
+    }
+    if (scale.toDouble() <= 0) {
+        std::fprintf(stderr, "--scale must be a positive factor\n");
+        return 2;
+    }
+    qputenv("QT_SCALE_FACTOR", scale);
     const QList<QByteArray> sides = size.split('x');
     if (sides.size() != 2 || sides[0].toInt() <= 0 || sides[1].toInt() <= 0) {
         std::fprintf(stderr, "--screen must be WIDTHxHEIGHT\n");

@@ -39,6 +39,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The size of the test's screen in device pixels, as it was set up.
+QSize DevicePixels()
+{
+    const QList<QByteArray> sides = qgetenv("KALNO_TEST_SCREEN").split('x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
+
 QString Name(const QWidget& w)
 {
     return w.objectName().isEmpty() ? QString(w.metaObject()->className()) : w.objectName();
@@ -154,8 +161,11 @@ class WindowsFitTheScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        ASSERT_EQ(QString("%1x%2").arg(screen.width()).arg(screen.height()), qgetenv("KALNO_TEST_SCREEN"));
+        const QSize device = DevicePixels();
+        const QSizeF scaled = QSizeF(QGuiApplication::primaryScreen()->size()) * QGuiApplication::primaryScreen()->devicePixelRatio();
+        // The scaled size of the screen is rounded.
+        ASSERT_LT(std::abs(scaled.width() - device.width()), QGuiApplication::primaryScreen()->devicePixelRatio());
+        ASSERT_LT(std::abs(scaled.height() - device.height()), QGuiApplication::primaryScreen()->devicePixelRatio());
         SetDecimalSeparator('.');
         services.settings.WriteValue(UserSettingsKey, "Name", "Ann");
         services.settings.WriteValue(UserSettingsKey, "Company", "Office");
@@ -205,6 +215,22 @@ TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
     const QRect area = form->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(VisibleOnScreen(*form->statusBar())));
     EXPECT_EQ(VisibleOnScreen(*form->statusBar()).size(), form->statusBar()->size());
+    // In device pixels, as the window system places it, the frame is inside the screen too.
+    const double scale = form->devicePixelRatioF();
+    const QRect frame = form->frameGeometry();
+    EXPECT_LE(std::llround(frame.right() * scale + scale), DevicePixels().width()) << frame.width() << " at " << scale;
+    EXPECT_LE(std::llround(frame.bottom() * scale + scale), DevicePixels().height()) << frame.height() << " at " << scale;
+    // The units, mode and loading panels read whole, with the longest texts they show.
+    const char* longest[] = {"USCS Units", "Conventional Analysis Mode", "Static Loading"};
+    form->StatusPanel(0)->setText("Analysis completed: 2 of 2 load cases converged");
+    for (int panel = 1; panel <= 3; ++panel) {
+        QLabel* label = form->StatusPanel(panel);
+        label->setText(longest[panel - 1]);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(longest[panel - 1]);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_EQ(VisibleOnScreen(*label).size(), label->size());
+    }
 }
 
 // Every window the main window holds, shown as its command shows it: the dialogs of the Data, Options,
