@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace kalno::engine;
 using namespace kalno::engine::testing;
@@ -247,6 +248,25 @@ TEST(PyCurves, HandComputedPointsInBothUnitSystems)
     }
 }
 
+namespace {
+
+// A joint of a p-y curve and the resistance there (kN/m), which the curve must give on both sides of it.
+struct CurveJoint {
+    Real y;
+    Real p;
+};
+
+void ExpectContinuousAtJoints(const PyCurve& curve, const std::vector<CurveJoint>& joints)
+{
+    for (const CurveJoint& j : joints) {
+        SCOPED_TRACE(static_cast<double>(j.y));
+        EXPECT_NEAR(curve.P(j.y * (1 - 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+        EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
+    }
+}
+
+} // namespace
+
 // Stiff clay with free water, static, in the hand example above (pc = 953.82 kN/m, y50 = 0.003 m, As = 0.5819,
 // ks x = 486 000 kN/m2): on both sides of each joint of the curve its value there, from a script of the
 // published equations. The initial line meets the first parabola at 3.2098e-4 m (155.997 kN/m); the second
@@ -257,18 +277,11 @@ TEST(PyCurves, StiffClayWithFreeWaterStaticCurveIsContinuousAtEveryJoint)
 {
     const Real pc = 953.82e3L, y50 = 0.003L, as = 0.5819L, ya = as * y50;
     const PyCurve curve = PyCurve::StiffClayFreeWater(pc, y50, as, false, 486000e3L);
-    const struct {
-        Real y;
-        Real p; // kN/m
-    } joints[] = {{0.25L * pc * pc / (y50 * 486000e3L * 486000e3L), 155.99667L},
+    const std::vector<CurveJoint> joints = {{0.25L * pc * pc / (y50 * 486000e3L * 486000e3L), 155.99667L},
                   {ya, 363.79825L},
                   {6 * ya, 498.88935L},
                   {18 * ya, 82.618459L}};
-    for (const auto& j : joints) {
-        SCOPED_TRACE(static_cast<double>(j.y));
-        EXPECT_NEAR(curve.P(j.y * (1 - 1e-10L)) / 1000, j.p, 1e-6L * j.p);
-        EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
-    }
+    ExpectContinuousAtJoints(curve, joints);
     EXPECT_NEAR(curve.P(0.1L) / 1000, 82.618459L, 1e-6L * 82.618459L);
 }
 
@@ -280,15 +293,8 @@ TEST(PyCurves, StiffClayWithFreeWaterCyclicCurveIsContinuousAtEveryJoint)
 {
     const Real pc = 953.82e3L, y50 = 0.003L, ac = 0.3L, yp = 4.1L * ac * y50;
     const PyCurve curve = PyCurve::StiffClayFreeWater(pc, y50, ac, true, 198000e3L);
-    const struct {
-        Real y;
-        Real p; // kN/m
-    } joints[] = {{0.6L * yp, 267.78973L}, {1.8L * yp, 148.12347L}};
-    for (const auto& j : joints) {
-        SCOPED_TRACE(static_cast<double>(j.y));
-        EXPECT_NEAR(curve.P(j.y * (1 - 1e-10L)) / 1000, j.p, 1e-6L * j.p);
-        EXPECT_NEAR(curve.P(j.y * (1 + 1e-10L)) / 1000, j.p, 1e-6L * j.p);
-    }
+    const std::vector<CurveJoint> joints = {{0.6L * yp, 267.78973L}, {1.8L * yp, 148.12347L}};
+    ExpectContinuousAtJoints(curve, joints);
     EXPECT_NEAR(curve.P(0.1L) / 1000, 148.12347L, 1e-6L * 148.12347L);
 }
 
