@@ -41,10 +41,15 @@ public:
 
 int main(int argc, char** argv)
 {
-    // Asked about itself, the program answers without a display.
-    if (const auto text = InformationOptionText(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
-        std::fputs(text->c_str(), stdout);
+    // Asked about itself, or given an option it does not know, the program answers without a display.
+    const CommandLineRequest request = ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (request.kind == CommandLineRequest::Kind::Answer) {
+        std::fputs(request.text.c_str(), stdout);
         return 0;
+    }
+    if (request.kind == CommandLineRequest::Kind::Refuse) {
+        std::fputs(request.text.c_str(), stderr);
+        return RefusedCommandLineStatus;
     }
     KalnoApplication app(argc, argv);
     QApplication::setApplicationName("Kalno 2018");
@@ -69,7 +74,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i)
         arguments.push_back(args[i].toStdString());
-    form.FormShow(arguments);
+    form.FormShow(FileArguments(arguments));
     const int result = app.exec();
     services.settings.Sync();
     return result;
