@@ -112,6 +112,14 @@ struct CaseResult {
     Real tipForce = 0;      // shear carried by the tip spring
 
     bool ok() const { return failure == CaseFailure::None; }
+
+    // The node values that the tables print: at the head, what the head condition gives where it gives a
+    // value, since the solution meets it to round-off only (a fixed head's zero slope would print as 1E-21).
+    // The head values are the node's own where the condition leaves them free.
+    Real DeflectionAt(std::size_t k) const { return k == 0 ? headDeflection : y[k]; }
+    Real SlopeAt(std::size_t k) const { return k == 0 ? headSlope : slope[k]; }
+    Real MomentAt(std::size_t k) const { return k == 0 ? headMoment : moment[k]; }
+    Real ShearAt(std::size_t k) const { return k == 0 ? headShear : shear[k]; }
 };
 
 // Finite-difference solution of EI y'''' + Q y'' + Es (y − ys) − w = 0 (Matlock & Reese 1960; Reese & Van Impe

@@ -73,8 +73,8 @@ std::string BuildPlotFile(const AnalysisData& data, const LateralResults& result
         if (!r.ok())
             return;
         for (std::size_t i = 0; i < r.x.size(); ++i) {
-            part.Words({r.x[i] / u.length, r.y[i] / u.length, r.moment[i] / u.moment, r.shear[i] / u.force,
-                        r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.slope[i],
+            part.Words({r.x[i] / u.length, r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
+                        r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
                         r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad,
                         r.movement[i] / u.length, r.curvature[i] * u.length, r.pm[i], r.ym[i],
                         r.tipShear[i] / u.force, static_cast<Real>(i)});

@@ -273,8 +273,8 @@ void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in,
         std::string line;
         for (std::size_t i = 0; i < r.x.size(); i += step) {
             line.clear();
-            for (Real v : {r.x[i] / l.depthFactor, r.y[i] / u.length, r.slope[i], r.moment[i] / u.moment,
-                           r.shear[i] / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
+            for (Real v : {r.x[i] / l.depthFactor, r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment,
+                           r.ShearAt(i) / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
                            r.ei[i] / u.stiffnessEI})
                 AppendF(line, v);
             out.Line(line);

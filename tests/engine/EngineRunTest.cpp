@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -404,6 +405,68 @@ TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
     // keeps the sign of the full-length deflection, so the reader counts them all.
     EXPECT_EQ(static_cast<std::size_t>(store.LoadCases[0].YtopVsLCount), store.LoadCases[0].YtopRows.size());
     EXPECT_GT(store.LoadSummaries[0].TopDeflection, 0);
+}
+
+TEST(EngineRun, HeadValuesTheConditionGivesArePrintedExactlyInTheNodeTables)
+{
+    // Each condition's given values (kN, kN-m, m, rad) are integers or exact in the output units, so the
+    // tables can show them digit for digit; the solution meets them only to round-off.
+    struct Given {
+        int condition;
+        Real shear, moment, deflection, slope; // NaN where the condition leaves the value free
+    };
+    const Real free = std::numeric_limits<Real>::quiet_NaN();
+    const std::vector<Given> given = {{1, 60, 30, free, free},
+                                      {2, 80, free, free, 0},
+                                      {4, free, 30, 0.01L, free},
+                                      {5, free, free, 0.01L, 0}};
+    EngineInput in = Example();
+    in.loads.clear();
+    for (const Given& g : given) {
+        const bool byShear = g.condition <= 3;
+        const Real second = std::isnan(g.moment) ? g.slope : g.moment;
+        in.loads.push_back({g.condition, byShear ? g.shear : g.deflection, second, 0, false});
+    }
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    ASSERT_EQ(RunWithInput(files, in), 0);
+
+    auto expectGiven = [](const Given& g, const std::string& y, const std::string& slope, const std::string& m,
+                          const std::string& v) {
+        for (auto [value, text] : {std::pair{g.deflection, y}, {g.slope, slope}, {g.moment, m}, {g.shear, v}})
+            if (!std::isnan(value)) {
+                EXPECT_EQ(std::stold(text), value) << text;
+            }
+    };
+    const auto report = Lines(Slurp(files.report));
+    std::size_t found = 0;
+    for (std::size_t i = 0; i + 2 < report.size(); ++i)
+        if (report[i].size() == 3 && report[i][0] == "LOAD" && report[i][1] == "CASE") {
+            const Given& g = given.at(std::stoul(report[i][2]) - 1);
+            SCOPED_TRACE("report, condition " + std::to_string(g.condition));
+            auto head = std::find_if(report.begin() + static_cast<long>(i), report.end(),
+                                     [](const std::vector<std::string>& w) { return !w.empty() && w[0] == "x"; });
+            ASSERT_NE(head + 1, report.end());
+            const std::vector<std::string>& node = *(head + 1);
+            ASSERT_EQ(node.size(), 8u);
+            ASSERT_EQ(node[0], "0");
+            expectGiven(g, node[1], node[2], node[3], node[4]);
+            ++found;
+        }
+    EXPECT_EQ(found, given.size());
+
+    // The plot file's node lines: depth, y, M, V, p, EI, slope, ...
+    const auto plot = Lines(Slurp(files.plot));
+    auto block = std::find(plot.begin(), plot.end(), std::vector<std::string>{std::to_string(given.size()), "61"});
+    ASSERT_NE(block, plot.end());
+    for (std::size_t c = 0; c < given.size(); ++c) {
+        SCOPED_TRACE("plot file, condition " + std::to_string(given[c].condition));
+        const auto caseLine = block + 1 + static_cast<long>(c) * 63;
+        ASSERT_EQ(*caseLine, (std::vector<std::string>{std::to_string(c + 1), "1"}));
+        const std::vector<std::string>& node = *(caseLine + 1);
+        ASSERT_EQ(node.size(), 15u);
+        expectGiven(given[c], node[1], node[6], node[2], node[3]);
+    }
 }
 
 TEST(EngineRun, UscsAndSiGiveTheSameResponse)
