@@ -25,14 +25,10 @@ constexpr int CombinationColumns = 15;
 constexpr int LoadFactors = 13;
 
 // One field of the load-combination file; a value too wide for its field still gets its blank, so the
-// fields never run together. A value the fixed form would round (a factor of 1.25 in a field of one
-// decimal) is written with its own digits instead, so that reading the file gives back the factor.
+// fields never run together.
 std::string CombinationField(Real value, int width, int decimals)
 {
-    std::string text = FixedField(value, width, decimals);
-    const std::optional<Real> written = ParseReal(std::string_view(text).substr(text.find_first_not_of(' ')), '.');
-    if (!written || static_cast<double>(*written) != static_cast<double>(value))
-        text = FormatGeneral(value, 15, '.');
+    std::string text = FactorField(value, width, decimals);
     if (text.front() != ' ')
         text.insert(0, 1, ' ');
     return text;

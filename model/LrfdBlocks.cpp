@@ -22,6 +22,15 @@ std::string FixedField(Real value, int width, int decimals)
     return text;
 }
 
+std::string FactorField(Real value, int width, int decimals)
+{
+    std::string text = FixedField(value, width, decimals);
+    const std::optional<Real> written = ParseReal(std::string_view(text).substr(text.find_first_not_of(' ')), '.');
+    if (!written || static_cast<double>(*written) != static_cast<double>(value))
+        text = FormatGeneral(value, 15, '.');
+    return text;
+}
+
 std::optional<std::string> LrfdFactorError(Real factor, bool loadFactor)
 {
     const char* what = loadFactor ? "Load factors" : "Resistance factors";
@@ -112,7 +121,7 @@ void WriteLRFDFactorsBlock(const BlockWriteContext& ctx)
     for (int r = 0; r < combos.RowCount(); ++r) {
         std::string line = FixedField(r + 1, 3, 0) + "  ";
         for (int c = 0; c < FactorColumns; ++c)
-            line += " " + FixedField(combos.GetFloatValue(c, r), 4, 2);
+            line += " " + FactorField(combos.GetFloatValue(c, r), 4, 2);
         ctx.Line(line);
         ctx.Line(combos.GetStringValue(NameColumn, r));
     }

@@ -32,3 +32,7 @@ std::vector<std::string> LrfdFactorErrors(const InputTables& tables);
 
 // A factor as the combination files write it: fixed-point with `decimals`, right-justified in `width`.
 std::string FixedField(Real value, int width, int decimals);
+// A factor field of the files that keeps the factor: the fixed form where it reads back as the value, else
+// the value's own digits (a factor of 0.525 in a field of two decimals), so that what the table shows is
+// what the run reads.
+std::string FactorField(Real value, int width, int decimals);

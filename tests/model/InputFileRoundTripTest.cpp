@@ -396,6 +396,27 @@ TEST_F(InputFileContent, ExtremeValuesReopen)
     EXPECT_EQ(back.data->GroundSlope, 1.79769313486231e308);
 }
 
+TEST_F(InputFileContent, LoadFactorsKeepTheDigitsTheTableHolds)
+{
+    const LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
+    const std::string before = InputFileText(*in.data, *in.tables, nullptr);
+    EXPECT_NE(before.find("\r\n  1   1.25 1.75 0.00 0.00"), std::string::npos);
+
+    TGridTable& combos = in.tables->LoadCombosGridTable;
+    combos.SetFloatValue(0, 0, 0.525L); // a third decimal that the field of two would round away
+    combos.SetFloatValue(1, 0, 12.5L);  // wider than its field, two decimals
+    combos.SetFloatValue(13, 0, 0.9L);
+    in.data->FileName = Path("factors.kn10d").string();
+    SaveInputFile(*in.data, *in.tables, "", nullptr);
+    const std::string text = ReadTextFile(Path("factors.kn10d"));
+    EXPECT_NE(text.find("\r\n  1   0.525 12.50 0.00 0.00"), std::string::npos);
+    EXPECT_NE(text.find(" 0.90 "), std::string::npos);
+
+    const LoadedInput back = Load(Path("factors.kn10d"));
+    EXPECT_EQ(static_cast<double>(back.tables->LoadCombosGridTable.GetFloatValue(0, 0)), 0.525);
+    EXPECT_EQ(back.tables->LoadCombosGridTable.GetFloatValue(1, 0), 12.5);
+}
+
 TEST_F(InputFileContent, LoadCombinationFileReadsBack)
 {
     const LoadedInput in = Load(Fixture("LrfdSI.kn10d"));
