@@ -34,6 +34,20 @@ EditorCell NextEnterCell(EditorCell current, int columnCount, int rowCount)
     return {0, 0};
 }
 
+std::optional<EditorCell> NextTabCell(EditorCell current, bool forward, int columnCount, int rowCount)
+{
+    const int index = current.row * columnCount + current.column + (forward ? 1 : -1);
+    if (columnCount <= 0 || index < 0 || index >= columnCount * rowCount)
+        return std::nullopt;
+    return EditorCell{index % columnCount, index / columnCount};
+}
+
+EditorCell ArrowCell(EditorCell current, int columnStep, int rowStep, int columnCount, int rowCount)
+{
+    return {std::clamp(current.column + columnStep, 0, std::max(columnCount - 1, 0)),
+            std::clamp(current.row + rowStep, 0, std::max(rowCount - 1, 0))};
+}
+
 int InitialRowsVisible(int rowCount, bool chartShown)
 {
     return std::max(0, std::min(rowCount, VisibleRowLimit(chartShown)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Rules of the table editor window that need no display: row numbers, the row buttons' states, the walk
@@ -25,6 +26,13 @@ struct EditorCell {
 // Enter walks down the rows, then to the top of the next column, and from the last cell back to the
 // first column.
 EditorCell NextEnterCell(EditorCell current, int columnCount, int rowCount);
+
+// Tab walks along the rows, each row left to right, through every cell; nullopt past the last cell (or
+// before the first, going back), where the focus leaves the grid.
+std::optional<EditorCell> NextTabCell(EditorCell current, bool forward, int columnCount, int rowCount);
+
+// An arrow key moves one cell in its direction and stops at the grid's edges.
+EditorCell ArrowCell(EditorCell current, int columnStep, int rowStep, int columnCount, int rowCount);
 
 // Rows shown without scrolling when the window opens: at most 10, or 5 above a chart.
 int InitialRowsVisible(int rowCount, bool chartShown);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +52,16 @@ public:
 private:
     mutable QPointer<QWidget> editor_;
 };
+
+bool IsArrowKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& event)
+{
+    return event.modifiers() & ~Qt::KeypadModifier;
+}
 
 QString JoinedHeading(const TColumn& column, int headingRows)
 {
@@ -102,6 +113,13 @@ void EditorGrid::DiscardOpenEditor()
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
+void EditorGrid::FocusBeyond(bool next)
+{
+    setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The item view's own step would stay within the grid's cells.
+    QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void EditorGrid::keyboardSearch(const QString&)
 {
     // Typed text belongs to the current cell: no key moves to a row whose text starts with it.
@@ -135,6 +153,18 @@ void EditorGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool tab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                     !(ModifiersOf(*event) & (Qt::ControlModifier | Qt::AltModifier));
+    const bool arrow = IsArrowKey(event->key()) && ModifiersOf(*event) == Qt::NoModifier;
+    if ((tab || arrow) && state() != QAbstractItemView::EditingState && onNavigate) {
+        const int key = event->key() == Qt::Key_Tab && (ModifiersOf(*event) & Qt::ShiftModifier) ? Qt::Key_Backtab
+                                                                                                 : event->key();
+        if (onNavigate(key))
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
         event->accept();
         if (onEnter)
@@ -150,6 +180,14 @@ void EditorGrid::keyPressEvent(QKeyEvent* event)
 
 void EditorGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab in a cell editor goes on as Tab on the cell does, through the cells of lists and buttons too.
+    if ((hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) && onNavigate) {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (!onNavigate(next ? Qt::Key_Tab : Qt::Key_Backtab))
+            FocusBeyond(next);
+        return;
+    }
     QTableWidget::closeEditor(editor, hint);
     // The delegate ends an edit with this hint when Enter was typed in the cell editor, and with the
     // revert hint for Escape.
@@ -207,6 +245,8 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { CurrentCellMoved(row, column); });
     grid_->onEnter = [this] { EnterPressed(); };
+    grid_->onNavigate = [this](int key) { return Navigate(key); };
+    grid_->installEventFilter(this);
     grid_->onEscape = [this] { return RestoreRefusedCell(); };
 }
 
@@ -240,6 +280,9 @@ void TableEditor::Open()
     imgHelp_->setVisible(!picture.isNull());
     rowsVisible_ = InitialRowsVisible(data_->RowCount(), ChartShown());
     Fill();
+    // The keyboard starts on the first cell.
+    if (data_->RowCount() > 0 && data_->VisibleColumnCount() > 0)
+        GoToCell(Cell{0, 0});
 }
 
 int TableEditor::Margin() const
@@ -333,8 +376,12 @@ void TableEditor::Fill()
     // Insert and Delete act on the current row: it stays current across a rebuild.
     if (currentRow >= 0 && currentColumn >= 0 && rows > 0 && columns > 0)
         grid_->setCurrentCell(std::min(currentRow, rows - 1), std::min(currentColumn, columns - 1));
-    if (controlRow_)
-        controlRow_ = rows > 0 ? std::optional<int>(std::min(*controlRow_, rows - 1)) : std::nullopt;
+    if (controlCell_) {
+        if (rows > 0 && columns > 0)
+            controlCell_ = Cell{std::min(controlCell_->column, columns - 1), std::min(controlCell_->row, rows - 1)};
+        else
+            controlCell_.reset();
+    }
 
     UpdateButtons();
     filling_ = false;
@@ -353,8 +400,8 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
         for (int r = 0; r < rows; ++r) {
             auto* combo = new QComboBox;
             // The wheel passing over a row's list neither changes it nor gives it the focus, which would
-            // make its row the one that Insert and Delete act on.
-            combo->setFocusPolicy(Qt::StrongFocus);
+            // make its row the one that Insert and Delete act on; Tab reaches it as a cell of the grid.
+            combo->setFocusPolicy(Qt::ClickFocus);
             combo->addItems(names);
             combo->setMaxVisibleItems(11);
             combo->setCurrentIndex(enumColumn.GetIntValue(r) - 1);
@@ -376,6 +423,7 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
         for (int r = 0; r < rows; ++r) {
             auto* button = new QPushButton(QString::fromStdString(tableColumn.RowCaption(r)));
             button->setAutoDefault(false);
+            button->setFocusPolicy(Qt::ClickFocus);
             connect(button, &QPushButton::clicked, this,
                     [this, &tableColumn, r] { RunGuarded([&] { tableColumn.ButtonClick(r); }); });
             TrackControl(button, visibleColumn, r);
@@ -397,12 +445,27 @@ bool TableEditor::eventFilter(QObject* watched, QEvent* event)
         QApplication::sendEvent(grid_->viewport(), event);
         return true;
     }
-    // Entering a row's list or button makes its row current, so Insert and Delete act on that row.
+    // Entering a row's list or button makes its cell current, so Insert and Delete act on that row.
     if (event->type() == QEvent::FocusIn) {
         const QVariant cell = watched->property(ControlCellProperty);
-        if (cell.isValid())
-            controlRow_ = cell.toPoint().y();
+        if (cell.isValid()) {
+            controlCell_ = Cell{cell.toPoint().x(), cell.toPoint().y()};
+            // The list or button that stands for the current cell is drawn as the current cell is.
+            auto* control = static_cast<QWidget*>(watched);
+            QPalette current = control->palette();
+            current.setColor(QPalette::Button, current.color(QPalette::Highlight));
+            current.setColor(QPalette::ButtonText, current.color(QPalette::HighlightedText));
+            control->setPalette(current);
+        } else if (watched == grid_) {
+            controlCell_.reset();
+        }
     }
+    if (event->type() == QEvent::FocusOut && watched->property(ControlCellProperty).isValid() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        static_cast<QWidget*>(watched)->setPalette(QPalette());
+    if (event->type() == QEvent::KeyPress && watched->property(ControlCellProperty).isValid() &&
+        ControlKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -509,7 +572,7 @@ void TableEditor::CurrentCellMoved(int row, int column)
 {
     if (filling_)
         return;
-    controlRow_.reset();
+    controlCell_.reset();
     if (!refused_)
         return;
     if (refused_->row != row || refused_->column != column)
@@ -567,20 +630,128 @@ void TableEditor::EnterPressed()
     const int rows = data_->RowCount();
     if (columns == 0 || rows == 0)
         return;
-    EditorCell cell{std::max(grid_->currentColumn(), 0), std::max(grid_->currentRow(), 0)};
+    const Cell from = FocusCell().value_or(Cell{0, 0});
+    EditorCell cell{from.column, from.row};
     // Cells under drop-down lists and buttons take no text: the walk passes over them.
     for (int step = 0; step < columns * rows; ++step) {
         cell = NextEnterCell(cell, columns, rows);
         if (!data_->VisibleColumn(cell.column).HasControl()) {
-            grid_->setCurrentCell(cell.row, cell.column);
+            GoToCell(Cell{cell.column, cell.row});
             return;
         }
     }
 }
 
+std::optional<TableEditor::Cell> TableEditor::FocusCell() const
+{
+    if (controlCell_)
+        return controlCell_;
+    if (grid_->currentRow() >= 0 && grid_->currentColumn() >= 0)
+        return Cell{grid_->currentColumn(), grid_->currentRow()};
+    return std::nullopt;
+}
+
+void TableEditor::GoToCell(Cell cell)
+{
+    if (QWidget* control = CellControl(cell.column, cell.row)) {
+        grid_->scrollTo(grid_->model()->index(cell.row, cell.column));
+        // One cell looks current: the grid's last text cell gives up its highlight.
+        grid_->clearSelection();
+        control->setFocus(Qt::TabFocusReason);
+        controlCell_ = cell;
+        return;
+    }
+    grid_->setCurrentCell(cell.row, cell.column);
+    grid_->setFocus(Qt::TabFocusReason);
+    controlCell_.reset();
+}
+
+bool TableEditor::Navigate(int key)
+{
+    if (!data_)
+        return false;
+    const int columns = data_->VisibleColumnCount();
+    const int rows = data_->RowCount();
+    if (columns == 0 || rows == 0)
+        return false;
+    const std::optional<Cell> from = FocusCell();
+    if (!from) {
+        GoToCell(Cell{0, 0});
+        return true;
+    }
+    const EditorCell current{from->column, from->row};
+    std::optional<EditorCell> to;
+    switch (key) {
+    case Qt::Key_Tab:
+        to = NextTabCell(current, true, columns, rows);
+        break;
+    case Qt::Key_Backtab:
+        to = NextTabCell(current, false, columns, rows);
+        break;
+    case Qt::Key_Up:
+        to = ArrowCell(current, 0, -1, columns, rows);
+        break;
+    case Qt::Key_Down:
+        to = ArrowCell(current, 0, 1, columns, rows);
+        break;
+    case Qt::Key_Left:
+        to = ArrowCell(current, -1, 0, columns, rows);
+        break;
+    case Qt::Key_Right:
+        to = ArrowCell(current, 1, 0, columns, rows);
+        break;
+    default:
+        return false;
+    }
+    if (!to)
+        return false;
+    GoToCell(Cell{to->column, to->row});
+    return true;
+}
+
+bool TableEditor::ControlKey(QWidget& control, QKeyEvent& event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = ModifiersOf(event);
+    auto* list = qobject_cast<QComboBox*>(&control);
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool next = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+        if (!Navigate(next ? Qt::Key_Tab : Qt::Key_Backtab))
+            grid_->FocusBeyond(next);
+        return true;
+    }
+    // The arrows move between cells in every column; a list opens with Alt+Down or F4 and changes only when
+    // an entry of the opened list is chosen.
+    if (IsArrowKey(key) && modifiers == Qt::NoModifier) {
+        Navigate(key);
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(&control))
+            button->click();
+        else
+            EnterPressed();
+        return true;
+    }
+    if (!list)
+        return false;
+    if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        return true;
+    // A letter opens the list at the first entry it starts, for the user to choose.
+    const QString text = event.text();
+    if (!text.isEmpty() && text.at(0).isPrint() && text != " " &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        list->showPopup();
+        if (list->view())
+            QApplication::sendEvent(list->view(), &event);
+        return true;
+    }
+    return false;
+}
+
 int TableEditor::CurrentDataRow() const
 {
-    return controlRow_ ? *controlRow_ : grid_->currentRow();
+    return controlCell_ ? controlCell_->row : grid_->currentRow();
 }
 
 void TableEditor::AddRowClick()
@@ -621,8 +792,9 @@ void TableEditor::ChangeCurrentRow(const std::function<void(int)>& change)
     if (!data_ || !CommitCell())
         return;
     const int row = CurrentDataRow();
+    // Without a current row there is no row to act on.
     if (row < 0 || row >= data_->RowCount())
-        throw std::runtime_error("Grid.Row not in valid range");
+        return;
     data_->SetChanged(true);
     change(row);
     Fill();

@@ -25,6 +25,11 @@ public:
     explicit EditorGrid(QWidget* parent = nullptr);
 
     std::function<void()> onEnter;
+    // An arrow key, Tab or Backtab on a cell (Tab also from a cell editor); true when it was taken. Tab not
+    // taken leaves the grid.
+    std::function<bool(int key)> onNavigate;
+    // The focus goes to the window's control after the grid (or before it).
+    void FocusBeyond(bool next);
     // Escape, typed in a cell editor or pressed on a cell; true when it was taken.
     std::function<bool()> onEscape;
     // Commits and closes the cell editor when one is open.
@@ -139,6 +144,14 @@ private:
     // Escape over a cell that holds refused text brings back the value the column holds.
     bool RestoreRefusedCell();
     void EnterPressed();
+    // The cell the user is on: the cell of the focused list or button, else the grid's current cell.
+    std::optional<Cell> FocusCell() const;
+    // Makes the cell current: a list or button cell by giving its control the focus.
+    void GoToCell(Cell cell);
+    // Moves on an arrow key, Tab or Backtab; false for Tab past the last cell (Backtab before the first).
+    bool Navigate(int key);
+    // Keys on a row's list or button; true when taken.
+    bool ControlKey(QWidget& control, QKeyEvent& event);
     int CurrentDataRow() const;
     // Insert and Delete: the current row must be a data row.
     void ChangeCurrentRow(const std::function<void(int)>& change);
@@ -156,8 +169,8 @@ private:
     int headingRows_ = 0;
     int rowsVisible_ = 0;
     std::optional<Cell> refused_;
-    // The row of the per-row control that has the focus, which stands for the current row.
-    std::optional<int> controlRow_;
+    // The cell of the per-row control that has the focus, which stands for the current cell.
+    std::optional<Cell> controlCell_;
     QString refusedText_;
     std::string refusalMessage_;
     // Refusals told so far, so that a commit tells no refusal twice.

@@ -422,6 +422,153 @@ TEST_F(TableEditorTest, TheWheelOverAListScrollsTheTableAndLeavesTheList)
     EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
 }
 
+// The property tables of two soil models, "Clay" and "Sand".
+std::vector<TableDef> PropertyTemplates()
+{
+    TableDef clay;
+    clay.name = "Clay";
+    clay.identifier = 20;
+    clay.caption = "Soft Clay";
+    clay.columns = {ColumnDef::Float({"y"}, "L"), ColumnDef::Float({"p"}, "F/L")};
+    TableDef sand = clay;
+    sand.name = "Sand";
+    sand.identifier = 21;
+    sand.caption = "Sand";
+    return {clay, sand};
+}
+
+// A layer table of the shape the program uses: a model list, two depths and a button to the properties.
+std::vector<TableDef> LayerDefinitions()
+{
+    std::vector<TableDef> definitions = PropertyTemplates();
+    definitions.push_back(SoilDefinition({ColumnDef::Enum({"Type"}, {"Soft Clay", "Sand"}), ColumnDef::Float({"Top"}, "L2"),
+                                          ColumnDef::Float({"Bottom"}, "L2"),
+                                          ColumnDef::Table({"Properties"}, {"Clay", "Sand"})}));
+    return definitions;
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+}
+
+// The cell the keyboard is on: a list or button with the focus, or the grid's current cell.
+std::pair<int, int> KeyboardCell(TableEditor& editor)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (int r = 0; r < editor.Grid().rowCount(); ++r)
+        for (int k = 0; k < editor.Grid().columnCount(); ++k)
+            if (focus && editor.CellControl(k, r) == focus)
+                return {r, k};
+    if (focus == &editor.Grid())
+        return {editor.Grid().currentRow(), editor.Grid().currentColumn()};
+    return {-1, -1};
+}
+
+TEST_F(TableEditorTest, ArrowKeysOnAListMoveBetweenRowsAndLeaveItsValue)
+{
+    TGridTable& soil = Build(LayerDefinitions(), "Soil");
+    soil.SetRowCount(3);
+    soil.SetIntValue(0, 1, 2);
+    soil.GetDataValue(3, 1)->SetFloatValue(0, 0, 7);
+    TableEditor& editor = OpenEditor(soil);
+    soil.ResetChanged();
+    ASSERT_EQ(KeyboardCell(editor), std::make_pair(0, 0));
+
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown}) {
+        Press(key);
+        EXPECT_EQ(soil.GetIntValue(0, 0), 1);
+        EXPECT_EQ(soil.GetIntValue(0, 1), 2);
+        EXPECT_EQ(soil.GetIntValue(0, 2), 1);
+    }
+    EXPECT_EQ(KeyboardCell(editor), std::make_pair(1, 0));
+    EXPECT_EQ(soil.GetDataValue(3, 1)->GetFloatValue(0, 0), 7);
+    EXPECT_FALSE(soil.Changed());
+    EXPECT_TRUE(services.messages.Texts().empty());
+
+    // The opened list changes the value once an entry is chosen in it.
+    auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 2));
+    Press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    Press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(soil.GetIntValue(0, 2), 1);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(soil.GetIntValue(0, 2), 2);
+    EXPECT_TRUE(soil.Changed());
+}
+
+TEST_F(TableEditorTest, TheKeyboardReachesEveryCellFromTheFirst)
+{
+    TGridTable& soil = Build(LayerDefinitions(), "Soil");
+    soil.SetRowCount(2);
+    TableEditor& editor = OpenEditor(soil);
+    // The first cell is current and has the focus.
+    EXPECT_EQ(KeyboardCell(editor), std::make_pair(0, 0));
+
+    // Tab walks every cell of a row, lists and buttons included, then the next row.
+    const std::pair<int, int> walk[] = {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}};
+    for (const auto& cell : walk) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(KeyboardCell(editor), cell);
+    }
+    // Past the last cell the focus leaves the grid for the row buttons, and comes back.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &editor.AddButton());
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(KeyboardCell(editor), std::make_pair(1, 2));
+
+    // The arrows move between text cells, lists and buttons and stop at the edges.
+    const std::pair<int, std::pair<int, int>> arrows[] = {
+        {Qt::Key_Left, {1, 0}},  {Qt::Key_Left, {1, 0}}, {Qt::Key_Up, {0, 0}},    {Qt::Key_Right, {0, 1}},
+        {Qt::Key_Right, {0, 2}}, {Qt::Key_Down, {1, 2}}, {Qt::Key_Down, {1, 2}},  {Qt::Key_Right, {1, 3}},
+        {Qt::Key_Right, {1, 3}}, {Qt::Key_Up, {0, 3}},   {Qt::Key_Left, {0, 2}},
+    };
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardCell(editor), std::make_pair(1, 1));
+    for (const auto& [key, cell] : arrows) {
+        Press(key);
+        EXPECT_EQ(KeyboardCell(editor), cell) << "key " << key;
+    }
+
+    // Enter and Space on a property button open its table.
+    for (int key : {Qt::Key_Return, Qt::Key_Space}) {
+        editor.CellControl(3, 1)->setFocus(Qt::TabFocusReason);
+        Press(key);
+        TableEditor* nested = TableEditorManager::EditorOf(*soil.GetDataValue(3, 1));
+        ASSERT_NE(nested, nullptr) << "key " << key;
+        ASSERT_TRUE(nested->close());
+        QApplication::setActiveWindow(&editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Typed digits go into the number cell the keyboard is on.
+    editor.CellControl(0, 1)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Right);
+    for (char typed : std::string("4.5"))
+        QTest::keyClick(QApplication::focusWidget(), typed);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(soil.GetFloatValue(1, 1), 4.5L);
+}
+
+TEST_F(TableEditorTest, DeleteAndInsertWithoutACurrentRowDoNothing)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(3);
+    TableEditor& editor = OpenEditor(loads);
+    loads.ResetChanged();
+    editor.Grid().setCurrentIndex(QModelIndex());
+    editor.DeleteButton().click();
+    editor.InsertButton().click();
+    EXPECT_EQ(loads.RowCount(), 3);
+    EXPECT_FALSE(loads.Changed());
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
 TEST_F(TableEditorTest, ACommandStoppedByARefusedEntryTellsItsMessageAgain)
 {
     TGridTable& loads = Build({LoadsDefinition()}, "Loads");
@@ -518,22 +665,15 @@ TEST_F(TableEditorTest, AcceptedEntryShowsTheLinkedLayerBottomAtOnce)
 
 TEST_F(TableEditorTest, ListsAndNestedTableButtonsOpenThatTableAsTheirOwnerOpened)
 {
-    TableDef clay;
-    clay.name = "Clay";
-    clay.identifier = 20;
-    clay.caption = "Soft Clay";
-    clay.columns = {ColumnDef::Float({"y"}, "L"), ColumnDef::Float({"p"}, "F/L")};
-    TableDef sand = clay;
-    sand.name = "Sand";
-    sand.identifier = 21;
-    sand.caption = "Sand";
+    std::vector<TableDef> definitions = PropertyTemplates();
     TableDef soil;
     soil.name = "Soil";
     soil.identifier = 22;
     soil.caption = "Soil";
     soil.maxRows = 5;
     soil.columns = {ColumnDef::Enum({"Type"}, {"Soft Clay", "Sand"}), ColumnDef::Table({"Properties"}, {"Clay", "Sand"})};
-    TGridTable& owner = Build({clay, sand, soil}, "Soil");
+    definitions.push_back(soil);
+    TGridTable& owner = Build(definitions, "Soil");
 
     TableEditor& editor = OpenEditor(owner);
     auto* button = qobject_cast<QPushButton*>(editor.CellControl(1, 0));
