@@ -185,4 +185,10 @@ AnalysisData BuildAnalysis(const EngineInput& input)
     return d;
 }
 
+void TightenConvergence(AnalysisData& data)
+{
+    data.tolerance = std::max(data.tolerance / 10000, 1e-12L * data.length);
+    data.iterationLimit *= 10;
+}
+
 } // namespace kalno::engine

@@ -271,6 +271,8 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     }
 
     AnalysisData data = BuildAnalysis(input);
+    if (files.tightConvergence)
+        TightenConvergence(data);
     if (data.sectionError != 0) {
         context.messages.push_back(data.sectionProblem);
         notes.Add(data.sectionProblem);

@@ -3,6 +3,7 @@
 #include "engine/Validation.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 constexpr int32_t InterfaceVersion = 10004;
@@ -20,6 +21,8 @@ extern "C" __attribute__((visibility("default"))) int32_t KGO(int32_t version, i
         kalno::engine::RunFiles files;
         if (int code = kalno::engine::ReadNamesFile("NAMES.DAT", files))
             return code;
+        // Set only by the tools that compare builds of the engine against a tightly converged solution.
+        files.tightConvergence = std::getenv("KALNO_TIGHT_CONVERGENCE") != nullptr;
         return kalno::engine::Run(files);
     } catch (...) {
         return kalno::engine::ReturnCode::InternalError;

@@ -19,6 +19,9 @@ struct RunFiles {
     std::string notes;
     std::string userName;
     std::string company;
+    // Convergence far beyond the input's own (tolerance / 10,000, not below 1e-12 of the pile length; ten times
+    // the iteration limit): a reference solution that a faster or changed engine is judged against.
+    bool tightConvergence = false;
 };
 
 // Everything the report of one run shows. Input, analysis and results are absent when the run ended before

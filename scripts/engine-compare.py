@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
-"""Compares the files two builds of the engine wrote for the same inputs, number by number.
+"""Judges the files a changed engine wrote against those of the engine before it, by their accuracy.
 
-    scripts/engine-compare.py REFERENCE_DIR CURRENT_DIR
+    scripts/engine-compare.py REFERENCE_DIR TIGHT_DIR CURRENT_DIR
 
-The engine's results are solutions that stop at a convergence tolerance, so their digits below it may change.
-Every word that is not a computed result must stay identical: texts, counts, return codes, warnings, the echo of
-the input, depths, the section curves and the p-y curves. A computed result may differ by less than
-- the input's convergence tolerance for a deflection, and that tolerance over the pile length for a slope;
-- 1e-6 of the largest magnitude of its profile (the same quantity over the load case) for a moment, shear, soil
-  reaction, curvature and stiffness (bending stiffness EI, soil modulus Es, pile-head stiffness);
-each plus one unit in the last digit the file prints, since a change below the tolerance may still carry a
-rounded digit over. The iteration count and the last change of deflection of a case may differ freely: they
-describe the way to the solution, not the solution. Exit status 1 when anything differs beyond these bounds.
+REFERENCE_DIR holds what the engine before the change wrote for each input, TIGHT_DIR what that same engine wrote
+with its convergence far tighter than the input's (KALNO_TIGHT_CONVERGENCE), CURRENT_DIR what the changed engine
+wrote. The engine's results stop at a convergence tolerance, so their digits below it may change; what may not
+change is how far they stand from the solution itself, which the tight run stands in for:
+- every word that is not a computed result stays identical: texts, counts, return codes, warnings, the echo of
+  the input, depths, the section curves and the p-y curves;
+- an iteration count may fall, and grow by one at most; the last change of deflection may differ freely;
+- for each profile of computed results (one quantity over the nodes of a load case, over the rows of a table, or
+  over the load cases of the summary) the error is the largest difference from the tight solution divided by
+  the profile's largest magnitude; the changed engine's error may be at most twice the old engine's plus 1e-9.
+  One unit of the last digit a file prints is forgiven to the changed engine's difference, since a printed word
+  rounds away any difference below it.
+Inputs whose tight run did not converge, or otherwise differs in its words from the reference, are left out of
+the accuracy comparison (their words are still compared) and listed. Exit status 1 when anything fails.
 """
 import math
 import os
@@ -19,11 +24,13 @@ import re
 import sys
 
 NUMBER = re.compile(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
-RELATIVE = 1e-6
+# The changed engine's error may be this many times the old one's, plus ABSOLUTE.
+FACTOR = 2.0
+ABSOLUTE = 1e-9
 BLANKS = re.compile(r' +')
 
 # Kinds of number.
-EXACT, FREE, DEFLECTION, SLOPE = 'exact', 'free', 'deflection', 'slope'
+EXACT, FREE, ITERATIONS, DEFLECTION, SLOPE = 'exact', 'free', 'iterations', 'deflection', 'slope'
 MOMENT, SHEAR, REACTION, CURVATURE, EI, ES, STIFFNESS, RATIO = (
     'moment', 'shear', 'reaction', 'curvature', 'EI', 'Es', 'stiffness', 'ratio')
 
@@ -51,42 +58,54 @@ def last_unit(word):
 
 
 class Comparison:
-    def __init__(self, tolerance, length):
-        self.tolerance = tolerance
-        self.length = length
-        self.scales = {}
-        self.items = []  # (line number, word, reference, current, kind, scale key)
+    """The numbers of one file in the reference, the tight run and the current outputs."""
+
+    def __init__(self):
+        self.profiles = {}  # scale key -> [(line number, reference, tight, current)]
         self.faults = []
 
-    def add(self, line_no, ref_words, cur_words, kinds, key):
+    def add(self, line_no, ref_words, tight_words, cur_words, kinds, key):
         for i, (a, b) in enumerate(zip(ref_words, cur_words)):
             kind = kinds[i] if i < len(kinds) else EXACT
-            if kind == EXACT or kind == FREE:
-                if kind == EXACT and a != b:
+            if kind == FREE:
+                continue
+            if kind == EXACT:
+                if a != b:
                     self.faults.append(f'line {line_no}: "{a}" against "{b}"')
                 continue
-            scale_key = (key, kind)
-            for w in (a, b):
-                self.scales[scale_key] = max(self.scales.get(scale_key, 0.0), abs(float(w)))
-            self.items.append((line_no, a, b, kind, scale_key))
+            if kind == ITERATIONS:
+                if float(b) > float(a) + 1:
+                    self.faults.append(f'line {line_no}: {b} iterations against {a}')
+                continue
+            if tight_words is not None:
+                self.profiles.setdefault((key, kind, i if key and key[0] == 'plot' else None), []).append(
+                    (line_no, a, tight_words[i], b))
 
     def finish(self):
-        for line_no, a, b, kind, scale_key in self.items:
-            x, y = float(a), float(b)
-            rounding = max(last_unit(a), last_unit(b))
-            if kind == DEFLECTION:
-                allowed = self.tolerance
-            elif kind == SLOPE:
-                allowed = self.tolerance / self.length
-            else:
-                allowed = RELATIVE * self.scales[scale_key]
-            if not abs(x - y) < allowed + rounding:
-                self.faults.append(f'line {line_no}: {kind} {a} against {b}, allowed {allowed + rounding:.3g}')
+        for (key, kind, _), items in self.profiles.items():
+            scale = max(abs(float(t)) for _, _, t, _ in items) or 1.0
+            old = max(abs(float(a) - float(t)) for _, a, t, _ in items) / scale
+            worst, at = 0.0, None
+            for line_no, a, t, b in items:
+                forgiven = max(last_unit(b), last_unit(t))
+                d = max(0.0, abs(float(b) - float(t)) - forgiven) / scale
+                if d > worst:
+                    worst, at = d, (line_no, a, t, b)
+            ERRORS.append((kind, old, worst))
+            if worst > FACTOR * old + ABSOLUTE:
+                line_no, a, t, b = at
+                self.faults.append(f'line {line_no}: {kind} error {worst:.3g} against {old:.3g} before '
+                                   f'(tight {t}, reference {a}, current {b})')
         return self.faults
 
 
-def compare_lines(ref_lines, cur_lines, plan, comparison):
-    """plan(line_no, texts, numbers) gives (kinds, scale key) of each line of the reference."""
+# (kind, old error, new error) of every profile compared, for the summary.
+ERRORS = []
+
+
+def compare_lines(ref_lines, tight_lines, cur_lines, plan, comparison):
+    """plan(line_no, texts, numbers) gives (kinds, scale key) of each line of the reference. The tight lines
+    have the reference's words (the caller has made sure), or are None."""
     if len(ref_lines) != len(cur_lines):
         comparison.faults.append(f'{len(ref_lines)} lines against {len(cur_lines)}')
         return
@@ -94,11 +113,32 @@ def compare_lines(ref_lines, cur_lines, plan, comparison):
         rt, rn = split_line(r)
         ct, cn = split_line(c)
         # Numbers stand right-aligned in fields: a number of another length moves its blanks.
-        if [BLANKS.sub(' ', t) for t in rt] != [BLANKS.sub(' ', t) for t in ct] or len(rn) != len(cn):
+        if words_of(rt) != words_of(ct) or len(rn) != len(cn):
             comparison.faults.append(f'line {n}: "{r}" against "{c}"')
             continue
         kinds, key = plan(n, rt, rn)
-        comparison.add(n, rn, cn, kinds, key)
+        comparison.add(n, rn, split_line(tight_lines[n - 1])[1] if tight_lines else None, cn, kinds, key)
+
+
+def words_of(texts):
+    return [BLANKS.sub(' ', t) for t in texts]
+
+
+def same_words(ref_lines, tight_lines, plan):
+    """Whether the tight run wrote the reference's words: every text, and every number that is not a
+    computed result (the iteration counts and the last changes aside)."""
+    if len(ref_lines) != len(tight_lines):
+        return False
+    for n, (r, t) in enumerate(zip(ref_lines, tight_lines), 1):
+        rt, rn = split_line(r)
+        tt, tn = split_line(t)
+        if words_of(rt) != words_of(tt) or len(rn) != len(tn):
+            return False
+        kinds, _ = plan(n, rt, rn)
+        for i, (a, b) in enumerate(zip(rn, tn)):
+            if (kinds[i] if i < len(kinds) else EXACT) == EXACT and a != b:
+                return False
+    return True
 
 
 # --- Report (.kn10o) ----------------------------------------------------------------------------------------
@@ -106,7 +146,7 @@ def compare_lines(ref_lines, cur_lines, plan, comparison):
 COLUMN_KINDS = {'y': DEFLECTION, 'slope': SLOPE, 'M': MOMENT, 'V': SHEAR, 'p': REACTION, 'Es': ES, 'EI': EI}
 # The quantity a number of a sentence gives, from the words before it.
 PROSE_KINDS = [
-    (re.compile(r'after $'), FREE),
+    (re.compile(r'after $'), ITERATIONS),
     (re.compile(r'last change of deflection $'), FREE),
     (re.compile(r'[Dd]eflection $'), DEFLECTION),
     (re.compile(r'slope $'), SLOPE),
@@ -172,8 +212,8 @@ def notes_plan(n, texts, numbers):
     kinds = []
     for i in range(len(numbers)):
         after = texts[i + 1]
-        kinds.append(FREE if after.startswith(' iterations') or texts[i].endswith('last change of deflection ')
-                     else EXACT)
+        kinds.append(ITERATIONS if after.startswith(' iterations') else
+                     FREE if texts[i].endswith('last change of deflection ') else EXACT)
     return kinds, None
 
 
@@ -204,33 +244,32 @@ def plot_kinds(lines):
                 for _ in range(int(take()[0])):
                     take()
     if kind == 2:
-        return plan, None
+        return plan
     for _ in range(int(take()[0])):
         for _ in range(int(take()[1])):
             take()
     cases, nodes = (int(v) for v in take()[:2])
     solved = []
-    last_depth = None
     for c in range(cases):
         if take()[1] == '1':
             solved.append(c)
             for _ in range(nodes):
-                last_depth = float(take(NODE_KINDS, ('case', c))[0])
+                take(NODE_KINDS, ('plot', 'case', c))
             for _ in range(int(take()[0])):
-                take([EXACT, DEFLECTION, MOMENT, SHEAR], ('case', c))
+                take([EXACT, DEFLECTION, MOMENT, SHEAR], ('plot', 'top', c))
     for c in solved:
-        take([SHEAR, DEFLECTION, MOMENT, SHEAR, SLOPE], ('case', c))
+        take([SHEAR, DEFLECTION, MOMENT, SHEAR, SLOPE], ('plot', 'head', c))
     if stiffness:
         for _ in range(int(take()[0])):
-            take([SHEAR, MOMENT, STIFFNESS, STIFFNESS, STIFFNESS, STIFFNESS, DEFLECTION, SLOPE], ('stiffness',))
+            take([SHEAR, MOMENT, STIFFNESS, STIFFNESS, STIFFNESS, STIFFNESS, DEFLECTION, SLOPE], ('plot', 'stiffness'))
     pushover = take()
     for _ in range(int(pushover[0]) + int(pushover[1])):
-        take([EXACT, EXACT, DEFLECTION, SHEAR, MOMENT, SLOPE, MOMENT, EXACT], ('pushover',))
+        take([EXACT, EXACT, DEFLECTION, SHEAR, MOMENT, SLOPE, MOMENT, EXACT], ('plot', 'pushover'))
     # The capacity and the two coefficients of the fit each scale with themselves.
     buckling = take([EXACT, 'capacity', 'fit a', 'fit b'], ('fit',))
     for _ in range(int(buckling[0])):
-        take([EXACT, DEFLECTION, MOMENT, SLOPE], ('buckling',))
-    return plan, last_depth
+        take([EXACT, DEFLECTION, MOMENT, SLOPE], ('plot', 'buckling'))
+    return plan
 
 
 def read(path):
@@ -238,53 +277,90 @@ def read(path):
         return f.read()
 
 
-def tolerance_of(report_text):
-    m = re.search(r'convergence tolerance: (\S+) ', report_text)
-    return float(m.group(1)) if m else 0.0
-
-
-def compare_case(ref_dir, cur_dir, stem, names):
+def compare_case(ref_dir, tight_dir, cur_dir, stem, names, codes, left_out):
     """Faults of the files of one input (same stem), as (file, fault) pairs."""
     faults = []
-    report = os.path.join(ref_dir, stem + '.kn10o')
-    tolerance = tolerance_of(read(report)) if os.path.exists(report) else 0.0
-    length = None
     plot_plan = None
     if stem + '.kn10p' in names:
         try:
-            plot_plan, length = plot_kinds(read(os.path.join(ref_dir, stem + '.kn10p')).splitlines())
+            plot_plan = plot_kinds(read(os.path.join(ref_dir, stem + '.kn10p')).splitlines())
         except (IndexError, ValueError) as e:
             faults.append((stem + '.kn10p', f'the reference plot file does not parse: {e!r}'))
-    comparison_length = length if length else 1.0
+    plans = {}
+    for name in names:
+        if name.endswith('.kn10o'):
+            plans[name] = report_plan
+        elif name.endswith('.kn10r'):
+            plans[name] = lambda: notes_plan
+        elif name.endswith('.kn10p') and plot_plan is not None:
+            plans[name] = lambda: (lambda n, t, w: plot_plan.get(n, ([EXACT] * len(w), None)))
+    # The tight run stands for the solution only where it converged as the reference did: the same return code
+    # and the same words in every file.
+    tight = {}
+    code = codes['reference'].get(stem)
+    reason = None
+    if code != codes['tight'].get(stem):
+        reason = f'return code {codes["tight"].get(stem)} against {code}'
+    for name in sorted(names):
+        if reason:
+            break
+        path = os.path.join(tight_dir, name)
+        if not os.path.exists(path):
+            reason = f'no {name}'
+        elif name in plans:
+            lines = read(path).split('\n')
+            if same_words(read(os.path.join(ref_dir, name)).split('\n'), lines, plans[name]()):
+                tight[name] = lines
+            else:
+                reason = f'{name} has other words'
+    if reason:
+        left_out.append((stem, reason))
+        tight = {}
     for name in sorted(names):
         ref_text, cur_text = read(os.path.join(ref_dir, name)), read(os.path.join(cur_dir, name))
-        if ref_text == cur_text:
-            continue
-        comparison = Comparison(tolerance, comparison_length)
+        comparison = Comparison()
         ref_lines, cur_lines = ref_text.split('\n'), cur_text.split('\n')
-        if name.endswith('.kn10o'):
-            compare_lines(ref_lines, cur_lines, report_plan(), comparison)
-        elif name.endswith('.kn10r'):
-            compare_lines(ref_lines, cur_lines, notes_plan, comparison)
-        elif name.endswith('.kn10p') and plot_plan is not None:
-            compare_lines(ref_lines, cur_lines,
-                          lambda n, t, w: plot_plan.get(n, ([EXACT] * len(w), None)), comparison)
-        else:
+        if name in plans:
+            compare_lines(ref_lines, tight.get(name), cur_lines, plans[name](), comparison)
+        elif ref_text != cur_text:
             comparison.faults.append('differs')
         faults += [(name, f) for f in comparison.finish()]
     return faults
 
 
-def main(ref_dir, cur_dir):
+def read_codes(directory):
+    """The return code of each input's run, by the stem of its files."""
+    codes = {}
+    path = os.path.join(directory, 'codes.txt')
+    if os.path.exists(path):
+        for line in read(path).splitlines():
+            name, _, code = line.rpartition(' ')
+            codes[name.rsplit('.', 1)[0] if '.' in name else name] = code
+    return codes
+
+
+def main(ref_dir, tight_dir, cur_dir):
     ref_names, cur_names = set(os.listdir(ref_dir)), set(os.listdir(cur_dir))
     faults = [(n, 'only in the reference') for n in sorted(ref_names - cur_names)]
     faults += [(n, 'only in the current outputs') for n in sorted(cur_names - ref_names)]
+    codes = {'reference': read_codes(ref_dir), 'tight': read_codes(tight_dir)}
     stems = {}
     for name in ref_names & cur_names:
         stem = name.rsplit('.', 1)[0] if name.endswith(('.kn10o', '.kn10p', '.kn10r')) else name
         stems.setdefault(stem, set()).add(name)
+    left_out = []
     for stem in sorted(stems):
-        faults += compare_case(ref_dir, cur_dir, stem, stems[stem])
+        faults += compare_case(ref_dir, tight_dir, cur_dir, stem, stems[stem], codes, left_out)
+    for stem, reason in left_out:
+        print(f'left out of the accuracy comparison: {stem} (the tight run: {reason})')
+    worst = {}
+    for kind, old, new in ERRORS:
+        o, n = worst.get(kind, (0.0, 0.0))
+        worst[kind] = (max(o, old), max(n, new))
+    print('error against the tight solution, worst over the inputs:')
+    print(f'  {"quantity":<12} {"before":>10} {"now":>10}')
+    for kind in sorted(worst):
+        print(f'  {kind:<12} {worst[kind][0]:>10.3g} {worst[kind][1]:>10.3g}')
     for name, fault in faults[:100]:
         print(f'{name}: {fault}')
     if len(faults) > 100:
@@ -293,6 +369,6 @@ def main(ref_dir, cur_dir):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))

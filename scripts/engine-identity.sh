@@ -4,7 +4,8 @@
 # (typical, largest and near-failure cases, every soil model, the load and output options).
 #   scripts/engine-identity.sh [REF]     REF defaults to the branch point from main
 # Return codes, warnings, texts and every word that is not a computed result must be identical; computed
-# results may differ below the convergence tolerance (scripts/engine-compare.py gives the bounds).
+# results must stand no further from a tightly converged solution (the reference run with its convergence
+# tolerance divided by 10,000) than the reference's did: scripts/engine-compare.py gives the rule.
 # The reference is built apart, from `git archive REF`, in $KALNO_IDENTITY_DIR (default /tmp/kalno-identity);
 # the working tree is built in build/ (or $KALNO_BUILD_DIR). Exit status 1 when any file differs beyond them.
 set -euo pipefail
@@ -31,18 +32,21 @@ cmake --build "$build" -j "$jobs" --target Kalno10CE engine_outputs >/dev/null
 
 version() { sed -n 's/.*InterfaceVersion = \([0-9]*\);.*/\1/p' "$1/engine/Kgo.cpp"; }
 
-rm -rf "$work/inputs" "$work/run" "$work/reference" "$work/current"
+rm -rf "$work/inputs" "$work/run" "$work/reference" "$work/tight" "$work/current"
 "$build/bin/engine_outputs" generate "$work/inputs"
 mapfile -t inputs < <(ls "$work/inputs"/*.kn10d "$root"/examples/* ; find "$root/tests/fixtures" -type f | sort)
 
 # Both runs in the same folder, so that the paths the files name are the same.
 "$build/bin/engine_outputs" run "$work/build/bin/libKalno10CE.so" "$(version "$work/src")" "$work/run" "${inputs[@]}"
 mv "$work/run" "$work/reference"
+KALNO_TIGHT_CONVERGENCE=1 "$build/bin/engine_outputs" run "$work/build/bin/libKalno10CE.so" "$(version "$work/src")" \
+  "$work/run" "${inputs[@]}"
+mv "$work/run" "$work/tight"
 "$build/bin/engine_outputs" run "$build/bin/libKalno10CE.so" "$(version "$root")" "$work/run" "${inputs[@]}"
 mv "$work/run" "$work/current"
 
-if "$root/scripts/engine-compare.py" "$work/reference" "$work/current"; then
-  echo "the same within the tolerances: $(find "$work/current" -type f | wc -l) files of ${#inputs[@]} inputs," \
+if "$root/scripts/engine-compare.py" "$work/reference" "$work/tight" "$work/current"; then
+  echo "as accurate as the reference: $(find "$work/current" -type f | wc -l) files of ${#inputs[@]} inputs," \
     "$(diff -rq "$work/reference" "$work/current" | wc -l) of them not byte for byte, reference $commit"
 else
   echo "outputs differ from the reference $commit (folders $work/reference and $work/current)"
