@@ -60,7 +60,8 @@ def last_unit(word):
 class Comparison:
     """The numbers of one file in the reference, the tight run and the current outputs."""
 
-    def __init__(self):
+    def __init__(self, name):
+        self.name = name
         self.profiles = {}  # scale key -> [(line number, reference, tight, current)]
         self.faults = []
 
@@ -78,7 +79,9 @@ class Comparison:
                     self.faults.append(f'line {line_no}: {b} iterations against {a}')
                 continue
             if tight_words is not None:
-                self.profiles.setdefault((key, kind, i if key and key[0] == 'plot' else None), []).append(
+                # Each column of a table is a profile of its own.
+                column = i if key and key[0] in ('plot', 'table') else None
+                self.profiles.setdefault((key, kind, column), []).append(
                     (line_no, a, tight_words[i], b))
 
     def finish(self):
@@ -91,7 +94,7 @@ class Comparison:
                 d = max(0.0, abs(float(b) - float(t)) - forgiven) / scale
                 if d > worst:
                     worst, at = d, (line_no, a, t, b)
-            ERRORS.append((kind, old, worst))
+            ERRORS.append((kind, old, worst, self.name))
             if worst > FACTOR * old + ABSOLUTE:
                 line_no, a, t, b = at
                 self.faults.append(f'line {line_no}: {kind} error {worst:.3g} against {old:.3g} before '
@@ -99,7 +102,7 @@ class Comparison:
         return self.faults
 
 
-# (kind, old error, new error) of every profile compared, for the summary.
+# (kind, old error, new error, file) of every profile compared, for the summary.
 ERRORS = []
 
 
@@ -143,7 +146,11 @@ def same_words(ref_lines, tight_lines, plan):
 
 # --- Report (.kn10o) ----------------------------------------------------------------------------------------
 
-COLUMN_KINDS = {'y': DEFLECTION, 'slope': SLOPE, 'M': MOMENT, 'V': SHEAR, 'p': REACTION, 'Es': ES, 'EI': EI}
+COLUMN_KINDS = {'y': DEFLECTION, 'slope': SLOPE, 'rotation': SLOPE, 'M': MOMENT, 'V': SHEAR, 'p': REACTION,
+                'Es': ES, 'EI': EI, 'K22': STIFFNESS, 'K23': STIFFNESS, 'K32': STIFFNESS, 'K33': STIFFNESS}
+# The headings of the report's parts that hold computed results.
+RESULT_PARTS = ('LOAD CASE', 'SUMMARY OF LOAD CASES', 'PILE-HEAD STIFFNESS MATRIX', 'PUSHOVER ANALYSIS',
+                'PILE BUCKLING ANALYSIS')
 # The quantity a number of a sentence gives, from the words before it.
 PROSE_KINDS = [
     (re.compile(r'after $'), ITERATIONS),
@@ -154,6 +161,9 @@ PROSE_KINDS = [
     (re.compile(r'(moment|\|Mu\|) $'), MOMENT),
     (re.compile(r'Shear carried by the tip $'), SHEAR),
     (re.compile(r'ratio $'), RATIO),
+    (re.compile(r'1/a = $'), 'capacity'),
+    (re.compile(r'\ba = $'), 'fit a'),
+    (re.compile(r'\bb = $'), 'fit b'),
 ]
 
 
@@ -179,7 +189,7 @@ def report_plan():
             return [], None
         if line[:1].isalpha():
             state['lrfd'] = line.startswith('LRFD Performance')
-            state['results'] = line.startswith(('LOAD CASE', 'SUMMARY OF LOAD CASES')) or state['lrfd']
+            state['results'] = line.startswith(RESULT_PARTS) or state['lrfd']
             state['paragraph'] += 1
         if not state['results']:
             return [EXACT] * len(numbers), None
@@ -187,7 +197,7 @@ def report_plan():
             columns = state['columns']
             if columns is None:
                 return [EXACT] * len(numbers), None
-            key = ('row', n) if state['per_row'] else ('paragraph', state['paragraph'])
+            key = ('row', n) if state['per_row'] else ('table', state['paragraph'])
             return columns, key
         if not numbers:
             # A heading of a table: its column labels stand apart by at least two blanks.
@@ -318,7 +328,7 @@ def compare_case(ref_dir, tight_dir, cur_dir, stem, names, codes, left_out):
         tight = {}
     for name in sorted(names):
         ref_text, cur_text = read(os.path.join(ref_dir, name)), read(os.path.join(cur_dir, name))
-        comparison = Comparison()
+        comparison = Comparison(name)
         ref_lines, cur_lines = ref_text.split('\n'), cur_text.split('\n')
         if name in plans:
             compare_lines(ref_lines, tight.get(name), cur_lines, plans[name](), comparison)
@@ -354,13 +364,14 @@ def main(ref_dir, tight_dir, cur_dir):
     for stem, reason in left_out:
         print(f'left out of the accuracy comparison: {stem} (the tight run: {reason})')
     worst = {}
-    for kind, old, new in ERRORS:
-        o, n = worst.get(kind, (0.0, 0.0))
-        worst[kind] = (max(o, old), max(n, new))
-    print('error against the tight solution, worst over the inputs:')
+    for kind, old, new, name in ERRORS:
+        o, n = worst.get(kind, ((0.0, ''), (0.0, '')))
+        worst[kind] = (max(o, (old, name)), max(n, (new, name)))
+    print('error against the tight solution, worst over the inputs (and where):')
     print(f'  {"quantity":<12} {"before":>10} {"now":>10}')
     for kind in sorted(worst):
-        print(f'  {kind:<12} {worst[kind][0]:>10.3g} {worst[kind][1]:>10.3g}')
+        (o, at_o), (n, at_n) = worst[kind]
+        print(f'  {kind:<12} {o:>10.3g} {n:>10.3g}   {at_o}' + (f', {at_n}' if at_n != at_o else ''))
     for name, fault in faults[:100]:
         print(f'{name}: {fault}')
     if len(faults) > 100:
