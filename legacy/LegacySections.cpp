@@ -107,6 +107,7 @@ void ReadLegacySectionsSection(LegacyReadContext& ctx)
     const SectionHeadRules head = {format >= 8, true, format >= 8,
                                    format == 6 ? "Kalno is expecting to read data for section "
                                                : "Kalno is expecting to read the data for section "};
+    data.ResetSectionsToDefaults();
     data.i_NumSections = TakeCount(ctx.reader.readLineParsed()[0], MaxSections, "sections");
     for (int s = 1; s <= data.i_NumSections; ++s) {
         data.i_section = s;

@@ -56,6 +56,10 @@ public:
     // road callers should take.
     std::optional<UnitSystemFactors> ConvertScalarsAndSections(int id);
 
+    // Gives every section slot the value it has in a new problem converted to the data's unit system, so
+    // that a file which defines its sections again leaves nothing of the sections it defined before.
+    void ResetSectionsToDefaults();
+
     // Sum of the lengths of all section slots.
     Real GetPileLength() const;
 

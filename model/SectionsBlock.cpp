@@ -256,6 +256,7 @@ void WriteSectionsPiece(const BlockWriteContext& ctx, int piece)
 void ReadSectionsSection(BlockReadContext& ctx)
 {
     TProgramData& data = ctx.data;
+    data.ResetSectionsToDefaults();
     data.i_NumSections = RequireSectionCount(ctx.reader.readLineParsed()[0].AsInteger());
     for (int s = 1; s <= data.i_NumSections; ++s) {
         data.i_section = s;

@@ -290,6 +290,14 @@ TEST_F(LegacySections, ElasticShapes)
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_NE(MessageTexts()[0].find("moment capacity in this data file is undefined"), std::string::npos);
 
+    // A later block defines the sections anew: the earlier H shape leaves nothing in the section of shape 0.
+    const std::string again = "1\n11\n10\n0\n1e6\n";
+    const LoadedInput twice =
+        LoadOld(Write("twice.kn7d", "SECTIONS\n1\n1\n11\n10\n4\n29e6\n10\n12\n0.5\n0.4\n15\n300\n" + Block(1, again)));
+    const LoadedInput once = LoadOld(Write("once.kn7d", Block(1, again)));
+    EXPECT_EQ(twice.data->SectionData[1].SectEInertiaTop, 0);
+    EXPECT_TRUE(twice.data->SectionData[1] == once.data->SectionData[1]);
+
     // User bending curves without thrusts take their width and count lines only.
     const LoadedInput empty = LoadOld(Write("empty.kn6d", Block(1, "1\n13\n10\n30\n0\n")));
     EXPECT_EQ(empty.data->SectionData[1].i_InpNLEI_Num_AxialThrusts, 0);

@@ -394,6 +394,28 @@ TEST_F(SectionsBlockTest, UndefinedElasticShapeWarnsAndReadsAsEmptyCircle)
     EXPECT_TRUE(in.data->ElasticSectionsOnly);
 }
 
+// A later SECTIONS block defines the sections anew: what it leaves unsaid takes the defaults of a new problem
+// in the file's units, as if the earlier block had never been there, and no section the earlier block gave
+// beyond the later one's count remains. Here section 1 loses its shape to code 0, which has no lines.
+TEST_F(SectionsBlockTest, ALaterBlockDefinesTheSectionsAnew)
+{
+    const std::string earlier = "SECTIONS\n2\n1\n11\n10\n1\n29000000\n12\n14\n16\n18\n144\n150\n1728\n1800\n"
+                                "2\n11\n5\n2\n29000000\n20\n20\n314\n314\n7854\n7854\n";
+    const std::string later = "SECTIONS\n1\n1\n11\n10\n0\n3000000\n";
+    for (const char* units : {"USCS", "SI"}) {
+        SCOPED_TRACE(units);
+        const std::string head = std::string("KALNOP10\nOPTIONS\nUnits ") + units + "\nComputeEIOnly YES\nEND OPTIONS\n";
+        const LoadedInput both = Load(Write("both.kn10d", head + earlier + later + "END\n"));
+        const LoadedInput alone = Load(Write("alone.kn10d", head + later + "END\n"));
+        for (int s = 1; s <= MaxSections; ++s)
+            EXPECT_TRUE(both.data->SectionData[s] == alone.data->SectionData[s]) << "section " << s;
+        EXPECT_EQ(both.data->SectionData[1].SectEWidthTop, 0);
+        EXPECT_EQ(both.data->SectionData[1].SectEInertiaBot, 0);
+        EXPECT_EQ(both.data->GetPileLength(), alone.data->GetPileLength());
+        EXPECT_EQ(InputFileText(*both.data, *both.tables), InputFileText(*alone.data, *alone.tables));
+    }
+}
+
 // Where the format's writer and reader once disagreed, a save and a load now keep the values.
 TEST_F(SectionsBlockTest, ValuesTheFormerWriterLostComeBack)
 {
