@@ -2,6 +2,7 @@
 
 void RecentFiles::Add(const std::string& fileName, int tag)
 {
+    added_.push_back({fileName, tag});
     Entry carried{fileName, tag};
     for (auto& slot : slots_) {
         const bool wasThisFile = slot.caption == fileName;
@@ -9,4 +10,13 @@ void RecentFiles::Add(const std::string& fileName, int tag)
         if (wasThisFile)
             return;
     }
+}
+
+RecentFiles RecentFiles::MergedOver(const RecentFiles& stored) const
+{
+    RecentFiles merged;
+    merged.slots_ = stored.slots_;
+    for (const Entry& entry : added_)
+        merged.Add(entry.caption, entry.tag);
+    return merged;
 }

@@ -17,6 +17,14 @@ int ParseUnits(const std::string& text)
     return value;
 }
 
+RecentFiles LoadRecentFiles(SettingsService& store, const std::string& key)
+{
+    RecentFiles list;
+    for (int d = 0; d < RecentFiles::Count(); ++d)
+        list.SetSlot(d, {store.ReadString(key, Numbered("MRUitem", d)), store.ReadInteger(key, Numbered("MRUtag", d), 0)});
+    return list;
+}
+
 } // namespace
 
 UserSettings LoadUserSettings(SettingsService& store)
@@ -34,9 +42,7 @@ UserSettings LoadUserSettings(SettingsService& store)
     s.showUpdateQuery = store.ReadBool(key, "ShowUpdateQuery", false);
     s.engrUnits = ParseUnits(store.ReadString(key, "EngrUnits", "1"));
     s.updateCheckAddress = store.ReadString(key, "UpdateCheckAddress");
-    for (int d = 0; d < RecentFiles::Count(); ++d)
-        s.recentFiles.SetSlot(d, {store.ReadString(key, Numbered("MRUitem", d)),
-                                  store.ReadInteger(key, Numbered("MRUtag", d), 0)});
+    s.recentFiles = LoadRecentFiles(store, key);
     return s;
 }
 
@@ -49,8 +55,11 @@ void SaveUserSettings(SettingsService& store, const UserSettings& s, int units)
     store.WriteBool(key, "ShowUpdateQuery", s.showUpdateQuery);
     store.WriteString(key, "EngrUnits", std::to_string(units));
     store.WriteString(key, "UpdateCheckAddress", s.updateCheckAddress);
-    for (int d = 0; d < RecentFiles::Count(); ++d) {
-        store.WriteString(key, Numbered("MRUitem", d), s.recentFiles.Slot(d).caption);
-        store.WriteInteger(key, Numbered("MRUtag", d), s.recentFiles.Slot(d).tag);
-    }
+    store.Update([&] {
+        const RecentFiles merged = s.recentFiles.MergedOver(LoadRecentFiles(store, key));
+        for (int d = 0; d < RecentFiles::Count(); ++d) {
+            store.WriteString(key, Numbered("MRUitem", d), merged.Slot(d).caption);
+            store.WriteInteger(key, Numbered("MRUtag", d), merged.Slot(d).tag);
+        }
+    });
 }

@@ -26,5 +26,6 @@ inline constexpr const char* UserSettingsKey = "2018.10.04";
 // reading of the others.
 UserSettings LoadUserSettings(SettingsService& store);
 
-// Writes every value; `units` is the unit system of the current data.
+// Writes every value; `units` is the unit system of the current data. The recent files are merged into the
+// list stored at this moment, which another window of the program may have changed since it was read.
 void SaveUserSettings(SettingsService& store, const UserSettings& settings, int units);

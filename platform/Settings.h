@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ public:
     }
     void WriteInteger(const std::string& key, const std::string& name, int value);
     void WriteBool(const std::string& key, const std::string& name, bool value);
+
+    // Runs `change` on the values as they are stored at this moment, and stores what it writes before any
+    // other program window may read or write them: for values that several windows of the program share
+    // (the recent files), which each window merges into what the others left.
+    virtual void Update(const std::function<void()>& change) { change(); }
 
     // A folder of the user's own where the program may keep its files (the custom bar sizes); empty when
     // the store has none.

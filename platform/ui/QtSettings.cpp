@@ -1,6 +1,7 @@
 #include "platform/ui/QtSettings.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 QtSettings::QtSettings(const QString& organization, const QString& application)
@@ -40,4 +41,19 @@ std::string QtSettings::UserDataFolder() const
     if (settings_->format() == QSettings::IniFormat)
         return QFileInfo(settings_->fileName()).absolutePath().toStdString();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+void QtSettings::Update(const std::function<void()>& change)
+{
+    // The store's own lock guards one write; this one guards the read, the merge and the write together. A
+    // lock that cannot be had in time (a store on a folder without locks) leaves the update unguarded rather
+    // than losing it.
+    QLockFile lock(settings_->fileName() + ".update.lock");
+    lock.setStaleLockTime(10000);
+    const bool locked = lock.tryLock(10000);
+    settings_->sync();
+    change();
+    settings_->sync();
+    if (locked)
+        lock.unlock();
 }

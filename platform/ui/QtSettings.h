@@ -20,6 +20,9 @@ public:
     void DeleteValue(const std::string& key, const std::string& name) override;
     // The application's writable data location; for an INI file, the file's folder.
     std::string UserDataFolder() const override;
+    // Under a lock file beside the store, so that two windows that quit at once take turns; the store is
+    // read again first, since another program may have written it since this one read it.
+    void Update(const std::function<void()>& change) override;
     void Sync() { settings_->sync(); }
 
 private:

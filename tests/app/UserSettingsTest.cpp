@@ -81,6 +81,36 @@ TEST(UserSettings, MissingOrMistypedValues)
     }
 }
 
+// Two windows of the program read the same list at start; each opens files, and the one that quits last
+// must not write back the list it read and erase what the other added.
+TEST(UserSettings, TwoWindowsThatQuitBothKeepTheFilesTheyOpened)
+{
+    MemorySettings store = FullStore(); // a.kn10d, b.kn9d
+    UserSettings first = LoadUserSettings(store);
+    UserSettings second = LoadUserSettings(store);
+    first.recentFiles.Add("/p/c.kn10d", 1);
+    second.recentFiles.Add("/p/d.kn10d", 1);
+    second.recentFiles.Add("/p/b.kn9d", 2);
+    first.recentFiles.Add("/p/e.kn8d", 3);
+    SaveUserSettings(store, first, 1);
+    SaveUserSettings(store, second, 1);
+    std::vector<std::string> stored;
+    for (int d = 0; d < RecentFiles::Count(); ++d)
+        stored.push_back(LoadUserSettings(store).recentFiles.Slot(d).caption);
+    EXPECT_EQ(stored, (std::vector<std::string>{"/p/b.kn9d", "/p/d.kn10d", "/p/e.kn8d", "/p/c.kn10d", "/p/a.kn10d",
+                                                "", "", ""}));
+    EXPECT_EQ(LoadUserSettings(store).recentFiles.Slot(2).tag, 3);
+
+    // The list keeps its length: a window that opened eight files leaves the eight, newest first.
+    UserSettings third = LoadUserSettings(store);
+    for (int i = 1; i <= 8; ++i)
+        third.recentFiles.Add("/q/" + std::to_string(i) + ".kn10d", 1);
+    SaveUserSettings(store, third, 1);
+    const RecentFiles last = LoadUserSettings(store).recentFiles;
+    EXPECT_EQ(last.Slot(0).caption, "/q/8.kn10d");
+    EXPECT_EQ(last.Slot(7).caption, "/q/1.kn10d");
+}
+
 TEST(UserSettings, EmptyStoreGivesDefaults)
 {
     MemorySettings empty;

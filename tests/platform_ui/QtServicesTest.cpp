@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,38 @@ TEST(QtSettings, ValuesSurviveAReopen)
     EXPECT_FALSE(reopened.ReadBool(key, "Update", true));
     EXPECT_FALSE(reopened.ValueExists(key, "Gone"));
     EXPECT_FALSE(reopened.ValueExists("SOFTWARE\\Other", "UserName"));
+}
+
+// An update reads what another program wrote to the store since this one read it, and holds the store's
+// update lock while it changes the values, so that two programs that quit at once take turns.
+TEST(QtSettings, AnUpdateReadsTheStoreAgainUnderItsLock)
+{
+    TempFolder folder;
+    const std::string ini = (folder / "settings.ini").string();
+    const std::string key = "SOFTWARE\\Tolvan\\Kalno\\2018.10.04";
+    {
+        std::ofstream(ini) << "[SOFTWARE]\nTolvan\\Kalno\\2018.10.04\\MRUitem0=/p/a.kn10d\n";
+    }
+    QtSettings settings(QString::fromStdString(ini));
+    ASSERT_EQ(settings.ReadString(key, "MRUitem0"), "/p/a.kn10d");
+    // Another program writes the file; a QSettings would go on giving what it read before.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+        std::ofstream(ini) << "[SOFTWARE]\nTolvan\\Kalno\\2018.10.04\\MRUitem0=/p/b.kn10d\n";
+    }
+    std::string seen;
+    bool lockTaken = true;
+    settings.Update([&] {
+        seen = settings.ReadString(key, "MRUitem0");
+        QLockFile other(QString::fromStdString(ini) + ".update.lock");
+        lockTaken = other.tryLock(0);
+        settings.WriteString(key, "MRUitem1", seen);
+    });
+    EXPECT_EQ(seen, "/p/b.kn10d");
+    EXPECT_FALSE(lockTaken);
+    EXPECT_EQ(QtSettings(QString::fromStdString(ini)).ReadString(key, "MRUitem1"), "/p/b.kn10d");
+    QLockFile after(QString::fromStdString(ini) + ".update.lock");
+    EXPECT_TRUE(after.tryLock(0));
 }
 
 TEST(QtShell, ProgramGetsTheFileNameAsOneArgument)
