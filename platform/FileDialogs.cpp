@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include <algorithm>
+
 std::vector<FileFilter> ParseFileFilters(std::string_view text)
 {
     std::vector<std::string> parts;
@@ -15,4 +17,19 @@ std::vector<FileFilter> ParseFileFilters(std::string_view text)
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
         filters.push_back({parts[i], parts[i + 1]});
     return filters;
+}
+
+std::string DefaultExtensionFor(const FileDialogOptions& options, int filterIndex)
+{
+    if (filterIndex < 1 || filterIndex > static_cast<int>(options.filters.size()))
+        return options.defaultExtension;
+    const std::string& patterns = options.filters[static_cast<std::size_t>(filterIndex - 1)].patterns;
+    const std::size_t start = std::min(patterns.find_first_not_of("; "), patterns.size());
+    const std::string first = patterns.substr(start, patterns.find_first_of("; ", start) - start);
+    if (!first.starts_with("*."))
+        return options.defaultExtension;
+    const std::string extension = first.substr(2);
+    if (extension.empty() || extension.find_first_of("*?[].") != std::string::npos)
+        return options.defaultExtension;
+    return extension;
 }

@@ -20,7 +20,7 @@ struct FileDialogOptions {
     std::string fileName;
     std::vector<FileFilter> filters;
     int filterIndex = 1; // 1-based, as the filter list is shown
-    std::string defaultExtension; // without the dot; added to a name typed without one
+    std::string defaultExtension; // without the dot; for a name typed without one under a filter that names none
 };
 
 struct FileDialogChoice {
@@ -41,6 +41,11 @@ public:
     virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& caption,
                                                               const std::filesystem::path& start) = 0;
 };
+
+// The extension (without the dot) that a name typed without one takes in a save dialog when the filter
+// `filterIndex` (1-based) is the chosen type: that of the filter's first pattern ("*.png" gives "png"), or
+// the options' default extension where the filter names no single extension ("*", "*.*") or there is none.
+std::string DefaultExtensionFor(const FileDialogOptions& options, int filterIndex);
 
 // Filters from the "description|patterns|description|patterns" form.
 std::vector<FileFilter> ParseFileFilters(std::string_view text);

@@ -57,6 +57,31 @@ void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
     dialog.resize(size);
 }
 
+// QFileDialog adds its one default suffix to a name typed without an extension, whatever filter is chosen.
+// Here the suffix follows the type chosen in a save dialog: it is set anew as the dialog is accepted,
+// before QFileDialog adds it, asks about replacing the file and returns the name.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const FileDialogOptions& options) : QFileDialog(parent), options_(options) {}
+
+    void accept() override
+    {
+        if (acceptMode() == QFileDialog::AcceptSave)
+            setDefaultSuffix(QString::fromStdString(DefaultExtensionFor(options_, ChosenFilter())));
+        QFileDialog::accept();
+    }
+
+    // The chosen filter, counted from 1 as the options count them.
+    int ChosenFilter() const
+    {
+        const auto index = QtFileDialogs::NameFilters(options_.filters).indexOf(selectedNameFilter());
+        return index >= 0 ? static_cast<int>(index) + 1 : 1;
+    }
+
+private:
+    const FileDialogOptions& options_;
+};
+
 } // namespace
 
 QStringList QtFileDialogs::NameFilters(const std::vector<FileFilter>& filters)
@@ -74,8 +99,7 @@ QStringList QtFileDialogs::NameFilters(const std::vector<FileFilter>& filters)
     return names;
 }
 
-void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many,
-                            QStringList& names)
+void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many)
 {
     dialog.setWindowTitle(QString::fromStdString(options.caption));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -84,9 +108,9 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& option
         dialog.setDirectory(QString::fromStdString(options.folder.string()));
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdString(options.fileName));
-    if (!options.defaultExtension.empty())
-        dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
-    names = NameFilters(options.filters);
+    if (save)
+        dialog.setDefaultSuffix(QString::fromStdString(DefaultExtensionFor(options, options.filterIndex)));
+    const QStringList names = NameFilters(options.filters);
     if (!names.isEmpty()) {
         dialog.setNameFilters(names);
         if (options.filterIndex >= 1 && options.filterIndex <= names.size())
@@ -103,15 +127,13 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& option
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& options, bool save)
 {
-    QFileDialog dialog(parent_);
-    QStringList names;
-    Prepare(dialog, options, save, false, names);
+    FileDialog dialog(parent_, options);
+    Prepare(dialog, options, save, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogChoice choice;
     choice.fileName = dialog.selectedFiles().front().toStdString();
-    int index = static_cast<int>(names.indexOf(dialog.selectedNameFilter()));
-    choice.filterIndex = index >= 0 ? index + 1 : 1;
+    choice.filterIndex = dialog.ChosenFilter();
     return choice;
 }
 
@@ -119,9 +141,8 @@ std::optional<FileDialogChoice> QtFileDialogs::OpenFile(const FileDialogOptions&
 
 std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
-    QStringList names;
-    Prepare(dialog, options, false, true, names);
+    FileDialog dialog(parent_, options);
+    Prepare(dialog, options, false, true);
     std::vector<std::filesystem::path> files;
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& file : dialog.selectedFiles())

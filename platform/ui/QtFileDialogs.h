@@ -24,8 +24,7 @@ public:
     static QStringList NameFilters(const std::vector<FileFilter>& filters);
 
 private:
-    static void Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many,
-                        QStringList& names);
+    static void Prepare(QFileDialog& dialog, const FileDialogOptions& options, bool save, bool many);
     std::optional<FileDialogChoice> Run(const FileDialogOptions& options, bool save);
     QPointer<QWidget> parent_;
 };

@@ -339,9 +339,7 @@ void ChartPropertiesDialog::SavePictureClick()
     const auto choice = Services::FileDialogs().SaveFileAs(options);
     if (!choice)
         return;
-    QString name = QString::fromStdString(choice->fileName.string());
-    if (choice->filterIndex == 2 && !name.endsWith(".svg", Qt::CaseInsensitive))
-        name += ".svg";
+    const QString name = QString::fromStdString(choice->fileName.string());
     if (!SavePicture(name))
         Services::Messages().Error("The picture " + name.toStdString() + " cannot be written.");
 }

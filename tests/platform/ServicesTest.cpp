@@ -70,6 +70,17 @@ TEST(FileFilters, ParseIgnoresAnUnpairedTail)
     EXPECT_EQ(ParseFileFilters("Text|*.txt|Odd"), (std::vector<FileFilter>{{"Text", "*.txt"}}));
 }
 
+TEST(FileFilters, TheDefaultExtensionIsThatOfTheChosenFilter)
+{
+    FileDialogOptions options;
+    options.filters = ParseFileFilters("Kalno 9|*.kn9d;*.KN9D|Spaced| *.a *.b|Any|*|All|*.*|Backups|*.kn?d|Odd|x.txt");
+    options.defaultExtension = "kn10d";
+    const std::pair<int, std::string> cases[] = {{1, "kn9d"}, {2, "a"},      {3, "kn10d"}, {4, "kn10d"},
+                                                 {5, "kn10d"}, {6, "kn10d"}, {0, "kn10d"}, {7, "kn10d"}};
+    for (const auto& [index, extension] : cases)
+        EXPECT_EQ(DefaultExtensionFor(options, index), extension) << index;
+}
+
 TEST(Settings, TypedValuesOverStrings)
 {
     MemorySettings settings;

@@ -2,6 +2,7 @@
 #include "platform/ui/LocaleSeparator.h"
 #include "platform/ui/ProductionServices.h"
 #include "platform/Services.h"
+#include "tests/support/SaveDialogUser.h"
 #include "tests/support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,40 @@ TEST(QtFileDialogs, NameFiltersCarryTheirPatterns)
     QStringList names = QtFileDialogs::NameFilters(
         {{"Kalno 10 Data Files (*.kn10d)", "*.kn10d"}, {"Old files", "*.kn9d;*.kn8d"}});
     EXPECT_EQ(names, (QStringList{"Kalno 10 Data Files (*.kn10d)", "Old files (*.kn9d *.kn8d)"}));
+}
+
+// A name typed without an extension takes that of the type chosen, in the name returned and in the question
+// about replacing a file; a name typed with one keeps it.
+TEST(QtFileDialogs, ASavedNameTakesTheExtensionOfTheChosenType)
+{
+    TempFolder folder;
+    folder.WriteBytes("old.png", "picture");
+    FileDialogOptions options;
+    options.caption = "Save To Disk";
+    options.folder = folder.Path();
+    options.filters = {{"Bitmap (*.bmp)", "*.bmp"}, {"PNG Picture (*.png)", "*.png"}, {"SVG Drawing (*.svg)", "*.svg"},
+                       {"Any file", "*"}};
+    options.defaultExtension = "bmp";
+    const struct {
+        int filter;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {1, "name", "name.bmp"},     {2, "name", "name.png"},        {3, "name", "name.svg"},
+        {2, "name.svg", "name.svg"}, {4, "name", "name.bmp"},        {2, "old", "old.png"},
+    };
+    SaveDialogUser user;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " as type " + std::to_string(c.filter));
+        user.WillSave(c.filter, c.typed);
+        const auto choice = Services::FileDialogs().SaveFileAs(options);
+        ASSERT_TRUE(user.Shown());
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->fileName, folder / c.saved);
+        EXPECT_EQ(choice->filterIndex, c.filter);
+        const bool exists = std::filesystem::exists(folder / c.saved);
+        EXPECT_EQ(user.Question().contains(c.saved), exists) << user.Question().toStdString();
+    }
 }
 
 TEST(QtSettings, ValuesSurviveAReopen)

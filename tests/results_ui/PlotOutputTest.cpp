@@ -6,6 +6,7 @@
 #include "results/ui/SaveAttributesDialog.h"
 #include "tests/support/FailingSaves.h"
 #include "tests/support/PlantedFiles.h"
+#include "tests/support/SaveDialogUser.h"
 #include "tests/support/TempFolder.h"
 
 #include <QDir>
@@ -142,6 +143,37 @@ TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
     const QByteArray text = svg.readAll();
     EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains("viewBox=\"0 0 432 288\""));
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+// A bare name typed in Save To Disk is saved with the extension and in the format of the type chosen.
+TEST_F(PlotOutputTest, ABareNameIsSavedAsTheChosenType)
+{
+    const struct {
+        int filter;
+        const char* saved;
+        const char* format;
+    } cases[] = {{2, "plot.png", "PNG"}, {3, "plot.svg", "SVG"}, {1, "plot.bmp", "BMP"}};
+    SaveDialogUser user;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        user.WillSave(c.filter, QString::fromStdString(File("plot").string()));
+        form->SetDialogRunner([](QDialog& dialog) {
+            auto& d = dynamic_cast<TdlgFormat&>(dialog);
+            d.btnOKClick();
+            return d.result();
+        });
+        form->PlotSaveClick();
+        ASSERT_TRUE(user.Shown());
+        QFile file(QString::fromStdString(File(c.saved).string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (QByteArray(c.format) == "SVG")
+            EXPECT_TRUE(bytes.contains("<svg"));
+        else
+            EXPECT_FALSE(QImage::fromData(bytes, c.format).isNull());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), &c - cases + 1);
+    }
     EXPECT_TRUE(services.messages.Texts().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "results/PlotFileReader.h"
 
 #include "../results/ResultFixtures.h"
+#include "../support/SaveDialogUser.h"
 #include "../support/TempFolder.h"
 
 #include <QCategoryAxis>
@@ -449,16 +450,26 @@ TEST(ChartAdapter, LongLegendEntriesStandWholeBelowThePlot)
     EXPECT_EQ(view.chart()->legend()->alignment(), Qt::AlignRight);
 }
 
-TEST(ChartOutput, PrintsWithinTheLargerOfTheChartAndPageMargins)
-{
+// A chart of two points, as the chart editor's output commands take it.
+class ChartOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(600, 400);
+        description.Title = "Printed";
+        description.Series.emplace_back().Points = {{0, 0}, {1, 1}};
+        ApplyChartDescription(*view.chart(), description, ChartStyle{});
+    }
+
+    TestServices services;
     TempFolder folder;
     QChartView view;
-    view.resize(600, 400);
     ChartDescription description;
-    description.Title = "Printed";
-    description.Series.emplace_back().Points = {{0, 0}, {1, 1}};
-    ApplyChartDescription(*view.chart(), description, ChartStyle{});
     PageSetup page;
+};
+
+TEST_F(ChartOutputTest, PrintsWithinTheLargerOfTheChartAndPageMargins)
+{
     const QString pdf = QString::fromStdString((folder.Path() / "chart.pdf").string());
     page.Printer().setOutputFormat(QPrinter::PdfFormat);
     page.Printer().setOutputFileName(pdf);
@@ -468,6 +479,21 @@ TEST(ChartOutput, PrintsWithinTheLargerOfTheChartAndPageMargins)
     style.PrintMargins = {45, 45, 45, 45};
     page.SetMargins({6000, 6000, 6000, 6000}); // six inches each way leave no page
     EXPECT_FALSE(PrintChart(page, view, style));
+}
+
+// A bare name typed in Save Picture under the SVG type is saved as that name with ".svg", as a drawing.
+TEST_F(ChartOutputTest, SavePictureTakesTheChosenTypeForABareName)
+{
+    ChartPropertiesDialog dialog(description, ChartStyle{}, view, page);
+    SaveDialogUser user;
+    user.WillSave(2, QString::fromStdString((folder / "chart").string()));
+    dialog.SavePictureClick();
+    ASSERT_TRUE(user.Shown());
+    std::ifstream drawing(folder / "chart.svg");
+    const std::string text((std::istreambuf_iterator<char>(drawing)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_TRUE(services.messages.Texts().empty());
 }
 
 TEST(GraphFontSettingsForm, SaveAndReadKeepTheSettingsInTheDataFolder)
