@@ -134,12 +134,27 @@ void MainController::EnsureUnitsApplied()
     if (data.Units() == USCSUnits) {
         data.ConvergenceTolerance = 1.0e-5L;
         data.MaximumDeflectionLimit = 100.0L;
-        defaultNewFileName_ = ::DefaultNewFileName(USCSUnits);
     } else if (data.Units() == SIUnits) {
         data.ConvergenceTolerance = 2.54e-7L;
         data.MaximumDeflectionLimit = 2.54L;
-        defaultNewFileName_ = ::DefaultNewFileName(SIUnits);
     }
+    NameNewDataFor(data.Units());
+}
+
+void MainController::ConvertUnits(int units)
+{
+    document_->SetUnits(units);
+    NameNewDataFor(Data().Units());
+}
+
+void MainController::NameNewDataFor(int units)
+{
+    if (units != USCSUnits && units != SIUnits)
+        return;
+    const bool ownFile = HasOwnFile();
+    defaultNewFileName_ = ::DefaultNewFileName(units);
+    if (!ownFile)
+        Data().FileName = defaultNewFileName_;
 }
 
 void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)

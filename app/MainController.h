@@ -28,6 +28,9 @@ public:
     // Activation: gives data without a unit system the user's default one with its tolerances; does
     // nothing once the data has its units.
     void EnsureUnitsApplied();
+    // Converts the data to another unit system; data without a file of their own take the new data's
+    // name of that system, which the window title shows.
+    void ConvertUnits(int units);
 
     void FileNewClick();
     bool FileOpenClick();
@@ -83,6 +86,7 @@ private:
     const TProgramData& Data() const { return document_->Data(); }
     void ReplaceDocument(std::unique_ptr<DataDocument> document);
     bool HasOwnFile() const;
+    void NameNewDataFor(int units);
     bool SaveUnder(const std::string& fileName);
     void ViewText(const std::string& fileName, const std::string& missingMessage, const std::string& editorFailure);
     void OpenManual(const std::string& name);

@@ -92,8 +92,9 @@ public:
     }
     void ConvertUnits(int units) override
     {
-        form_.Controller().Document().SetUnits(units);
+        form_.Controller().ConvertUnits(units);
         form_.ReloadAnalysisControls();
+        form_.setWindowTitle(Q(form_.Controller().Caption()));
     }
     void OptionsChanged() override
     {

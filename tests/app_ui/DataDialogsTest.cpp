@@ -211,6 +211,30 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
                 1e-9 * std::abs(static_cast<double>(top)) + 1e-12);
 }
 
+TEST_F(DataDialogs, TheTitleOfNewDataFollowsTheUnitSystem)
+{
+    const auto switchUnits = [&](int button) {
+        Options([&](TOptionsDlg& dlg) {
+            dlg.EngrUnitsRadioGroup->Button(button)->click();
+            dlg.OKButtonClick();
+        });
+    };
+    ASSERT_EQ(form->windowTitle().toStdString(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    switchUnits(1);
+    EXPECT_EQ(Data().Units(), 2);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Kalno 2018.10.04 - New Kalno (SI units).kn10d");
+    EXPECT_EQ(form->Controller().DefaultNewFileName(), Data().FileName);
+    switchUnits(0);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+
+    // A file of its own keeps its name in either system.
+    services.messages.Answer(MessageAnswer::No);
+    Open(Fixture("LateralUSCS.kn10d"));
+    switchUnits(1);
+    EXPECT_EQ(Data().Units(), 2);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
+}
+
 TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
 {
     Options([&](TOptionsDlg& dlg) {
