@@ -1,8 +1,11 @@
 #include "app/FileNames.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -46,6 +49,21 @@ std::string ChangeFileExt(const std::string& fileName, std::string_view extensio
     std::filesystem::path path(fileName);
     path.replace_extension(extension);
     return path.string();
+}
+
+std::optional<std::string> DerivedNamesProblem(const std::string& inputFile)
+{
+    const std::filesystem::path folder = std::filesystem::path(inputFile).parent_path();
+    const long named = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = named > 0 ? static_cast<std::size_t>(named) : 255;
+    for (const std::string_view extension : {".kn10o", ".kn10p", ".kn10r", ".kn10t"}) {
+        const std::filesystem::path derived = ChangeFileExt(inputFile, extension);
+        if (derived.filename().native().size() > longest || derived.native().size() >= PATH_MAX)
+            return "The data cannot be saved as " + inputFile + ": the name of the file " + derived.string() +
+                   ", which the program keeps beside it, would be longer than the " + std::to_string(longest) +
+                   " bytes a file name may have there.\r\rPlease choose a shorter name.";
+    }
+    return std::nullopt;
 }
 
 std::span<const OpenFilter> OpenFilters() { return filters; }

@@ -2,6 +2,7 @@
 
 #include "model/ProgramData.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ std::string CommandLineFileName(const std::string& argument);
 // The name with its extension (from the last "." of the file name on) replaced by `extension` (".kn10p");
 // a name without extension gets it appended.
 std::string ChangeFileExt(const std::string& fileName, std::string_view extension);
+
+// Why data cannot be saved under `inputFile`: a file the program keeps beside it (report, plot file, run notes,
+// graph titles) would have a name longer than its folder takes. Nothing when all of them can exist.
+std::optional<std::string> DerivedNamesProblem(const std::string& inputFile);
 
 // Filters of the open dialog: index 1 to 6, as "text" with its pattern "*.kn10d".
 struct OpenFilter {

@@ -344,6 +344,10 @@ bool MainController::FileSaveAsClick()
     if (!choice || choice->fileName.empty())
         return false;
     const auto name = std::make_optional(choice->fileName.string());
+    if (const auto problem = DerivedNamesProblem(*name)) {
+        Error(*problem);
+        return false;
+    }
 
     window_.CheckWindows();
     if (!SaveUnder(*name))

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t LongestName = 255;
+constexpr std::string_view Prefix = ".kalno~";
 constexpr std::size_t SpaceDigits = 8;
 constexpr std::size_t RandomDigits = 16;
 
@@ -85,11 +85,14 @@ bool Runs(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno 
 
 fs::path TemporaryNameBeside(const fs::path& target)
 {
-    const std::string random = RandomDigitsText();
-    const std::string full = ".~" + std::string(SpaceText()) + "-" + std::to_string(::getpid()) + "-" + random;
-    fs::path name = target;
-    name += target.filename().native().size() + full.size() <= LongestName ? full : ".~" + random;
-    return name;
+    const std::string name = std::string(Prefix) + std::string(SpaceText()) + "-" + std::to_string(::getpid()) + "-" +
+                             RandomDigitsText();
+    return target.has_parent_path() ? target.parent_path() / name : fs::path(name);
+}
+
+bool IsTemporaryName(std::string_view fileName)
+{
+    return fileName.size() > Prefix.size() && fileName.substr(0, Prefix.size()) == Prefix;
 }
 
 void RemoveStaleTemporaries(const fs::path& target)
@@ -97,16 +100,15 @@ void RemoveStaleTemporaries(const fs::path& target)
     if (!ThisSpace())
         return;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = target.filename().native() + ".~";
     DIR* entries = ::opendir(folder.c_str());
     if (!entries)
         return;
     const int folderFd = ::dirfd(entries);
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
+        if (!IsTemporaryName(name))
             continue;
-        const std::optional<pid_t> maker = MakerInThisSpace(name.substr(prefix.size()));
+        const std::optional<pid_t> maker = MakerInThisSpace(name.substr(Prefix.size()));
         if (!maker || Runs(*maker))
             continue;
         struct stat file {};

@@ -351,6 +351,30 @@ TEST_F(Controller, FailedSaveAsKeepsTheOldName)
     EXPECT_TRUE(controller.DataChanged());
 }
 
+// Save As takes any name whose report, plot file, run notes and graph titles can stand beside it, up to the
+// longest name a folder takes; a name whose files beside it would be longer is refused before anything is
+// written, and the data keep their name.
+TEST_F(Controller, SaveAsRefusesANameWhoseFilesBesideItCannotExist)
+{
+    Started();
+    Doc().data.FileName = (dir / "kept.kn10d").string();
+    const std::string longest = (dir / (std::string(249, 'p') + ".kn10d")).string();
+    SaveAsAnswer(longest);
+    EXPECT_TRUE(controller.FileSaveAsClick());
+    EXPECT_TRUE(fs::exists(longest));
+    fs::remove(longest);
+
+    const std::string shortExtension = (dir / (std::string(252, 'q') + ".d")).string();
+    SaveAsAnswer(shortExtension);
+    EXPECT_FALSE(controller.FileSaveAsClick());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].kind, MessageKind::Error);
+    EXPECT_NE(Shown()[0].text.find(std::string(252, 'q') + ".kn10o"), std::string::npos) << Shown()[0].text;
+    EXPECT_NE(Shown()[0].text.find("longer than the 255 bytes"), std::string::npos) << Shown()[0].text;
+    EXPECT_EQ(Doc().data.FileName, longest);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST_F(Controller, SavingAnOlderFormat)
 {
     Started();

@@ -241,10 +241,10 @@ TEST(FileReplacement, DerivedFilesReplaceWhatIsPlantedAtTheirNames)
         }
 }
 
-// What killed saves left beside a target goes with the next save of that target, durable or not: the
-// temporary files of processes that ended. A save that still runs (another process, or this one) keeps
-// its file, and so does whatever cannot be told to be a leftover: another target's, one of the short form,
-// one that is not a plain file.
+// What killed saves left in a target's folder goes with the next save there, durable or not: the temporary
+// files of processes that ended, whichever target they were for. A save that still runs (another process, or
+// this one) keeps its file, and so does whatever cannot be told to be a leftover: a name of another form, one
+// that is not a plain file.
 TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
 {
     TempFolder folder;
@@ -254,13 +254,12 @@ TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
         SCOPED_TRACE(durable);
         folder.WriteBytes("pile.kn10d", "old");
         const fs::path ended = TemporaryNameOf(target, EndedProcessId());
-        const fs::path ended2 = TemporaryNameOf(target, EndedProcessId());
+        const fs::path ofAnother = TemporaryNameOf(folder / "other.kn10d", EndedProcessId());
         const fs::path running = TemporaryNameOf(target, live);
         const fs::path own = TemporaryNameBeside(target);
-        const fs::path other = TemporaryNameOf(folder / "other.kn10d", EndedProcessId());
-        const fs::path shortForm = folder / "pile.kn10d.~0123456789abcdef";
+        const fs::path otherForm = folder / "pile.kn10d.~0123456789abcdef";
         const fs::path link = TemporaryNameOf(target, EndedProcessId());
-        for (const fs::path& file : {ended, ended2, running, own, other, shortForm})
+        for (const fs::path& file : {ended, ofAnother, running, own, otherForm})
             folder.WriteBytes(file.filename().string(), "left");
         fs::create_symlink("pile.kn10d", link);
 
@@ -268,10 +267,10 @@ TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
 
         EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new");
         EXPECT_FALSE(fs::exists(fs::symlink_status(ended)));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(ended2)));
-        for (const fs::path& kept : {running, own, other, shortForm, link})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ofAnother)));
+        for (const fs::path& kept : {running, own, otherForm, link})
             EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
-        for (const fs::path& file : {running, own, other, shortForm, link})
+        for (const fs::path& file : {running, own, otherForm, link})
             fs::remove(file);
     }
     ::kill(live, SIGKILL);
@@ -307,21 +306,30 @@ TEST(FileReplacement, TheTemporaryOfAKilledSaveGoesWithTheNextSave)
     EXPECT_EQ(folder.ReadBytes("pile.kn10d"), "new");
 }
 
-// The temporary file's name says which process made it and stays unpredictable; a target whose name leaves
-// no room for that still saves, under the short form.
+// The temporary file's name says which process made it and stays unpredictable, and its length does not
+// depend on the target's: a target of any name the folder takes, up to the longest, saves.
 TEST(FileReplacement, TemporaryNamesCarryTheProcessAndARandomPart)
 {
     TempFolder folder;
     const fs::path target = folder / "pile.kn10d";
-    const std::string first = TemporaryNameBeside(target).filename().string();
+    const fs::path first = TemporaryNameBeside(target);
     const std::string second = TemporaryNameBeside(target).filename().string();
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first.rfind("pile.kn10d.~", 0), 0u) << first;
-    EXPECT_NE(first.find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << first;
+    EXPECT_NE(first.filename().string(), second);
+    EXPECT_EQ(first.parent_path(), folder.Path());
+    EXPECT_TRUE(IsTemporaryName(first.filename().string())) << first;
+    EXPECT_NE(first.filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << first;
 
-    const std::string longName(230, 'p');
-    const std::string longTemporary = TemporaryNameBeside(folder / longName).filename().string();
-    EXPECT_LE(longTemporary.size(), 255u);
-    ReplaceFiles({{folder / longName, "text"}});
-    EXPECT_EQ(folder.ReadBytes(longName), "text");
+    for (const std::size_t length : {230u, 237u, 238u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'p');
+        EXPECT_EQ(TemporaryNameBeside(folder / name).filename().string().size(), first.filename().string().size());
+        folder.WriteBytes(name, "old");
+        ReplaceFiles({{folder / name, "new", true}, {folder / (name.substr(0, length - 1) + "t"), "titles", false}});
+        EXPECT_EQ(folder.ReadBytes(name), "new");
+        ReplaceFiles({{folder / name, "again", false}});
+        EXPECT_EQ(folder.ReadBytes(name), "again");
+        fs::remove(folder / name);
+        fs::remove(folder / (name.substr(0, length - 1) + "t"));
+        EXPECT_TRUE(Names(folder).empty());
+    }
 }

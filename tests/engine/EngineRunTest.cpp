@@ -2,6 +2,7 @@
 
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
+#include "components/TemporaryNames.h"
 #include "components/TextFile.h"
 #include "engine/Validation.h"
 #include "model/InputFileWriter.h"
@@ -172,16 +173,15 @@ std::string ExampleInputFile()
     return InputFileText(data, tables);
 }
 
-// Whether a temporary file of a write to `file` (named after it, ".~" and a random part) is left beside it.
+// Whether a temporary file of a write is left in the folder of `file`.
 bool TemporaryLeftBeside(const std::string& file)
 {
     const fs::path path(file);
     std::error_code error;
     if (!fs::is_directory(path.parent_path(), error))
         return false;
-    const std::string prefix = path.filename().string() + ".~";
     for (const auto& entry : fs::directory_iterator(path.parent_path()))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+        if (IsTemporaryName(entry.path().filename().string()))
             return true;
     return false;
 }
