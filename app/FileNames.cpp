@@ -68,13 +68,24 @@ std::optional<std::string> DerivedNamesProblem(const std::string& inputFile)
 
 std::span<const OpenFilter> OpenFilters() { return filters; }
 
-int FileNameToFormatIndex(const std::string& fileName)
+namespace {
+
+// The filter index of the format the extension names; 0 for an extension no format has.
+int NamedFormatIndex(const std::string& fileName)
 {
     const std::string ext = Lower(std::filesystem::path(fileName).extension().string());
-    for (std::size_t i = 0; i + 1 < filters.size(); ++i)
+    for (std::size_t i = 0; i < filters.size(); ++i)
         if (ext == filters[i].pattern.substr(1))
             return static_cast<int>(i) + 1;
-    return 6;
+    return 0;
+}
+
+} // namespace
+
+int FileNameToFormatIndex(const std::string& fileName)
+{
+    const int named = NamedFormatIndex(fileName);
+    return named == 0 ? 6 : named;
 }
 
 namespace {
@@ -100,6 +111,12 @@ int VersionToInt(TKalnoVersion version)
 }
 
 TKalnoVersion FileNameToVersion(const std::string& fileName) { return IntToVersion(FileNameToFormatIndex(fileName)); }
+
+TKalnoVersion OpenedFileVersion(const std::string& fileName, int filterIndex)
+{
+    const int named = NamedFormatIndex(fileName);
+    return IntToVersion(named > CurrentFormatIndex ? named : filterIndex);
+}
 
 ProjectFileLabels FileLabelsFor(const std::string& fileName)
 {

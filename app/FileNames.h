@@ -50,6 +50,10 @@ int FileNameToFormatIndex(const std::string& fileName);
 TKalnoVersion IntToVersion(int index);
 int VersionToInt(TKalnoVersion version);
 TKalnoVersion FileNameToVersion(const std::string& fileName);
+// The format a file opened under a filter of the open dialog is read in: the filter's, unless the file's
+// extension names an earlier format, which a name typed under the default filter would otherwise not be
+// read in at all.
+TKalnoVersion OpenedFileVersion(const std::string& fileName, int filterIndex);
 
 // The file names the project information shows for an input file: the folder of its full path (without a
 // trailing separator), its name, and the names of its report and plot files.

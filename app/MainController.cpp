@@ -224,7 +224,7 @@ bool MainController::FileOpenClick()
     auto answer = Services::FileDialogs().OpenFile(options);
     if (!answer)
         return false;
-    return OpenRoad(answer->fileName.string(), IntToVersion(answer->filterIndex));
+    return OpenRoad(answer->fileName.string(), OpenedFileVersion(answer->fileName.string(), answer->filterIndex));
 }
 
 bool MainController::FileMRUClick(int slot)
@@ -237,10 +237,11 @@ bool MainController::FileMRUClick(int slot)
     window_.CheckWindows();
     if (!QuerySaveChanges())
         return false;
-    // The stored tag is the format the file was opened with; a file opened through an explicit filter is
+    // The stored tag is the filter the file was opened with; a file opened through an explicit filter is
     // read the same way again.
     const bool tagged = entry.tag >= 1 && entry.tag <= FormatIndexCount;
-    const TKalnoVersion version = tagged ? IntToVersion(entry.tag) : FileNameToVersion(entry.caption);
+    const TKalnoVersion version =
+        tagged ? OpenedFileVersion(entry.caption, entry.tag) : FileNameToVersion(entry.caption);
     return OpenRoad(entry.caption, version);
 }
 
@@ -308,13 +309,14 @@ bool MainController::FileSaveClick()
         settings_.recentFiles.Add(RecentName(data.FileName), VersionToInt(CurrentFileVersion));
         return true;
     }
-    const std::string question = "Saving " + data.FileName +
+    // The question names the file that is written; the file of the earlier format stays as it is.
+    const std::string newName = ChangeFileExt(data.FileName, ".kn10d");
+    const std::string question = "Saving " + newName +
                                  " in Kalno Version 10 data file format.\r\rPress OK to save in Kalno Version 10 "
                                  "data file format.";
     if (Services::Messages().Confirm(question, MessageButtons::OkCancel) != MessageAnswer::Ok)
         return FileSaveAsClick();
 
-    const std::string newName = ChangeFileExt(data.FileName, ".kn10d");
     std::error_code error;
     if (FileExists(newName) && !fs::equivalent(newName, data.FileName, error)) {
         const std::string replace = "The file " + newName + " already exists.\r\rDo you want to replace it?";

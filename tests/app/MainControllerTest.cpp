@@ -384,7 +384,8 @@ TEST_F(Controller, SavingAnOlderFormat)
 
     Answer({MessageAnswer::Ok});
     ASSERT_TRUE(controller.FileSaveClick());
-    EXPECT_EQ(Shown()[0].text, "Saving " + old +
+    // The question names the file that is written.
+    EXPECT_EQ(Shown()[0].text, "Saving " + (dir / "pile.kn10d").string() +
                                           " in Kalno Version 10 data file format.\r\rPress OK to save in Kalno "
                                           "Version 10 data file format.");
     EXPECT_EQ(Shown()[1].text, "The input data file was saved.");
@@ -394,22 +395,34 @@ TEST_F(Controller, SavingAnOlderFormat)
     EXPECT_EQ(Recent().front(), (dir / "pile.kn10d").string());
 }
 
-TEST_F(Controller, AnOlderFormatsFileReadAsTheCurrentFormatIsNotWrittenOverInIt)
+// The open dialog's default filter is the current format's; a name typed under it that names an earlier
+// format is read in that format, and read so again from the recent files.
+TEST_F(Controller, AnEarlierFormatsNameTypedUnderTheDefaultFilterIsReadInItsFormat)
 {
     Started();
-    const std::string old = File("pile.kn9d", "old data");
-    OpenAnswer(old, 1); // the current format's filter
-    ASSERT_TRUE(controller.FileOpenClick());
-    ASSERT_EQ(Doc().data.FileVersion, CurrentFileVersion);
-
-    Answer({MessageAnswer::Ok});
-    ASSERT_TRUE(controller.FileSaveClick());
-    EXPECT_TRUE(Shown()[0].text.starts_with("Saving " + old + " in Kalno Version 10"));
-    EXPECT_TRUE(fs::exists(dir / "pile.kn10d"));
-    std::ifstream in(old);
-    std::string text;
-    std::getline(in, text);
-    EXPECT_EQ(text, "old data");
+    const struct {
+        const char* name;
+        int filter;
+        TKalnoVersion read;
+    } cases[] = {
+        {"pile.kn6d", 1, TKalnoVersion::KNvKalno6},  {"pile.knd", 1, TKalnoVersion::KNvKalno5},
+        {"PILE.KN9D", 1, TKalnoVersion::KNvKalno9},  {"pile.kn8d", 2, TKalnoVersion::knvKalno8},
+        {"pile.kn10d", 1, TKalnoVersion::KNvKalno10}, {"pile.kn10d", 2, TKalnoVersion::KNvKalno9},
+        {"pile.dat", 1, TKalnoVersion::KNvKalno10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAnswer(File(c.name), c.filter);
+        ASSERT_TRUE(controller.FileOpenClick());
+        EXPECT_EQ(documents.reads.back().version, c.read);
+    }
+    // An entry that an earlier release stored with the default filter's tag.
+    store.WriteString(UserSettingsKey, "MRUitem0", File("stored.kn7d"));
+    store.WriteInteger(UserSettingsKey, "MRUtag0", 1);
+    MainController restarted{documents, window, "/opt/kalno"};
+    restarted.Start({});
+    ASSERT_TRUE(restarted.FileMRUClick(0));
+    EXPECT_EQ(documents.reads.back().version, TKalnoVersion::KNvKalno7);
 }
 
 TEST_F(Controller, OlderFormatCancelOpensSaveAsAndAnExistingTargetIsNotReplacedSilently)

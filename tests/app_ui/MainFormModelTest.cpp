@@ -218,7 +218,8 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
 {
     const std::string old = temp.filePath("PushoverSI.kn8d").toStdString();
     fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "PushoverSI.kn8d", old);
-    services.fileDialogs.AnswerOpen(FileDialogChoice{old, 3});
+    // Typed under the open dialog's default filter, the current format's: the extension tells the format.
+    services.fileDialogs.AnswerOpen(FileDialogChoice{old, 1});
     form->Action("FileOpen")->trigger();
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn8d");
@@ -250,6 +251,9 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
     services.messages.Answer(MessageAnswer::Ok);
     form->Action("FileSave")->trigger();
     const std::string saved = temp.filePath("PushoverSI.kn10d").toStdString();
+    ASSERT_GE(services.messages.Messages().size(), 2u);
+    EXPECT_TRUE(services.messages.Messages()[1].text.starts_with("Saving " + saved + " in Kalno Version 10"))
+        << services.messages.Messages()[1].text;
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn10d");
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(ReadTextFile(old), ReadTextFile(fs::path(KALNO_FIXTURES) / "legacy" / "PushoverSI.kn8d"));
