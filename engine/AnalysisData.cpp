@@ -145,7 +145,10 @@ AnalysisData BuildAnalysis(const EngineInput& input)
     }
     constexpr Real radian = std::numbers::pi_v<Real> / 180;
     d.verticalPerLength = input.batter == 0 ? 1 : std::cos(input.batter * radian);
-    d.soil = SoilProfile(std::move(layers), input.cyclic, input.cycles, input.layeringCorrection,
+    std::vector<PileWidthSpan> pile;
+    for (const SectionSi& s : d.sections)
+        pile.push_back({s.top * d.verticalPerLength, s.bottom * d.verticalPerLength, s.widthTop, s.widthBottom});
+    d.soil = SoilProfile(std::move(layers), std::move(pile), input.cyclic, input.cycles, input.layeringCorrection,
                          input.layeringCorrectionSameType, input.groundSlope * radian, input.batter * radian);
 
     for (const LoadCaseInput& c : input.loads) {

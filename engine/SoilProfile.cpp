@@ -79,8 +79,8 @@ Real Integrate(F f, Real a, Real b, int panels)
 
 } // namespace
 
-SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, bool cyclic, int cycles, bool layeringCorrection,
-                         bool correctionInSameType, Real groundSlope, Real batter)
+SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthSpan> pile, bool cyclic, int cycles,
+                         bool layeringCorrection, bool correctionInSameType, Real groundSlope, Real batter)
     : layers_(std::move(layers)),
       cyclic_(cyclic),
       cycles_(cycles),
@@ -88,8 +88,52 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, bool cyclic, int cycle
       correctionSameType_(correctionInSameType),
       slope_(groundSlope),
       batter_(batter),
-      cache_(layers_.size())
+      pile_(std::move(pile))
 {
+    // From the top down: the resistance above a layer takes the equivalent depths of the corrected layers above.
+    equivalentTop_.reserve(layers_.size());
+    for (std::size_t i = 0; i < layers_.size(); ++i)
+        equivalentTop_.push_back(ComputeEquivalentTopDepth(static_cast<int>(i)));
+}
+
+Real SoilProfile::PileWidthAt(Real z) const
+{
+    if (pile_.empty())
+        return 0;
+    const PileWidthSpan* span = &pile_.back();
+    for (const PileWidthSpan& s : pile_) {
+        if (z < s.bottom) {
+            span = &s;
+            break;
+        }
+    }
+    Real length = span->bottom - span->top;
+    Real t = length > 0 ? std::clamp((z - span->top) / length, Real(0), Real(1)) : 0;
+    return Lerp(span->widthTop, span->widthBottom, t);
+}
+
+template <typename F>
+Real SoilProfile::IntegrateAlongPile(F f, Real a, Real b) const
+{
+    // Simpson's rule on each stretch of one span, with that span's width at both of its ends: the width may jump
+    // at a joint, and the integrand with it.
+    Real total = 0;
+    Real from = a;
+    for (std::size_t i = 0; i < pile_.size() && from < b; ++i) {
+        const PileWidthSpan& s = pile_[i];
+        const bool last = i + 1 == pile_.size();
+        if (s.bottom <= from && !last)
+            continue;
+        const Real to = last ? b : std::min(s.bottom, b);
+        const Real length = s.bottom - s.top;
+        auto width = [&](Real z) {
+            Real t = length > 0 ? std::clamp((z - s.top) / length, Real(0), Real(1)) : 0;
+            return Lerp(s.widthTop, s.widthBottom, t);
+        };
+        total += Integrate([&](Real z) { return f(z, width(z)); }, from, to, 40);
+        from = to;
+    }
+    return total;
 }
 
 int SoilProfile::LayerAt(Real x) const
@@ -487,49 +531,45 @@ bool SoilProfile::CorrectionApplies(int layer) const
     return correctionSameType_ || otherFamilyAbove;
 }
 
-Real SoilProfile::ActualResistanceAbove(int layer, Real width) const
+Real SoilProfile::ActualResistanceAbove(int layer) const
 {
     Real total = 0;
     for (int j = 0; j < layer; ++j) {
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(j)];
-        auto pu = [&](Real x) {
+        auto pu = [&](Real x, Real width) {
             SoilProperties props = PropertiesAt(j, x);
-            Point at = CriterionPoint(j, x, width);
+            Point at = CriterionPoint(j, x);
             if (l.model == PyModel::UserCurves)
                 return BuildCurve(l.model, props, at, width, (x - l.top) / (l.bottom - l.top), j).Ultimate();
             return Ultimate(l.model, props, at, width);
         };
-        total += Integrate(pu, l.top, l.bottom, 40);
+        total += IntegrateAlongPile(pu, l.top, l.bottom);
     }
     return total;
 }
 
-Real SoilProfile::EquivalentTopDepth(int layer, Real width) const
+Real SoilProfile::ComputeEquivalentTopDepth(int layer) const
 {
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
     Real actual = l.top - GroundSurface();
     if (!CorrectionApplies(layer))
         return actual;
-    {
-        std::lock_guard<std::mutex> hold(cacheLock_.mutex);
-        const CachedDepth& cached = cache_[static_cast<std::size_t>(layer)];
-        if (cached.width == width)
-            return cached.depth;
-    }
-
     // Georgiadis (1983): the layer's soil, extended up to the surface with the properties of the layer's top,
     // would reach the same total ultimate resistance as the layers above at the equivalent depth h:
-    // ∫0..h pu_layer dz = ∫0..H pu_above dz.
-    Real target = ActualResistanceAbove(layer, width);
+    // ∫0..h pu_layer dz = ∫0..H pu_above dz. Both columns stand against the pile as it is, each depth with the
+    // pile's width there.
+    Real target = ActualResistanceAbove(layer);
+    const Real ground = GroundSurface();
     auto fictitious = [&](Real h) {
-        auto pu = [&](Real z) {
+        auto pu = [&](Real x, Real width) {
+            Real z = x - ground;
             Point at{z, l.atTop.unitWeight * z};
             at.rockDepth = z;
             return Ultimate(l.model, l.atTop, at, width);
         };
-        return Integrate(pu, 0, h, 40);
+        return IntegrateAlongPile(pu, ground, ground + h);
     };
-    Real high = std::max(actual, width);
+    Real high = std::max(actual, PileWidthAt(l.top));
     int guard = 0;
     while (fictitious(high) < target && guard++ < 60)
         high *= 2;
@@ -541,13 +581,10 @@ Real SoilProfile::EquivalentTopDepth(int layer, Real width) const
         else
             high = mid;
     }
-    const Real depth = 0.5L * (low + high);
-    std::lock_guard<std::mutex> hold(cacheLock_.mutex);
-    cache_[static_cast<std::size_t>(layer)] = {width, depth};
-    return depth;
+    return 0.5L * (low + high);
 }
 
-SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) const
+SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x) const
 {
     Point at{x - GroundSurface(), Overburden(x)};
     const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
@@ -560,12 +597,12 @@ SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x, Real width) co
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
     if (layers_[static_cast<std::size_t>(rockTop)].model == PyModel::WeakRock && CorrectionApplies(rockTop))
-        at.rockDepth += EquivalentTopDepth(rockTop, width);
+        at.rockDepth += EquivalentTopDepth(rockTop);
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
         // overburden of the fictitious column above it.
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
-        Real heq = EquivalentTopDepth(layer, width);
+        Real heq = EquivalentTopDepth(layer);
         at.depth = heq + (at.depth - (l.top - GroundSurface()));
         at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
     }
@@ -595,7 +632,7 @@ PyCurve SoilProfile::CurveIn(int layer, Real x, Real width, int direction) const
     SoilProperties props = PropertiesAt(layer, x);
     Real thickness = l.bottom - l.top;
     Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
-    return BuildCurve(l.model, props, CriterionPoint(layer, x, width), width, t, layer, direction);
+    return BuildCurve(l.model, props, CriterionPoint(layer, x), width, t, layer, direction);
 }
 
 } // namespace kalno::engine

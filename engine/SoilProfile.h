@@ -5,7 +5,6 @@
 #include "model/PyModels.h"
 #include "platform/Real.h"
 
-#include <mutex>
 #include <vector>
 
 namespace kalno::engine {
@@ -44,6 +43,15 @@ struct SoilLayerSi {
     SoilProperties atBottom;
 };
 
+// A stretch of the pile with the width it shows the soil, linear from its top to its bottom; vertical depths
+// below the pile head.
+struct PileWidthSpan {
+    Real top = 0;
+    Real bottom = 0;
+    Real widthTop = 0;
+    Real widthBottom = 0;
+};
+
 // Coefficients of the ultimate resistance of sand, pu = min((C1 x + C2 b) σ'v, C3 b σ'v).
 struct SandCoefficients {
     Real c1 = 0;
@@ -57,9 +65,10 @@ struct SandCoefficients {
 class SoilProfile {
 public:
     SoilProfile() = default;
-    // `groundSlope` and `batter` in radians, signed as in engine/SlopeAndBatter.h.
-    SoilProfile(std::vector<SoilLayerSi> layers, bool cyclic, int cycles, bool layeringCorrection,
-                bool correctionInSameType, Real groundSlope = 0, Real batter = 0);
+    // `pile`: the pile's widths from the head down, along which the layering correction integrates the
+    // resistance of the soil. `groundSlope` and `batter` in radians, signed as in engine/SlopeAndBatter.h.
+    SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthSpan> pile, bool cyclic, int cycles,
+                bool layeringCorrection, bool correctionInSameType, Real groundSlope = 0, Real batter = 0);
 
     const std::vector<SoilLayerSi>& layers() const { return layers_; }
     Real GroundSurface() const { return layers_.empty() ? 0 : layers_.front().top; }
@@ -80,9 +89,10 @@ public:
     PyCurve CurveIn(int layer, Real x, Real width, int direction = 0) const;
     // Whether the equivalent-depth correction acts on layer i.
     bool CorrectionApplies(int layer) const;
-    // Equivalent depth below the ground of the top of layer i for width b (Georgiadis 1983), or the
-    // layer's actual depth where no correction applies.
-    Real EquivalentTopDepth(int layer, Real width) const;
+    // Equivalent depth below the ground of the top of layer i (Georgiadis 1983), or the layer's actual depth
+    // where no correction applies. The resistances it equates are those along the pile as it is, each depth
+    // with the pile's width there, so that a tapered or stepped pile has one equivalent depth per layer.
+    Real EquivalentTopDepth(int layer) const { return equivalentTop_[static_cast<std::size_t>(layer)]; }
 
     // With a ground slope (rad) as the loading sees it, positive towards the downhill side, the wedge is that of
     // sloping ground.
@@ -113,7 +123,7 @@ private:
     };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.
-    Point CriterionPoint(int layer, Real x, Real width) const;
+    Point CriterionPoint(int layer, Real x) const;
     PyCurve BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t, int layer,
                        int direction = 0) const;
     Real Ultimate(int model, const SoilProperties& props, const Point& at, Real width, int direction = 0) const;
@@ -126,7 +136,13 @@ private:
     };
     CementedParts CementedResistance(const SoilProperties& props, const Point& at, Real width, int direction) const;
     bool IsRockMassTop(int layer) const;
-    Real ActualResistanceAbove(int layer, Real width) const;
+    Real ActualResistanceAbove(int layer) const;
+    Real ComputeEquivalentTopDepth(int layer) const;
+    // The pile's width at vertical depth z below the head: the span below on a joint, the ends' widths beyond.
+    Real PileWidthAt(Real z) const;
+    // ∫ f(z, b(z)) dz from a to b along the pile's widths b, split where they have a joint.
+    template <typename F>
+    Real IntegrateAlongPile(F f, Real a, Real b) const;
 
     std::vector<SoilLayerSi> layers_;
     bool cyclic_ = false;
@@ -135,22 +151,8 @@ private:
     bool correctionSameType_ = true;
     Real slope_ = 0;
     Real batter_ = 0;
-    // The equivalent depth depends only on the layer and the width, which is nearly always the same for
-    // every node: one remembered value per layer saves the integration at each node.
-    struct CachedDepth {
-        Real width = -1;
-        Real depth = 0;
-    };
-    mutable std::vector<CachedDepth> cache_;
-    // Load cases solved at once on several threads build their piles from the same profile. The lock copies
-    // as a new one, so that the profile stays copyable.
-    struct CacheLock {
-        std::mutex mutex;
-        CacheLock() = default;
-        CacheLock(const CacheLock&) {}
-        CacheLock& operator=(const CacheLock&) { return *this; }
-    };
-    mutable CacheLock cacheLock_;
+    std::vector<PileWidthSpan> pile_;
+    std::vector<Real> equivalentTop_; // per layer, fixed when the profile is made
 };
 
 } // namespace kalno::engine

@@ -428,10 +428,28 @@ TEST(PyCurves, LayeringCorrectionUsesTheEquivalentDepth)
         in.layers.push_back(Layer(7, 0, 2, Sand(10, 35), Sand(10, 35)));
         in.layers.push_back(Layer(1, 2, 10, Clay(8, 20), Clay(8, 20)));
         AnalysisData data = BuildAnalysis(in);
-        EXPECT_NEAR(data.soil.EquivalentTopDepth(1, 0.6L), corrected ? 2.2756L : 2.0L, 1e-3L);
+        EXPECT_NEAR(data.soil.EquivalentTopDepth(1), corrected ? 2.2756L : 2.0L, 1e-3L);
         PyCurve curve = data.soil.CurveAt(3, 0.6L);
         EXPECT_NEAR(curve.Ultimate() / 1000, corrected ? 84.479L : 82.8L, 0.01L);
     }
+}
+
+TEST(PyCurves, LayeringCorrectionTakesThePileWidthAtEachDepth)
+{
+    // The profile above on a pile 0.3 m wide over its top metre and 0.6 m below. With C1 2.9704, C2 3.4192 of
+    // 35° the sand's wedge governs throughout and integrates to 10 (C1 z³/3 + C2 b z²/2): 115.113 kN. The clay
+    // as if from the surface gives 18 + 12.4 z kN/m over the narrow metre (24.2 kN) and 36 + 14.8 z below, so
+    // 24.2 + 36 (h − 1) + 7.4 (h² − 1) = 115.113: h = 2.4734 m. At 3 m on the 0.6 m pile the clay is taken
+    // 3.4734 m deep: pu = (3 + 1.3894 + 2.8945)·12 = 87.406 kN/m.
+    EngineInput in = ElasticPileInput(1, 300, 2e8L, 1e9L, 100);
+    SectionInput lower = in.sections[0];
+    lower.length = 9;
+    lower.widthTop = lower.widthBottom = 600;
+    in.sections.push_back(lower);
+    in.layers.push_back(Layer(7, 0, 2, Sand(10, 35), Sand(10, 35)));
+    in.layers.push_back(Layer(1, 2, 10, Clay(8, 20), Clay(8, 20)));
+    AnalysisData data = BuildAnalysis(in);
+    EXPECT_NEAR(data.soil.CurveAt(3, 0.6L).Ultimate() / 1000, 87.406L, 0.01L);
 }
 
 TEST(PyCurves, MatlockReeseCoefficientsForLinearlyGrowingModulus)
@@ -535,7 +553,7 @@ TEST(PyCurves, LayeringCorrectionReachesWeakRockUnderSoil)
         in.layers.push_back(Layer(1, 0, 2, Clay(8, 20), Clay(8, 20)));
         in.layers.push_back(Layer(10, 2, 10, Rock(2000, 500000, 50, 0.0005L), Rock(2000, 500000, 50, 0.0005L)));
         AnalysisData data = BuildAnalysis(in);
-        EXPECT_NEAR(data.soil.EquivalentTopDepth(1, 0.6L), corrected ? 0.11229L : 2.0L, 1e-5L);
+        EXPECT_NEAR(data.soil.EquivalentTopDepth(1), corrected ? 0.11229L : 2.0L, 1e-5L);
         EXPECT_NEAR(data.soil.CurveAt(2.5L, 0.6L).Ultimate() / 1000, corrected ? 1942.94L : 1733.33L, 0.01L);
     }
 }

@@ -97,6 +97,53 @@ inline void WriteProblem(const std::filesystem::path& file, int units, int incre
     SaveInputFile(*data, *tables, "");
 }
 
+// Twenty elastic sections of widths from 1.2 m down in steps of 12.7 mm, 1.5 m each, in forty layers of soft clay
+// and API sand 0.85 m thick with the layering correction; every case asks for the head deflection against
+// the pile's length. Each width has equivalent depths of its own were they taken by the width of the node.
+inline void ManyWidthsTopDeflection(TProgramData& data, InputTables& tables, const FileUnits& u)
+{
+    constexpr int sections = 20, layers = 40;
+    constexpr Real pi = 3.14159265358979323846L;
+    data.i_NumSections = sections;
+    const SectionRec first = (*data.SectionData)[1];
+    for (int k = 1; k <= sections; ++k) {
+        SectionRec& s = (*data.SectionData)[k];
+        s = first;
+        const Real d = 1200 - 12.7L * (k - 1); // mm
+        s.SectLength = u.Depth(1.5L);
+        s.SectEWidthTop = s.SectEWidthBot = u.Width(d);
+        s.SectEAreaTop = s.SectEAreaBot = u.Width(u.Width(pi * d * d / 4));
+        s.SectEInertiaTop = s.SectEInertiaBot = u.Width(u.Width(u.Width(u.Width(pi * d * d * d * d / 64))));
+    }
+    data.b_UseLayeringCorrection = true;
+    TGridTable& soil = tables.SoilLayer;
+    soil.SetRowCount(layers);
+    for (int r = 0; r < layers; ++r) {
+        const bool clay = r % 2 == 0;
+        const int model = clay ? 1 : 7;
+        soil.SetIntValue(0, r, model);
+        soil.SetFloatValue(1, r, u.Depth(0.85L * r));
+        soil.SetFloatValue(2, r, u.Depth(0.85L * (r + 1)));
+        const PyModelInfo& info = *FindPyModel(model);
+        TGridTable& props = *soil.GetDataValue(3, r);
+        for (int end = 0; end < 2; ++end) {
+            props.SetFloatValue(PropertyColumn(info, PyProperty::UnitWeight), end, u.Weight(clay ? 8.6L : 9.4L));
+            if (clay)
+                props.SetFloatValue(PropertyColumn(info, PyProperty::Cohesion), end, u.Cohesion(19 + 0.5L * end + r));
+            else
+                props.SetFloatValue(PropertyColumn(info, PyProperty::FrictionAngle), end, 32 + 2 * end);
+        }
+    }
+    TGridTable& loads = tables.PileHeadLoadsGridTable;
+    for (int c = 0; c < loads.RowCount(); ++c) {
+        loads.SetIntValue(0, c, HeadCondition::ShearMoment);
+        loads.SetFloatValue(1, c, u.Force(4.45L * (c + 1)));
+        loads.SetFloatValue(2, c, u.Moment(1.13L * (c % 7)));
+        loads.SetFloatValue(3, c, u.Force(445));
+        loads.SetIntValue(4, c, 2);
+    }
+}
+
 inline std::string ProblemName(int units, int increments, int cases, Load load)
 {
     return std::string(units == USCSUnits ? "Uscs" : "Si") + std::to_string(increments) + "x" +

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 using namespace kalno::engine;
@@ -29,11 +30,13 @@ RunFiles FilesFor(const std::filesystem::path& input)
     return files;
 }
 
-void WholeCall(benchmark::State& state, int units, int increments, int cases, Load load)
+void WholeCall(benchmark::State& state, int units, int increments, int cases, Load load,
+               const std::function<void(TProgramData&, InputTables&, const FileUnits&)>& adjust = {},
+               const std::string& variant = "")
 {
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / ("kalno_bench_call_" + ProblemName(units, increments, cases, load));
-    WriteProblem(input, units, increments, cases, load);
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("kalno_bench_call_" + variant + ProblemName(units, increments, cases, load));
+    WriteProblem(input, units, increments, cases, load, adjust);
     const RunFiles files = FilesFor(input);
     int code = 0;
     for (auto _ : state) {
@@ -63,5 +66,9 @@ BENCHMARK_CAPTURE(WholeCall, UscsNearFailure, USCSUnits, 100, 3, Load::NearFailu
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WholeCall, SiNearFailure, SIUnits, 100, 3, Load::NearFailure)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeCall, UscsManyWidthsTopDeflection, USCSUnits, 500, 100, Load::Typical, ManyWidthsTopDeflection,
+                  "ManyWidths")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
