@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -21,23 +22,55 @@ namespace {
 ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QRect ToQRect(const ScreenRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
-// The frame's margins round the client area. Before the window system has framed a window they are not
-// known yet: a title bar of the style's height is assumed, so that the frame is not cut off at the bottom.
-QMargins FrameMargins(const QWidget& window)
+// The margins the window system's frame last had round a window: a window manager frames its windows
+// alike, so they stand for the frame of a window not framed yet.
+QMargins& LastKnownFrame()
+{
+    static QMargins margins;
+    return margins;
+}
+
+bool HasFrame(const QWidget& window)
+{
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
+           window.windowType() != Qt::ToolTip && window.windowType() != Qt::SplashScreen;
+}
+
+// The frame's margins round the client area, as the window manager reports them once it has framed the
+// window; none before, and none for a window without a frame.
+QMargins KnownFrameMargins(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                         frame.bottom() - client.bottom());
-    if (!known.isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint) || window.testAttribute(Qt::WA_WState_Created))
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    // While the window is being framed its frame may be reported before its size.
+    const bool whole = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return whole ? margins : QMargins();
+}
+
+// The frame's margins, or before the window manager has framed the window, those of the last window it
+// framed; before any, a title bar of the style's height and thin borders, so that the frame is not cut off
+// at the bottom.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QMargins known = KnownFrameMargins(window);
+    if (!known.isNull() || !HasFrame(window))
         return known;
+    if (!LastKnownFrame().isNull())
+        return LastKnownFrame();
+    const int border = 6;
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return {0, title, 0, 0};
+    return {border, title + border, border, border};
 }
 
 constexpr const char* ScrollingBodyName = "ScrollingBody";
 constexpr const char* FittedSizeProperty = "kalnoFittedSize";
+// The size a window had before it was capped to the screen.
+constexpr const char* WantedSizeProperty = "kalnoWantedSize";
 constexpr const char* WatchedProperty = "kalnoWorkspaceFitted";
+// Set on a window fitted before its frame was known, until it is fitted again with the frame.
+constexpr const char* AwaitingFrameProperty = "kalnoAwaitingFrame";
 
 bool IsFittedWindow(const QWidget& widget)
 {
@@ -144,6 +177,11 @@ void FitToScreen(QWidget& window)
             body->updateGeometry();
             window.resize(window.sizeHint());
         }
+    const QMargins known = KnownFrameMargins(window);
+    if (!known.isNull())
+        LastKnownFrame() = known;
+    window.setProperty(AwaitingFrameProperty, known.isNull() && HasFrame(window));
+    window.setProperty(WantedSizeProperty, window.size());
     const QMargins margins = FrameMargins(window);
     const QRect frame = window.geometry().marginsAdded(margins);
     const QRect fitted = ToQRect(FitInside(ToScreenRect(frame), ToScreenRect(area)));
@@ -152,10 +190,43 @@ void FitToScreen(QWidget& window)
                       std::max(fitted.height() - margins.top() - margins.bottom(), window.minimumHeight()));
     const QRect sized = window.geometry().marginsAdded(margins);
     const QRect placed = ToQRect(FitInside(ToScreenRect(sized), ToScreenRect(area)));
-    if (placed.topLeft() != sized.topLeft())
-        window.move(placed.topLeft());
+    // A window manager places a window that the program has not placed; until it has framed and placed
+    // the window, where the window stands says nothing. A window not framed yet is moved by its client
+    // area: where the frame is to stand, inside its margins.
+    const bool placedByManager = known.isNull() && HasFrame(window) && !window.testAttribute(Qt::WA_Moved);
+    if (placed.topLeft() != sized.topLeft() && !placedByManager)
+        window.move(placed.topLeft() + QPoint(margins.left() - known.left(), margins.top() - known.top()));
     window.setProperty(FittedSizeProperty, window.size());
 }
+
+namespace {
+
+// A window fitted before the window manager framed it is fitted again once it is framed, to the frame it
+// has, from the size it had before it was capped: the window manager may have given it a size asked for
+// earlier, and a frame smaller than the one assumed leaves room.
+void RefitWhenFramed(QWidget& window, int attempts)
+{
+    constexpr int interval = 20;
+    QTimer::singleShot(interval, &window, [&window, attempts] {
+        if (!window.isVisible() || !window.property(AwaitingFrameProperty).toBool())
+            return;
+        if (KnownFrameMargins(window).isNull()) {
+            if (attempts > 0)
+                RefitWhenFramed(window, attempts - 1);
+            else
+                window.setProperty(AwaitingFrameProperty, false);
+            return;
+        }
+        if (window.isMaximized() || window.isFullScreen())
+            return;
+        const QSize wanted = window.property(WantedSizeProperty).toSize();
+        if (wanted.isValid())
+            window.resize(wanted);
+        FitToScreen(window);
+    });
+}
+
+} // namespace
 
 void FitToWorkspace(QMdiSubWindow& child)
 {
@@ -205,8 +276,12 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen())
+        if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen()) {
             FitToScreen(*widget);
+            // The window manager frames a window after it is shown; a second or two is long enough.
+            if (widget->property(AwaitingFrameProperty).toBool())
+                RefitWhenFramed(*widget, 100);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QFileIconProvider>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeView>
 
@@ -13,8 +14,8 @@
 namespace {
 
 // QFileDialog opens with columns for short names and shortens longer ones. The detail view is given
-// columns as wide as the names, types and dates of the folder it opens in, and the dialog the width they
-// need; the screen fitter then caps it to the screen.
+// columns as wide as the names, types and dates of the folder it opens in, as far as the screen allows, and
+// the dialog the width they need; the screen fitter then caps it to the screen.
 void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
 {
     auto* view = dialog.findChild<QTreeView*>("treeView");
@@ -41,13 +42,25 @@ void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
         widths[2] = std::max(widths[2], metrics.horizontalAdvance(types.type(entry)) + margin);
         widths[3] = std::max(widths[3], metrics.horizontalAdvance(locale.toString(entry.lastModified(), QLocale::ShortFormat)) + margin);
     }
+    // The view's own frame and a vertical scroll bar beside the columns.
+    const int beside = 2 * view->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    // A name too long for the screen is cut with an ellipsis, so that the other columns, and the dialog's
+    // buttons, stay on the screen: the columns take no more than the screen leaves beside the rest of the
+    // dialog and the window's frame.
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (const QScreen* screen = owner ? owner->screen() : dialog.screen()) {
+        const int frame = 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &dialog) + 6);
+        const int rest = dialog.sizeHint().width() - view->sizeHint().width();
+        const int most = screen->availableGeometry().width() - frame - rest - beside;
+        const int others = widths[1] + widths[2] + widths[3];
+        widths[0] = std::max(std::min(widths[0], most - others), metrics.averageCharWidth() * 12);
+    }
     int total = 0;
     for (int column = 0; column < 4 && column < header->count(); ++column) {
         header->resizeSection(column, widths[column]);
         total += widths[column];
     }
-    // The view's own frame and a vertical scroll bar beside the columns.
-    const int room = total + 2 * view->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const int room = total + beside;
     const int grow = room - view->sizeHint().width();
     QSize size = dialog.sizeHint();
     if (grow > 0)

@@ -196,8 +196,8 @@ QWidget* NewPage(const char* name, QVBoxLayout*& column)
     auto* page = new QWidget;
     page->setObjectName(name);
     column = new QVBoxLayout(page);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(6);
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/QtFileDialogs.h"
+#include "tests/screen_fit/SettleWindows.h"
 #include "tests/support/TempFolder.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -23,7 +26,7 @@ namespace {
 
 // What of the file dialog shown does not read whole: a column narrower than its widest entry, a column
 // out of view, a frame outside the screen.
-std::string Shortened(QFileDialog& dialog)
+std::string Shortened(QFileDialog& dialog, int firstWholeColumn = 0)
 {
     auto* view = dialog.findChild<QTreeView*>("treeView");
     if (!view)
@@ -36,7 +39,7 @@ std::string Shortened(QFileDialog& dialog)
     waited.start();
     while (model->rowCount(view->rootIndex()) < 6 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
+    Settle();
     std::string problems;
     if (model->rowCount(view->rootIndex()) < 6)
         problems += "folder not read; ";
@@ -50,49 +53,83 @@ std::string Shortened(QFileDialog& dialog)
     const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
     option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-        for (int column = 0; column < 4; ++column) {
+        for (int column = firstWholeColumn; column < 4; ++column) {
             const QModelIndex index = model->index(row, column, view->rootIndex());
             const int wanted = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
             if (header->sectionSize(column) < wanted)
                 problems += model->data(index).toString().toStdString() + " " + std::to_string(header->sectionSize(column)) +
                             " of " + std::to_string(wanted) + "; ";
         }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+        for (const QWidget* p = button->parentWidget(); p && p != dialog.parentWidget(); p = p->parentWidget())
+            shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (shown.size() != button->size() || !dialog.screen()->availableGeometry().contains(shown))
+            problems += "button " + button->text().toStdString() + " not in view; ";
+    }
     if (header->length() > view->viewport()->width())
         problems += "columns " + std::to_string(header->length()) + " in a view of " +
                     std::to_string(view->viewport()->width()) + "; ";
     return problems;
 }
 
+// The Open or Save As dialog over `folder`, shown as the program shows it, and what of it does not read whole.
+std::string ShortenedIn(const fs::path& folder, bool save, int firstWholeColumn)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    QtFileDialogs dialogs(&owner);
+    FileDialogOptions options;
+    options.caption = "Open";
+    options.folder = folder;
+    options.filters = {{"Kalno Data Files (*.kn10d)", "*.kn10d"}};
+    std::string problems = "not shown";
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        problems = Shortened(*dialog, firstWholeColumn);
+        dialog->reject();
+    });
+    if (save)
+        dialogs.SaveFileAs(options);
+    else
+        dialogs.OpenFile(options);
+    return problems;
+}
+
+void CopyExamples(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(KALNO_EXAMPLES))
+        if (entry.path().extension() == ".kn10d")
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+}
+
 // The Open and Save As dialogs over the folder of examples: every name, size, type and date reads whole.
 TEST(FileDialogSize, TheExampleNamesAndColumnsReadWhole)
 {
     TempFolder temp;
-    for (const auto& entry : fs::directory_iterator(KALNO_EXAMPLES))
-        if (entry.path().extension() == ".kn10d")
-            fs::copy_file(entry.path(), temp / entry.path().filename());
+    CopyExamples(temp.Path());
     for (bool save : {false, true}) {
         SCOPED_TRACE(save ? "Save As" : "Open");
-        QWidget owner;
-        owner.resize(400, 300);
-        owner.show();
-        QtFileDialogs dialogs(&owner);
-        FileDialogOptions options;
-        options.caption = "Open";
-        options.folder = temp.Path();
-        options.filters = {{"Kalno Data Files (*.kn10d)", "*.kn10d"}};
-        std::string problems = "not shown";
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            problems = Shortened(*dialog);
-            dialog->reject();
-        });
-        if (save)
-            dialogs.SaveFileAs(options);
-        else
-            dialogs.OpenFile(options);
-        EXPECT_EQ(problems, "");
+        EXPECT_EQ(ShortenedIn(temp.Path(), save, 0), "");
+    }
+}
+
+// A name longer than the screen is wide is cut, so that the dialog, its buttons and the other columns
+// stay on the screen.
+TEST(FileDialogSize, ALongNameIsCutSoThatTheButtonsStayOnTheScreen)
+{
+    TempFolder temp;
+    CopyExamples(temp.Path());
+    const std::string stem(200, 'w');
+    std::ofstream(temp / (stem + ".kn10d")) << "x";
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save As" : "Open");
+        EXPECT_EQ(ShortenedIn(temp.Path(), save, 1), "");
     }
 }
 

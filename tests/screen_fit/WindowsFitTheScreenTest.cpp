@@ -12,6 +12,7 @@
 #include "section/ui/M_EI_Crv_Chart_dlg.h"
 #include "section/ui/RebarCalculatorDlg.h"
 #include "section/ui/XsectionDlg.h"
+#include "tests/screen_fit/SettleWindows.h"
 #include "tests/support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -132,7 +133,7 @@ int ShowEachWindowOf(QWidget& owner)
             continue;
         SCOPED_TRACE(Name(*window).toStdString());
         window->show();
-        QCoreApplication::processEvents();
+        Settle();
         EXPECT_EQ(FitProblems(*window), "");
         window->hide();
         ++windows;
@@ -146,7 +147,7 @@ public:
     int Run(QDialog& dialog) override
     {
         dialog.show();
-        QCoreApplication::processEvents();
+        Settle();
         shown.insert(Name(dialog).toStdString());
         problems += FitProblems(dialog);
         dialog.reject();
@@ -181,7 +182,7 @@ protected:
         documents.Tables().SoilLayer.Context().SetViewOpener(editors.get());
         form->show();
         form->FormShow({pile});
-        QCoreApplication::processEvents();
+        Settle();
     }
     void TearDown() override
     {
@@ -193,7 +194,7 @@ protected:
     void Run()
     {
         form->Action("CompRun")->trigger();
-        QCoreApplication::processEvents();
+        Settle();
         ASSERT_TRUE(form->Controller().State().ResultsAvailable()) << form->StatusPanel(0)->text().toStdString();
     }
 
@@ -226,7 +227,7 @@ TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
     for (int panel = 1; panel <= 3; ++panel) {
         QLabel* label = form->StatusPanel(panel);
         label->setText(longest[panel - 1]);
-        QCoreApplication::processEvents();
+        Settle();
         SCOPED_TRACE(longest[panel - 1]);
         EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_EQ(VisibleOnScreen(*label).size(), label->size());
@@ -259,7 +260,7 @@ TEST_F(WindowsFitTheScreen, TheSectionEditorAndItsWindows)
 {
     const QSize mainWindow = form->size();
     form->Action("DataXsectionDialog1")->trigger();
-    QCoreApplication::processEvents();
+    Settle();
     TXsectionDlg* editor = form->SectionEditor();
     ASSERT_NE(editor, nullptr);
     // The editor's body lays itself out in its own child window: the main window keeps its size.
@@ -311,7 +312,7 @@ protected:
 TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
 {
     form->Action("DataXsectionDialog1")->trigger();
-    QCoreApplication::processEvents();
+    Settle();
     TXsectionDlg* editor = form->SectionEditor();
     ASSERT_NE(editor, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
@@ -326,7 +327,7 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
         pages->setCurrentIndex(page);
         // A page first shown asks for its size again through a chain of posted layout requests.
         for (int round = 0; round < 5; ++round)
-            QCoreApplication::processEvents();
+            Settle();
         EXPECT_EQ(WorkspaceProblems(*frame), "");
         EXPECT_EQ(HiddenButtons(*frame), "");
         ++shown;
@@ -334,7 +335,7 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
     EXPECT_GE(shown, 3);
     // A laptop's workspace holds the whole editor: no page scrolls there.
     if (qgetenv("KALNO_TEST_SCREEN") == "1366x768")
-        EXPECT_LT(frame->height(), Workspace().viewport()->height()) << "the editor is capped to the workspace";
+        EXPECT_LE(frame->sizeHint().height(), Workspace().viewport()->height()) << "the editor is capped to the workspace";
     EXPECT_EQ(modal.problems, "");
 }
 
@@ -372,7 +373,7 @@ protected:
 TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEditor)
 {
     form->Action("DataXsectionDialog1")->trigger();
-    QCoreApplication::processEvents();
+    Settle();
     TXsectionDlg* editor = form->SectionEditor();
     ASSERT_NE(editor, nullptr);
     auto* pages = editor->findChild<QTabWidget*>("PageControl1");
@@ -382,11 +383,11 @@ TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEdito
         auto* shown = editor->findChild<QWidget*>(page);
         ASSERT_NE(shown, nullptr);
         pages->setCurrentWidget(shown);
-        QCoreApplication::processEvents();
+        Settle();
         auto* push = editor->findChild<QAbstractButton*>(button);
         ASSERT_NE(push, nullptr);
         push->click();
-        QCoreApplication::processEvents();
+        Settle();
     }
     auto* concrete = editor->findChild<TConcreteSSChartDlg*>();
     auto* rebar = editor->findChild<TRebarCalculatorDlg*>();
@@ -407,20 +408,20 @@ TEST_F(WindowsFitTheScreen, ResultWindowsStayInsideTheWorkspace)
     form->Action("CompLayers")->trigger();
     for (const char* plot : {"GraphicsDeflection", "GraphicsMoment", "GraphicsShearForce", "GraphicsPYCurves"})
         form->Action(plot)->trigger();
-    QCoreApplication::processEvents();
+    Settle();
     const QList<QMdiSubWindow*> children = Workspace().subWindowList(QMdiArea::CreationOrder);
     ASSERT_GE(children.size(), 5);
     EXPECT_EQ(WorkspaceProblems(*children[0]), "") << "the side view";
     for (QMdiSubWindow* child : children) {
         child->showNormal();
-        QCoreApplication::processEvents();
+        Settle();
         EXPECT_EQ(WorkspaceProblems(*child), "") << "restored";
     }
 
     // Cascaded with a window in the middle active, as after the user clicked it: every title bar shows.
     Workspace().setActiveSubWindow(children[2]);
     form->RunCommand("WindowCascade");
-    QCoreApplication::processEvents();
+    Settle();
     const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QList<QMdiSubWindow*> stacked = Workspace().subWindowList(QMdiArea::StackingOrder);
     ASSERT_EQ(stacked.size(), children.size());
