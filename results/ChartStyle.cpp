@@ -150,29 +150,6 @@ const std::vector<std::pair<std::string, Field>>& Fields()
                                         }
                                     return false;
                                 }}});
-        f.push_back({"PrintMargins",
-                     {[](const ChartStyle& s) {
-                          return std::to_string(s.PrintMargins[0]) + " " + std::to_string(s.PrintMargins[1]) + " " +
-                                 std::to_string(s.PrintMargins[2]) + " " + std::to_string(s.PrintMargins[3]);
-                      },
-                      [](ChartStyle& s, const std::string& v) {
-                          std::array<int, 4> margins{};
-                          std::size_t pos = 0;
-                          for (int& m : margins) {
-                              if (pos > v.size())
-                                  return false;
-                              const std::size_t end = std::min(v.find(' ', pos), v.size());
-                              auto n = ParseInt(v.substr(pos, end - pos), 0, 45);
-                              if (!n)
-                                  return false;
-                              m = *n;
-                              pos = end + 1;
-                          }
-                          if (pos <= v.size())
-                              return false;
-                          s.PrintMargins = margins;
-                          return true;
-                      }}});
         return f;
     }();
     return fields;
@@ -185,7 +162,6 @@ ChartStyle PresentationDesignStyle(bool rightChart)
     ChartStyle style;
     if (rightChart) {
         style.PlotArea = {213, 255, 254};
-        style.PrintMargins = {9, 12, 9, 12};
     }
     return style;
 }

@@ -34,13 +34,12 @@ struct ChartStyle {
     bool GridDotted = true;
     std::array<bool, 4> GridVisible{true, true, true, true}; // by ChartAxisId
     ChartLegendAlignment LegendAlignment = ChartLegendAlignment::Bottom;
-    // Print margins in percent of the page (left, top, right, bottom).
-    std::array<int, 4> PrintMargins{22, 15, 22, 15};
     bool operator==(const ChartStyle&) const = default;
 };
 
 // Design style of the presentation window's charts: the left one on a white back wall, the right one
-// on its light cyan wall with narrower print margins.
+// on its light cyan wall. A printed chart fills the page within the page margins, so a style holds no
+// margins of its own; templates that still carry them are read without them.
 ChartStyle PresentationDesignStyle(bool rightChart);
 
 // A chart template: the style written as "key = value" lines under a first line naming the format.

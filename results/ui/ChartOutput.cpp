@@ -1,6 +1,7 @@
 #include "results/ui/ChartOutput.h"
 
 #include "platform/ui/PageSetup.h"
+#include "results/PlotOutputLayout.h"
 #include "results/ui/PictureFile.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -17,28 +19,36 @@ void RenderChart(QChartView& view, QPainter& painter, const QRectF& target)
     view.scene()->render(&painter, target, view.chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
 }
 
-bool PrintChart(PageSetup& page, QChartView& view, const ChartStyle& style)
+void RenderChartLaidOut(QChartView& view, QPainter& painter, const QRectF& target, int pixelsPerInch)
+{
+    QChart& chart = *view.chart();
+    const QRectF shown = chart.geometry();
+    const qreal scale = qreal(pixelsPerInch) / ScreenPixelsPerInch;
+    const QSizeF laidOut(target.width() / scale, target.height() / scale);
+    chart.resize(laidOut);
+    if (chart.layout())
+        chart.layout()->activate();
+    view.scene()->render(&painter, target, QRectF(chart.scenePos(), laidOut), Qt::IgnoreAspectRatio);
+    chart.setGeometry(shown);
+    if (chart.layout())
+        chart.layout()->activate();
+}
+
+bool PrintChart(PageSetup& page, QChartView& view)
 {
     QPrinter& printer = page.Printer();
     printer.setDocName(view.chart()->title());
     const QPoint border = page.UsePrintableArea();
     const int res = printer.resolution();
-    const QRect paper = printer.pageLayout().fullRectPixels(res);
-    const PageMargins& margins = page.Margins();
-    auto edge = [&](int percent, PageMargins::Side side, int length) {
-        return std::max(length * percent / 100, margins.Margin(side) * res / 1000);
-    };
-    const int left = edge(style.PrintMargins[0], PageMargins::Left, paper.width());
-    const int top = edge(style.PrintMargins[1], PageMargins::Top, paper.height());
-    const int right = edge(style.PrintMargins[2], PageMargins::Right, paper.width());
-    const int bottom = edge(style.PrintMargins[3], PageMargins::Bottom, paper.height());
-    const QRectF area(left - border.x(), top - border.y(), paper.width() - left - right, paper.height() - top - bottom);
-    if (area.width() <= 0 || area.height() <= 0)
+    const QRect printable = printer.pageLayout().paintRectPixels(res);
+    const PixelRect bounds =
+        PrintBounds(page.Margins(), {res, res}, {border.x(), border.y()}, printable.width(), printable.height());
+    if (bounds.Width() <= 0 || bounds.Height() <= 0)
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    RenderChart(view, painter, area);
+    RenderChartLaidOut(view, painter, QRectF(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()), res);
     return painter.end();
 }
 

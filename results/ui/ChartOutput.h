@@ -1,7 +1,5 @@
 #pragma once
 
-#include "results/ChartStyle.h"
-
 #include <QString>
 
 class PageSetup;
@@ -14,9 +12,16 @@ class QRectF;
 // Draws the chart as shown into `target` of the painter's device, its shape kept.
 void RenderChart(QChartView& view, QPainter& painter, const QRectF& target);
 
-// Prints the chart on the page's printer. Each margin is the chart's print margin (a percentage of
-// the paper's width or height) or the page setup's margin, whichever is larger.
-bool PrintChart(PageSetup& page, QChartView& view, const ChartStyle& style);
+// The resolution at which a chart's pixel sizes (fonts, pens, markers) are taken on paper.
+inline constexpr int ScreenPixelsPerInch = 96;
+
+// Draws the chart laid out anew for `target` of a device of `pixelsPerInch`, filling it, with its text and
+// lines as large as on a screen of ScreenPixelsPerInch; the chart as shown is left as it was.
+void RenderChartLaidOut(QChartView& view, QPainter& painter, const QRectF& target, int pixelsPerInch);
+
+// Prints the chart on the page's printer, filling the printable area within the page margins as a printed
+// plot does. False when the margins leave no room or the printer cannot print.
+bool PrintChart(PageSetup& page, QChartView& view);
 
 // Writes the chart as shown: PNG, or SVG when the name ends in ".svg". False when it cannot be written.
 bool SaveChartPicture(QChartView& view, const QString& fileName);

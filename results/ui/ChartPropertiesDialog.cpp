@@ -314,7 +314,7 @@ void ChartPropertiesDialog::PrintClick()
     QPrintDialog dialog(&page_.Printer(), this);
     if (RunDialog(run_, dialog) != QDialog::Accepted)
         return;
-    if (!PrintChart(page_, view_, Style()))
+    if (!PrintChart(page_, view_))
         Services::Messages().Error("The chart cannot be printed on this printer.");
 }
 

@@ -66,8 +66,8 @@ const char* const HintsText =
     "folder of the input file, so that the templates go with the project; \"Read and Apply Template\" gives the "
     "left chart the look saved there for its type.\r\r"
     "HINTS FOR PRINTING AND EXPORTING CHARTS:\r\r"
-    "In Chart Properties, Copy puts the chart on the clipboard as a picture, Print prints it with the "
-    "chart's print margins (percentages of the paper width and height), Save Picture writes a PNG or SVG "
+    "In Chart Properties, Copy puts the chart on the clipboard as a picture, Print prints it to fill the "
+    "page within the margins of Page Setup, Save Picture writes a PNG or SVG "
     "file, and Export Data writes the points of every series to a CSV file that spreadsheet programs open.";
 
 } // namespace

@@ -26,7 +26,6 @@ TEST(ChartStyle, TemplateRoundTripAndDefensiveReading)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->TitleFont.PixelSize, base.TitleFont.PixelSize);
     EXPECT_EQ(read->PlotArea, base.PlotArea);
-    EXPECT_EQ(read->PrintMargins, base.PrintMargins);
     EXPECT_EQ(read->LegendAlignment, ChartLegendAlignment::Top);
     EXPECT_FALSE(read->GridVisible[2]);
     EXPECT_FALSE(ReadChartTemplate("TitleFont.Size = 10\n", base));

@@ -10,6 +10,7 @@
 #include "results/PlotFileReader.h"
 
 #include "../results/ResultFixtures.h"
+#include "../support/PdfPaintedExtent.h"
 #include "../support/SaveDialogUser.h"
 #include "../support/TempFolder.h"
 
@@ -468,17 +469,48 @@ protected:
     PageSetup page;
 };
 
-TEST_F(ChartOutputTest, PrintsWithinTheLargerOfTheChartAndPageMargins)
+// Printed, the chart fills the printable area within the page margins, whatever its shape on screen, and
+// keeps that shape on screen.
+TEST_F(ChartOutputTest, PrintFillsTheAreaWithinThePageMargins)
 {
-    const QString pdf = QString::fromStdString((folder.Path() / "chart.pdf").string());
-    page.Printer().setOutputFormat(QPrinter::PdfFormat);
-    page.Printer().setOutputFileName(pdf);
-    ChartStyle style;
-    EXPECT_TRUE(PrintChart(page, view, style));
-    EXPECT_GT(QFileInfo(pdf).size(), 500);
-    style.PrintMargins = {45, 45, 45, 45};
+    view.resize(650, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    const QSizeF shown = view.chart()->size();
+    const struct {
+        QPageLayout::Orientation orientation;
+        PageMargins margins;
+    } cases[] = {{QPageLayout::Portrait, {1000, 1000, 1000, 1000}}, {QPageLayout::Landscape, {500, 750, 1250, 2000}}};
+    for (const auto& c : cases) {
+        const QString pdf = QString::fromStdString((folder / ("chart" + std::to_string(c.orientation) + ".pdf")).string());
+        QPrinter& printer = page.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(c.orientation);
+        page.SetMargins(c.margins);
+        ASSERT_TRUE(PrintChart(page, view));
+        const std::optional<PdfPage> printed = ReadPdfPage(pdf);
+        ASSERT_TRUE(printed);
+        // The margins in points, from the paper's edges (the PDF printer prints to them).
+        const auto points = [&](PageMargins::Side side) { return c.margins.Margin(side) * 72.0 / 1000; };
+        const QRectF within(QPointF(points(PageMargins::Left), points(PageMargins::Top)),
+                            QPointF(printed->Size.width() - points(PageMargins::Right),
+                                    printed->Size.height() - points(PageMargins::Bottom)));
+        const QRectF& painted = printed->Painted;
+        SCOPED_TRACE("painted " + std::to_string(painted.left()) + " " + std::to_string(painted.top()) + " " +
+                     std::to_string(painted.right()) + " " + std::to_string(painted.bottom()));
+        // Each edge inside the margins by no more than the chart's own border (9 screen pixels).
+        const qreal border = 9 * 72.0 / ScreenPixelsPerInch + 0.5;
+        for (const qreal inset : {painted.left() - within.left(), painted.top() - within.top(),
+                                  within.right() - painted.right(), within.bottom() - painted.bottom()}) {
+            EXPECT_GE(inset, -0.5);
+            EXPECT_LE(inset, border);
+        }
+    }
+    EXPECT_EQ(view.chart()->size(), shown);
     page.SetMargins({6000, 6000, 6000, 6000}); // six inches each way leave no page
-    EXPECT_FALSE(PrintChart(page, view, style));
+    EXPECT_FALSE(PrintChart(page, view));
 }
 
 // A bare name typed in Save Picture under the SVG type is saved as that name with ".svg", as a drawing.
