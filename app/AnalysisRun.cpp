@@ -8,6 +8,7 @@
 #include "components/Exceptions.h"
 #include "components/LibraryLoader.h"
 #include "components/NumberText.h"
+#include "components/TextEncoding.h"
 #include "components/TextFile.h"
 #include "model/InputCodes.h"
 #include "model/ProgramData.h"
@@ -123,7 +124,7 @@ public:
     bool WriteNamesFile(const std::string& text)
     {
         try {
-            WriteTextFile(namesFile_, text);
+            WriteWholeFile(namesFile_, MarkedTextBytes(text));
         } catch (const EInOutError&) {
             return false;
         }

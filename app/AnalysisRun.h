@@ -70,7 +70,10 @@ struct AnalysisRunContext {
 inline constexpr const char* NamesFileName = "NAMES.DAT";
 
 // The six lines of the engine's file list: the input file, its report, plot file and run notes, the
-// user's name and organization.
+// user's name and organization. The run writes them as MarkedTextBytes gives them (TextEncoding.h): in
+// Windows-1252 wherever that holds every line exactly; otherwise, so that no name reaches the engine as
+// another, the UTF-8 byte-order mark EF BB BF and the lines' own bytes (UTF-8, or whatever bytes a file name
+// holds). The engine reads the list by the same mark (engine/NamesFile.h).
 std::string NamesFileText(const std::string& inputFile, const std::string& userName, const std::string& userCompany);
 
 // The Run Analysis command: the input checks, then RunAnalysis. A failed check shows its message (a

@@ -152,3 +152,20 @@ std::string Utf8ToWindows1252(std::string_view text)
     }
     return out;
 }
+
+std::string MarkedTextBytes(std::string_view text)
+{
+    if (IsAscii(text))
+        return std::string(text);
+    std::string bytes = Utf8ToWindows1252(text);
+    if (!bytes.starts_with(Utf8Mark) && Windows1252ToUtf8(bytes) == text)
+        return bytes;
+    return std::string(Utf8Mark) + std::string(text);
+}
+
+std::string MarkedTextOf(std::string bytes)
+{
+    if (bytes.starts_with(Utf8Mark))
+        return bytes.substr(Utf8Mark.size());
+    return TakeWindows1252AsUtf8(std::move(bytes));
+}

@@ -16,3 +16,13 @@ bool IsAscii(std::string_view text);
 
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToWindows1252(std::string_view text);
+
+// The UTF-8 byte-order mark. A text file that begins with it holds the bytes of its text as they are, after the
+// mark: UTF-8 where Windows-1252 has no byte for a character, or whatever bytes a file name holds.
+inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// The bytes of a text file from which MarkedTextOf gives back every byte of `text`: Windows-1252 wherever that
+// holds the text exactly and does not begin like the mark, else the mark followed by the text's own bytes.
+std::string MarkedTextBytes(std::string_view text);
+// The text of a file's bytes: after the mark, the bytes that follow it; without the mark, Windows-1252 as UTF-8.
+std::string MarkedTextOf(std::string bytes);

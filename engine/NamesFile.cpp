@@ -1,6 +1,7 @@
 #include "engine/NamesFile.h"
 
 #include "components/Exceptions.h"
+#include "components/TextEncoding.h"
 #include "components/TextFile.h"
 #include "engine/Validation.h"
 
@@ -26,10 +27,9 @@ std::string WithoutExtension(const std::string& path)
 
 int ReadNamesFile(const std::string& path, RunFiles& files)
 {
-    // The program writes the list as a text file of its own (Windows-1252, CR LF); read it the same way.
     std::vector<std::string> lines;
     try {
-        lines = ReadTextFileLines(path, NamesFileMaxBytes);
+        lines = SplitTextLines(MarkedTextOf(ReadWholeFile(path, NamesFileMaxBytes)));
     } catch (const EInOutError&) {
         return ReturnCode::NamesFileCorrupt;
     }

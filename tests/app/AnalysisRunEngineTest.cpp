@@ -99,6 +99,29 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     EXPECT_EQ(results.session.RunFinishedStatus(), "Analysis completed: 3 of 3 load cases converged");
 }
 
+// The engine runs the file it is given whatever its name holds: a character Windows-1252 has not, or bytes
+// that are no UTF-8. The file whose name a Windows-1252 list would have given instead is left alone.
+TEST(AnalysisRunEngine, EveryNameRunsItsOwnInput)
+{
+    for (const std::string name : {"\xCE\xA9mega pile", "caf\xE9 pile"}) {
+        SCOPED_TRACE(name);
+        TempFolder temp;
+        TestServices services;
+        ModelDocumentFactory documents;
+        fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), temp.Path() / "? pile.kn10d");
+        const fs::path input = temp.Path() / (name + ".kn10d");
+        fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
+        auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+
+        EXPECT_TRUE(ProgramRun(*document, services).results.read);
+        for (const char* extension : {".kn10o", ".kn10p", ".kn10r"}) {
+            EXPECT_TRUE(fs::exists(temp.Path() / (name + extension))) << extension;
+            EXPECT_FALSE(fs::exists(temp.Path() / (std::string("? pile") + extension))) << extension;
+        }
+        EXPECT_FALSE(fs::exists(temp.Path() / NamesFileName));
+    }
+}
+
 // A positional file of the given fixture, saved in the current format, reopened and run through the engine:
 // the reopened document, and whether the run's results were read with no error message on the way.
 struct PositionalRun {

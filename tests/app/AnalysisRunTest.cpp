@@ -1,6 +1,7 @@
 #include "tests/app/AnalysisRunSupport.h"
 
 #include "app/EngineMessages.h"
+#include "components/TextEncoding.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 
@@ -306,6 +307,46 @@ TEST_F(AnalysisRunFixture, LineBreakInAFileListLineStopsTheRun)
                                                          "contains a line break"));
     EXPECT_FALSE(fs::exists(dataFolder / "testengine.log"));
     ExpectCleanedUp();
+}
+
+// The file list is Windows-1252 wherever that holds every name exactly. A name it cannot hold (a character
+// outside it, bytes that are no UTF-8) makes the whole list the names' own bytes after the UTF-8 mark; so
+// does a list whose Windows-1252 bytes would begin like the mark.
+TEST_F(AnalysisRunFixture, TheFileListHoldsEveryNameExactly)
+{
+    struct Case {
+        std::string name;
+        std::string company;
+        std::string expectedList;
+    };
+    const std::string folder = dataFolder.string() + "/";
+    const auto list = [&](const std::string& name, const std::string& company) {
+        const std::string stem = name.substr(0, name.size() - std::string(".kn10d").size());
+        return folder + name + "\r\n" + folder + stem + ".kn10o\r\n" + folder + stem + ".kn10p\r\n" + folder + stem +
+               ".kn10r\r\nJo Engineer\r\n" + company + "\r\n";
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 pile.kn10d", "Pile Works", list("Caf\xE9 pile.kn10d", "Pile Works")},
+        {"pile.kn10d", "Pile Works \xE2\x82\xAC", list("pile.kn10d", "Pile Works \x80")},
+        {"\xCE\xA9mega pile.kn10d", "Pile Works", "\xEF\xBB\xBF" + list("\xCE\xA9mega pile.kn10d", "Pile Works")},
+        {"caf\xE9 pile.kn10d", "Pile Works", "\xEF\xBB\xBF" + list("caf\xE9 pile.kn10d", "Pile Works")},
+        {"pile.kn10d", "\xE7\x94\xB0\xE4\xB8\xAD", "\xEF\xBB\xBF" + list("pile.kn10d", "\xE7\x94\xB0\xE4\xB8\xAD")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.company);
+        fs::remove(dataFolder / "testengine.log");
+        document.data.FileName = folder + c.name;
+        document.userCompany = c.company;
+        Engine(0);
+        CompRunClick(context);
+        EXPECT_EQ(EngineLog(), "call 10004 1 0\n" + c.expectedList + "end\n");
+        ExpectCleanedUp();
+    }
+    EXPECT_TRUE(services.messages.Messages().empty());
+
+    // A bare name that begins with what Windows-1252 would write as the mark.
+    EXPECT_EQ(MarkedTextBytes(NamesFileText("\xC3\xAF\xC2\xBB\xC2\xBFpile.kn10d", "", "")).substr(0, 6),
+              "\xEF\xBB\xBF\xC3\xAF\xC2");
 }
 
 TEST_F(AnalysisRunFixture, NoThrustEndsTheRunBeforeTheEngine)
