@@ -6,6 +6,7 @@
 #include "components/Exceptions.h"
 #include "components/GridTable.h"
 #include "components/GridTableContext.h"
+#include "components/NestedTableCarryOver.h"
 #include "components/NumberText.h"
 #include "components/NumberUtils.h"
 #include "components/TextFormat.h"
@@ -712,9 +713,22 @@ void TTableColumn::UpdateDataValue(int row)
 void TTableColumn::ChangeRowType(int row, int previousType)
 {
     const TGridTable* before = TemplateFor(previousType);
-    if (before && before == TemplateFor(RowType(row)) && values_[static_cast<std::size_t>(row)])
+    std::unique_ptr<TGridTable>& nested = values_[static_cast<std::size_t>(row)];
+    if (before && before == TemplateFor(RowType(row)) && nested)
         return;
+    const std::unique_ptr<TGridTable> old = std::move(nested);
     UpdateDataValue(row);
+    if (old && nested)
+        CarryOverEntered(*old, *nested);
+}
+
+bool TTableColumn::ChangeDiscards(int row, int newType) const
+{
+    const TGridTable* nested = GetDataValue(row);
+    const TGridTable* after = TemplateFor(newType);
+    if (!nested || after == TemplateFor(RowType(row)))
+        return false;
+    return after ? LosesEntered(*nested, *after) : CellEntered(*this, row);
 }
 
 void TTableColumn::RenumberRows(int firstRow)

@@ -335,7 +335,11 @@ public:
 
     // Replaces the row's nested table by a fresh copy of the template its type selects.
     void UpdateDataValue(int row);
+    // After a new choice in column 0: a row whose new choice selects another template gets a fresh copy of
+    // it, which takes the entered values of the columns that hold the same quantities.
     void ChangeRowType(int row, int previousType);
+    // Whether choosing `newType` for the row would lose values entered in its nested table.
+    bool ChangeDiscards(int row, int newType) const;
     // Caption of the row's button: "3: Soft Clay".
     std::string RowCaption(int row) const;
     // The row's button was pressed: opens its nested table, modally when the holder's editor is modal

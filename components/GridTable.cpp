@@ -71,6 +71,7 @@ std::unique_ptr<TGridTable> TGridTable::CreateCopy(const TGridTable& owner, cons
     copy->SetMinRows(source.minRows_);
     copy->maxRows_ = source.maxRows_;
     copy->helpPicture_ = source.helpPicture_;
+    copy->typeChangeQuestion_ = source.typeChangeQuestion_;
     copy->chart_ = source.chart_;
     for (const auto& column : source.columns_) {
         std::unique_ptr<TColumn> clone = column->Clone(*copy);
@@ -381,6 +382,16 @@ void TGridTable::ColumnNamesChange(TColumn& column)
 {
     if (IndexOf(&column) == 0)
         SyncTemplateCounts();
+}
+
+bool TGridTable::TypeChangeDiscards(int row, int newType) const
+{
+    if (ColCount() == 0 || columns_.front()->Kind() != ColumnKind::Enum)
+        return false;
+    for (const auto& c : columns_)
+        if (c->Kind() == ColumnKind::Table)
+            return static_cast<const TTableColumn&>(*c).ChangeDiscards(row, newType);
+    return false;
 }
 
 void TGridTable::CheckRowType(const TColumn& column, int value) const

@@ -101,6 +101,12 @@ public:
     void InsertRowGroup(int row);
     void DeleteRowGroup(int row);
 
+    // Whether a new choice `newType` in column 0 of the row would lose values entered in the row's nested
+    // table, and the question that asks the user first ("%d" the row number).
+    bool TypeChangeDiscards(int row, int newType) const;
+    const std::string& TypeChangeQuestion() const { return typeChangeQuestion_; }
+    void SetTypeChangeQuestion(std::string text) { typeChangeQuestion_ = std::move(text); }
+
     // The values of another table built from the same definition: row count, cells and nested tables.
     void AssignValues(const TGridTable& source);
 
@@ -187,6 +193,7 @@ private:
     std::string topLeft_;
     int units_ = 1;
     std::string helpPicture_;
+    std::string typeChangeQuestion_ = "Changing the type of row %d discards its entered values.";
     ChartOptions chart_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     TableView* view_ = nullptr;

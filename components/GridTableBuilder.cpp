@@ -202,6 +202,8 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
         table->SetHardwiredButton(definition.hardwiredButton);
         table->SetRowGroup(definition.rowGroup);
         table->SetHelpPicture(definition.helpPicture);
+        if (!definition.typeChangeQuestion.empty())
+            table->SetTypeChangeQuestion(definition.typeChangeQuestion);
         table->SetChart(definition.chart);
         for (const ColumnDef& column : definition.columns)
             FillColumn(table->AddColumn(column.kind), column);

@@ -119,6 +119,9 @@ struct TableDef {
     bool hardwiredButton = true;
     int rowGroup = 1;
     std::string helpPicture; // resource name of the picture shown under the grid; empty for none
+    // Asked before a new choice in column 0 loses values entered in the row's nested table; "%d" the row
+    // number. Empty: the table's general question.
+    std::string typeChangeQuestion;
     ChartOptions chart;      // chart tables only
     std::vector<ColumnDef> columns;
 };

@@ -62,6 +62,7 @@ std::vector<TableDef> SoilTables()
     t.push_back(
         Chart("SoilLayer", 1, "Soil Layers", 1, 40, "Layer   ")
             .NoHardwiredButton()
+            .TypeChangeQuestion("Changing the model of layer %d discards its entered properties.")
             .Columns({
                 ColumnDef::Enum({Pad("Select p-y Curve Type", 54), "from Drop-down List "}, PyModelNames()),
                 ColumnDef::Float({Pad("Vertical Depth Below Pile Head", 36), "of Top of Soil Layer"}, "L2", 0, true),

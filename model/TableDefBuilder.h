@@ -54,6 +54,12 @@ public:
         t_.comments = Text(lines);
         return *this;
     }
+    // Asked before a new choice in column 0 loses entered values of the row's nested table.
+    Def& TypeChangeQuestion(std::string text)
+    {
+        t_.typeChangeQuestion = std::move(text);
+        return *this;
+    }
     Def& HelpPicture()
     {
         t_.helpPicture = t_.name;

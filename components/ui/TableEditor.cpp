@@ -3,6 +3,7 @@
 #include "components/Exceptions.h"
 #include "components/GridColumn.h"
 #include "components/GridTable.h"
+#include "components/TextFormat.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -405,14 +406,21 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
             combo->addItems(names);
             combo->setMaxVisibleItems(11);
             combo->setCurrentIndex(enumColumn.GetIntValue(r) - 1);
-            connect(combo, &QComboBox::currentIndexChanged, this, [this, &enumColumn, r](int index) {
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &enumColumn, r](int index) {
                 if (filling_)
                     return;
                 RunGuarded([&] {
-                    if (index >= 0 && index + 1 != enumColumn.GetIntValue(r)) {
-                        enumColumn.SetIntValue(r, index + 1);
-                        data_->SetChanged(true);
+                    if (index < 0 || index + 1 == enumColumn.GetIntValue(r))
+                        return;
+                    if (data_->TypeChangeDiscards(r, index + 1) &&
+                        Services::Messages().Confirm(FormatText(data_->TypeChangeQuestion(), {r + 1}),
+                                                     MessageButtons::OkCancel) != MessageAnswer::Ok) {
+                        const QSignalBlocker blocker(combo);
+                        combo->setCurrentIndex(enumColumn.GetIntValue(r) - 1);
+                        return;
                     }
+                    enumColumn.SetIntValue(r, index + 1);
+                    data_->SetChanged(true);
                 });
             });
             TrackControl(combo, visibleColumn, r);

@@ -69,23 +69,33 @@ TEST_F(SoilTables, BuiltWithMinRowsAndNestedCopies)
     EXPECT_EQ(tables[2]->RowCount(), 2);
 }
 
-TEST_F(SoilTables, ChangingTheRowTypeGivesAFreshCopy)
+TEST_F(SoilTables, ChangingTheRowTypeGivesAFreshCopyThatKeepsTheSameQuantities)
 {
     layers.SetRowCount(3);
     auto& properties = layers.Column<TTableColumn>(3);
     TGridTable* clayOfRow1 = layers.GetDataValue(3, 1);
-    clayOfRow1->SetFloatValue(0, 0, 110);
+    // Only an entered value is at stake: the unit weight would be carried over, nothing else is lost.
+    clayOfRow1->SetFloatValue(0, 1, 110);
+    EXPECT_FALSE(layers.TypeChangeDiscards(1, 2));
+    clayOfRow1->SetFloatValue(1, 0, 250);
+    EXPECT_TRUE(layers.TypeChangeDiscards(1, 2));
+    EXPECT_FALSE(layers.TypeChangeDiscards(1, 1));
+    EXPECT_FALSE(layers.TypeChangeDiscards(0, 2));
 
     layers.SetIntValue(0, 1, 1); // the same type again changes nothing
     EXPECT_EQ(layers.GetDataValue(3, 1), clayOfRow1);
-    EXPECT_EQ(clayOfRow1->GetFloatValue(0, 0), 110);
+    EXPECT_EQ(clayOfRow1->GetFloatValue(0, 1), 110);
 
     layers.SetIntValue(0, 1, 2);
     TGridTable* sand = layers.GetDataValue(3, 1);
     ASSERT_NE(sand, nullptr);
     EXPECT_EQ(sand->Caption(), "Sand (Reese, et al.)");
     EXPECT_EQ(sand->ID(), 2);
+    // The unit weight, the same heading and units in both tables, is kept; the friction angle is new.
+    EXPECT_EQ(sand->GetFloatValue(0, 1), 110);
     EXPECT_EQ(sand->GetFloatValue(0, 0), 0);
+    EXPECT_EQ(sand->GetFloatValue(1, 0), 0);
+    EXPECT_EQ(sand->GetFloatValue(1, 1), 0);
     EXPECT_EQ(properties.RowCaption(1), "2: Sand (Reese, et al.)");
     EXPECT_EQ(properties.RowCaption(2), "3: Soft Clay");
 

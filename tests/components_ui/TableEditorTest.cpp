@@ -503,6 +503,64 @@ TEST_F(TableEditorTest, ArrowKeysOnAListMoveBetweenRowsAndLeaveItsValue)
     EXPECT_TRUE(soil.Changed());
 }
 
+TEST_F(TableEditorTest, AnotherModelChosenFromTheListAsksBeforeItLosesEnteredProperties)
+{
+    std::vector<TableDef> definitions = PropertyTemplates();
+    definitions[0].columns = {ColumnDef::Float({"Unit", "Weight, "}, "F/L2^3"), ColumnDef::Float({"Cohesion"}, "F/L2^2")};
+    definitions[1].columns = {ColumnDef::Float({"Unit ", "Weight,"}, "F/L2^3"), ColumnDef::Float({"Friction"}, "DEG.")};
+    for (int t : {0, 1})
+        definitions[t].minRows = definitions[t].maxRows = 2;
+    definitions.push_back(SoilDefinition({ColumnDef::Enum({"Type"}, {"Soft Clay", "Sand"}),
+                                          ColumnDef::Table({"Properties"}, {"Clay", "Sand"})}));
+    definitions.back().typeChangeQuestion = "Changing the model of layer %d discards its entered properties.";
+    TGridTable& soil = Build(definitions, "Soil");
+    soil.SetRowCount(2);
+    TableEditor& editor = OpenEditor(soil);
+    auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 1));
+    ASSERT_NE(list, nullptr);
+    const auto chooseSand = [&] {
+        list->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    TGridTable* clay = soil.GetDataValue(1, 1);
+    clay->SetFloatValue(0, 0, 110);
+    clay->SetFloatValue(1, 1, 400);
+
+    // Cancel keeps the model and every property.
+    services.messages.Answer(MessageAnswer::Cancel);
+    chooseSand();
+    ASSERT_EQ(services.messages.Texts(),
+              std::vector<std::string>{"Changing the model of layer 2 discards its entered properties."});
+    EXPECT_EQ(services.messages.Messages().back().buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(soil.GetIntValue(0, 1), 1);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(soil.GetDataValue(1, 1), clay);
+    EXPECT_EQ(clay->GetFloatValue(1, 1), 400);
+
+    // OK gives the sand table, which keeps the unit weight.
+    services.messages.Answer(MessageAnswer::Ok);
+    chooseSand();
+    EXPECT_EQ(services.messages.Texts().size(), 2U);
+    EXPECT_EQ(soil.GetIntValue(0, 1), 2);
+    TGridTable* sand = soil.GetDataValue(1, 1);
+    ASSERT_NE(sand, nullptr);
+    EXPECT_EQ(sand->Caption(), "Sand");
+    EXPECT_EQ(sand->GetFloatValue(0, 0), 110);
+    EXPECT_EQ(sand->GetFloatValue(1, 1), 0);
+
+    // What carries over whole, or was never entered, goes without a question.
+    services.messages.Clear();
+    soil.GetDataValue(1, 0)->SetFloatValue(0, 1, 120);
+    list = qobject_cast<QComboBox*>(editor.CellControl(0, 0));
+    chooseSand();
+    EXPECT_EQ(soil.GetIntValue(0, 0), 2);
+    EXPECT_EQ(soil.GetDataValue(1, 0)->GetFloatValue(0, 1), 120);
+    EXPECT_TRUE(services.messages.Texts().empty());
+}
+
 TEST_F(TableEditorTest, TheKeyboardReachesEveryCellFromTheFirst)
 {
     TGridTable& soil = Build(LayerDefinitions(), "Soil");

@@ -1,6 +1,10 @@
 #include "model/InputTables.h"
 
 #include "model/InputTableDefinitions.h"
+#include "model/PyModels.h"
+
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,62 @@ TEST(InputTables, ResetStateOfEveryTable)
     }
     EXPECT_EQ(tables.LoadCombosGridTable.GetStringValue(15, 0), "");
     EXPECT_EQ(tables.Custom_Rebar_GridTableChart.GetStringValue(3, 0), "Enter bar name");
+}
+
+// A layer's properties in the columns of its property table: unit weight, cohesion, E50 (soft clay).
+void EnterSoftClay(TGridTable& layers)
+{
+    layers.SetIntValue(0, 0, PyModelCode::SoftClay);
+    TGridTable& clay = *layers.GetDataValue(3, 0);
+    const Real values[2][3] = {{110, 400, 0.02L}, {115, 600, 0.01L}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            clay.SetFloatValue(c, r, values[r][c]);
+}
+
+TEST(InputTables, AnotherPyModelKeepsTheLayersPropertiesOfTheSameQuantity)
+{
+    struct Case {
+        int model;
+        bool discards;
+        // The new table's columns with their expected top and bottom values; the others hold zeros.
+        std::vector<std::tuple<int, Real, Real>> kept;
+    };
+    const Case cases[] = {
+        // Unit weight, cohesion and E50 under the same headings (one heading ends "c." here, "c," there).
+        {PyModelCode::StiffClayWithoutWater, false, {{0, 110, 115}, {1, 400, 600}, {2, 0.02L, 0.01L}}},
+        {PyModelCode::StiffClayWithWater, false, {{0, 110, 115}, {1, 400, 600}, {2, 0.02L, 0.01L}}},
+        {PyModelCode::CementedSilt, false, {{0, 110, 115}, {1, 400, 600}, {3, 0.02L, 0.01L}}},
+        // Sand has no cohesion: the unit weight alone goes on, and the cohesion would be lost.
+        {PyModelCode::ApiSand, true, {{0, 110, 115}}},
+        {PyModelCode::ElasticSubgrade, true, {{0, 110, 115}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        InputTables tables;
+        EnterSoftClay(tables.SoilLayer);
+        EXPECT_EQ(tables.SoilLayer.TypeChangeDiscards(0, c.model), c.discards);
+        tables.SoilLayer.SetIntValue(0, 0, c.model);
+        const TGridTable& now = *tables.SoilLayer.GetDataValue(3, 0);
+        for (int column = 0; column < now.ColCount(); ++column) {
+            if (now.GetColumn(column).Kind() != ColumnKind::Float)
+                continue;
+            Real top = 0;
+            Real bottom = 0;
+            for (const auto& [k, t, b] : c.kept)
+                if (k == column) {
+                    top = t;
+                    bottom = b;
+                }
+            EXPECT_EQ(now.GetFloatValue(column, 0), top) << "column " << column;
+            EXPECT_EQ(now.GetFloatValue(column, 1), bottom) << "column " << column;
+        }
+    }
+
+    // A layer of untouched properties loses nothing, and the question names its layer.
+    InputTables fresh;
+    EXPECT_FALSE(fresh.SoilLayer.TypeChangeDiscards(0, PyModelCode::ApiSand));
+    EXPECT_EQ(fresh.SoilLayer.TypeChangeQuestion(), "Changing the model of layer %d discards its entered properties.");
 }
 
 TEST(InputTables, NestedTablesFollowTheirTemplates)
