@@ -113,6 +113,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
             --last;
         spans[r].last = last;
     }
+    bool negative = false;
     // A row whose first entry lies right of column k has a zero there: it can be neither the pivot (a zero is
     // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
     // diagonal row, so its first entry lies left of every later column asked about.
@@ -137,6 +138,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
         if (!(best > threshold))
             return false;
         if (pivot != k) {
+            negative = !negative;
             std::swap(rows[k], rows[pivot]);
             std::swap(spans[k], spans[pivot]);
             SwapEntries(&rhs[k], &rhs[pivot], 1);
@@ -144,6 +146,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
         const Real* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
         const Real inverse = 1 / rk[k & Mask];
+        negative = negative != (inverse < 0);
         // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
         // ring finds it cleared when the place serves a column further right.
         std::size_t below[Lower];
@@ -176,6 +179,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
             rhs[i] -= fi * rhs[k];
         }
     }
+    negativeDeterminant_ = negative;
     for (std::size_t k = n_; k-- > 0;) {
         const Real* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;

@@ -76,6 +76,9 @@ public:
     // `relativePivot` times the largest diagonal entry (a singular system: nothing restrains the pile).
     bool Solve(Real relativePivot);
     const std::vector<Real>& Solution() const { return rhs_; }
+    // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
+    // pivots. The sign changes where an eigenvalue of the system passes through zero.
+    bool NegativeDeterminant() const { return negativeDeterminant_; }
 
 private:
     // Larger than the span of the non-zeros in elimination, and than the distance from the first column a row
@@ -107,6 +110,7 @@ private:
     std::vector<Real> rhs_;
     std::vector<Span> spans_;
     std::vector<Real*> rows_; // the storage of the row in each place, during the solve
+    bool negativeDeterminant_ = false;
 };
 
 // The band of the beam-column equations: two imaginary nodes beyond each end put the boundary rows four

@@ -18,6 +18,10 @@ constexpr Real TinyDeflectionRatio = 1e-14L;
 constexpr Real StartDeflectionRatio = 0.01L;
 constexpr int RelaxAfter = 20;
 constexpr Real PivotLimit = 1e-12L;
+// A change of the deflections this small, relative to the largest, is round-off of the solve.
+constexpr Real RoundOffChange = 1e-15L;
+// The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
+constexpr Real PlateauRoundOff = 1e-12L;
 
 } // namespace
 
@@ -30,6 +34,8 @@ const char* CaseFailureText(CaseFailure failure)
     case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
     case CaseFailure::NonFinite: return "a computed value is not a number";
     case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
+    case CaseFailure::BeyondBuckling:
+        return "the axial load exceeds the buckling load of the pile: the deflected shape found is unstable";
     case CaseFailure::SoilFailure:
         return "the soil has failed: its resistance no longer restrains the pile (the system of equations became "
                "singular as the deflection grew)";
@@ -301,6 +307,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
 
     bool converged = false;
     int iteration = 0;
+    Real previousChange = 0;
     while (iteration < data.iterationLimit) {
         ++iteration;
         Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
@@ -312,8 +319,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             if (iteration == 1)
                 result.failure = CaseFailure::Singular;
             else
-                result.failure = std::fabs(yPrevious_[2]) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
-                                                                                  : CaseFailure::SoilFailure;
+                result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit
+                                     ? CaseFailure::ExcessiveDeflection
+                                     : CaseFailure::SoilFailure;
             return result;
         }
         const auto& solution = system_.Solution();
@@ -325,6 +333,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             }
         }
         std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), y_.begin());
+        result.lastHeadDeflection = y_[2];
         // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
         // half as many before it: the larger of the two is the largest of all.
         Real changeEven = 0, changeOdd = 0;
@@ -337,10 +346,21 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             changeEven = std::max(changeEven, std::fabs(y_[j] - yPrevious_[j]));
         const Real change = std::max(changeEven, changeOdd);
         result.lastChange = change;
-        if (iteration > 1 && change < data.tolerance) {
-            converged = true;
-            break;
+        // One small change bounds nothing: an iteration that swings can take one small step among large ones,
+        // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
+        // where it settles. The case is converged when two successive changes are below the tolerance and so is
+        // that remainder, with ρ from the two; or when the change is round-off of the deflections.
+        if (iteration > 1 && change < data.tolerance && previousChange < data.tolerance) {
+            Real largest = 0;
+            for (std::size_t k = 2; k < count + 2; ++k)
+                largest = std::max(largest, std::fabs(y_[k]));
+            if (change <= RoundOffChange * largest ||
+                (change < previousChange && change * change < data.tolerance * (previousChange - change))) {
+                converged = true;
+                break;
+            }
         }
+        previousChange = change;
         // A head deflection a thousand times the limit will not come back: stop early.
         if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
             break;
@@ -369,8 +389,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     }
     result.iterations = iteration;
     if (!converged) {
-        result.failure = std::fabs(y_[2]) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
-                                                                   : CaseFailure::NotConverged;
+        result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                                     : CaseFailure::NotConverged;
         return result;
     }
 
@@ -436,11 +456,38 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     }
     if (std::fabs(result.headDeflection) > data.deflectionLimit)
         result.failure = CaseFailure::ExcessiveDeflection;
-    for (std::size_t k = 0; k < count && result.ok(); ++k)
-        if (const MomentCurvatureCurve* curve = nodeCurves_[k];
-            curve && (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() ||
-                      std::fabs(result.curvature[k]) * nodes[k].curvatureScale > curve->points.back().curvature))
+    // A node's moment is its stiffness, from the curvature of the solution before, times its curvature now: on the
+    // level part of its curve, where the moment stays at the peak, it lies off the peak by about as much, relatively,
+    // as the curvature changed in the last iteration. The moment is judged against the peak with twice that as its
+    // tolerance, so that a hinge on the level part holds whichever way round-off or the unit system tips it; what
+    // fails the section is a curvature beyond the curve's end, or a moment above the peak by more than that.
+    for (std::size_t k = 0; k < count && result.ok(); ++k) {
+        const MomentCurvatureCurve* curve = nodeCurves_[k];
+        if (!curve)
+            continue;
+        const Real phi = std::fabs(result.curvature[k]) * nodes[k].curvatureScale, before = bending_[k].curvature;
+        const Real accuracy = std::max(before > 0 ? std::fabs(phi - before) / before : Real(0), PlateauRoundOff);
+        if (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() * (1 + 2 * accuracy) ||
+            phi > curve->points.back().curvature)
             result.failure = CaseFailure::SectionCapacity;
+    }
+    // Past the buckling load of the pile in its soil the equations still have a solution, but an unstable one: it
+    // moves against the load, or with it on a branch that unloads. The system's determinant changes sign where
+    // the thrust passes a buckling load, so the system of the solution against the same one without the thrust
+    // tells whether the thrust has passed one (or an odd number of them). Where two pass together (the head and
+    // the tip of a long pile buckle at nearly one thrust), loads at the head alone still show it: a stable pile
+    // does positive work on them, V y + M θ with θ = −S.
+    if (result.ok() && q > 0 && !distributed && !movement &&
+        result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
+        result.failure = CaseFailure::BeyondBuckling;
+    if (result.ok() && q > 0) {
+        const bool negative = system_.NegativeDeterminant();
+        LoadCaseSi unloaded = load;
+        unloaded.axial = 0;
+        Assemble(pile, unloaded, tipStiffness, true);
+        if (system_.Solve(PivotLimit) && system_.NegativeDeterminant() != negative)
+            result.failure = CaseFailure::BeyondBuckling;
+    }
     return result;
 }
 

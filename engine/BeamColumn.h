@@ -84,9 +84,19 @@ private:
 
 // Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing
 // restrains the pile. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
-// still below the limit. SectionCapacity: the moment at a node of a nonlinear section exceeds the last point of
-// its curve.
-enum class CaseFailure { None, NotConverged, ExcessiveDeflection, Singular, NonFinite, SectionCapacity, SoilFailure };
+// still below the limit. SectionCapacity: a node of a nonlinear section bends beyond the last point of its curve.
+// BeyondBuckling: the axial load exceeds the buckling load of the pile in its soil, so that the equilibrium found
+// is unstable (it moves against the load, or away from it without bound).
+enum class CaseFailure {
+    None,
+    NotConverged,
+    ExcessiveDeflection,
+    Singular,
+    NonFinite,
+    SectionCapacity,
+    SoilFailure,
+    BeyondBuckling
+};
 
 // Why a case has no solution, as the report and the run notes say it ("solved" for None).
 const char* CaseFailureText(CaseFailure failure);
@@ -96,6 +106,7 @@ struct CaseResult {
     CaseFailure failure = CaseFailure::None;
     int iterations = 0;
     Real lastChange = 0;
+    Real lastHeadDeflection = 0; // of the last iterate, also when the case fails
     bool tinyDeflectionInSoftClay = false; // the deflection in soft clay stays below the limiting value everywhere
     bool pastRockFailure = false;          // a node in vuggy limestone deflects beyond its failure deflection
 

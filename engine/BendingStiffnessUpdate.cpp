@@ -6,6 +6,9 @@ namespace kalno::engine {
 
 namespace {
 
+// How many times its last change the curvature of a node may be carried on by the crossing in one iteration.
+constexpr Real LongestReach = 10;
+
 // The first curvature at which M(φ) + K φ = A on the curve, M linear in φ between its points and through the
 // origin below the first; false when the line stays above the curve.
 bool CrossingWithLine(const MomentCurvatureCurve& curve, Real a, Real k, Real& phi)
@@ -66,8 +69,12 @@ Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Rea
             const Real k = -(m - previous.moment) / dphi;
             Real crossing = 0, at = 0;
             if (k >= 0 && std::isfinite(k) && CrossingWithLine(curve, m + k * phi, k, crossing) &&
-                curve.StiffnessAtCurvature(crossing, at))
-                ei = at;
+                (crossing - phi) * dphi > 0) {
+                if (std::fabs(crossing - phi) > LongestReach * std::fabs(dphi))
+                    crossing = phi + LongestReach * dphi;
+                if (curve.StiffnessAtCurvature(crossing, at))
+                    ei = at;
+            }
         }
     }
     previous = {phi, m, true};

@@ -23,9 +23,13 @@ MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve);
 // in the solution just found. The secant at the solution's curvature alone converges slowly on a flat branch
 // of the curve, where the moment the pile needs fixes the curvature instead: two successive solutions give the
 // line M = A − K φ along which the rest of the pile holds the node, and its crossing with the curve is the
-// next estimate. When the two solutions give no such line (the first iteration, equal curvatures, a rising
-// line), or the line passes above the curve, the secant at the solution's curvature is taken; beyond the
-// curve's end, the secant of its last point.
+// next estimate. The line is only as good as the rest of the pile is unchanged between the two solutions: where
+// the soil or a neighbouring hinge moved too, a crossing that turns the curvature back, or flings it far beyond
+// its last change, swings from one solution to the next and never settles. So the crossing is taken only on
+// the way the curvature went, and at most ten times its last change further. When the two solutions give no
+// such line (the first iteration, equal curvatures, a rising line), or the line passes above the curve, or the
+// crossing turns back, the secant at the solution's curvature is taken; beyond the curve's end, the secant of
+// its last point.
 Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Real moment, BendingState& previous);
 
 } // namespace kalno::engine

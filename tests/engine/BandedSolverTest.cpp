@@ -20,6 +20,42 @@ struct BandCase {
     bool shortRows;     // node-like rows of five entries between full boundary rows
 };
 
+// The sign of a dense matrix's determinant, by elimination with complete pivoting.
+int DeterminantSign(std::vector<std::vector<Real>> a)
+{
+    const std::size_t n = a.size();
+    int sign = 1;
+    std::vector<std::size_t> columns(n);
+    for (std::size_t c = 0; c < n; ++c)
+        columns[c] = c;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pr = k, pc = k;
+        for (std::size_t r = k; r < n; ++r)
+            for (std::size_t c = k; c < n; ++c)
+                if (std::fabs(a[r][c]) > std::fabs(a[pr][pc])) {
+                    pr = r;
+                    pc = c;
+                }
+        if (pr != k) {
+            std::swap(a[pr], a[k]);
+            sign = -sign;
+        }
+        if (pc != k) {
+            for (auto& row : a)
+                std::swap(row[pc], row[k]);
+            sign = -sign;
+        }
+        if (a[k][k] < 0)
+            sign = -sign;
+        for (std::size_t r = k + 1; r < n; ++r) {
+            const Real f = a[r][k] / a[k][k];
+            for (std::size_t c = k; c < n; ++c)
+                a[r][c] -= f * a[k][c];
+        }
+    }
+    return sign;
+}
+
 TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
 {
     const BandCase cases[] = {{1, 9, 1, false}, {2, 40, 1e-3L, false}, {3, 40, 1e-3L, true}, {4, 120, 1e-9L, true},
@@ -63,6 +99,7 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
             }
         }
         ASSERT_TRUE(solver.Solve(1e-15L));
+        EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
         const std::vector<Real>& x = solver.Solution();
         for (std::size_t r = 0; r < n; ++r) {
             Real sum = 0;

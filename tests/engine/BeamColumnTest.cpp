@@ -115,7 +115,8 @@ TEST(BeamColumn, AxialLoadAmplifiesDeflection)
     // Hetényi's beam-column on a Winkler foundation: EI y'''' + Q y'' + Epy y = 0 has the decaying solution
     // y = e^{-αx}(A cos βx + B sin βx) with α² = λ² − Q/4EI and β² = λ² + Q/4EI while Q < 2√(Epy EI).
     // A free head under shear V (M(0) = 0, EI y'''(0) + Q y'(0) = V) fixes A = y0, which grows without bound as
-    // Q approaches √(Epy EI), the buckling load of a long free-headed pile.
+    // Q approaches √(Epy EI), the buckling load of a long free-headed pile. Past it the equations still have a
+    // solution, on the branch that unloads (against the load just past it), and the case has none.
     AnalysisData data = WinklerPile(400);
     const Real v = 100e3;
     const Real pcr = std::sqrt(Epy() * EI());
@@ -141,9 +142,43 @@ TEST(BeamColumn, AxialLoadAmplifiesDeflection)
         EXPECT_LT(std::fabs(eq.force), 0.002L * v);
         EXPECT_LT(std::fabs(eq.moment), 0.003L * v * Length);
     }
+    for (Real fraction : {1.05L, 1.6L}) {
+        CaseResult r = SolveCase(data, {1, v, 0, fraction * pcr, false});
+        EXPECT_EQ(r.failure, CaseFailure::BeyondBuckling) << static_cast<double>(fraction);
+    }
+}
+
+// A pile held at the tip by a shear spring alone (the soil beside it a tiny fraction of the spring) under a
+// fixed-head shear V of 1.5 times the spring's largest resistance: the spring's secant Vmax/y makes each iterate's
+// tip deflection y_k = V/kt = 1.5 y_(k−1), from V over the first segment's slope, and the head deflection adds the
+// guided cantilever's V L³/3EI. With the deflection limit between the last two iterates of the iteration limit,
+// the last one is beyond it: the case fails on its deflection; with the limit above the last, on convergence.
+TEST(BeamColumn, ADivergingCaseFailsOnItsLastIterate)
+{
+    const Real v = 150e3, vMax = 100e3, first = 1e-3L, length = 10; // N, N, m, m
+    EngineInput in = ElasticPileInput(length, Width, Modulus, Inertia, 40);
+    in.iterationLimit = 30;
+    in.layers.push_back(Layer(16, 0, length, Subgrade(1e-8L), Subgrade(1e-8L)));
+    in.useTipShear = true;
+    in.tipShear = {{0, 0}, {first, vMax / 1e3L}};
+    const Real cantilever = v * length * length * length / (3 * EI());
+    auto iterate = [&](int k) { return v / (vMax / first) * std::pow(Real(1.5), k - 1) + cantilever; };
+    const struct {
+        Real limit;
+        CaseFailure failure;
+    } cases[] = {{std::sqrt(iterate(29) * iterate(30)), CaseFailure::ExcessiveDeflection},
+                 {std::sqrt(iterate(30) * iterate(31)), CaseFailure::NotConverged}};
+    for (const auto& c : cases) {
+        in.deflectionLimit = c.limit;
+        CaseResult r = SolveCase(BuildAnalysis(in), {2, v, 0, 0, false});
+        EXPECT_EQ(r.failure, c.failure) << CaseFailureText(r.failure) << ", limit " << static_cast<double>(c.limit);
+        EXPECT_EQ(r.iterations, 30);
+        EXPECT_LT(std::fabs(r.lastHeadDeflection / iterate(30) - 1), 1e-6L);
+    }
 }
 
 TEST(BeamColumn, PileWithoutRestraintIsSingular)
+
 {
     EngineInput in = ElasticPileInput(10, Width, Modulus, Inertia, 50);
     in.layers.push_back(Layer(16, 20, 30, Subgrade(K), Subgrade(K)));

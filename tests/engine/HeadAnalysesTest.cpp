@@ -251,7 +251,8 @@ TEST(Buckling, FreeHeadOfALongPileBucklesAtTheSemiInfiniteBeamColumnLoad)
 }
 
 // With the head rotation held (slope 0) the same solution has B = αA/β and V = EI y'''(0) = 4EIαλ² y0, so
-// y0 = V/(4EIαλ²): it grows as 1/√(1 − Q/2√(Epy EI)), with no pole at √(Epy EI).
+// y0 = V/(4EIαλ²): it grows as 1/√(1 − Q/2√(Epy EI)), with no pole at √(Epy EI). The pile's free tip, though, is
+// the free end of a semi-infinite beam-column too, and buckles at √(Epy EI): the rows stop short of it.
 TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedForm)
 {
     AnalysisData data = BuildAnalysis(WinklerInput(400));
@@ -261,7 +262,7 @@ TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedForm)
     in.steps = 6;
     in.shear = 100;
     in.slope = 0;
-    in.maxLoad = 1.5L * pcr / 1e3L;
+    in.maxLoad = 0.96L * pcr / 1e3L;
     // A rotational restraint far stiffer than the pile is the same head.
     BucklingInput restrained = in;
     restrained.condition = 2;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,15 +42,19 @@ std::string Slurp(const fs::path& path)
     return s.str();
 }
 
-// Runs the fixture `name` in a folder of its own and reads its plot file when the code lets the program read it.
-PairRun RunFixture(const std::string& name)
+// Runs the fixture `name` in a folder of its own and reads its plot file when the code lets the program read it;
+// `edit`, when given, changes the input's text first.
+PairRun RunFixture(const std::string& name, const std::function<void(std::string&)>& edit = {})
 {
     static int counter = 0;
     const fs::path folder = fs::temp_directory_path() /
                             ("kalno-pair-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(folder);
     const fs::path input = folder / (name + ".kn10d");
-    fs::copy_file(fs::path(KALNO_FIXTURES) / "unit-pairs" / (name + ".kn10d"), input);
+    std::string text = Slurp(fs::path(KALNO_FIXTURES) / "unit-pairs" / (name + ".kn10d"));
+    if (edit)
+        edit(text);
+    std::ofstream(input, std::ios::binary) << text;
     RunFiles files;
     files.input = input.string();
     for (auto [field, extension] : {std::pair{&files.report, ".kn10o"}, {&files.plot, ".kn10p"}, {&files.notes, ".kn10r"}})
@@ -182,13 +187,101 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 
 // A node on a section boundary; the stiffness matrix by the displacements of a fixed-head case; a cover on
 // the limit of its warning; a concrete curve that ends at the crushing strain; the end of the stiff clay curve
-// with free water; a concrete hinge under soil movement; a node on the end of a soil movement profile.
+// with free water; a concrete hinge under soil movement; a node on the end of a soil movement profile; hinges on
+// the level top of a shaft's curve (cracking moment above Mn), loose and tight; load steps across that level
+// top; elastic-plastic hinges under soil movement, whose stiffness iteration swung without settling; a thrust
+// past the buckling load.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
-                                           "topy-soilmove-axial"),
+                                           "topy-soilmove-axial", "capacity-plateau", "capacity-plateau-tight",
+                                           "capacity-plateau-load-series", "elastic-plastic-soilmove",
+                                           "thrust-past-buckling"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Head shears of 1.0 to 2.0 times one load on a shaft whose moment stays on the level top of its curve once it
+// cracks: a case that fails at one load fails at every larger one, and the hinges of the smaller loads hold.
+TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
+{
+    for (const char* name : {"capacity-plateau-load-series-SI", "capacity-plateau-load-series-USCS"}) {
+        SCOPED_TRACE(name);
+        const PairRun run = RunFixture(name);
+        ASSERT_EQ(run.store.LoadCases.size(), 11u);
+        bool failed = false;
+        int solved = 0;
+        for (const auto& c : run.store.LoadCases) {
+            EXPECT_FALSE(failed && c.HasResponse) << "a larger load solved after a failed one";
+            failed = failed || !c.HasResponse;
+            solved += c.HasResponse ? 1 : 0;
+        }
+        // The hinge forms from the fourth step on (the moment reaches the level top there); the last steps bend
+        // the hinge beyond the curve's end.
+        EXPECT_GE(solved, 4);
+        EXPECT_TRUE(failed);
+    }
+}
+
+// The elastic-plastic pile under soil movement, its head deflection changed by 3e-14 of itself up and down: the
+// same verdict and, where solved, the same results, in both unit systems.
+TEST(UnitPairVerdicts, ALoadChangedInItsLastDigitsGetsTheSameVerdict)
+{
+    struct Change {
+        const char* name;
+        const char* given;
+        std::vector<const char*> changed;
+    };
+    const Change changes[] = {
+        {"elastic-plastic-soilmove-SI", "9.58552820000000E-0003", {"9.58552820000029E-0003", "9.58552819999971E-0003"}},
+        {"elastic-plastic-soilmove-USCS", "3.77383000000000E-0001", {"3.77383000000011E-0001", "3.77382999999989E-0001"}}};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const PairRun plain = RunFixture(c.name);
+        for (const char* value : c.changed) {
+            const PairRun changed = RunFixture(c.name, [&](std::string& text) {
+                const std::size_t at = text.find(c.given);
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, std::strlen(c.given), value);
+            });
+            EXPECT_EQ(changed.code, plain.code) << value;
+            ASSERT_EQ(changed.store.LoadCases.size(), plain.store.LoadCases.size());
+            for (std::size_t k = 0; k < plain.store.LoadCases.size(); ++k) {
+                const auto &a = plain.store.LoadCases[k], &b = changed.store.LoadCases[k];
+                ASSERT_EQ(a.HasResponse, b.HasResponse) << value;
+                using N = ResultStore::Node;
+                ExpectSeries(Column<N>(a.Nodes, &N::Deflection), Column<N>(b.Nodes, &N::Deflection), 1, Agreement,
+                             "deflection");
+            }
+        }
+    }
+}
+
+// An elastic pile whose thrust lies past its buckling load has no solution in either system (it was "solved" with
+// the head 18 in against its shear). The stiffness matrix of a pile whose thrust lies past its buckling load at
+// the larger points: the series ends at the first point without a stable solution (-357) in both systems, and no
+// row moves the head against its shear or gives a negative lateral stiffness.
+TEST(UnitPairVerdicts, ThrustsPastTheBucklingLoadHaveNoSolution)
+{
+    for (const char* name : {"thrust-past-buckling-SI", "thrust-past-buckling-USCS"}) {
+        const PairRun run = RunFixture(name);
+        ASSERT_FALSE(run.store.LoadCases.empty()) << name;
+        EXPECT_FALSE(run.store.LoadCases[0].HasResponse) << name;
+        EXPECT_NE(run.report.find("exceeds the buckling load"), std::string::npos) << name;
+    }
+
+    const PairRun si = RunFixture("kmatrix-past-buckling-SI");
+    const PairRun us = RunFixture("kmatrix-past-buckling-USCS");
+    EXPECT_EQ(si.code, us.code);
+    const std::vector<int> warnings = WarningCodes(us.report);
+    EXPECT_EQ(WarningCodes(si.report), warnings);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), -357), warnings.end());
+    ASSERT_EQ(si.store.Stiffness.size(), us.store.Stiffness.size());
+    for (const PairRun* run : {&si, &us})
+        for (const auto& row : run->store.Stiffness) {
+            EXPECT_GT(row.Deflection, 0);
+            EXPECT_GT(row.K22, 0);
+        }
+}
