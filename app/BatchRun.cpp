@@ -24,6 +24,37 @@ private:
     BatchRunState& batch_;
 };
 
+// The boxes shown while a file is opened: each still appears to the user, and its text is kept, since the
+// log line of a file that could not be opened says why in the words of its box.
+class KeptMessages : public MessageService {
+public:
+    KeptMessages() : shown_(&Services::Messages()) { Services::SetMessages(this); }
+    ~KeptMessages() override { Services::SetMessages(shown_); }
+    KeptMessages(const KeptMessages&) = delete;
+    KeptMessages& operator=(const KeptMessages&) = delete;
+
+    MessageAnswer Show(MessageKind kind, const std::string& text, MessageButtons buttons,
+                       const std::string& caption) override
+    {
+        if (kind == MessageKind::Error)
+            errors_ += (errors_.empty() ? "" : " ") + LogLineText(text);
+        return shown_->Show(kind, text, buttons, caption);
+    }
+    const std::string& Errors() const { return errors_; }
+
+private:
+    MessageService* shown_;
+    std::string errors_;
+};
+
+bool OpenKeepingErrors(BatchRunHost& host, const std::string& file, std::string& errors)
+{
+    const KeptMessages kept;
+    const bool opened = host.OpenForBatch(file);
+    errors = kept.Errors();
+    return opened;
+}
+
 } // namespace
 
 int BatchFileList::Add(const std::vector<std::string>& names)
@@ -86,12 +117,14 @@ std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, Batc
         const std::string prefix = "File " + std::to_string(n);
         bool processed = false;
         try {
-            if (host.OpenForBatch(file)) {
+            std::string errors;
+            if (OpenKeepingErrors(host, file, errors)) {
                 const ActiveRun active(batch);
                 host.RunAnalysis();
                 processed = true;
             } else {
-                batch.RunMessagesMemo.push_back(prefix + ": " + file + " could not be opened.");
+                batch.RunMessagesMemo.push_back(prefix + ": " +
+                                                (errors.empty() ? file + " could not be opened." : errors));
             }
         } catch (const std::exception& e) {
             batch.RunMessagesMemo.push_back(prefix + ": " + LogLineText(e.what()));

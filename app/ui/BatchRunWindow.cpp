@@ -169,12 +169,13 @@ void TBatch_Mode_Controls_Form::Run_All_BitBtnClick()
     progress_->setRange(0, list_.BatchFileCount());
     progress_->setValue(0);
     progress_->show();
-    log_->clear();
-    // The batch replaces the current data: changed data is saved, or kept, on the user's word first.
+    // The batch replaces the current data: changed data is saved, or kept, on the user's word first. A
+    // batch that is not run leaves the log of the last one.
     if (list_.BatchFileCount() > 0 && !form_.Controller().QuerySaveChanges()) {
         progress_->hide();
         return;
     }
+    log_->clear();
     // The runs save their files, but a batch leaves the recent files as they were.
     const RecentFiles recent = form_.Controller().Settings().recentFiles;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -118,7 +118,7 @@ TEST(BatchRun, EveryFileIsRunAndThoseNotProcessedAreNamed)
     EXPECT_EQ(host.progress, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(batch.BatchRunActive);
     ASSERT_EQ(batch.RunMessagesMemo.size(), 4u);
-    EXPECT_EQ(batch.RunMessagesMemo[0], "File 1: unreadable could not be opened.");
+    EXPECT_EQ(batch.RunMessagesMemo[0], "File 1: INPUT DATA ERROR in unreadable"); // the words of its box
     EXPECT_EQ(batch.RunMessagesMemo[1], "File 2: engine exploded");
     EXPECT_EQ(batch.RunMessagesMemo[2], "File 3 ran good");
     EXPECT_TRUE(std::regex_match(batch.RunMessagesMemo[3],

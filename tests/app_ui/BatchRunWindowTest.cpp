@@ -97,7 +97,8 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
     EXPECT_EQ(shown[2].text, "2 of 3 data files have been processed.\r\rThese files were not processed:\rFile 1 : " + bad);
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0], "File 1: " + bad + " could not be opened.");
+    // The line of the file that did not run says why, as its box did.
+    EXPECT_EQ(log[0], "File 1: " + LogLineText(shown[1].text));
     EXPECT_EQ(log[1], "File 2 generated Input Error Message No. 50");
     EXPECT_TRUE(log[2].starts_with("File 3 was processed without errors in ")) << log[2];
     EXPECT_TRUE(std::regex_match(log[3], std::regex(R"(2 of 3 data files have been processed in \d+\.\d{3} seconds\.)")));
@@ -111,15 +112,25 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
     EXPECT_TRUE(form->Controller().Settings().recentFiles.Slot(0).caption.empty());
 }
 
-TEST_F(BatchWindowFixture, CancelledSaveQuestionRunsNothing)
+// A batch cancelled at the save question runs nothing and leaves the log of the batch before it.
+TEST_F(BatchWindowFixture, CancelledSaveQuestionRunsNothingAndKeepsTheLastLog)
 {
     const std::string good = Input("good", "KALNOP10\r\n", "0\n");
     form->BatchForm().FileList().Add({good});
+    services.messages.Answer(MessageAnswer::Ok); // the closing box
+    form->BatchForm().Run_All_BitBtnClick();
+    const std::vector<std::string> before = Log();
+    ASSERT_GE(before.size(), 2u);
+    const std::size_t reads = documents.reads.size();
+
     form->Controller().SetDataChanged(true);
+    services.messages.Clear();
     services.messages.Answer(MessageAnswer::Cancel);
     form->BatchForm().Run_All_BitBtnClick();
     EXPECT_EQ(services.messages.Messages().size(), 1u);
-    EXPECT_TRUE(documents.reads.empty());
+    EXPECT_EQ(documents.reads.size(), reads);
+    EXPECT_EQ(Log(), before);
+    EXPECT_EQ(form->AnalysisRun().Batch().RunMessagesMemo.size(), before.size());
 }
 
 TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
