@@ -190,7 +190,8 @@ AnalysisData BuildAnalysis(const EngineInput& input)
 
 void TightenConvergence(AnalysisData& data)
 {
-    data.tolerance = std::max(data.tolerance / 10000, 1e-12L * data.length);
+    // A tolerance already below the floor stays as it is: the tight run never converges less far.
+    data.tolerance = std::min(data.tolerance, std::max(data.tolerance / 10000, 1e-12L * data.length));
     data.iterationLimit *= 10;
 }
 

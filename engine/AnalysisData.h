@@ -82,8 +82,8 @@ struct AnalysisData {
 
 // Converts the input to SI and assembles the problem. The input must have passed validation.
 AnalysisData BuildAnalysis(const EngineInput& input);
-// The convergence tolerance divided by 10,000 (not below 1e-12 of the pile length) and ten times the iteration
-// limit: a solution converged far beyond the input's tolerance.
+// The convergence tolerance divided by 10,000 (not below 1e-12 of the pile length, nor above the tolerance
+// itself) and ten times the iteration limit: a solution converged far beyond the input's tolerance.
 void TightenConvergence(AnalysisData& data);
 
 // Bending stiffness and width of an elastic section at its top and bottom; shapes whose data carry only top
