@@ -370,8 +370,12 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             // deflection only goes halfway.
             yEvaluated_[i] = iteration > RelaxAfter ? 0.5L * (current + yEvaluated_[i]) : current;
             const PileNode& node = nodes[i];
+            // The moduli are worked out in double, several times faster than in the extended real and far more
+            // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
+            // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
+            // last bits of its curvature, and the way to the solution with it.
             if (node.hasSoil)
-                es_[i] = node.Modulus(yEvaluated_[i]);
+                es_[i] = anyCurve ? node.Modulus(yEvaluated_[i]) : node.Modulus(static_cast<double>(yEvaluated_[i]));
         }
         for (std::size_t i = 0; anyCurve && i < count; ++i) {
             const MomentCurvatureCurve* curve = nodeCurves_[i];

@@ -45,15 +45,18 @@ struct PileNode {
     PyCurve curveAboveNegative;
 
     bool HasSoil() const { return curve.HasSoil() || (onDiscontinuity && curveAbove.HasSoil()); }
-    // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil.
-    Real Modulus(Real y) const
+    // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil, in the
+    // arithmetic of y.
+    template <class T>
+    T Modulus(T y) const
     {
-        Real relative = std::fabs(y) / ym;
+        T relative = std::fabs(y) / static_cast<T>(ym);
         const bool negative = asymmetric && y < 0;
-        Real secant = (negative ? curveNegative : curve).Secant(relative, floorOverYm);
+        const T floor = static_cast<T>(floorOverYm);
+        T secant = (negative ? curveNegative : curve).Secant(relative, floor);
         if (onDiscontinuity)
-            secant = 0.5L * (secant + (negative ? curveAboveNegative : curveAbove).Secant(relative, floorOverYm));
-        return pmOverYm * secant;
+            secant = T(0.5L) * (secant + (negative ? curveAboveNegative : curveAbove).Secant(relative, floor));
+        return static_cast<T>(pmOverYm) * secant;
     }
 };
 

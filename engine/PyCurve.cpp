@@ -144,119 +144,130 @@ Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
 
 Real PyCurve::P(Real y) const { return Resistance(y); }
 
-[[gnu::always_inline]] inline Real PyCurve::Resistance(Real y) const
+
+template <class T>
+[[gnu::always_inline]] inline T PyCurve::Resistance(T y) const
 {
+    // The curve's terms in the arithmetic of the call.
+    const T pu = static_cast<T>(pu_), y50 = static_cast<T>(y50_), a = static_cast<T>(a_), k = static_cast<T>(k_),
+            t = static_cast<T>(t_), pmValue = static_cast<T>(pm_), ymValue = static_cast<T>(ym_),
+            yu = static_cast<T>(yu_), rollinsB = static_cast<T>(rollinsB_), rollinsC = static_cast<T>(rollinsC_);
     y = std::fabs(y);
     switch (kind_) {
     case Kind::None:
         return 0;
     case Kind::SoftClay: {
-        if (pu_ <= 0 || y50_ <= 0)
+        if (pu <= 0 || y50 <= 0)
             return 0;
-        Real ratio = y / y50_;
+        T ratio = y / y50;
         if (!cyclic_)
-            return ratio >= 8 ? pu_ : 0.5L * pu_ * std::cbrt(ratio);
+            return ratio >= 8 ? pu : T(0.5L) * pu * std::cbrt(ratio);
         if (ratio <= 3)
-            return 0.5L * pu_ * std::cbrt(ratio);
-        Real plateau = 0.72L * pu_;
-        if (a_ >= 1)
+            return T(0.5L) * pu * std::cbrt(ratio);
+        T plateau = T(0.72L) * pu;
+        if (a >= 1)
             return plateau;
-        Real residual = plateau * a_;
+        T residual = plateau * a;
         if (ratio >= 15)
             return residual;
         return plateau + (residual - plateau) * (ratio - 3) / 12;
     }
     case Kind::StiffClay: {
-        if (pu_ <= 0 || y50_ <= 0)
+        if (pu <= 0 || y50 <= 0)
             return 0;
-        Real ratio = y / y50_;
-        Real p = ratio >= 16 ? pu_ : 0.5L * pu_ * std::sqrt(std::sqrt(ratio));
-        return k_ > 0 ? std::min(k_ * y, p) : p;
+        T ratio = y / y50;
+        T p = ratio >= 16 ? pu : T(0.5L) * pu * std::sqrt(std::sqrt(ratio));
+        return k > 0 ? std::min(k * y, p) : p;
     }
     case Kind::StiffClayFreeWater: {
-        if (pu_ <= 0 || y50_ <= 0 || a_ <= 0)
+        if (pu <= 0 || y50 <= 0 || a <= 0)
             return 0;
-        Real q = 0;
+        T q = 0;
         if (!cyclic_) {
-            Real ya = a_ * y50_;
+            T ya = a * y50;
             if (y <= ya)
-                q = 0.5L * pu_ * std::sqrt(y / y50_);
+                q = T(0.5L) * pu * std::sqrt(y / y50);
             else if (y <= 6 * ya)
-                q = 0.5L * pu_ * std::sqrt(y / y50_) - 0.055L * pu_ * std::pow((y - ya) / ya, Real(1.25));
+                q = T(0.5L) * pu * std::sqrt(y / y50) - T(0.055L) * pu * std::pow((y - ya) / ya, T(1.25));
             else if (y <= 18 * ya)
-                q = 0.5L * pu_ * std::sqrt(6 * a_) - StiffClayDrop * pu_ - 0.0625L / y50_ * pu_ * (y - 6 * ya);
+                q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.0625L) / y50 * pu * (y - 6 * ya);
             else
-                q = 0.5L * pu_ * std::sqrt(6 * a_) - StiffClayDrop * pu_ - 0.75L * pu_ * a_;
+                q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.75L) * pu * a;
         } else {
-            Real yp = 4.1L * a_ * y50_;
-            if (y <= 0.6L * yp)
-                q = a_ * pu_ * (1 - std::pow(std::fabs((y - 0.45L * yp) / (0.45L * yp)), Real(2.5)));
-            else if (y <= 1.8L * yp)
-                q = StiffClayCyclicJoint * a_ * pu_ - 0.085L / y50_ * pu_ * (y - 0.6L * yp);
+            T yp = T(4.1L) * a * y50;
+            if (y <= T(0.6L) * yp)
+                q = a * pu * (1 - std::pow(std::fabs((y - T(0.45L) * yp) / (T(0.45L) * yp)), T(2.5)));
+            else if (y <= T(1.8L) * yp)
+                q = T(StiffClayCyclicJoint) * a * pu - T(0.085L) / y50 * pu * (y - T(0.6L) * yp);
             else
-                q = StiffClayCyclicJoint * a_ * pu_ - 0.102L / y50_ * pu_ * yp;
+                q = T(StiffClayCyclicJoint) * a * pu - T(0.102L) / y50 * pu * yp;
         }
-        return std::max(Real(0), std::min(k_ * y, q));
+        return std::max(T(0), std::min(k * y, q));
     }
     case Kind::ApiSand: {
-        Real apu = a_ * pu_;
+        T apu = a * pu;
         if (apu <= 0)
             return 0;
-        return apu * std::tanh(k_ * y / apu);
+        return apu * std::tanh(k * y / apu);
     }
     case Kind::ReeseSand: {
-        if (pu_ <= 0 || ym_ <= 0 || yu_ <= ym_)
+        if (pu <= 0 || ymValue <= 0 || yu <= ymValue)
             return 0;
-        Real line = k_ * y;
-        if (pu_ <= pm_)
-            return std::min(line, pu_);
-        Real q = pu_;
-        Real m = (pu_ - pm_) / (yu_ - ym_);
-        if (y <= ym_) {
-            Real n = pm_ / (m * ym_);
-            q = pm_ * std::pow(y / ym_, 1 / n);
-        } else if (y < yu_) {
-            q = pm_ + m * (y - ym_);
+        T line = k * y;
+        if (pu <= pmValue)
+            return std::min(line, pu);
+        T q = pu;
+        T m = (pu - pmValue) / (yu - ymValue);
+        if (y <= ymValue) {
+            T n = pmValue / (m * ymValue);
+            q = pmValue * std::pow(y / ymValue, 1 / n);
+        } else if (y < yu) {
+            q = pmValue + m * (y - ymValue);
         }
         return std::min(line, q);
     }
     case Kind::LiquefiedSand: {
         // The published law is in kN/m for y in mm.
-        Real p = std::min(1000 * a_ * std::pow(rollinsB_ * 1000 * y, rollinsC_), yu_);
-        if (pu_ > 0 && y50_ > 0)
-            p = std::min(p, y >= 8 * y50_ ? pu_ : 0.5L * pu_ * std::cbrt(y / y50_));
+        T p = std::min(1000 * a * std::pow(rollinsB * 1000 * y, rollinsC), yu);
+        if (pu > 0 && y50 > 0)
+            p = std::min(p, y >= 8 * y50 ? pu : T(0.5L) * pu * std::cbrt(y / y50));
         return p;
     }
     case Kind::StrongRock:
-        return std::min({k_ * y, pm_ + a_ * (y - ym_), pu_});
+        return std::min({k * y, pmValue + a * (y - ymValue), pu});
     case Kind::Linear:
-        return k_ * y;
+        return k * y;
     case Kind::UserPoints:
-        return (1 - t_) * InterpolateCurve(*top_, y) + t_ * InterpolateCurve(*bottom_, y);
+        return (1 - t) * static_cast<T>(InterpolateCurve(*top_, y)) + t * static_cast<T>(InterpolateCurve(*bottom_, y));
     }
     return 0;
 }
 
-Real PyCurve::Secant(Real y, Real yFloor) const
+template <class T>
+T PyCurve::SecantIn(T y, T yFloor) const
 {
     y = std::max(std::fabs(y), yFloor);
     switch (kind_) {
     case Kind::None:
         return 0;
     case Kind::Linear:
-        return k_;
+        return static_cast<T>(k_);
     case Kind::ApiSand: {
         // tanh(u)/u tends to 1: the exact limit keeps the modulus finite and smooth for tiny deflections.
-        Real apu = a_ * pu_;
+        const T apu = static_cast<T>(a_) * static_cast<T>(pu_), k = static_cast<T>(k_);
         if (apu <= 0)
             return 0;
-        Real u = k_ * y / apu;
-        return u < 1e-8L ? k_ : apu * std::tanh(u) / y;
+        T u = k * y / apu;
+        return u < T(1e-8L) ? k : apu * std::tanh(u) / y;
     }
     default:
         return y > 0 ? Resistance(y) / y : 0;
     }
 }
+
+Real PyCurve::Secant(Real y, Real yFloor) const { return SecantIn(y, yFloor); }
+
+double PyCurve::Secant(double y, double yFloor) const { return SecantIn(y, yFloor); }
 
 Real PyCurve::Ultimate() const
 {

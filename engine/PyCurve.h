@@ -64,6 +64,8 @@ public:
     // Secant modulus p(y)/y; at y below `yFloor` the secant of yFloor is used, since curves with an infinite
     // initial slope have no modulus at zero.
     Real Secant(Real y, Real yFloor) const;
+    // The same in double, several times faster: for an iteration whose moduli need no more than double's digits.
+    double Secant(double y, double yFloor) const;
     // Ultimate resistance; for a linear curve there is none and the result is 0.
     Real Ultimate() const;
     bool HasUltimate() const { return kind_ != Kind::Linear && kind_ != Kind::None; }
@@ -72,8 +74,11 @@ public:
     Real y50() const { return y50_; }
 
 private:
-    // P without the call: the secant modulus takes it inline.
-    Real Resistance(Real y) const;
+    // P without the call, in the arithmetic T: the secant modulus takes it inline.
+    template <class T>
+    T Resistance(T y) const;
+    template <class T>
+    T SecantIn(T y, T yFloor) const;
 
     Kind kind_ = Kind::None;
     bool cyclic_ = false;
