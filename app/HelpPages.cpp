@@ -1,6 +1,7 @@
 #include "app/HelpPages.h"
 
 #include "app/EngineMessages.h"
+#include "components/CaptionText.h"
 
 #include <algorithm>
 #include <array>
@@ -36,15 +37,6 @@ const std::map<std::string, std::string>& QuotedDescriptions()
     return quoted;
 }
 
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view start)
 {
     if (text.size() < start.size())
@@ -70,18 +62,18 @@ std::string Condition(std::string_view message)
     constexpr std::string_view problem = "PROBLEM:";
     for (std::string_view paragraph : paragraphs)
         if (StartsWithNoCase(paragraph, problem))
-            return Trimmed(paragraph.substr(problem.size()));
+            return WithoutOuterBlanks(paragraph.substr(problem.size()));
     constexpr std::array<std::string_view, 10> common{
         "Input Data Error No", "Runtime Error No", "SOLUTION", "Note:", "You should",
         "This analysis ended with a warning", "This warning message is provided",
         "The analysis was performed with the following", "See the output report", "An error was found in the input data"};
     std::string condition;
     for (std::string_view paragraph : paragraphs) {
-        const bool isCommon = Trimmed(paragraph) == "Warning" ||
+        const bool isCommon = WithoutOuterBlanks(paragraph) == "Warning" ||
                               std::any_of(common.begin(), common.end(),
                                           [&](std::string_view c) { return StartsWithNoCase(paragraph, c); });
         if (!isCommon) {
-            condition = Trimmed(paragraph);
+            condition = WithoutOuterBlanks(paragraph);
             break;
         }
     }

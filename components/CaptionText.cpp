@@ -18,6 +18,14 @@ std::string CaptionWithUnit(std::string_view name, std::string_view unit)
     return std::string(head) + (head.empty() ? "(" : " (") + std::string(unit) + ")";
 }
 
+std::string WithoutOuterBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 std::string WithoutDanglingComma(std::string text)
 {
     const std::size_t last = text.find_last_not_of(' ');

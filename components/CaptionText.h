@@ -10,6 +10,9 @@
 // give "Shear Force (lbs)". Without a unit, the name without a comma it ends in.
 std::string CaptionWithUnit(std::string_view name, std::string_view unit);
 
+// A caption without the blanks it begins or ends in, which no title or axis shows.
+std::string WithoutOuterBlanks(std::string_view text);
+
 // A heading line of a table without its dangling comma: the comma becomes a blank, so that a heading padded
 // to a width keeps it ("k rm, " gives "k rm  ").
 std::string WithoutDanglingComma(std::string text);

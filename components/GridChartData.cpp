@@ -1,5 +1,6 @@
 #include "components/GridChartData.h"
 
+#include "components/CaptionText.h"
 #include "components/GridTable.h"
 #include "components/NumberText.h"
 #include "components/NumberUtils.h"
@@ -16,9 +17,11 @@ int PositionOf(std::string_view text, char c)
     return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
+// The first line of a column's heading, as the title of the chart's axis: without the blanks that pad it
+// in the table, which would make the axis cut the title short.
 std::string FirstHeading(const TColumn& column)
 {
-    return column.DisplayHeadingCount() > 0 ? column.GetDisplayHeadings(0) : std::string();
+    return column.DisplayHeadingCount() > 0 ? WithoutOuterBlanks(column.GetDisplayHeadings(0)) : std::string();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "results/ResultPlots.h"
 
+#include "components/CaptionText.h"
+
 #include <string>
 
 namespace {
@@ -15,7 +17,7 @@ struct Axis {
 void Define(TGraphPlot& plot, const std::string& caption, const char* curveName, unsigned flags, Axis x = {},
             Axis y = {})
 {
-    plot.Caption = caption;
+    plot.Caption = WithoutOuterBlanks(caption);
     plot.CurveName = curveName;
     plot.ShowLegend = flags & L;
     plot.ShowLayers = flags & B;

@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(NewUserDialog& userDialog, ModalRunner& modal, QWidget* par
     : QDialog(parent), userDialog_(userDialog), modal_(modal)
 {
     setObjectName("AboutBox");
-    setWindowTitle("About Kalno ");
+    setWindowTitle("About Kalno");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont("Arial"));
 

@@ -316,8 +316,10 @@ void MainForm::BuildMenus()
             QMenu* target = menu;
             if (!item.submenu.empty()) {
                 QMenu*& sub = submenus[std::string(item.submenu)];
-                if (!sub)
+                if (!sub) {
                     sub = menu->addMenu(Q(item.submenu));
+                    submenus_.push_back(sub);
+                }
                 target = sub;
             } else if (item.separatorBefore) {
                 menu->addSeparator();
@@ -457,6 +459,13 @@ void MainForm::UpdateSpeedButtons()
     for (auto& [name, button] : buttons_)
         button->setEnabled(CommandEnabled(on, name, std::string(FindToolButton(name)->command)));
     // A hidden action reports itself disabled, so its visibility follows the rule, never isEnabled().
+    // A submenu is disabled with the last of its items, so that it does not open onto nothing to choose.
+    for (QMenu* sub : submenus_) {
+        const QList<QAction*> entries = sub->actions();
+        sub->menuAction()->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction* entry) {
+            return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+        }));
+    }
     const bool lrfdCombos = CommandEnabled(on, "SaveLRFDCombos1", "SaveLRFDCombos1");
     QAction* lrfd = actions_.at("SaveLRFDCombos1");
     lrfd->setVisible(lrfdCombos);

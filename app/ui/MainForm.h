@@ -216,6 +216,7 @@ private:
     std::vector<QAction*> recentActions_;
     QAction* recentBreak_ = nullptr;
     std::vector<QAction*> windowSlots_;
+    std::vector<QMenu*> submenus_;
     std::vector<QLabel*> statusPanels_;
     std::map<std::string, std::function<void()>> handlers_;
     TextViewerDialog* textViewer_;

@@ -45,6 +45,7 @@ TEST(AboutBox, ShowsTheProgramAndEditsTheUserFromEitherLabel)
     NewUserDialog userDialog;
     TAboutBox about(userDialog, modal);
     about.FormShow("Ann", "Office");
+    EXPECT_EQ(about.windowTitle(), "About Kalno");
     EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Kalno 2018.10.04");
     EXPECT_EQ(about.findChild<QLabel*>("ReleaseDateLabel")->text(), "Software Version Release Date: 03/26/18");
     EXPECT_EQ(about.findChild<QLabel*>("UserLabel")->text(), "Ann");

@@ -232,6 +232,33 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
         picture.save(QString::fromLocal8Bit(path));
 }
 
+// A submenu is enabled exactly while one of its items is: the two stiffness submenus, whose items need
+// stiffness results, are disabled without them; the manuals submenu follows its items.
+TEST_F(MainFormFixture, ASubmenuIsDisabledWithItsLastItem)
+{
+    auto form = Form();
+    std::map<std::string, QMenu*> submenus;
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+        for (QAction* entry : menu->actions())
+            if (entry->menu())
+                submenus[entry->text().toStdString()] = entry->menu();
+    ASSERT_EQ(submenus.size(), 3u);
+    const auto anyItemEnabled = [](const QMenu& sub) {
+        for (const QAction* item : sub.actions())
+            if (item->isEnabled() && !item->isSeparator())
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(submenus.at("K's vs. Force and Moment")->menuAction()->isEnabled());
+    EXPECT_FALSE(submenus.at("&K's vs. Deflection and Rotation")->menuAction()->isEnabled());
+    QMenu* manuals = submenus.at("&Kalno Manuals");
+    EXPECT_EQ(manuals->menuAction()->isEnabled(), anyItemEnabled(*manuals));
+    for (const char* item : {"UsersManual1", "TechnicalManual"})
+        form->RegisterCommand(item, [] {});
+    EXPECT_TRUE(anyItemEnabled(*manuals));
+    EXPECT_TRUE(manuals->menuAction()->isEnabled());
+}
+
 TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
 {
     auto form = Form();

@@ -151,7 +151,7 @@ TEST(GridChartDataPlot, SeriesKeepsRowOrderAndUnitTitles)
     x.SetHeading({"Deflection"});
     x.SetUnitsString("L");
     auto& y = table.Add<TFloatColumn>();
-    y.SetHeading({"Depth", "below head"});
+    y.SetHeading({"Depth Below Head ", "of the pile"});
     y.SetUnitsString("L2");
     ChartOptions options;
     options.visibleChart = true;
@@ -167,8 +167,9 @@ TEST(GridChartDataPlot, SeriesKeepsRowOrderAndUnitTitles)
     }
     const ChartSeries series = ChartSeriesOf(table);
     EXPECT_EQ(series.points, (std::vector<std::pair<Real, Real>>{{3, 0}, {1, 5}, {2, 10}}));
-    EXPECT_EQ(series.xTitle, "Deflection (in)  ");
-    EXPECT_EQ(series.yTitle, "Depth");
+    // The axes' titles without the blanks that pad the headings in the table.
+    EXPECT_EQ(series.xTitle, "Deflection (in)");
+    EXPECT_EQ(series.yTitle, "Depth Below Head");
     EXPECT_FALSE(series.invertedX);
     EXPECT_TRUE(series.invertedY);
 }

@@ -947,8 +947,8 @@ TEST_F(ChartEditorTest, ChartShowsTheCurveInRowOrderAndFollowsEdits)
     ASSERT_EQ(points.size(), 12U);
     EXPECT_EQ(points[0], QPointF(11, 0));
     EXPECT_EQ(points[11], QPointF(0, 121));
-    EXPECT_EQ(editor.AxisX().titleText(), "y (in)  ");
-    EXPECT_EQ(editor.AxisY().titleText(), "p (lbs/in)  ");
+    EXPECT_EQ(editor.AxisX().titleText(), "y (in)");
+    EXPECT_EQ(editor.AxisY().titleText(), "p (lbs/in)");
     EXPECT_FALSE(editor.AxisY().isReverse());
     // The small chart leaves most of its height to the plot, so the left axis labels have room.
     const QChart* chart = editor.ChartView().chart();
@@ -1018,22 +1018,27 @@ TEST_F(ChartEditorTest, ALongAxisCaptionFitsItsAxis)
 {
     struct Case {
         const char* caption;
+        const char* units;
         bool shrinks;
     };
-    for (const Case& c : {Case{"p", false}, Case{"Nonlinear EI, of a pile", true}}) {
+    // The last as the depth of the distributed loads' table, whose heading the table pads with a blank.
+    const Case cases[] = {{"p", "F/L", false}, {"Nonlinear EI, of a pile", "F/L", true}, {"Depth Below Head ", "L2", false}};
+    int identifier = 6;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         TableDef def = CurveDefinition();
-        def.name = c.shrinks ? "LongCurve" : "ShortCurve";
-        def.identifier = c.shrinks ? 6 : 7;
-        def.columns[1] = ColumnDef::Float({c.caption}, "F/L");
+        def.name = "Curve" + std::to_string(identifier);
+        def.identifier = identifier++;
+        def.columns[1] = ColumnDef::Float({c.caption}, c.units);
         TGridTable& curve = Build({def}, def.name);
         curve.SetRowCount(2);
         TableChartEditor& editor = OpenChart(curve);
         QCoreApplication::processEvents();
         const QChart* chart = editor.ChartView().chart();
         const QFont font = editor.AxisY().titleFont();
-        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(editor.AxisY().titleText().trimmed()),
-                  chart->plotArea().height()) << font.pointSizeF();
+        // The axis measures its whole title, blanks and all, and cuts what does not fit.
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(editor.AxisY().titleText()), chart->plotArea().height())
+            << font.pointSizeF();
         EXPECT_EQ(font.pointSizeF() < 8, c.shrinks);
         ASSERT_TRUE(editor.close());
     }

@@ -15,7 +15,10 @@ TEST(ResultPlots, FiftyTwoPlotsByName)
         names.insert(plot->Name);
         EXPECT_EQ(plots.Find(plot->Name), plot);
         EXPECT_EQ(plot->WidthLine, 2) << plot->Name;
-        EXPECT_FALSE(plot->Caption.empty()) << plot->Name;
+        ASSERT_FALSE(plot->Caption.empty()) << plot->Name;
+        // A title shows its words without a blank before or after them.
+        EXPECT_NE(plot->Caption.front(), ' ') << plot->Name;
+        EXPECT_NE(plot->Caption.back(), ' ') << plot->Name;
     }
     EXPECT_EQ(names.size(), 52u);
     EXPECT_EQ(plots.Find("pltDef"), &plots.pltDef);
@@ -45,6 +48,8 @@ TEST(ResultPlots, Definitions)
         {p.pltInter5, "Unfactored Interaction Diagram", "Axial Load ", true, false, false, false},
         {p.pltK33vsRota, "K33 vs. Top Rotation", "Curve #", false, false, false, false},
         {p.plt_Pile_Buckling, "Pile Buckling Analysis", "Curve #", true, false, false, false},
+        {p.pltMomEI_All_Sections, "Bending Stiffness, EI, vs. Moment for All Sections", "Axial Load ", true, false, false, false},
+        {p.plt_Pushover_Deflection, "Pushover Analysis", "Curve #", true, false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.plot.Caption, c.caption) << c.plot.Name;
