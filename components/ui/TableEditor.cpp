@@ -4,6 +4,7 @@
 #include "components/GridColumn.h"
 #include "components/GridTable.h"
 #include "components/TextFormat.h"
+#include "components/UserErrorText.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -303,7 +304,7 @@ void TableEditor::RunGuarded(const std::function<void()>& action)
     } catch (const EAssignError& e) {
         Services::Messages().Information(e.what());
     } catch (const std::exception& e) {
-        Services::Messages().Error(e.what());
+        Services::Messages().Error(UserErrorText(e));
     }
 }
 
@@ -572,7 +573,7 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
         Services::Messages().Information(refusalMessage_);
         QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
     } catch (const std::exception& e) {
-        Services::Messages().Error(e.what());
+        Services::Messages().Error(UserErrorText(e));
     }
 }
 

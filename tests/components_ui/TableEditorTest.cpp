@@ -2,6 +2,7 @@
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
 
+#include "components/Exceptions.h"
 #include "components/GridTable.h"
 #include "components/GridTableBuilder.h"
 #include "components/GridTableContext.h"
@@ -625,6 +626,24 @@ TEST_F(TableEditorTest, DeleteAndInsertWithoutACurrentRowDoNothing)
     EXPECT_EQ(loads.RowCount(), 3);
     EXPECT_FALSE(loads.Changed());
     EXPECT_TRUE(services.messages.Texts().empty());
+}
+
+// The editor's guard of its commands, as the windows built on it use it.
+class GuardedEditor : public TableEditor {
+public:
+    using TableEditor::RunGuarded;
+    using TableEditor::TableEditor;
+};
+
+TEST_F(TableEditorTest, AFaultOfTheProgramReachesTheUserInPlainWords)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    GuardedEditor editor(loads, false);
+    editor.RunGuarded([] { throw EListError("List index out of bounds (3)"); });
+    editor.RunGuarded([] { throw EAssignError("Entry cannot be blank."); });
+    EXPECT_EQ(services.messages.Texts(),
+              (std::vector<std::string>{"This command could not be completed because of a fault in the program.",
+                                        "Entry cannot be blank."}));
 }
 
 TEST_F(TableEditorTest, ACommandStoppedByARefusedEntryTellsItsMessageAgain)
