@@ -2,6 +2,7 @@
 
 #include "app/AnalysisRunChecks.h"
 #include "app/CommandState.h"
+#include "components/FileReplacement.h"
 #include "model/ProgramData.h"
 #include "results/ResultInputs.h"
 
@@ -49,9 +50,10 @@ public:
     // Show text files in the program's own viewer rather than in the external editor.
     virtual bool UseInternalViewer() const = 0;
 
-    // Writes the input file Data().FileName and makes its format the current one. Raises when the file
-    // cannot be written; an existing file is then left as it was.
-    virtual void Save() = 0;
+    // Writes the input file Data().FileName and makes its format the current one; a symbolic link of that name
+    // is written through or replaced as `inputLinks` says. Raises when the file cannot be written; an existing
+    // file is then left as it was.
+    virtual void Save(LinkHandling inputLinks = LinkHandling::WriteThrough) = 0;
     // Writes the LRFD load and resistance factor combinations to a load-combination file; raises on failure.
     virtual void SaveLRFDCombinations(const std::string& fileName) const = 0;
     // Reads a load-combination file into the LRFD factor table and returns its title; raises on a file it

@@ -161,6 +161,7 @@ void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
 {
     window_.HideAll();
     document_ = std::move(document);
+    knownFile_.clear();
     fChanged_ = false;
     document_->ClearTablesChanged();
     showOutput_ = false;
@@ -169,6 +170,8 @@ void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
 bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version, bool addToRecent)
 {
     const std::string name = NameForOpening(fileName);
+    // Taken before the read: a file changed while it is read counts as changed since it was opened.
+    const FileIdentity opened = IdentifyFile(name);
     std::unique_ptr<DataDocument> read;
     try {
         read = documents_.Read(name, version);
@@ -188,6 +191,8 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     ReplaceDocument(std::move(read));
     TProgramData& data = Data();
     data.FileName = name;
+    knownFile_ = name;
+    knownIdentity_ = opened;
     if (addToRecent && data.FileName != defaultNewFileName_)
         settings_.recentFiles.Add(recentName, VersionToInt(version));
 
@@ -275,20 +280,44 @@ bool MainController::OpenDroppedFiles(const std::vector<std::string>& fileNames)
 
 bool MainController::HasOwnFile() const { return Data().FileName != defaultNewFileName_; }
 
-bool MainController::SaveUnder(const std::string& fileName)
+bool MainController::MayWriteOver(const std::string& fileName, bool chosen, LinkHandling& links)
 {
+    const FileIdentity now = IdentifyFile(fileName);
+    // A name just chosen in Save As, or one other than the data's file (the current format's twin of an earlier
+    // one), is taken as it stands, link or not.
+    links = LinkHandling::WriteThrough;
+    if (!chosen && fileName == knownFile_) {
+        if (now.exists && !SameFile(knownIdentity_, now) &&
+            Services::Messages().Confirm(fileName + " has changed on disk since it was opened. Overwrite it?",
+                                         MessageButtons::YesCancel) != MessageAnswer::Yes)
+            return false;
+        // Written through only the link that stood at the name when the file was opened.
+        if (!SameLink(knownIdentity_, now))
+            links = LinkHandling::ReplaceLink;
+    }
+    return !IsReadOnly(now) || Services::Messages().Confirm(fileName + " is read-only. Replace it?",
+                                                            MessageButtons::YesCancel) == MessageAnswer::Yes;
+}
+
+bool MainController::SaveUnder(const std::string& fileName, bool chosen)
+{
+    LinkHandling links = LinkHandling::WriteThrough;
+    if (!MayWriteOver(fileName, chosen, links))
+        return false;
     TProgramData& data = Data();
     const std::string oldName = data.FileName;
     const TKalnoVersion oldVersion = data.FileVersion;
     data.FileName = fileName;
     try {
-        document_->Save();
+        document_->Save(links);
     } catch (const std::exception& e) {
         data.FileName = oldName;
         data.FileVersion = oldVersion;
         Error(e.what());
         return false;
     }
+    knownFile_ = fileName;
+    knownIdentity_ = IdentifyFile(fileName);
     data.FileVersion = CurrentFileVersion;
     SetDataChanged(false);
     return true;
@@ -352,7 +381,7 @@ bool MainController::FileSaveAsClick()
     }
 
     window_.CheckWindows();
-    if (!SaveUnder(*name))
+    if (!SaveUnder(*name, true))
         return false;
     unreadableFiles_.erase(*name);
     if (*name != defaultNewFileName_)

@@ -4,6 +4,7 @@
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
 #include "app/UserSettings.h"
+#include "components/FileIdentity.h"
 
 #include <memory>
 #include <optional>
@@ -87,7 +88,11 @@ private:
     void ReplaceDocument(std::unique_ptr<DataDocument> document);
     bool HasOwnFile() const;
     void NameNewDataFor(int units);
-    bool SaveUnder(const std::string& fileName);
+    // `chosen`: the user has just chosen the name in Save As.
+    bool SaveUnder(const std::string& fileName, bool chosen = false);
+    // The questions before a save over what stands at `fileName`; false when the user cancels. Sets how a link
+    // of the name is treated.
+    bool MayWriteOver(const std::string& fileName, bool chosen, LinkHandling& links);
     void ViewText(const std::string& fileName, const std::string& missingMessage, const std::string& editorFailure);
     void OpenManual(const std::string& name);
     void Error(const std::string& text);
@@ -105,6 +110,9 @@ private:
     // Files this session could not read. Data that carries such a name (it was open before the file went
     // bad) is saved there only when the user chooses the name in Save As.
     std::set<std::string> unreadableFiles_;
+    // The file the data were last read from or saved to, as it stood at its path then.
+    std::string knownFile_;
+    FileIdentity knownIdentity_;
 };
 
 // The update-check page at `address` (a host or an https address); nothing for an empty address or one

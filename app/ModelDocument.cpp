@@ -65,11 +65,11 @@ void ModelDocument::SetTableRowCount(const std::string& table, int rows) { table
 
 void ModelDocument::SetUnits(int units) { ::SetUnits(*data_, tables_, units); }
 
-void ModelDocument::Save()
+void ModelDocument::Save(LinkHandling inputLinks)
 {
     for (const std::string& notice : SaveNotices(*data_, tables_))
         Services::Messages().Warning(notice);
-    SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string());
+    SaveInputFile(*data_, tables_, graphTitles_ ? graphTitles_() : std::string(), &CurrentSectionsBlock(), inputLinks);
 }
 
 void ModelDocument::SaveLRFDCombinations(const std::string& fileName) const

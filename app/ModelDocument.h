@@ -29,7 +29,7 @@ public:
     void SetUnits(int units) override;
     bool UseInternalViewer() const override { return data_->b_UseInternalBrowser; }
     // Shows the notices of the data first, then writes the input file and its graph-title file.
-    void Save() override;
+    void Save(LinkHandling inputLinks = LinkHandling::WriteThrough) override;
     void SaveLRFDCombinations(const std::string& fileName) const override;
     std::string ReadLRFDCombinations(const std::string& fileName) override;
     TGridTable* InputTable(const std::string& name) override;

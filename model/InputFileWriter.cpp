@@ -141,7 +141,7 @@ std::vector<std::string> SaveNotices(const TProgramData& data, const InputTables
 }
 
 void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
-                   const SectionsBlockCodec* sections)
+                   const SectionsBlockCodec* sections, LinkHandling inputLinks)
 {
     const std::filesystem::path fileName = data.FileName;
     std::string text = InputFileTextIn(std::move(lastSavedText), data, tables, sections);
@@ -151,7 +151,7 @@ void SaveInputFile(TProgramData& data, const InputTables& tables, const std::str
     std::filesystem::path titleFile = fileName;
     titleFile.replace_extension(".kn10t");
     try {
-        ReplaceFiles({{fileName, text, true, LinkHandling::WriteThrough}, {titleFile, titles}});
+        ReplaceFiles({{fileName, text, true, inputLinks}, {titleFile, titles}});
     } catch (const EInOutError& e) {
         // A message that names only the graph-title file would leave the user believing the input saved.
         const std::string message = e.what();

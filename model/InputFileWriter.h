@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/FileReplacement.h"
 #include "model/InputFileReader.h"
 
 #include <filesystem>
@@ -14,11 +15,13 @@ std::string InputFileText(const TProgramData& data, const InputTables& tables,
 // text the result plots give (the results subsystem builds it). The two are saved as a set (ReplaceFiles):
 // both go to temporary files first and replace the old ones only when both are complete, so a failure
 // (raised as EInOutError or EInputFileError, naming the file) leaves both files and the data as they were. The
-// input file is written where a link of its name points; the graph-title file, which the program derives from
+// input file is written where a link of its name points, unless `inputLinks` asks to replace the link (a link
+// that was not there when the file was opened); the graph-title file, which the program derives from
 // it, replaces a link of its name with a file of its own. On success the data's
 // TitleFileName names the graph-title file and its FileVersion is the current format.
 void SaveInputFile(TProgramData& data, const InputTables& tables, const std::string& graphTitleText,
-                   const SectionsBlockCodec* sections = &CurrentSectionsBlock());
+                   const SectionsBlockCodec* sections = &CurrentSectionsBlock(),
+                   LinkHandling inputLinks = LinkHandling::WriteThrough);
 
 // The messages the user gets before the problem is saved (LRFD factors out of range, displacement load
 // cases that cannot compute top y vs. L); saving itself shows nothing and writes the file all the same.

@@ -6,6 +6,7 @@
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
 #include "components/Exceptions.h"
+#include "components/FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,12 @@ public:
     void SetTableRowCount(const std::string& table, int count) override { rows[table] = count; }
     void SetUnits(int units) override { data.ConvertScalarsAndSections(units); }
     bool UseInternalViewer() const override { return internalViewer; }
-    void Save() override
+    void Save(LinkHandling links) override
     {
         if (failSave)
             throw EInOutError("Cannot create file " + data.FileName);
-        std::ofstream out(data.FileName, std::ios::binary);
-        out << "KALNOP10\r\n" << data.Title1 << "\r\n" << data.i_AnalysisType << "\r\n";
+        const std::string text = "KALNOP10\r\n" + data.Title1 + "\r\n" + std::to_string(data.i_AnalysisType) + "\r\n";
+        ReplaceFiles({{data.FileName, text, true, links}});
         ++saves;
     }
 

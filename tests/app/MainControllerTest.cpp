@@ -2,12 +2,15 @@
 
 #include "AppFakes.h"
 #include "app/FileNames.h"
+#include "components/TextFile.h"
 #include "platform/TestServices.h"
+#include "tests/support/PlantedFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -373,6 +376,85 @@ TEST_F(Controller, SaveAsRefusesANameWhoseFilesBesideItCannotExist)
     EXPECT_NE(Shown()[0].text.find("longer than the 255 bytes"), std::string::npos) << Shown()[0].text;
     EXPECT_EQ(Doc().data.FileName, longest);
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// What stands at the data's path when Save writes is compared with what stood there when the file was
+// opened. A file changed since (another program's version moved over it, or written in place), a file
+// swapped for a link, and a read-only file are overwritten only after a question; Cancel leaves the file,
+// where a link points, and the open data as they are. Yes never writes through a link that was not there
+// when the file was opened. An unchanged file, and one opened through its link, save without a word.
+TEST_F(Controller, SaveAsksBeforeWritingOverWhatChangedSinceTheFileWasOpened)
+{
+    Started();
+    const std::string changed = " has changed on disk since it was opened. Overwrite it?";
+    const std::string readOnly = " is read-only. Replace it?";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& pile)> meanwhile;
+        std::string question;
+        bool openedThroughLink = false;
+    };
+    const fs::path victim = dir / "elsewhere.kn10d";
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&) {}, ""},
+        {"another version moved over it",
+         [&](const fs::path& pile) {
+             std::ofstream(dir / "new.kn10d", std::ios::binary) << "KALNOP10\r\nother\r\n";
+             fs::rename(dir / "new.kn10d", pile);
+         },
+         changed},
+        {"written in place",
+         [](const fs::path& pile) { std::ofstream(pile, std::ios::binary | std::ios::app) << "more\r\n"; }, changed},
+        {"swapped for a link",
+         [&](const fs::path& pile) {
+             fs::remove(pile);
+             fs::create_symlink(victim, pile);
+         },
+         changed},
+        {"made read-only", [](const fs::path& pile) { fs::permissions(pile, fs::perms(0444)); }, readOnly},
+        {"opened through its link", [](const fs::path&) {}, "", true},
+    };
+    for (const Case& c : cases)
+        for (const MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Yes}) {
+            SCOPED_TRACE(std::string(c.what) + (answer == MessageAnswer::Yes ? ", Yes" : ", Cancel"));
+            const fs::path pile = dir / "pile.kn10d";
+            fs::remove(pile);
+            std::ofstream(victim, std::ios::binary) << "precious";
+            if (c.openedThroughLink)
+                fs::create_symlink(victim, pile);
+            else
+                File("pile.kn10d", "KALNOP10\r\nopened\r\n");
+            controller.SetDataChanged(false);
+            OpenAnswer(pile.string(), 1);
+            ASSERT_TRUE(controller.FileOpenClick());
+            Doc().data.Title1 = "edited";
+            Doc().tablesChanged = true;
+            c.meanwhile(pile);
+            const auto before = FolderSnapshot(dir);
+            services.messages.Clear();
+            if (!c.question.empty())
+                Answer({answer});
+
+            const bool saved = controller.FileSaveClick();
+
+            std::vector<std::string> questions;
+            for (const RecordedMessage& m : Shown())
+                questions.push_back(m.text);
+            EXPECT_EQ(questions, c.question.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{pile.string() + c.question});
+            const bool writes = c.question.empty() || answer == MessageAnswer::Yes;
+            EXPECT_EQ(saved, writes);
+            EXPECT_EQ(controller.DataChanged(), !writes);
+            EXPECT_EQ(Doc().data.FileName, pile.string());
+            if (!writes) {
+                EXPECT_EQ(FolderSnapshot(dir), before);
+                continue;
+            }
+            EXPECT_EQ(fs::is_symlink(pile), c.openedThroughLink);
+            EXPECT_NE(ReadTextFile(pile).find("edited"), std::string::npos);
+            EXPECT_EQ(ReadTextFile(victim) == "precious", !c.openedThroughLink);
+            fs::permissions(pile, fs::perms(0644));
+        }
 }
 
 TEST_F(Controller, SavingAnOlderFormat)
