@@ -31,6 +31,10 @@ struct BucklingResult {
     Real largestLoad = 0;     // N, after the cut
     int error = 0;            // 247 when fewer than two steps have a solution
     std::string problem;
+
+    // The capacity the analysis gives: the fit's, unless a section of the pile crushes under a smaller load.
+    bool AxialCapacityGoverns() const { return capacity > axialCapacity; }
+    Real GoverningCapacity() const { return AxialCapacityGoverns() ? axialCapacity : capacity; }
 };
 
 constexpr int MaxBucklingSteps = 101;

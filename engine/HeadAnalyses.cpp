@@ -58,7 +58,8 @@ void WriteHeadAnalysisBlocks(OutputText& out, const AnalysisData& data, const He
     if (!head.bucklingComputed || b.rows.empty()) {
         out.Line("0");
     } else {
-        out.Line(std::to_string(b.rows.size()) + " " + OutputText::Number(b.capacity / u.force) + " " +
+        // The capacity that governs; the fit's own is 1/a.
+        out.Line(std::to_string(b.rows.size()) + " " + OutputText::Number(b.GoverningCapacity() / u.force) + " " +
                  OutputText::Number(b.a * u.force) + " " + OutputText::Number(b.b * u.force / u.length));
         for (const BucklingRow& r : b.rows)
             out.Words({r.thrust / u.force, r.deflection / u.length, r.maxMoment / u.moment, r.slope});

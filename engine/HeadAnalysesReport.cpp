@@ -84,12 +84,14 @@ void BucklingSection(OutputText& out, const AnalysisData& data, const EngineInpu
     out.Line("  Southwell fit thrust = d/(a d + b), d the head deflection beyond that of the first step:");
     out.Line("    a = " + N(r.a * u.force) + " 1/" + n.force + ", b = " + N(r.b * u.force / u.length) + " " + n.length +
              "/" + n.force);
-    out.Line("  Buckling capacity 1/a = " + N(r.capacity / u.force) + " " + n.force);
-    if (r.capacity > r.axialCapacity) {
+    out.Line("  Fitted capacity 1/a = " + N(r.capacity / u.force) + " " + n.force);
+    if (r.AxialCapacityGoverns()) {
         out.Line("  The fitted capacity exceeds the axial capacity of the pile, " + N(r.axialCapacity / u.force) + " " +
                  n.force + ": the section");
         out.Line("  crushes under a smaller load than the fit gives, so the axial capacity governs.");
     }
+    out.Line("  Buckling capacity = " + N(r.GoverningCapacity() / u.force) + " " + n.force + ", " +
+             (r.AxialCapacityGoverns() ? "axial capacity governs" : "Southwell fit governs"));
     out.Line();
 }
 
@@ -117,8 +119,8 @@ std::vector<std::string> HeadAnalysesNotes(const AnalysisData& data, const HeadA
                         std::to_string(head.pushover.fixed.size()) + " fixed-head steps.");
     if (head.bucklingComputed)
         notes.push_back("Buckling: " + std::to_string(head.buckling.rows.size()) +
-                        " load steps, Southwell capacity " + N(head.buckling.capacity / data.scale.force) + force +
-                        ".");
+                        " load steps, buckling capacity " + N(head.buckling.GoverningCapacity() / data.scale.force) +
+                        force + (head.buckling.AxialCapacityGoverns() ? ", axial capacity governs." : ", Southwell fit governs."));
     return notes;
 }
 

@@ -1,5 +1,7 @@
 #include "results/ResultPlotFilling.h"
 
+#include "results/BucklingCapacityCaption.h"
+
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
 #include "results/ResultPlotBuilders.h"
@@ -328,27 +330,7 @@ private:
         capacity.SetCount(2);
         capacity.Data(0) = {0, store_.BucklingCapacity};
         capacity.Data(1) = {data.back().TopDeflection, store_.BucklingCapacity};
-        capacity.SetLineName("Buckling Capacity = " + GroupedInteger(store_.BucklingCapacity) +
-                             (inputs_.Units == 1 ? " lbs" : " kN"));
-    }
-
-    // Whole number with thousands separators ("1,234,568"); '.' groups when the user writes ',' decimals.
-    static std::string GroupedInteger(Real value)
-    {
-        std::string digits = FormatFixed(value, 0, '.');
-        std::string sign;
-        if (!digits.empty() && digits[0] == '-') {
-            sign = "-";
-            digits.erase(0, 1);
-        }
-        const char group = DecimalSeparator() == ',' ? '.' : ',';
-        std::string out;
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            if (i > 0 && (digits.size() - i) % 3 == 0)
-                out += group;
-            out += digits[i];
-        }
-        return sign + out;
+        capacity.SetLineName(BucklingCapacityCaption(store_, inputs_.Units));
     }
 
     ResultPlots& p_;

@@ -1,5 +1,7 @@
 #include "results/ChartBuilderSupport.h"
 
+#include "results/BucklingCapacityCaption.h"
+
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
@@ -87,22 +89,6 @@ ChartDescription Pushover(const ChartSources& sources, const std::string& title,
     return description;
 }
 
-// A whole number with thousands separators, as the capacity title writes it.
-std::string Grouped(double value)
-{
-    const std::string digits = FormatFixed(std::round(value), 0);
-    const char separator = DecimalSeparator() == ',' ? '.' : ',';
-    const bool negative = !digits.empty() && digits[0] == '-';
-    const std::string body = negative ? digits.substr(1) : digits;
-    std::string text;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (i > 0 && (body.size() - i) % 3 == 0)
-            text += separator;
-        text += body[i];
-    }
-    return (negative ? "-" : "") + text;
-}
-
 } // namespace
 
 ChartDescription PlotStiffness(const ChartSources& sources, StiffnessChart chart)
@@ -172,7 +158,7 @@ ChartDescription PlotPileBuckling(const ChartSources& sources)
 
     const double capacity = static_cast<double>(store.BucklingCapacity);
     ChartSeries& line = AddSeries(description, sources,
-                                  "Buckling Capacity = " + Grouped(capacity) + (units == 1 ? " lbs" : " kN"),
+                                  BucklingCapacityCaption(store, units),
                                   ChartAxisId::Bottom, 4, 1);
     line.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/EngineRun.h"
+#include "results/BucklingCapacityCaption.h"
 #include "results/PlotFileReader.h"
 
 #include <gtest/gtest.h>
@@ -260,12 +261,20 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
     // next to the figure, the figure itself unchanged.
     const Real area = std::numbers::pi_v<Real> * 18 * 18, steel = 8;
     const Real squash = 0.85L * 4000 * (area - steel) + 60000 * steel;
-    const std::string fitted = "Buckling capacity 1/a = ";
+    const std::string fitted = "Fitted capacity 1/a = ";
+    const std::string governing = "Buckling capacity = ";
     const std::string note = "The fitted capacity exceeds the axial capacity of the pile, ";
     const std::size_t at = r.report.find(fitted);
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(std::stod(r.report.substr(at + fitted.size())), squash);
     EXPECT_EQ(r.report.find(note), std::string::npos);
+    // The fit governs, and the report, the plot file and the graphs' caption give its capacity.
+    const std::size_t governs = r.report.find(governing);
+    ASSERT_NE(governs, std::string::npos);
+    EXPECT_EQ(std::stod(r.report.substr(governs + governing.size())), std::stod(r.report.substr(at + fitted.size())));
+    EXPECT_NE(r.report.find("Southwell fit governs", governs), std::string::npos);
+    EXPECT_NEAR(r.store.BucklingCapacity * r.store.BucklingFitA, 1, 1e-9);
+    EXPECT_TRUE(BucklingCapacityCaption(r.store, 1).ends_with(" lbs, Southwell fit governs"));
 
     text.replace(text.find("8 = Number of buckling axial loads"), 1, "20");
     RunOutput longer = RunIn(EngineInput{}, "file20", text);
@@ -273,10 +282,17 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
     const std::size_t longerAt = longer.report.find(fitted), noteAt = longer.report.find(note);
     ASSERT_NE(longerAt, std::string::npos);
     ASSERT_NE(noteAt, std::string::npos) << longer.report;
-    EXPECT_NEAR(std::stod(longer.report.substr(longerAt + fitted.size())), longer.store.BucklingCapacity, 1e-5 * squash);
-    EXPECT_GT(longer.store.BucklingCapacity, squash);
+    EXPECT_GT(std::stod(longer.report.substr(longerAt + fitted.size())), squash);
     EXPECT_NEAR(std::stod(longer.report.substr(noteAt + note.size())) / squash, 1, 1e-3);
     EXPECT_LT(noteAt - longerAt, std::size_t(80));
+    // Then the squash load governs: the one capacity that the report, the plot file and the caption give.
+    const std::size_t longerGoverns = longer.report.find(governing);
+    ASSERT_NE(longerGoverns, std::string::npos);
+    EXPECT_NEAR(std::stod(longer.report.substr(longerGoverns + governing.size())) / squash, 1, 1e-3);
+    EXPECT_NE(longer.report.find("axial capacity governs", longerGoverns), std::string::npos);
+    EXPECT_NEAR(longer.store.BucklingCapacity / squash, 1, 1e-3);
+    EXPECT_TRUE(BucklingCapacityCaption(longer.store, 1).ends_with(" lbs, axial capacity governs"))
+        << BucklingCapacityCaption(longer.store, 1);
 
     // A largest rotation of 0.01 rad with no deflection needs more moment than the shafts carry: the matrix ends
     // before its last point, for that reason, and the rest is written as before.

@@ -439,7 +439,7 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     const ChartDescription description = Build(26, store, inputs);
     EXPECT_EQ(description.Subtitle, "Fixed-head Condition");
     EXPECT_EQ(Titles(description), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
-                                                      "Buckling Capacity = 1,234,568 lbs"}));
+                                                      "Buckling Capacity = 1,234,568 lbs, Southwell fit governs"}));
     EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Purple}));
     EXPECT_EQ(description.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
     EXPECT_EQ(description.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
@@ -448,6 +448,10 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     const ChartDescription single = Build(26, store, inputs);
     EXPECT_EQ(single.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}}));
     EXPECT_EQ(single.Series[2].Points.back().x, 0.5);
+
+    // A capacity below the fit's 1/a is the axial capacity of the pile, which then governs.
+    store.BucklingFitA = 1e-7L;
+    EXPECT_EQ(Build(26, store, inputs).Series[2].Title, "Buckling Capacity = 1,234,568 lbs, axial capacity governs");
 }
 
 TEST(ResultChartBuilders, AChartBuiltAfterAnotherKeepsNothingOfIt)

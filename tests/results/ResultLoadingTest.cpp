@@ -150,7 +150,7 @@ TEST_F(ResultLoading, GoldenFileFillsEveryResultPlot)
     EXPECT_EQ(buckling.Lines(0).LineName(), "Computed Top Deflection ");
     EXPECT_EQ(buckling.Data(1, 0).y, 100000);
     EXPECT_NEAR(static_cast<double>(buckling.Data(1, 1).y), 0.1 / (0.001 * 0.1 + 0.0005), 1e-9);
-    EXPECT_EQ(buckling.Lines(2).LineName(), "Buckling Capacity = 1.234.568 lbs");
+    EXPECT_EQ(buckling.Lines(2).LineName(), "Buckling Capacity = 1.234.568 lbs, Southwell fit governs");
     EXPECT_EQ(buckling.Data(2, 1).x, 0.15L);
 
     // Axis titles by the file's units, and every plot in those units.
@@ -188,7 +188,7 @@ TEST_F(ResultLoading, GoldenFileInSiUnits)
     EXPECT_EQ(plots.pltMomCurv.YCaption, "Bending Moment (m-kN)");
     EXPECT_EQ(plots.y_Curv_M_ComboPlot.Lines2(0).Data(1).x, 2500 / 2e10L);
     EXPECT_EQ(plots.plt_Load_Deflection.Data(1, 1).y, 19000);
-    EXPECT_EQ(plots.plt_Pile_Buckling.Lines(2).LineName(), "Buckling Capacity = 1,234,568 kN");
+    EXPECT_EQ(plots.plt_Pile_Buckling.Lines(2).LineName(), "Buckling Capacity = 1,234,568 kN, Southwell fit governs");
     for (TGraphPlot* plot : plots.All())
         EXPECT_EQ(plot->Units(), 2) << plot->Name;
 }
