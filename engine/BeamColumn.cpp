@@ -308,6 +308,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     bool converged = false;
     int iteration = 0;
     Real previousChange = 0;
+    bool relaxed = false;
     while (iteration < data.iterationLimit) {
         ++iteration;
         Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
@@ -360,15 +361,17 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                 break;
             }
         }
+        // Softening curves can make the secant iteration swing from one side to the other, and round-off then
+        // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
+        // deflection only goes halfway.
+        relaxed = relaxed || iteration > RelaxAfter || (iteration > 2 && change > previousChange);
         previousChange = change;
         // A head deflection a thousand times the limit will not come back: stop early.
         if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
             break;
         for (std::size_t i = 0; i < count; ++i) {
             Real current = y_[i + 2] - ys_[i];
-            // Softening curves can make the secant iteration oscillate; past a number of iterations each new
-            // deflection only goes halfway.
-            yEvaluated_[i] = iteration > RelaxAfter ? 0.5L * (current + yEvaluated_[i]) : current;
+            yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i]) : current;
             const PileNode& node = nodes[i];
             // The moduli are worked out in double, several times faster than in the extended real and far more
             // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
@@ -460,16 +463,16 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     }
     if (std::fabs(result.headDeflection) > data.deflectionLimit)
         result.failure = CaseFailure::ExcessiveDeflection;
-    // A node's moment is its stiffness, from the curvature of the solution before, times its curvature now: on the
-    // level part of its curve, where the moment stays at the peak, it lies off the peak by about as much, relatively,
-    // as the curvature changed in the last iteration. The moment is judged against the peak with twice that as its
+    // A node's moment is its stiffness, the secant of its curve at the curvature that the last update took, times its
+    // curvature now: on the level part of its curve, where the moment stays at the peak, it lies off the peak by as
+    // much, relatively, as the two curvatures differ. The moment is judged against the peak with twice that as its
     // tolerance, so that a hinge on the level part holds whichever way round-off or the unit system tips it; what
     // fails the section is a curvature beyond the curve's end, or a moment above the peak by more than that.
     for (std::size_t k = 0; k < count && result.ok(); ++k) {
         const MomentCurvatureCurve* curve = nodeCurves_[k];
         if (!curve)
             continue;
-        const Real phi = std::fabs(result.curvature[k]) * nodes[k].curvatureScale, before = bending_[k].curvature;
+        const Real phi = std::fabs(result.curvature[k]) * nodes[k].curvatureScale, before = bending_[k].taken;
         const Real accuracy = std::max(before > 0 ? std::fabs(phi - before) / before : Real(0), PlateauRoundOff);
         if (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() * (1 + 2 * accuracy) ||
             phi > curve->points.back().curvature)

@@ -6,8 +6,9 @@ namespace kalno::engine {
 
 namespace {
 
-// How many times its last change the curvature of a node may be carried on by the crossing in one iteration.
-constexpr Real LongestReach = 10;
+// How many times its last change the curvature of a node may be carried on by the crossing in one iteration: a
+// hinge on a level branch that the secant alone moves by a hundredth of its way each time gets there in one.
+constexpr Real LongestReach = 100;
 
 // The first curvature at which M(φ) + K φ = A on the curve, M linear in φ between its points and through the
 // origin below the first; false when the line stays above the curve.
@@ -61,8 +62,11 @@ Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Rea
 {
     const Real phi = std::fabs(curvature), m = std::fabs(moment);
     Real ei = 0;
-    if (!curve.StiffnessAtCurvature(phi, ei))
+    Real taken = phi;
+    if (!curve.StiffnessAtCurvature(phi, ei)) {
         ei = curve.points.back().Stiffness();
+        taken = curve.points.back().curvature;
+    }
     if (previous.known && phi > curve.points.front().curvature && m > 0) {
         const Real dphi = phi - previous.curvature;
         if (std::fabs(dphi) > 1e-9L * phi) {
@@ -72,12 +76,14 @@ Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Rea
                 (crossing - phi) * dphi > 0) {
                 if (std::fabs(crossing - phi) > LongestReach * std::fabs(dphi))
                     crossing = phi + LongestReach * dphi;
-                if (curve.StiffnessAtCurvature(crossing, at))
+                if (curve.StiffnessAtCurvature(crossing, at)) {
                     ei = at;
+                    taken = crossing;
+                }
             }
         }
     }
-    previous = {phi, m, true};
+    previous = {phi, m, true, taken};
     return ei;
 }
 

@@ -9,6 +9,7 @@ struct BendingState {
     Real curvature = 0;
     Real moment = 0;
     bool known = false;
+    Real taken = 0; // the curvature of the curve's point whose secant the next stiffness is
 };
 
 // The curve a node's bending stiffness follows: the computed curve's non-decreasing envelope. A reinforced
@@ -26,7 +27,7 @@ MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve);
 // next estimate. The line is only as good as the rest of the pile is unchanged between the two solutions: where
 // the soil or a neighbouring hinge moved too, a crossing that turns the curvature back, or flings it far beyond
 // its last change, swings from one solution to the next and never settles. So the crossing is taken only on
-// the way the curvature went, and at most ten times its last change further. When the two solutions give no
+// the way the curvature went, and at most a hundred times its last change further. When the two solutions give no
 // such line (the first iteration, equal curvatures, a rising line), or the line passes above the curve, or the
 // crossing turns back, the secant at the solution's curvature is taken; beyond the curve's end, the secant of
 // its last point.

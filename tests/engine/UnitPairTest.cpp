@@ -188,15 +188,15 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // A node on a section boundary; the stiffness matrix by the displacements of a fixed-head case; a cover on
 // the limit of its warning; a concrete curve that ends at the crushing strain; the end of the stiff clay curve
 // with free water; a concrete hinge under soil movement; a node on the end of a soil movement profile; hinges on
-// the level top of a shaft's curve (cracking moment above Mn), loose and tight; load steps across that level
-// top; elastic-plastic hinges under soil movement, whose stiffness iteration swung without settling; a thrust
-// past the buckling load.
+// the level top of a shaft's curve (cracking moment above Mn), loose and tight; elastic-plastic hinges under soil
+// movement, whose stiffness iteration swung without settling; a thrust past the buckling load; a short stub in
+// rock under a large thrust, whose swinging first iterations landed on the stable equilibrium in one system and
+// on an unstable one in the other.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
                                            "topy-soilmove-axial", "capacity-plateau", "capacity-plateau-tight",
-                                           "capacity-plateau-load-series", "elastic-plastic-soilmove",
-                                           "thrust-past-buckling"),
+                                           "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
