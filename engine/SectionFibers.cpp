@@ -23,6 +23,34 @@ constexpr Real SteelStrainMultiple = 20;
 constexpr int PipeFamilyCode = 12;
 constexpr Real RolledShapeTolerance = 0.05L;
 
+// The plot file holds at most this many points of a curve.
+constexpr int MaxCurvePoints = 151;
+
+// A table of EI against M whose first point gives the stiffness at zero moment: the curve leaves the origin with
+// that stiffness and reaches the table's first moment with EI linear in M on the way, through points at
+// halving fractions of that moment down to a thousandth, which takes the origin's stiffness for every smaller
+// moment, and at its eighths, within the room the plot file leaves. Without them the straight piece from the origin to
+// the first moment would carry that moment's stiffness all the way down.
+void StartAtOrigin(MomentCurvatureCurve& c, Real originStiffness)
+{
+    const CurvePoint first = c.points.front();
+    const Real firstStiffness = first.Stiffness();
+    // In the order they are kept when room is short: the origin's stiffness first, then the coarser points.
+    std::vector<Real> fractions{1.0L / 1024, 0.5L, 0.25L, 0.75L, 0.125L, 0.375L, 0.625L, 0.875L};
+    for (Real f = 1.0L / 16; f > 1.0L / 1024; f /= 2)
+        fractions.push_back(f);
+    const std::size_t room = static_cast<std::size_t>(std::max(0, MaxCurvePoints - static_cast<int>(c.points.size())));
+    fractions.resize(std::min(fractions.size(), room));
+    std::sort(fractions.begin(), fractions.end());
+    std::vector<CurvePoint> start;
+    for (Real f : fractions) {
+        const Real m = f * first.moment;
+        const Real ei = f == fractions.front() ? originStiffness : originStiffness + f * (firstStiffness - originStiffness);
+        start.push_back({m, m / ei});
+    }
+    c.points.insert(c.points.begin(), start.begin(), start.end());
+}
+
 struct Builder {
     const SectionRec& r;
     const UnitScale& u;
@@ -503,8 +531,15 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         for (int t = 1; t <= std::min(r.i_InpNLEI_Num_AxialThrusts, MaxNLEIThrusts); ++t) {
             MomentCurvatureCurve c;
             c.thrust = r.rd_InpNLEI_AxialThrust[t] * u.force;
+            Real originStiffness = 0;
             for (int p = 1; p <= std::min(r.i_InpNLEI_NumPointsPerThrust[t], MaxNLEIPointsPerThrust); ++p) {
                 Real m = r.Sect_InpNLEI_Moment[p][t] * u.moment;
+                if (!byCurvature && m == 0) {
+                    const Real ei = r.Sect_InpNLEI_EI[p][t] * u.stiffnessEI;
+                    if (ei > 0 && std::isfinite(ei))
+                        originStiffness = ei;
+                    continue;
+                }
                 Real phi = byCurvature ? r.Sect_InpNLEI_Curvature[p][t] / u.length
                                        : m / (r.Sect_InpNLEI_EI[p][t] * u.stiffnessEI);
                 if (m > 0 && phi > 0 && std::isfinite(phi))
@@ -514,6 +549,8 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
                 out.problem = "A thrust level of the given bending stiffness has no point with a positive moment.";
                 return 127;
             }
+            if (originStiffness > 0)
+                StartAtOrigin(c, originStiffness);
             c.capacity = c.PeakMoment();
             out.table.push_back(std::move(c));
         }

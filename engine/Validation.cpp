@@ -153,7 +153,8 @@ void NonlinearBendingChecks(const SectionRec& r, const std::string& name, Error 
                 warning(-307, name + ": the moments of thrust level " + Int(t) +
                                   " must be positive and increasing; the stiffness is interpolated on |M|.");
             previousMoment = m;
-            if (!(m > 0 && ei > 0 && std::isfinite(ei)))
+            // A table of EI against M may give the stiffness at zero moment, where the curve starts.
+            if (!((m > 0 || (!byCurvature && m == 0)) && ei > 0 && std::isfinite(ei)))
                 continue;
             rising = rising || (any && ei > previousEI * (1 + 1e-9L));
             lowest = any ? std::min(lowest, ei) : ei;

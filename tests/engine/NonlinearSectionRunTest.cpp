@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -329,6 +330,63 @@ TEST(NonlinearSectionRun, GivenStiffnessReproducesItsTable)
     EXPECT_NEAR(e, (1.5e5L + 2.2e5L) / 2 * 1000, 1e-3L);
 }
 
+// A table of EI against M that starts at zero moment: (0, 150 000), (500, 120 000), (1000, 60 000) kN-m and
+// kN-m2 on a 0.6 m pile 20 m long in an elastic subgrade of Epy = 30 000 kN/m2. Under a small shear at a free
+// head the moments stay below 2 kN-m, EI within 0.1 % of 150 000, and the head deflects as Hetényi's long beam
+// 2 V λ / Epy with λ = (Epy / 4 EI)^¼ of that stiffness; a larger shear bends the upper pile by up to 450 kN-m,
+// where EI is the table's 150 000 − 60 M. The curve shows the table from the origin.
+TEST(NonlinearSectionRun, GivenStiffnessFromZeroMomentUsesEveryPoint)
+{
+    auto r = std::make_shared<SectionRec>();
+    r->SetDefaults();
+    r->i_SectionType = SectionType::NonlinearEI;
+    r->SectWidthDiameter = 600;
+    r->b_InpNLEI_InputMvsEI = true;
+    r->i_InpNLEI_Num_AxialThrusts = 1;
+    r->rd_InpNLEI_AxialThrust[1] = 0;
+    r->i_InpNLEI_NumPointsPerThrust[1] = 3;
+    const Real moment[] = {0, 500, 1000}, ei[] = {1.5e5L, 1.2e5L, 0.6e5L};
+    for (int p = 1; p <= 3; ++p) {
+        r->Sect_InpNLEI_Moment[p][1] = moment[p - 1];
+        r->Sect_InpNLEI_EI[p][1] = ei[p - 1];
+    }
+    EngineInput in = ElasticPileInput(20, 600, 2e8L, 1e9L, 200);
+    in.tolerance = 1e-10L;
+    in.sections[0].type = SectionType::NonlinearEI;
+    in.sections[0].record = r;
+    in.layers.push_back(Layer(16, 0, 20, Subgrade(50000), Subgrade(50000)));
+    const Real small = 2.9L, large = 450 * 0.4729L / 0.3224L; // kN
+    in.loads.push_back({HeadCondition::ShearMoment, small, 0, 0, false});
+    in.loads.push_back({HeadCondition::ShearMoment, large, 0, 0, false});
+    const ValidationResult checks = ValidateInput(in);
+    ASSERT_EQ(checks.FirstError(), 0) << (checks.errors.empty() ? "" : checks.errors.front().text);
+    LateralResults results = RunLateralAnalysis(BuildAnalysis(in));
+    ASSERT_EQ(results.cases.size(), 2u);
+
+    const CaseResult& elastic = results.cases[0].result;
+    ASSERT_TRUE(elastic.ok());
+    const Real lambda = std::pow(30000 / (4 * 1.5e5L), 0.25L);
+    EXPECT_NEAR(elastic.headDeflection, 2 * small * lambda / 30000, 0.005L * 2 * small * lambda / 30000);
+
+    const CaseResult& bent = results.cases[1].result;
+    ASSERT_TRUE(bent.ok());
+    EXPECT_GT(std::fabs(bent.maxMoment), 400e3L);
+    for (std::size_t k = 0; k < bent.x.size(); ++k) {
+        const Real m = std::fabs(bent.moment[k]) / 1000;
+        EXPECT_NEAR(bent.ei[k] / 1000, 1.5e5L - 60 * m, 0.005L * 1.5e5L) << "node " << k << ", M " << m << " kN-m";
+    }
+
+    const MomentCurvatureCurve& shown = results.sectionCurves.sections[0].levels.at(0);
+    EXPECT_LT(shown.points.front().moment, 1e-3L * 500e3L);
+    EXPECT_NEAR(shown.points.front().Stiffness(), 1.5e8L, 1);
+    for (int p = 1; p < 3; ++p) {
+        auto at = std::find_if(shown.points.begin(), shown.points.end(),
+                               [&](const CurvePoint& c) { return c.moment == moment[p] * 1000; });
+        ASSERT_NE(at, shown.points.end()) << moment[p];
+        EXPECT_NEAR(at->Stiffness(), ei[p] * 1000, 1e-3L);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -377,6 +435,8 @@ TEST(NonlinearSectionRun, SectionInputChecksGiveTheirCodes)
         {"no force", "Example3", [](SectionRec& r) { r.SectPrestressForce = 0; }, -314},
         {"stiffness varies 200 times", "Example1",
          [&](SectionRec& r) { given(r); r.Sect_InpNLEI_EI[3][2] = 5e9L; }, 151},
+        {"stiffness at zero moment 300 times the last", "Example1",
+         [&](SectionRec& r) { given(r); r.Sect_InpNLEI_Moment[1][1] = 0; r.Sect_InpNLEI_EI[1][1] = 1e14L; }, 151},
         {"stiffness rises", "Example1", [&](SectionRec& r) { given(r); r.Sect_InpNLEI_EI[2][1] = 2e12L; }, 152},
         {"moments not increasing", "Example1", [&](SectionRec& r) { given(r); r.Sect_InpNLEI_Moment[3][1] = 1e6L; }, -307},
         {"one level, two thrusts", "Example1", [&](SectionRec& r) { given(r); r.i_InpNLEI_Num_AxialThrusts = 1; }, 174},
