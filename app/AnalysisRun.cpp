@@ -6,6 +6,7 @@
 #include "app/EngineMessages.h"
 #include "app/FileNames.h"
 #include "components/Exceptions.h"
+#include "components/FolderTurn.h"
 #include "components/LibraryLoader.h"
 #include "components/NumberText.h"
 #include "components/TextEncoding.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +38,12 @@ constexpr const char* LineBreakInNameMessage =
     "cannot read from its file list.\r\rPlease remove the line break and run the analysis again.";
 
 constexpr const char* NoLoadingMessage = "No loading data has been defined.";
+
+std::string FolderBusyMessage(const fs::path& folder)
+{
+    return "Another analysis is running in the folder " + folder.string() +
+           ".\r\rRuns in one folder take turns: please run this analysis again when the other one has ended.";
+}
 
 constexpr const char* PlotFileMessage =
     "An error occured when opening the plot output file after the completion of an analysis. \r\r"
@@ -150,7 +158,13 @@ private:
 
 class WaitScope {
 public:
-    explicit WaitScope(RunWindow& window) : window_(window) { window_.BeginWait(); }
+    explicit WaitScope(RunWindow& window, bool forTurn = false) : window_(window)
+    {
+        if (forTurn)
+            window_.BeginWaitForTurn();
+        else
+            window_.BeginWait();
+    }
     ~WaitScope() { window_.EndWait(); }
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
@@ -242,6 +256,21 @@ void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult&
     }
 }
 
+// Waits for the turn of the folder under the wait panel, turnWait at most; true when it is held.
+bool TakeTurn(FolderTurn& turn, AnalysisRunContext& c)
+{
+    if (turn.TryTake())
+        return true;
+    WaitScope wait(c.window, true);
+    const auto until = std::chrono::steady_clock::now() + c.turnWait;
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (turn.TryTake())
+            return true;
+    }
+    return false;
+}
+
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 // Steps of the run between the save and the end notice. True when the engine was called or could not
@@ -252,8 +281,14 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
     TProgramData& data = document.Data();
     const std::int32_t separatorCode = SeparatorCode();
 
-    RunFolderScope folder;
     const fs::path input = fs::absolute(fs::path(data.FileName));
+    // Held until the folder scope below has deleted the file list and the results have been read.
+    FolderTurn turn(input.parent_path());
+    if (!TakeTurn(turn, c)) {
+        report.Error(FolderBusyMessage(input.parent_path()));
+        return false;
+    }
+    RunFolderScope folder;
     if (!folder.Enter(input.parent_path()) ||
         !folder.WriteNamesFile(NamesFileText(data.FileName, document.UserName(), document.UserCompany()))) {
         report.Error(WritePrivilegesMessage);

@@ -3,6 +3,7 @@
 #include "app/AnalysisRunChecks.h"
 #include "app/BatchRunState.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -49,8 +50,10 @@ public:
     // refuses its text, and the user is back in it.
     virtual bool DeactivateActiveMDIChild() = 0;
     // The wait panel and the busy cursor, shown and painted before the engine call; they stay until
-    // EndWait, which the run calls on every path that called BeginWait.
+    // EndWait, which the run calls on every path that called BeginWait or BeginWaitForTurn.
     virtual void BeginWait() = 0;
+    // The same while the run waits for another run in its folder to end, the panel saying so.
+    virtual void BeginWaitForTurn() = 0;
     virtual void EndWait() = 0;
     // The engine was called or could not be loaded: the toolbar and the result commands are brought up
     // to date.
@@ -65,6 +68,8 @@ struct AnalysisRunContext {
     BatchRunState& batch;
     // Absolute path of the engine library (EngineLibraryPath).
     std::filesystem::path engineLibrary;
+    // How long a run waits for another run in its folder to end before it gives up.
+    std::chrono::milliseconds turnWait = std::chrono::minutes(5);
 };
 
 inline constexpr const char* NamesFileName = "NAMES.DAT";
@@ -85,8 +90,10 @@ void CompRunClick(AnalysisRunContext& context);
 // current folder is the one it found and the library is freed.
 //
 // The engine runs inside this process: a crash in it ends the program, and no handler can turn it into
-// a message. The file list has a fixed name, so two runs in one folder at the same time would overwrite
-// each other's list.
+// a message. The file list has a fixed name, so runs in one folder take turns (FolderTurn.h): a run holds
+// its folder's turn from writing the list to reading the results, and one that finds the turn held waits
+// for it under the wait panel, for turnWait at most, and is then refused with a message, nothing written.
+// A file list found at the start of a turn is one an ended run left, and is replaced.
 void RunAnalysis(AnalysisRunContext& context);
 
 // How the run treats an engine return code.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int PanelWidth = 400;
 constexpr int PanelHeight = 60;
+constexpr const char* ComputingText = "Please wait for computations to be completed";
+constexpr const char* TurnText = "Waiting for the analysis running in this folder to end";
 
 } // namespace
 
@@ -20,7 +22,7 @@ AnalysisRunWindow::AnalysisRunWindow(MainForm& form, const std::filesystem::path
     : form_(form), engineLibrary_(EngineLibraryPath(programFolder)), pleaseWait_(new QLabel(&form))
 {
     pleaseWait_->setObjectName("PleaseWaitPanel");
-    pleaseWait_->setText("Please wait for computations to be completed");
+    pleaseWait_->setText(ComputingText);
     pleaseWait_->setAlignment(Qt::AlignCenter);
     pleaseWait_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pleaseWait_->setAutoFillBackground(true);
@@ -38,9 +40,14 @@ void AnalysisRunWindow::HideAll() { form_.HideAll(); }
 
 bool AnalysisRunWindow::DeactivateActiveMDIChild() { return form_.DeactivateActiveMDIChild(); }
 
-void AnalysisRunWindow::BeginWait()
+void AnalysisRunWindow::BeginWait() { ShowWaitPanel(ComputingText); }
+
+void AnalysisRunWindow::BeginWaitForTurn() { ShowWaitPanel(TurnText); }
+
+void AnalysisRunWindow::ShowWaitPanel(const char* text)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    pleaseWait_->setText(text);
     pleaseWait_->setGeometry(form_.width() / 2 - PanelWidth / 2, form_.height() / 2 - PanelHeight / 2, PanelWidth,
                              PanelHeight);
     pleaseWait_->raise();

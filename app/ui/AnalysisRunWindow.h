@@ -24,7 +24,9 @@ private:
     void HideAll() override;
     bool DeactivateActiveMDIChild() override;
     void BeginWait() override;
+    void BeginWaitForTurn() override;
     void EndWait() override;
+    void ShowWaitPanel(const char* text);
     void RunEnded() override;
 
     void InitPlotData() override;

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Recorders of what the run asks of the program around it. All of them write to one event list, so a
@@ -89,6 +94,7 @@ public:
     }
     bool refusedEntry = false;
     void BeginWait() override { events_.Add("begin wait"); }
+    void BeginWaitForTurn() override { events_.Add("wait for turn"); }
     void EndWait() override { events_.Add("end wait"); }
     void RunEnded() override { events_.Add("run ended"); }
 
@@ -128,6 +134,33 @@ protected:
     std::string EngineLog() const { return temp.ReadBytes("data/testengine.log"); }
     std::filesystem::path PlotFile() const { return dataFolder / "pile.kn10p"; }
     bool NamesFileExists() const { return std::filesystem::exists(dataFolder / NamesFileName); }
+
+    // A second run in the data folder, in a process of its own: it runs other.kn10d with the test engine, which
+    // waits `engineMilliseconds` once it has been called. Returns when that engine call has begun.
+    pid_t StartSecondRun(int engineMilliseconds)
+    {
+        temp.WriteBytes("data/testengine.sleep", std::to_string(engineMilliseconds));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            document.data.FileName = (dataFolder / "other.kn10d").string();
+            CompRunClick(context);
+            const bool ranItsOwn = results.readFile == (dataFolder / "other.kn10p").string() &&
+                                   services.messages.Messages().empty();
+            ::_exit(ranItsOwn ? 0 : 1);
+        }
+        for (int i = 0; i < 1000 && !std::filesystem::exists(dataFolder / "testengine.started"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(std::filesystem::exists(dataFolder / "testengine.started"));
+        std::filesystem::remove(dataFolder / "testengine.sleep");
+        return child;
+    }
+    // 0 when the second run ended having run its own input and shown nothing.
+    static int SecondRunOutcome(pid_t child)
+    {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     // The state every path of the run must leave behind.
     void ExpectCleanedUp() const

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace fs = std::filesystem;
 
@@ -347,6 +348,44 @@ TEST_F(AnalysisRunFixture, TheFileListHoldsEveryNameExactly)
     // A bare name that begins with what Windows-1252 would write as the mark.
     EXPECT_EQ(MarkedTextBytes(NamesFileText("\xC3\xAF\xC2\xBB\xC2\xBFpile.kn10d", "", "")).substr(0, 6),
               "\xEF\xBB\xBF\xC3\xAF\xC2");
+}
+
+// Runs in one folder take turns: a run that finds another running there waits for it, under the panel that
+// says so, and then runs on its own file list; the list an ended run left is replaced.
+TEST_F(AnalysisRunFixture, RunsInOneFolderTakeTurns)
+{
+    temp.WriteBytes("data/" + std::string(NamesFileName), "left by an ended run\r\n");
+    Engine(0);
+    const pid_t second = StartSecondRun(400);
+    ASSERT_TRUE(fs::exists(dataFolder / "testengine.started"));
+    CompRunClick(context);
+    EXPECT_EQ(SecondRunOutcome(second), 0);
+
+    const std::string other = (dataFolder / "other.kn10d").string();
+    EXPECT_EQ(EngineLog(), "call 10004 1 0\n" + Names(other) + "end\ncall 10004 1 0\n" + Names(document.data.FileName) +
+                               "end\n");
+    EXPECT_EQ(events.list, (Events{"hide all", "deactivate child", "save", "wait for turn", "end wait", "begin wait",
+                                   "end wait", "init plots", "read plots", "summary window", "run ended"}));
+    EXPECT_TRUE(services.messages.Messages().empty());
+    ExpectCleanedUp();
+}
+
+// A run that the other run in its folder keeps waiting longer than it waits is refused with a message, and
+// writes no file list.
+TEST_F(AnalysisRunFixture, ARunThatWaitsTooLongForItsTurnIsRefused)
+{
+    Engine(0);
+    context.turnWait = std::chrono::milliseconds(100);
+    const pid_t second = StartSecondRun(1500);
+    CompRunClick(context);
+    EXPECT_EQ(SecondRunOutcome(second), 0);
+
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(services.messages.Texts()[0],
+              "Another analysis is running in the folder " + dataFolder.string() +
+                  ".\r\rRuns in one folder take turns: please run this analysis again when the other one has ended.");
+    EXPECT_EQ(EngineLog(), "call 10004 1 0\n" + Names((dataFolder / "other.kn10d").string()) + "end\n");
+    ExpectCleanedUp();
 }
 
 TEST_F(AnalysisRunFixture, NoThrustEndsTheRunBeforeTheEngine)

@@ -2,14 +2,18 @@
 // folder (the input file's folder during a run):
 //   testengine.ctl  line 1: the return code; every further line: the plot file's text, written to the
 //                   plot file that NAMES.DAT names (nothing is written when there is no further line).
+//   testengine.sleep  when present: the call creates testengine.started, then waits that many milliseconds
+//                   before it reads NAMES.DAT, as a long analysis would.
 // Each call appends to testengine.log what the engine saw: "call <version> <separator> <plot file
 // existed 0/1>", then the bytes of NAMES.DAT and a line "end".
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,6 +40,10 @@ std::vector<std::string> Lines(const std::string& text)
 
 extern "C" __attribute__((visibility("default"))) std::int32_t KGO(std::int32_t version, std::int32_t separator)
 {
+    if (std::filesystem::exists("testengine.sleep")) {
+        std::ofstream("testengine.started") << "started\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stol(ReadAll("testengine.sleep"))));
+    }
     const std::vector<std::string> names = Lines(ReadAll("NAMES.DAT"));
     const std::vector<std::string> control = Lines(ReadAll("testengine.ctl"));
     const std::string plotFile = names.size() >= 3 ? names[2] : std::string();
