@@ -1,5 +1,5 @@
 # Installation: the program and its engine in their own folder with a link on the command path, the shipped
-# data, the desktop entry, the file type and the icons. CPack builds a Debian package from the same rules.
+# data, the desktop entry, the software centres' description, the file type and the icons. CPack builds a Debian package from the same rules.
 
 install(TARGETS kalno Kalno10CE
         RUNTIME DESTINATION ${KALNO_INSTALL_PROGRAMDIR}
@@ -19,6 +19,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${KALNO_INSTALL_DATA
         FILES_MATCHING PATTERN "*.kn10d" PATTERN "*.kn10t" PATTERN "*.LRFD")
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/kalno.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/kalno.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME example.kalno.kalno.metainfo.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/kalno-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME kalno.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/app/ui/icons/kalno.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -61,7 +63,26 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Qt's platform plugins and the fonts the windows are laid out for are not found by the library scan.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, desktop-file-utils")
+# The library scan does not see what the program loads at run time: Qt's plugins for the X11 window system,
+# the SVG icons and pictures and the printers, and the fonts the windows are laid out for. Each plugin gives
+# the package that holds it where the package is built; the Wayland platform is recommended.
+set(kalno_plugin_packages)
+find_program(kalno_dpkg_query dpkg-query)
+if(kalno_dpkg_query)
+  foreach(plugin platforms/libqxcb.so iconengines/libqsvgicon.so imageformats/libqsvg.so
+                 printsupport/libcupsprintersupport.so)
+    set(kalno_plugin_file "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin}")
+    execute_process(COMMAND ${kalno_dpkg_query} -S ${kalno_plugin_file} OUTPUT_VARIABLE kalno_owner
+                    ERROR_QUIET RESULT_VARIABLE kalno_found)
+    if(kalno_found EQUAL 0 AND kalno_owner MATCHES "^([^:,]+)")
+      list(APPEND kalno_plugin_packages ${CMAKE_MATCH_1})
+    else()
+      message(WARNING "No package holds ${kalno_plugin_file}: the Debian package does not depend on it")
+    endif()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES kalno_plugin_packages)
+list(APPEND kalno_plugin_packages fonts-liberation)
+list(JOIN kalno_plugin_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, desktop-file-utils")
 include(CPack)
