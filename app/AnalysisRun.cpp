@@ -5,6 +5,7 @@
 #include "app/EngineLibrary.h"
 #include "app/EngineMessages.h"
 #include "app/FileNames.h"
+#include "app/LrfdCheckSummary.h"
 #include "components/Exceptions.h"
 #include "components/FolderTurn.h"
 #include "components/LibraryLoader.h"
@@ -52,10 +53,6 @@ constexpr const char* PlotFileMessage =
     "Please check the output report file to see the progress of the analysis. It may be possible to determine if "
     "the incomplete analysis is due to overloading of the pile or due to too restrictive criteria for convergence "
     "or too low a limit on iterations. ";
-
-constexpr const char* LrfdCompletedMessage =
-    "The LRFD analysis was completed with all cases passing factored load requirements. \r\r"
-    "The user must check pilehead deflection and rotations against serviceability requirements.";
 
 constexpr const char* VersionMismatchMessage =
     "Version Mis-match Error\r\r"
@@ -206,6 +203,22 @@ void ShowResults(AnalysisRunContext& c)
         c.results.ShowResultsWindow(c.document.Data().b_ComputeFoundationStiffness);
 }
 
+// The box after an LRFD run names the checks the report shows as made, and whether every case passed them.
+void ShowLrfdCompleted(AnalysisRunContext& c)
+{
+    std::string reportText;
+    try {
+        reportText = ReadTextFile(ChangeFileExt(c.document.Data().FileName, ".kn10o"));
+    } catch (const std::exception&) {
+        reportText.clear();
+    }
+    const LrfdCheckSummary checks = ReadLrfdChecks(reportText);
+    if (checks.AllMadePass())
+        c.messages.Information(LrfdCompletedText(checks));
+    else
+        c.messages.Warning(LrfdCompletedText(checks));
+}
+
 void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult& result)
 {
     const TProgramData& data = c.document.Data();
@@ -218,7 +231,7 @@ void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult&
             return;
         }
         if (data.b_UseLRFD)
-            c.messages.Information(LrfdCompletedMessage);
+            ShowLrfdCompleted(c);
         ShowResults(c);
         return;
     case EngineOutcome::Warning:
@@ -229,7 +242,7 @@ void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult&
         }
         ShowWarningMessage(code, c.messages);
         if (data.b_UseLRFD && code != -400)
-            c.messages.Information(LrfdCompletedMessage);
+            ShowLrfdCompleted(c);
         ShowResults(c);
         return;
     case EngineOutcome::InputError:

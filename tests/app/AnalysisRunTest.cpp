@@ -86,7 +86,7 @@ void ExpectBoxes(const std::vector<RecordedMessage>& messages, const std::vector
         EXPECT_TRUE(BoxOf(messages[i]).starts_with(expected[i])) << BoxOf(messages[i]);
 }
 
-const std::string LrfdNote = "information: The LRFD analysis was completed with a";
+const std::string LrfdNote = "information: The LRFD analysis was completed. Its";
 
 class ReturnCodeTest : public AnalysisRunFixture, public ::testing::WithParamInterface<CodeCase> {};
 
@@ -183,6 +183,54 @@ TEST_F(AnalysisRunFixture, UnreadablePlotFileIsReportedBeforeTheCodesMessage)
     CompRunClick(context);
     ExpectBoxes(services.messages.Messages(), {"error: An error occured when opening the plot output file", LrfdNote});
     ExpectCleanedUp();
+}
+
+// The box after an LRFD run says which checks the report shows as made and whether every case passed them;
+// the lines are those the engine writes in its LRFD section.
+TEST_F(AnalysisRunFixture, TheLrfdBoxNamesTheChecksMadeAndPassed)
+{
+    document.data.b_UseLRFD = true;
+    document.tables.lrfdLoads = {{1, 5, 100}};
+    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L}};
+    const std::string moment =
+        "    Moment check at the critical node, 1.65 m: |Mu| 328.239 kN-m, phi_m Mn 1714.52 kN-m, ratio 0.191446: passes.";
+    const std::string shearPasses =
+        "    Shear check at the critical node, 3.6 m: |Vu| 134.42 kN, phi_v Vn 900 kN, ratio 0.149355: passes.";
+    const std::string shearFails =
+        "    Shear check at the critical node, 3.6 m: |Vu| 934.42 kN, phi_v Vn 900 kN, ratio 1.03824: FAILS.";
+    const std::string noShear = "    Shear check: no shear capacity is given or computed; not checked.";
+    const std::string noMoment = "    Moment check: no node lies in a section with a moment capacity; not checked.";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        MessageKind kind;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"no shear capacity", {moment, noShear, moment, noShear}, MessageKind::Information,
+         {"All cases pass the moment check", "No shear check was made"}},
+        {"both checks pass", {moment, shearPasses, moment, shearPasses}, MessageKind::Information,
+         {"All cases pass the moment check", "All cases pass the shear check"}},
+        {"shear fails in one case", {moment, shearPasses, moment, shearFails}, MessageKind::Warning,
+         {"All cases pass the moment check", "One or more cases FAIL the shear check"}},
+        {"elastic pile", {noMoment, noShear}, MessageKind::Information,
+         {"No moment check was made", "No shear check was made"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string report = "LRFD Performance by Load Case Combination\r\n";
+        for (const std::string& line : c.lines)
+            report += line + "\r\n";
+        temp.WriteBytes("data/pile.kn10o", report);
+        services.messages.Clear();
+        Engine(0);
+        CompRunClick(context);
+        const auto& shown = services.messages.Messages();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].kind, c.kind);
+        EXPECT_EQ(shown[0].text.find("all cases passing"), std::string::npos);
+        for (const std::string& phrase : c.says)
+            EXPECT_NE(shown[0].text.find(phrase), std::string::npos) << phrase << " in " << shown[0].text;
+    }
 }
 
 TEST_F(AnalysisRunFixture, RunTimeIsMeasuredAroundTheCall)
