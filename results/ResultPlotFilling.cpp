@@ -171,6 +171,7 @@ private:
         // cases without response).
         if (inputs_.b_ComputeUsingOneSoilMovement && results > 0) {
             TLine& line = p_.y_Curv_M_ComboPlot.AddLine();
+            line.SetLineName("Soil Movement, All Cases");
             const Real divisor = inputs_.Units == 1 ? 1 : 1000;
             line.SetCount(static_cast<int>(inputs_.SoilMovement.size()));
             for (int j = 0; j < line.Count(); ++j) {

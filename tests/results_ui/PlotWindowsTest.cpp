@@ -1,3 +1,5 @@
+#include "results/ResultPlotFilling.h"
+#include "results/ResultPlots.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotMenu.h"
 #include "results/ui/PlotWindows.h"
@@ -133,6 +135,36 @@ TEST_F(PlotWindowsTest, WindowLayoutAndLegendFollowThePlot)
     emit form.Legend()->itemDoubleClicked(form.Legend()->item(1));
     EXPECT_FALSE(plot.Lines(1).Visible);
     EXPECT_EQ(form.Legend()->item(1)->text(), "Curve #2");
+}
+
+// The soil movement drawn beside the load cases' deflections is named for what it is in the window's legend.
+TEST_F(PlotWindowsTest, TheSoilMovementLineOfTheCurvatureComboIsNamed)
+{
+    ResultStore store;
+    store.NumNodes = 3;
+    for (int c = 0; c < 2; ++c) {
+        ResultStore::LoadCase& loadCase = store.LoadCases.emplace_back();
+        loadCase.HasResponse = true;
+        loadCase.Nodes = {{0, 0.5L, 10, 1, 0, 1e6L}, {5, 0.2L, 20, 2, 0, 1e6L}, {10, 0, 0, 0, 0, 1e6L}};
+        store.ResultCaseIndex.push_back(c);
+        store.LoadSummaries.push_back({Real(c + 1), 0.5L, 20});
+    }
+    ResultInputs inputs;
+    inputs.Units = 1;
+    inputs.b_ComputeUsingOneSoilMovement = true;
+    inputs.SoilMovement = {{0, 1}, {10, 0}};
+    ResultPlots plots;
+    FillResultPlots(plots, store, {1, 1, false}, inputs);
+
+    TPlotForm& form = windows.Show(plots.y_Curv_M_ComboPlot);
+    std::vector<std::string> legend;
+    for (int i = 0; i < form.Legend()->count(); ++i)
+        legend.push_back(form.Legend()->item(i)->text().toStdString());
+    ASSERT_EQ(legend.size(), 3u);
+    EXPECT_EQ(legend[0].rfind("Load Case 1", 0), 0u) << legend[0];
+    EXPECT_EQ(legend[2].rfind("Soil Movement, All Cases", 0), 0u) << legend[2];
+    for (const std::string& entry : legend)
+        EXPECT_EQ(entry.find("Curve #"), std::string::npos) << entry;
 }
 
 TEST_F(PlotWindowsTest, AWindowIsNamedByItsPlot)
