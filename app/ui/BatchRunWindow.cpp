@@ -73,7 +73,10 @@ TBatch_Mode_Controls_Form::TBatch_Mode_Controls_Form(MainForm& form) : QDialog(&
     buttons->addWidget(button("Run_All_BitBtn", "Run All Analyses", &TBatch_Mode_Controls_Form::Run_All_BitBtnClick));
     buttons->addStretch();
     buttons->addWidget(button("Save_Log_File_Button", "Save Run Msg File", &TBatch_Mode_Controls_Form::Save_Log_File_ButtonClick));
-    buttons->addWidget(button("Close_Button", "Close", &TBatch_Mode_Controls_Form::Close_ButtonClick));
+    QPushButton* close = button("Close_Button", "Close", &TBatch_Mode_Controls_Form::Close_ButtonClick);
+    // Enter closes the window, which runs nothing and loses nothing.
+    close->setDefault(true);
+    buttons->addWidget(close);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(count_, 0, 0);

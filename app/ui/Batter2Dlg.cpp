@@ -4,6 +4,7 @@
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
 #include "section/ui/RadioGroup.h"
+#include "components/ui/ButtonKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -97,7 +98,8 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("CancelButton");
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
-    cancel->setShortcut(Qt::Key_Escape);
+    ok->setDefault(true);
+    PressOnEscape(*this, *cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -1,5 +1,7 @@
 #include "app/ui/NewUserDialog.h"
 
+#include "components/ui/ButtonKeys.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,8 @@ NewUserDialog::NewUserDialog(QWidget* parent) : QDialog(parent)
     btnOK_->setObjectName("btnOK");
     btnOK_->setDefault(true);
     btnOK_->setEnabled(false);
+    // OK is the only way out; Escape presses it once both names are given.
+    PressOnEscape(*this, *btnOK_);
     layout->addWidget(btnOK_, 0, Qt::AlignCenter);
 
     connect(edtName_, &QLineEdit::textChanged, this, &NewUserDialog::edtNameChange);

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "section/ui/RadioGroup.h"
+#include "components/ui/ButtonKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -209,6 +210,8 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     ok->setObjectName("OKButton");
     ok->setToolTip("Click to close this dialog");
     ok->setDefault(true);
+    // The options take effect as they are chosen, so Escape closes the dialog as OK does.
+    PressOnEscape(*this, *ok);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScrollingBody(columns, this), 1);
     layout->addWidget(ok, 0, Qt::AlignCenter);
@@ -365,6 +368,11 @@ void TOptionsDlg::BrowseButtonClick()
 
 void TOptionsDlg::OKButtonClick()
 {
+    // Shown before it was filled from a data model, the dialog has nothing to store.
+    if (!rules_) {
+        accept();
+        return;
+    }
     if (!BoxesAccept({NumPileIncrDataEdit, IterationsLimitDataEdit, ConvTolDataEdit, ExcessDeflDataEdit,
                       PrintingIncrementDataEdit, NumberCyclesDataEdit}))
         return;
@@ -385,6 +393,6 @@ void TOptionsDlg::OKButtonClick()
         accept();
 }
 
-// OK is the only way out.
+// OK, or Escape, which presses it, is the only way out.
 void TOptionsDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
 void TOptionsDlg::reject() {}

@@ -1,6 +1,7 @@
 #include "app/ui/ProjectInformationDlg.h"
 
 #include "app/FileNames.h"
+#include "app/ProjectTitles.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
@@ -8,7 +9,6 @@
 #include "platform/Services.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -47,17 +47,20 @@ TdlgTitle::TdlgTitle(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
+    // Each line's name stands beside its box as the box's label, apart from the text typed in the box.
+    auto* lines = new QFormLayout;
     const char* names[] = {"TitleMemo", "Memo2", "Memo3", "Memo4", "Memo5"};
     for (int i = 0; i < 5; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(names[i]);
-        box->setMinimumWidth(520);
+        box->setMinimumWidth(420);
         if (i == 0)
             box->setToolTip("Enter project name");
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) { TitleEdited(i, text); });
         titles_[static_cast<std::size_t>(i)] = box;
-        layout->addWidget(box);
+        lines->addRow(QString::fromUtf8(TitleLineNames[static_cast<std::size_t>(i)]), box);
     }
+    layout->addLayout(lines);
 
     auto* files = new QGroupBox(this);
     auto* form = new QFormLayout(files);
@@ -104,7 +107,10 @@ void TdlgTitle::Fill(TProgramData& data, std::function<void()> changed)
     changed_ = std::move(changed);
     const std::string* titles[] = {&data.Title1, &data.Title2, &data.Title3, &data.Title4, &data.Title5};
     for (std::size_t i = 0; i < titles_.size(); ++i) {
-        accepted_[i] = Q(*titles[i]);
+        const TitleLine line = SplitTitleLine(*titles[i], TitleLineNames[i]);
+        named_[i] = line.named;
+        limits_[i] = TitleTextLimit(line.named, TitleLineNames[i], TitleLimits[i]);
+        accepted_[i] = Q(line.text);
         titles_[i]->setText(accepted_[i]);
     }
     const ProjectFileLabels labels = FileLabelsFor(data.FileName);
@@ -125,7 +131,7 @@ void TdlgTitle::Fill(TProgramData& data, std::function<void()> changed)
 void TdlgTitle::TitleEdited(int index, const QString& text)
 {
     const auto i = static_cast<std::size_t>(index);
-    if (text.size() > TitleLimits[i] && text.size() > accepted_[i].size()) {
+    if (text.size() > limits_[i] && text.size() > accepted_[i].size()) {
         const int cursor = static_cast<int>(titles_[i]->cursorPosition() - (text.size() - accepted_[i].size()));
         titles_[i]->setText(accepted_[i]);
         titles_[i]->setCursorPosition(std::max(0, cursor));
@@ -142,7 +148,7 @@ void TdlgTitle::CloseButtonClick()
         return;
     std::string* titles[] = {&data_->Title1, &data_->Title2, &data_->Title3, &data_->Title4, &data_->Title5};
     for (std::size_t i = 0; i < titles_.size(); ++i)
-        *titles[i] = FirstLine(titles_[i]->text());
+        *titles[i] = JoinTitleLine(named_[i], TitleLineNames[i], FirstLine(titles_[i]->text()));
     data_->b_AutoIncrement = AutoNumberCheckBox->isChecked();
     try {
         data_->i_AutoIncrementBase = static_cast<int>(FloatRound(DataEdit1->Number()));
@@ -154,5 +160,3 @@ void TdlgTitle::CloseButtonClick()
     accept();
 }
 
-void TdlgTitle::closeEvent(QCloseEvent* event) { event->ignore(); }
-void TdlgTitle::reject() {}

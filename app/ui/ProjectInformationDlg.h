@@ -12,7 +12,7 @@ class TDataEdit;
 class TProgramData;
 
 // "Project Information": the five title lines of the problem and the names of its files. Shown without
-// blocking the main window; OK, the only way out, stores the titles and marks the data changed.
+// blocking the main window; OK stores the titles and marks the data changed, Escape closes it unchanged.
 class TdlgTitle : public QDialog {
     Q_OBJECT
 public:
@@ -34,16 +34,15 @@ public:
     QCheckBox* AutoNumberCheckBox;
     TDataEdit* DataEdit1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     // Typing may not make a title longer than its limit; a longer title from a file stays whole.
     void TitleEdited(int index, const QString& text);
 
     std::array<QLineEdit*, 5> titles_{};
     std::array<QString, 5> accepted_;
+    // Whether each stored line began with its name, and the most its box takes for the line to keep its limit.
+    std::array<bool, 5> named_{};
+    std::array<int, 5> limits_{TitleLimits};
     TProgramData* data_ = nullptr;
     std::function<void()> changed_;
 };

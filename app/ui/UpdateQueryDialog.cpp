@@ -1,5 +1,7 @@
 #include "app/ui/UpdateQueryDialog.h"
 
+#include "components/ui/ButtonKeys.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,8 @@ UpdateQueryDialog::UpdateQueryDialog(QWidget* parent) : QDialog(parent)
     yes->setObjectName("YesButton");
     auto* no = new QPushButton("&No", this);
     no->setObjectName("NoButton");
+    yes->setDefault(true);
+    PressOnEscape(*this, *no);
     buttons->addWidget(yes);
     buttons->addWidget(no);
     layout->addLayout(buttons);

@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -100,8 +102,16 @@ void TDataEdit::focusOutEvent(QFocusEvent* event)
 void TDataEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Swallowed, so a dialog's default button does not fire on the Enter that checks the box.
+        // Enter checks the box. On a value that stands as typed it then presses the dialog's OK, as Enter
+        // does in any box of a dialog; an expression first shows its value, selected, so that it can be
+        // worked on further, and a refused entry keeps the focus.
+        const QString typed = text();
         DoExit();
+        if (QPushButton* ok = rules_.OK() && text() == typed ? DefaultOkButton() : nullptr) {
+            event->accept();
+            ok->click();
+            return;
+        }
         selectAll();
         event->accept();
         return;
@@ -112,6 +122,18 @@ void TDataEdit::keyPressEvent(QKeyEvent* event)
                                         static_cast<int>(text().size())))
         end(false);
     QLineEdit::keyPressEvent(event);
+}
+
+QPushButton* TDataEdit::DefaultOkButton() const
+{
+    auto* dialog = qobject_cast<QDialog*>(window());
+    if (!dialog)
+        return nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault() && button->window() == dialog && button->isVisible() && button->isEnabled() &&
+            button->text().remove('&') == "OK")
+            return button;
+    return nullptr;
 }
 
 void TDataEdit::changeEvent(QEvent* event)

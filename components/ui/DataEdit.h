@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+class QPushButton;
 
 // The numeric entry box of the data dialogs: a line edit that accepts a number or an expression,
 // checks it when the box is left or Enter is pressed, shows a refusal in an information box and
@@ -62,6 +63,8 @@ protected:
 
 private:
     void DoExit();
+    // The OK button that Enter in the box presses: the default button of the dialog the box stands in.
+    QPushButton* DefaultOkButton() const;
     void UpdateEditLabel();
 
     DataEditRules rules_;

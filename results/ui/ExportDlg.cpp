@@ -58,6 +58,7 @@ TDlgExport::TDlgExport(QWidget* parent) : QDialog(parent)
     QPushButton* unselectAll = Button(this, "Button2", "Unselect All");
     generate_ = Button(this, "Button3", "Generate Excel File");
     QPushButton* close = Button(this, "Button4", "Close Window");
+    generate_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);

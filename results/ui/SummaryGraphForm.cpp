@@ -32,6 +32,7 @@ TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
     legends_->setObjectName("ShowAllLegendsCheckBox");
     for (QPushButton* button : {print, close})
         button->setAutoDefault(false);
+    close->setDefault(true);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

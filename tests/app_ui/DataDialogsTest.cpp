@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -330,6 +331,7 @@ TEST_F(DataDialogs, ProjectInformation)
     Data().FileName = "/a/b/pile.kn10d";
     const std::string longTitle(300, 'T');
     Data().Title2 = longTitle;
+    Data().Title4 = "Engineer:Ann";
     form->Action("DataTitle")->trigger();
     TdlgTitle& dlg = form->ProjectInformation();
     EXPECT_TRUE(dlg.isVisible());
@@ -339,9 +341,28 @@ TEST_F(DataDialogs, ProjectInformation)
     EXPECT_EQ(dlg.PlotFileLabel->text(), "pile.kn10p");
     EXPECT_EQ(dlg.TitleBox(1)->text().toStdString(), longTitle);
 
-    // Typing stops at the box's limit; the long title from the file stays whole.
+    // Each line's name is the label of its box, not text in it: the boxes of new data are empty, and Tab
+    // goes from box to box.
+    const char* names[] = {"Project Name:", "Job Number:", "Client:", "Engineer:", "Description:"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : dlg.findChildren<QLabel*>())
+            if (candidate->buddy() == dlg.TitleBox(i))
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), names[i]);
+    }
+    EXPECT_EQ(dlg.TitleBox(0)->text(), "");
+    EXPECT_EQ(dlg.TitleBox(3)->text(), "Ann");
+    dlg.TitleBox(0)->setFocus();
+    Type(dlg.TitleBox(0), "Bridge");
+    QTest::keyClick(dlg.TitleBox(0), Qt::Key_Tab);
+    EXPECT_EQ(dlg.focusWidget(), dlg.TitleBox(1));
+
+    // Typing stops where the stored line reaches its limit; the long title from the file stays whole.
     Type(dlg.TitleBox(2), QString(85, 'c'));
-    EXPECT_EQ(dlg.TitleBox(2)->text(), QString(80, 'c'));
+    EXPECT_EQ(dlg.TitleBox(2)->text(), QString(80 - 8, 'c'));
     dlg.TitleBox(1)->setFocus();
     dlg.TitleBox(1)->end(false);
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "x");
@@ -351,8 +372,12 @@ TEST_F(DataDialogs, ProjectInformation)
     EXPECT_FALSE(form->Controller().DataChanged());
     dlg.CloseButtonClick();
     EXPECT_FALSE(dlg.isVisible());
+    // The stored lines keep their form: the name, a blank and the text.
+    EXPECT_EQ(Data().Title1, "Project Name: Bridge");
     EXPECT_EQ(Data().Title2, longTitle);
-    EXPECT_EQ(Data().Title3, std::string(80, 'c'));
+    EXPECT_EQ(Data().Title3, "Client: " + std::string(72, 'c'));
+    EXPECT_EQ(Data().Title4, "Engineer: Ann");
+    EXPECT_EQ(Data().Title5, "Description: ");
     EXPECT_TRUE(form->Controller().DataChanged());
 }
 

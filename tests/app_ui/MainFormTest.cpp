@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/FileNames.h"
@@ -257,6 +259,36 @@ TEST_F(MainFormFixture, ASubmenuIsDisabledWithItsLastItem)
         form->RegisterCommand(item, [] {});
     EXPECT_TRUE(anyItemEnabled(*manuals));
     EXPECT_TRUE(manuals->menuAction()->isEnabled());
+}
+
+// Every dialog of the main window answers the keys of a dialog: Enter presses its default button, which
+// it has, and Escape closes it.
+TEST_F(MainFormFixture, EveryDialogHasADefaultButtonAndClosesOnEscape)
+{
+    auto form = Form();
+    int dialogs = 0;
+    for (QDialog* dialog : form->findChildren<QDialog*>()) {
+        if (!dialog->isWindow())
+            continue;
+        SCOPED_TRACE(dialog->objectName().toStdString() + " " + dialog->windowTitle().toStdString());
+        dialog->show();
+        QCoreApplication::processEvents();
+        // The user's dialog lets itself be closed only once both names are given.
+        for (QLineEdit* name : dialog->findChildren<QLineEdit*>(QRegularExpression("^edt")))
+            QTest::keyClicks(name, "Ann");
+        int defaults = 0;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->window() == dialog && button->isDefault() && button->isVisibleTo(dialog))
+                ++defaults;
+        EXPECT_EQ(defaults, 1);
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog->isVisible());
+        dialog->hide();
+        ++dialogs;
+    }
+    EXPECT_GE(dialogs, 15);
 }
 
 TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)

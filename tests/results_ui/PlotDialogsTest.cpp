@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,32 @@ TEST(SaveAttributesDialog, SizesThePictureOrRefusesOneTooLarge)
     huge.dePPI()->setText("2147483647");
     huge.btnOKClick();
     EXPECT_EQ(huge.result(), TdlgFormat::Abort);
+}
+
+// Enter in a box of the dialog checks the entry and presses OK; an expression first shows its value;
+// Escape closes the dialog unchanged.
+TEST(SaveAttributesDialog, EnterInABoxPressesOKAndEscapeCancels)
+{
+    TestServices services;
+    TdlgFormat dialog;
+    dialog.show();
+    dialog.deWidth()->setFocus();
+    dialog.deWidth()->selectAll();
+    QTest::keyClicks(dialog.deWidth(), "2*4");
+    QTest::keyClick(dialog.deWidth(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.deWidth()->text(), "8");
+    EXPECT_EQ(dialog.deWidth()->selectedText(), "8");
+    QTest::keyClick(dialog.deWidth(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Size(), (PictureSize{576, 288, 72}));
+
+    dialog.show();
+    dialog.dePPI()->setFocus();
+    QTest::keyClick(dialog.dePPI(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace
