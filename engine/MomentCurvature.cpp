@@ -17,33 +17,53 @@ constexpr Real EarlyPeakMargin = 1.05L;
 constexpr Real SteelGovernedThrust = 0.1L;
 
 // Root of f between a and b, f(a) and f(b) of opposite signs: false position with the Illinois change, which
-// keeps the bracket and converges superlinearly.
-Real Illinois(const std::function<Real(Real)>& f, Real a, Real fa, Real b, Real fb, Real xTolerance, Real fTolerance)
+// keeps the bracket and converges superlinearly. Where the bracket closes on a jump of f (a fibre cracking,
+// a concrete crushing) rather than on a zero, `a` and `b` hold its two sides and `fa` and `fb` their values.
+Real Illinois(const std::function<Real(Real)>& f, Real& a, Real& fa, Real& b, Real& fb, Real xTolerance,
+              Real fTolerance)
 {
     int side = 0;
     Real c = a;
+    // The values at the ends as f gives them; the Illinois change halves the ones the false position uses.
+    Real ga = fa, gb = fb;
     for (int i = 0; i < MaxIterations; ++i) {
-        c = (a * fb - b * fa) / (fb - fa);
+        c = (a * gb - b * ga) / (gb - ga);
         if (!(c > std::min(a, b) && c < std::max(a, b)))
             c = (a + b) / 2;
         Real fc = f(c);
-        if (std::fabs(fc) <= fTolerance || std::fabs(b - a) <= xTolerance)
+        if (std::fabs(fc) <= fTolerance) {
+            a = b = c;
+            fa = fb = fc;
+            return c;
+        }
+        if (std::fabs(b - a) <= xTolerance)
             return c;
         if ((fc > 0) == (fb > 0)) {
             b = c;
-            fb = fc;
+            fb = gb = fc;
             if (side == -1)
-                fa /= 2;
+                ga /= 2;
             side = -1;
         } else {
             a = c;
-            fa = fc;
+            fa = ga = fc;
             if (side == 1)
-                fb /= 2;
+                gb /= 2;
             side = 1;
         }
     }
     return c;
+}
+
+// The moment of the state at a root that `Illinois` found between the states x = a and x = b: on a jump of the
+// axial force, the moments of its two sides in the proportion at which a stress drop spread over the bracket
+// would balance the thrust, so that round-off, different in each unit system, does not pick one side.
+Real MomentAcross(const std::function<Real(Real)>& moment, Real a, Real fa, Real b, Real fb)
+{
+    if (a == b || fa == fb)
+        return moment(a);
+    const Real t = std::clamp(fa / (fa - fb), Real(0), Real(1));
+    return moment(a) + t * (moment(b) - moment(a));
 }
 
 Real ForceTolerance(const FiberSection& s)
@@ -75,15 +95,22 @@ Real LastStrain(const FiberSection& s, Real ultimate)
 
 } // namespace
 
-bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step)
+bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step, Real* moment)
 {
     auto f = [&](Real e) { return s.Axial(e, phi) - thrust; };
+    auto momentAt = [&](Real e) {
+        Real n, m;
+        s.Resultants(e, phi, n, m);
+        return m;
+    };
     if (!(step > 0))
         step = std::max(Real(1e-5), std::fabs(phi) * (s.Top() - s.Bottom()) / 8);
     const Real tolerance = ForceTolerance(s);
     Real f0 = f(guess);
     if (std::fabs(f0) <= tolerance) {
         eps0 = guess;
+        if (moment)
+            *moment = momentAt(eps0);
         return true;
     }
     // The force rises with the strain until the concrete softens past its peak: widen the bracket first on
@@ -99,6 +126,8 @@ bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real gues
                 Real lo = std::min(x, guess), hi = std::max(x, guess);
                 Real flo = lo == x ? fx : f0, fhi = hi == x ? fx : f0;
                 eps0 = Illinois(f, lo, flo, hi, fhi, 1e-15L, tolerance);
+                if (moment)
+                    *moment = MomentAcross(momentAt, lo, flo, hi, fhi);
                 return std::isfinite(eps0);
             }
         }
@@ -106,13 +135,21 @@ bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real gues
     return false;
 }
 
-bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0)
+bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0,
+                             Real* moment)
 {
     auto f = [&](Real k) { return s.Axial(strain - k * y, k) - thrust; };
+    auto momentAt = [&](Real k) {
+        Real n, m;
+        s.Resultants(strain - k * y, k, n, m);
+        return m;
+    };
     Real f0 = f(0);
     if (f0 == 0) {
         phi = 0;
         eps0 = strain;
+        if (moment)
+            *moment = momentAt(0);
         return true;
     }
     Real depth = s.Top() - s.Bottom();
@@ -128,6 +165,8 @@ bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real th
         return false;
     phi = Illinois(f, a, fa, b, fb, 1e-16L * b, ForceTolerance(s));
     eps0 = strain - phi * y;
+    if (moment)
+        *moment = MomentAcross(momentAt, a, fa, b, fb);
     return std::isfinite(phi);
 }
 
@@ -180,8 +219,8 @@ MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, 
     // branch distinct.
     Real first = phiU * 1e-4L;
     Real ratio = std::pow(phiU / first, Real(1) / (points - 1));
-    Real e = 0;
-    if (!SolveCentroidStrain(s, first, thrust, thrust / std::max(s.CompressionCapacity(), Real(1)) * 0.002L, e)) {
+    Real e = 0, m = 0;
+    if (!SolveCentroidStrain(s, first, thrust, thrust / std::max(s.CompressionCapacity(), Real(1)) * 0.002L, e, 0, &m)) {
         curve.status = CurveStatus::NoEquilibrium;
         return curve;
     }
@@ -194,15 +233,13 @@ MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, 
         Real previous = e;
         Real predicted = k + 1 == points ? guess : e + change * ratio;
         Real step = std::max(std::fabs(change) * ratio / 4, Real(1e-9));
-        if (k > 0 && !SolveCentroidStrain(s, phi, thrust, predicted, e, step)) {
+        if (k > 0 && !SolveCentroidStrain(s, phi, thrust, predicted, e, step, &m)) {
             curve.status = CurveStatus::NoEquilibrium;
             curve.points.clear();
             return curve;
         }
         if (k > 0)
             change = e - previous;
-        Real n, m;
-        s.Resultants(e, phi, n, m);
         if (!(m > 0)) {
             curve.negativeMoments = true;
             continue;
@@ -217,13 +254,11 @@ MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, 
     }
     if (limits.nominalStrain > 0 && limits.nominalStrain <= lastStrain) {
         Real phiN;
-        if (!SolveCurvatureForStrain(s, s.Top(), limits.nominalStrain, thrust, phiN, eps0)) {
+        if (!SolveCurvatureForStrain(s, s.Top(), limits.nominalStrain, thrust, phiN, eps0, &curve.capacity)) {
             curve.status = CurveStatus::NoEquilibrium;
             curve.points.clear();
             return curve;
         }
-        Real n;
-        s.Resultants(eps0, phiN, n, curve.capacity);
         // Only where the steel governs the capacity: near the squash load the concrete's falling branch puts
         // the peak before the nominal strain in every section.
         curve.peakBeforeNominal = !curve.shortened && thrust <= SteelGovernedThrust * s.CompressionCapacity() &&

@@ -47,10 +47,15 @@ struct MomentCurvatureCurve {
 inline constexpr int CurvePoints = 100;
 
 // Strain at y = 0 that balances the thrust at curvature φ; a bracketed root search from `guess`.
-// `step` is the first widening of the bracket (0: from the curvature).
-bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step = 0);
-// Curvature at which the strain at height y is `strain` with the section in equilibrium under the thrust.
-bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0);
+// `step` is the first widening of the bracket (0: from the curvature). `moment`, when given, receives the
+// moment of that state; where the balance falls on a jump of the axial force (a fibre cracking), the moments
+// on its two sides in the proportion that balances the thrust.
+bool SolveCentroidStrain(const FiberSection& s, Real phi, Real thrust, Real guess, Real& eps0, Real step = 0,
+                         Real* moment = nullptr);
+// Curvature at which the strain at height y is `strain` with the section in equilibrium under the thrust; the
+// moment as above.
+bool SolveCurvatureForStrain(const FiberSection& s, Real y, Real strain, Real thrust, Real& phi, Real& eps0,
+                             Real* moment = nullptr);
 
 MomentCurvatureCurve ComputeMomentCurvature(const FiberSection& s, Real thrust, const CurveLimits& limits,
                                             int points = CurvePoints);
