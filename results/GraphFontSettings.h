@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartStyle.h"
+#include "components/ChartStyle.h"
 #include "results/PlotColours.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 #include "results/ResultInputs.h"
 #include "results/ResultStore.h"
 

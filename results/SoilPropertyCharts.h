@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 #include "results/PlotGeometry.h"
 #include "results/SoilProfileInput.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/ui/PageSetup.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartOutput.h"
 
 #include <QChartView>

@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/ui/PageSetup.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartPropertiesDialog.h"
 #include "results/ui/ZoomChartView.h"
 

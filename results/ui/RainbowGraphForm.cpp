@@ -1,9 +1,9 @@
 #include "results/ui/RainbowGraphForm.h"
 
 #include "components/ui/ValueAxisNumbers.h"
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 #include "results/MomentColourPoints.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 
 #include <QChart>
 #include <QChartView>

@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "results/ChartPageGrid.h"
 #include "results/PageBox.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartOutput.h"
 #include "results/ui/PrintSheet.h"
 

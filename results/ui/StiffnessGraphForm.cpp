@@ -2,9 +2,9 @@
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "results/ChartStyle.h"
+#include "components/ChartStyle.h"
 #include "results/StiffnessWindowCharts.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/SummaryChartGrid.h"
 
 #include <QHBoxLayout>

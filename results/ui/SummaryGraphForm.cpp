@@ -1,7 +1,7 @@
 #include "results/ui/SummaryGraphForm.h"
 
-#include "results/ChartStyle.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ChartStyle.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/SummaryChartGrid.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "section/ui/MaterialChartWindow.h"
 #include "model/SectionRec.h"
 #include "section/ConcreteCurve.h"

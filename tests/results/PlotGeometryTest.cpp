@@ -1,4 +1,4 @@
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 #include "results/PlotColours.h"
 #include "results/PlotGeometry.h"
 

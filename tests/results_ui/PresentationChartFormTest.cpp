@@ -1,4 +1,4 @@
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartOutput.h"
 #include "platform/ui/PageSetup.h"
 #include "results/ui/ChartPropertiesDialog.h"

@@ -1,7 +1,7 @@
 #include "results/PlotFileReader.h"
 #include "results/ui/RainbowGraphForm.h"
 #include "results/ui/StiffnessGraphForm.h"
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 #include "results/ui/SummaryChartGrid.h"
 #include "results/ui/SummaryGraphForm.h"
 

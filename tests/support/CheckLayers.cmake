@@ -1,5 +1,6 @@
-# The layers of ARCHITECTURE.md: a core folder includes headers of its own folder and of the folders it may
-# use, never of a layer above it or beside it.
+# The layers of ARCHITECTURE.md: a folder includes headers of its own folder and of the folders it may use,
+# never of a layer above it or beside it.
+cmake_policy(SET CMP0007 NEW)
 set(uses_platform "")
 set(uses_components platform)
 set(uses_model components platform)
@@ -8,23 +9,44 @@ set(uses_section model components platform)
 set(uses_results model components platform)
 set(uses_legacy model components platform)
 set(uses_app legacy results section engine model components platform)
+# A ui/ folder includes the core folders its own core folder may use, and of the ui/ folders only its own,
+# those of components and platform and, for the main window's, those of the layers app may use.
+set(ui_uses_platform "")
+set(ui_uses_components platform)
+set(ui_uses_section components platform)
+set(ui_uses_results components platform)
+set(ui_uses_app results section components platform)
 set(offenders "")
-foreach(dir platform components model engine section results legacy app)
-  set(allowed ${dir} ${uses_${dir}})
-  file(GLOB files ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.h)
+
+# Adds to `offenders` every include of the files in `glob` whose folder is not in `core` (an include of a
+# core folder) or in `ui` (an include of a ui/ folder).
+function(check_includes glob core ui)
+  file(GLOB files ${glob})
   foreach(f ${files})
     file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^[^\"]*\"([a-z_]+)/.*$" "\\1" folder "${line}")
-      list(FIND allowed "${folder}" found)
+      if(line MATCHES "^[^\"]*\"[a-z_]+/ui/")
+        list(FIND ui "${folder}" found)
+      else()
+        list(FIND core "${folder}" found)
+      endif()
       if(found EQUAL -1)
         list(APPEND offenders "${f}: ${line}")
       endif()
     endforeach()
   endforeach()
+  set(offenders ${offenders} PARENT_SCOPE)
+endfunction()
+
+foreach(dir platform components model engine section results legacy app)
+  check_includes("${ROOT}/${dir}/*.[ch]*" "${dir};${uses_${dir}}" "")
+endforeach()
+foreach(dir platform components section results app)
+  check_includes("${ROOT}/${dir}/ui/*.[ch]*" "${dir};${uses_${dir}}" "${dir};${ui_uses_${dir}}")
 endforeach()
 if(offenders)
   string(REPLACE ";" "\n" offenders "${offenders}")
   message(FATAL_ERROR "Includes across the layers of ARCHITECTURE.md:\n${offenders}")
 endif()
-message(STATUS "every core folder includes only the layers it may use")
+message(STATUS "every folder includes only the layers it may use")

@@ -1,4 +1,4 @@
-#include "results/ui/ChartAdapter.h"
+#include "components/ui/ChartAdapter.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,4 +1,4 @@
-#include "results/ChartStyle.h"
+#include "components/ChartStyle.h"
 
 #include <charconv>
 #include <functional>

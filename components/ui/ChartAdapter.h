@@ -1,7 +1,7 @@
 #pragma once
 
-#include "results/ChartDescription.h"
-#include "results/ChartStyle.h"
+#include "components/ChartDescription.h"
+#include "components/ChartStyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "results/ChartStyle.h"
+#include "components/ChartStyle.h"
 
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/PlotColours.h"
+#include "components/LineColours.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "results/ChartDescription.h"
+#include "components/ChartDescription.h"
 
 #include "components/AxisNumbers.h"
 #include "components/NumberText.h"
