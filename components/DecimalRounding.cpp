@@ -141,6 +141,40 @@ bool Quotient(std::uint64_t m, int e, int k, std::uint64_t limit, std::uint64_t&
     return true;
 }
 
+// The rounded digits of m * 2^e at 10^k for small values, 5^-k beyond 64 bits but within two factors of them
+// (about 1e-16 to 1e-43 at twelve digits, where the deflections and reactions deep along a pile lie): the
+// product m * 5^-k in three 64-bit limbs, without LongQuotient's general loop. m has its leading bit set. False
+// where k proves one off, which the general road mends.
+bool SmallDigits(std::uint64_t m, int e, int k, int precision, std::uint64_t& digits, int& exponent)
+{
+    const int j = -k;
+    const Wide a = Wide(m) * PowerOfFive(MaxPowerOfFive);
+    const std::uint64_t factor = PowerOfFive(j - MaxPowerOfFive);
+    const Wide low = Wide(static_cast<std::uint64_t>(a)) * factor;
+    // The product is high * 2^64 + lowLimb.
+    const Wide high = Wide(static_cast<std::uint64_t>(a >> 64)) * factor + (low >> 64);
+    const auto lowLimb = static_cast<std::uint64_t>(low);
+    const int t = -(e + j);
+    const int s = t - 64;
+    if (s < 0 || s >= 127)
+        return false;
+    const Wide q = high >> s;
+    const std::uint64_t top = PowersOfTen[static_cast<std::size_t>(precision)];
+    if (q < PowersOfTen[static_cast<std::size_t>(precision - 1)] || q >= top)
+        return false;
+    // The remainder below 2^t against its half, 2^(t - 1); ties to even.
+    bool up = false;
+    if (s == 0) {
+        const std::uint64_t halfUnit = std::uint64_t(1) << 63;
+        up = lowLimb > halfUnit || (lowLimb == halfUnit && (q & 1) != 0);
+    } else {
+        const Wide rest = high & ((Wide(1) << s) - 1);
+        const Wide halfUnit = Wide(1) << (s - 1);
+        up = rest > halfUnit || (rest == halfUnit && (lowLimb != 0 || (q & 1) != 0));
+    }
+    return CarriedDigits(static_cast<std::uint64_t>(q) + (up ? 1 : 0), k, top, digits, exponent);
+}
+
 } // namespace
 
 bool RoundToDecimalDigits(Real value, int precision, std::uint64_t& digits, int& exponent)
@@ -180,6 +214,9 @@ bool RoundToDecimalDigits(std::uint64_t m, int e, int precision, std::uint64_t& 
             return CarriedDigits(q + (up ? 1 : 0), k, top, digits, exponent);
         }
     }
+    if (k < 0 && -k > MaxPowerOfFive && -k <= 2 * MaxPowerOfFive)
+        if (SmallDigits(m, e, k, precision, digits, exponent))
+            return true;
     std::uint64_t whole = 0;
     int half = 0;
     for (int attempt = 0;; ++attempt) {
