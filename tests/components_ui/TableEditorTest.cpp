@@ -486,6 +486,16 @@ TEST_F(TableEditorTest, ArrowKeysOnAListMoveBetweenRowsAndLeaveItsValue)
         EXPECT_EQ(soil.GetIntValue(0, 2), 1);
     }
     EXPECT_EQ(KeyboardCell(editor), std::make_pair(1, 0));
+    // A letter opens the list at the entry it starts, for the user to choose; the value stays.
+    auto* row0 = qobject_cast<QComboBox*>(editor.CellControl(0, 0));
+    row0->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_S);
+    EXPECT_TRUE(row0->view()->isVisible());
+    EXPECT_EQ(soil.GetIntValue(0, 0), 1);
+    QTest::keyClick(row0->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(soil.GetIntValue(0, 0), 1);
+    editor.CellControl(0, 1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(soil.GetDataValue(3, 1)->GetFloatValue(0, 0), 7);
     EXPECT_FALSE(soil.Changed());
     EXPECT_TRUE(services.messages.Texts().empty());
