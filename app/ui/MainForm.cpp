@@ -363,7 +363,8 @@ void MainForm::BuildToolbar()
     for (int row = 1; row <= 2; ++row) {
         if (row == 2)
             addToolBarBreak();
-        auto* bar = new QToolBar(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2", this);
+        // Named for a screen reader and the toolbars' menu by what they hold.
+        auto* bar = new QToolBar(row == 1 ? "Data, Analysis and Results" : "More Data and Graphs", this);
         bar->setObjectName(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2");
         bar->setMovable(false);
         bar->setIconSize(QSize(18, 18));

@@ -3,6 +3,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/ProgramAppearance.h"
+#include "components/ui/AccessibleNames.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     ApplyProgramAppearance(app);
     // Windows are designed for large screens: each one opens inside the screen it opens on.
     InstallScreenFitter(app);
+    InstallAccessibleNames(app);
     const QString separator = QLocale::system().decimalPoint();
     SetDecimalSeparator(separator.size() == 1 ? separator[0].toLatin1() : '.');
 

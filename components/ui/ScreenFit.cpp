@@ -1,6 +1,7 @@
 #include "components/ui/ScreenFit.h"
 
 #include "components/WindowPlacement.h"
+#include "components/ui/ApplicationFilter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -286,14 +287,7 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void InstallScreenFitter(QApplication& app)
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    app.installEventFilter(new ScreenFitter(&app));
-}
+void InstallScreenFitter(QApplication& app) { InstallOnce<ScreenFitter>(app); }
 
 WorkspaceFitter::WorkspaceFitter(QMdiArea& area) : QObject(&area), area_(&area), viewport_(area.viewport())
 {

@@ -22,6 +22,7 @@ StepButtons::StepButtons(TDataEdit* box, int minimum, int maximum, QWidget* pare
         arrow->setArrowType(by > 0 ? Qt::UpArrow : Qt::DownArrow);
         arrow->setFixedSize(18, 11);
         arrow->setObjectName(by > 0 ? "Up" : "Down");
+        arrow->setAccessibleName(by > 0 ? "Step up" : "Step down");
         arrow->setAutoRepeat(true);
         layout->addWidget(arrow);
         connect(arrow, &QToolButton::clicked, this, [this, by] { Step(by); });

@@ -1,13 +1,16 @@
 #include "app/CommandState.h"
+#include "app/ui/AboutVersionNumbersForm.h"
 #include "app/ui/CalculatorDialog.h"
 #include "tests/support/MenuAccessKeys.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
+#include "app/ui/ProjectInformationDlg.h"
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
 #include "app/UserSettings.h"
+#include "components/ui/AccessibleNames.h"
 #include "components/ui/TableChartEditor.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
@@ -20,6 +23,9 @@
 
 #include "../app/AppFakes.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -41,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/FileNames.h"
@@ -285,6 +292,64 @@ TEST_F(MainFormFixture, EveryDialogHasADefaultButtonAndClosesOnEscape)
         QTest::keyClick(target, Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(dialog->isVisible());
+        dialog->hide();
+        ++dialogs;
+    }
+    EXPECT_GE(dialogs, 15);
+}
+
+// What a screen reader reads for each control a user can reach in `window`: the controls it cannot name.
+std::string UnnamedControls(QWidget& window)
+{
+    std::string unnamed;
+    std::vector<QWidget*> controls;
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        controls.push_back(bar);
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(widget))
+            controls.push_back(widget);
+    for (QWidget* control : controls) {
+        // A box's own parts, a scrolling view's viewport and menus are read with what holds them.
+        const QWidget* holder = control->parentWidget();
+        if (!control->isVisibleTo(&window) || control->window() != &window || qobject_cast<QMenu*>(control) ||
+            qobject_cast<const QAbstractScrollArea*>(holder) || qobject_cast<const QAbstractSpinBox*>(holder) ||
+            qobject_cast<const QComboBox*>(holder))
+            continue;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        const QString name = reader ? reader->text(QAccessible::Name) : QString();
+        if (name.trimmed().isEmpty() || name == control->objectName())
+            unnamed += (control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName().toStdString()) + std::string("; ");
+    }
+    return unnamed;
+}
+
+// A screen reader names every control of every window: buttons by their captions or tooltips, boxes by
+// their labels, toolbars by what they hold.
+TEST_F(MainFormFixture, AScreenReaderNamesEveryControl)
+{
+    InstallAccessibleNames(*qApp);
+    auto form = Form();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UnnamedControls(*form), "");
+    const auto nameOf = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(nameOf(form->Button("FileNewSpeedButton")), "Create new input data");
+    EXPECT_EQ(nameOf(form->Button("SpeedButtonPileProps")), "Pile Properties");
+    EXPECT_EQ(nameOf(form->findChild<QToolBar*>("SpeedButtonPanel")), "Data, Analysis and Results");
+    EXPECT_EQ(nameOf(form->ProjectInformation().TitleBox(2)), "Client:");
+    int dialogs = 0;
+    for (QDialog* dialog : form->findChildren<QDialog*>()) {
+        if (!dialog->isWindow())
+            continue;
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        // The help window takes its title and text from the page its command chose.
+        if (auto* help = qobject_cast<TAboutVersionNumbersForm*>(dialog))
+            help->FormActivate();
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(UnnamedControls(*dialog), "");
         dialog->hide();
         ++dialogs;
     }
