@@ -9,6 +9,13 @@
 
 namespace kalno::engine {
 
+namespace {
+
+// Loads closer than this fraction are one load.
+constexpr Real SameLoad = 1e-9L;
+
+} // namespace
+
 void FitSouthwell(BucklingResult& r)
 {
     Real n = 0, sx = 0, sz = 0, sxx = 0, sxz = 0;
@@ -41,9 +48,11 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
             if (f.table.empty())
                 capacity = std::min(capacity, f.section.CompressionCapacity());
         }
-    if (out.largestLoad > capacity) {
+    // A load within round-off of the capacity is the capacity: the cut, its warning and the last step are then
+    // the same in either unit system.
+    if (out.largestLoad > capacity * (1 - SameLoad)) {
+        out.loadReduced = out.largestLoad > capacity * (1 + SameLoad);
         out.largestLoad = capacity;
-        out.loadReduced = true;
     }
 
     int condition = HeadCondition::ShearMoment;
@@ -60,7 +69,7 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
     const int steps = std::clamp(input.steps, 0, MaxBucklingSteps);
     std::vector<Real> thrusts;
     for (int k = 1; k <= steps && out.largestLoad > 0; ++k)
-        thrusts.push_back(out.largestLoad * k / steps);
+        thrusts.push_back(k == steps ? out.largestLoad : out.largestLoad * k / steps);
     HeadLoadSolver solver(data, thrusts);
     for (Real thrust : thrusts) {
         if (solver.CurveError(thrust) != 0)

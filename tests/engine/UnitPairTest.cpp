@@ -103,7 +103,7 @@ std::vector<double> Column(const std::vector<Row>& rows, std::function<Real(cons
 
 // Every block of the two plot files, the US one converted to SI as the reader stores it: depths of the nodes
 // and rows in ft, moments in in-kips and shears in kips, the p-y curves' depths in in, block 1 in kips and
-// in-kips, the stiffness rows in lb and in-lb.
+// in-kips, the stiffness, pushover and buckling rows in lb and in-lb.
 void ExpectSameResults(const ResultStore& si, const ResultStore& us, double relative)
 {
     const double moment = Pound * Inch, ei = Pound * Inch * Inch;
@@ -165,6 +165,30 @@ void ExpectSameResults(const ResultStore& si, const ResultStore& us, double rela
     for (auto [field, factor] : stiffness)
         ExpectSeries(Column<K>(si.Stiffness, field), Column<K>(us.Stiffness, field), factor, relative,
                      "stiffness matrix");
+    using S = ResultStore::LoadSummary;
+    ExpectSeries(Column<S>(si.LoadSummaries, &S::Load), Column<S>(us.LoadSummaries, &S::Load), 1000 * Pound, relative,
+                 "head summary load");
+    ExpectSeries(Column<S>(si.LoadSummaries, &S::TopDeflection), Column<S>(us.LoadSummaries, &S::TopDeflection), Inch,
+                 relative, "head summary deflection");
+    ExpectSeries(Column<S>(si.LoadSummaries, &S::MaxMoment), Column<S>(us.LoadSummaries, &S::MaxMoment), 1000 * moment,
+                 relative, "head summary moment");
+    EXPECT_EQ(si.PushoverPinnedCount, us.PushoverPinnedCount);
+    EXPECT_EQ(si.PushoverFixedCount, us.PushoverFixedCount);
+    using P = ResultStore::PushoverRow;
+    for (auto [field, factor] : std::vector<std::pair<Real P::*, double>>{
+             {&P::TopDeflection, Inch}, {&P::Shear, Pound}, {&P::MaxMoment, moment}})
+        ExpectSeries(Column<P>(si.Pushover, field), Column<P>(us.Pushover, field), factor, relative, "pushover");
+    using B = ResultStore::BucklingRow;
+    ExpectSeries(Column<B>(si.Buckling, &B::Thrust), Column<B>(us.Buckling, &B::Thrust), Pound, relative,
+                 "buckling thrust");
+    ExpectSeries(Column<B>(si.Buckling, &B::TopDeflection), Column<B>(us.Buckling, &B::TopDeflection), Inch, relative,
+                 "buckling deflection");
+    const std::pair<double, double> fit[] = {
+        {static_cast<double>(si.BucklingCapacity), static_cast<double>(us.BucklingCapacity) * Pound},
+        {static_cast<double>(si.BucklingFitA), static_cast<double>(us.BucklingFitA) / Pound},
+        {static_cast<double>(si.BucklingFitB), static_cast<double>(us.BucklingFitB) * Inch / Pound}};
+    for (auto [a, b] : fit)
+        ExpectSeries({a}, {b}, 1, relative, "buckling fit");
 }
 
 // Agreement of the results, relative to the largest value of each quantity: the plot file's twelve digits and
@@ -192,13 +216,13 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // movement, whose stiffness iteration swung without settling; a thrust past the buckling load; a short stub in
 // rock under a large thrust, whose swinging first iterations landed on the stable equilibrium in one system and
 // on an unstable one in the other; a nominal moment whose balance falls where the concrete that a row of bars
-// displaces cracks.
+// displaces cracks; buckling steps up to a load cut to the squash load.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
                                            "topy-soilmove-axial", "capacity-plateau", "capacity-plateau-tight",
                                            "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust",
-                                           "capacity-on-cracking-jump"),
+                                           "capacity-on-cracking-jump", "buckling-to-squash-load"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
