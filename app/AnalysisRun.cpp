@@ -278,6 +278,7 @@ bool TakeTurn(FolderTurn& turn, AnalysisRunContext& c)
     const auto until = std::chrono::steady_clock::now() + c.turnWait;
     while (std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c.window.KeepPainted();
         if (turn.TryTake())
             return true;
     }

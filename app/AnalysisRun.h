@@ -52,8 +52,11 @@ public:
     // The wait panel and the busy cursor, shown and painted before the engine call; they stay until
     // EndWait, which the run calls on every path that called BeginWait or BeginWaitForTurn.
     virtual void BeginWait() = 0;
-    // The same while the run waits for another run in its folder to end, the panel saying so.
+    // The same while the run waits for another run in its folder to end, the panel saying so; while it
+    // waits, the run calls KeepPainted now and then, so that the window is drawn again where it was covered
+    // (user input stays unanswered until the run goes on).
     virtual void BeginWaitForTurn() = 0;
+    virtual void KeepPainted() = 0;
     virtual void EndWait() = 0;
     // The engine was called or could not be loaded: the toolbar and the result commands are brought up
     // to date.

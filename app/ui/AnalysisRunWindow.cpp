@@ -42,7 +42,13 @@ bool AnalysisRunWindow::DeactivateActiveMDIChild() { return form_.DeactivateActi
 
 void AnalysisRunWindow::BeginWait() { ShowWaitPanel(ComputingText); }
 
-void AnalysisRunWindow::BeginWaitForTurn() { ShowWaitPanel(TurnText); }
+void AnalysisRunWindow::BeginWaitForTurn()
+{
+    ShowWaitPanel(TurnText);
+    KeepPainted();
+}
+
+void AnalysisRunWindow::KeepPainted() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void AnalysisRunWindow::ShowWaitPanel(const char* text)
 {

@@ -25,6 +25,7 @@ private:
     bool DeactivateActiveMDIChild() override;
     void BeginWait() override;
     void BeginWaitForTurn() override;
+    void KeepPainted() override;
     void EndWait() override;
     void ShowWaitPanel(const char* text);
     void RunEnded() override;

@@ -95,6 +95,7 @@ public:
     bool refusedEntry = false;
     void BeginWait() override { events_.Add("begin wait"); }
     void BeginWaitForTurn() override { events_.Add("wait for turn"); }
+    void KeepPainted() override {}
     void EndWait() override { events_.Add("end wait"); }
     void RunEnded() override { events_.Add("run ended"); }
 
