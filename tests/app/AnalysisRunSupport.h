@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -94,7 +95,13 @@ public:
     }
     bool refusedEntry = false;
     void BeginWait() override { events_.Add("begin wait"); }
-    void BeginWaitForTurn() override { events_.Add("wait for turn"); }
+    void BeginWaitForTurn() override
+    {
+        events_.Add("wait for turn");
+        if (onWaitForTurn)
+            onWaitForTurn();
+    }
+    std::function<void()> onWaitForTurn;
     void KeepPainted() override {}
     void EndWait() override { events_.Add("end wait"); }
     void RunEnded() override { events_.Add("run ended"); }
@@ -137,10 +144,10 @@ protected:
     bool NamesFileExists() const { return std::filesystem::exists(dataFolder / NamesFileName); }
 
     // A second run in the data folder, in a process of its own: it runs other.kn10d with the test engine, which
-    // waits `engineMilliseconds` once it has been called. Returns when that engine call has begun.
-    pid_t StartSecondRun(int engineMilliseconds)
+    // holds the run until ReleaseSecondRun. Returns when that engine call has begun.
+    pid_t StartSecondRun()
     {
-        temp.WriteBytes("data/testengine.sleep", std::to_string(engineMilliseconds));
+        temp.WriteBytes("data/testengine.hold", "");
         const pid_t child = ::fork();
         if (child == 0) {
             document.data.FileName = (dataFolder / "other.kn10d").string();
@@ -152,9 +159,9 @@ protected:
         for (int i = 0; i < 1000 && !std::filesystem::exists(dataFolder / "testengine.started"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(std::filesystem::exists(dataFolder / "testengine.started"));
-        std::filesystem::remove(dataFolder / "testengine.sleep");
         return child;
     }
+    void ReleaseSecondRun() { std::filesystem::remove(dataFolder / "testengine.hold"); }
     // 0 when the second run ended having run its own input and shown nothing.
     static int SecondRunOutcome(pid_t child)
     {

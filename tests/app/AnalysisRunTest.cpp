@@ -404,8 +404,8 @@ TEST_F(AnalysisRunFixture, RunsInOneFolderTakeTurns)
 {
     temp.WriteBytes("data/" + std::string(NamesFileName), "left by an ended run\r\n");
     Engine(0);
-    const pid_t second = StartSecondRun(400);
-    ASSERT_TRUE(fs::exists(dataFolder / "testengine.started"));
+    const pid_t second = StartSecondRun();
+    window.onWaitForTurn = [this] { ReleaseSecondRun(); };
     CompRunClick(context);
     EXPECT_EQ(SecondRunOutcome(second), 0);
 
@@ -424,8 +424,9 @@ TEST_F(AnalysisRunFixture, ARunThatWaitsTooLongForItsTurnIsRefused)
 {
     Engine(0);
     context.turnWait = std::chrono::milliseconds(100);
-    const pid_t second = StartSecondRun(1500);
+    const pid_t second = StartSecondRun();
     CompRunClick(context);
+    ReleaseSecondRun();
     EXPECT_EQ(SecondRunOutcome(second), 0);
 
     ASSERT_EQ(services.messages.Texts().size(), 1u);

@@ -2,8 +2,8 @@
 // folder (the input file's folder during a run):
 //   testengine.ctl  line 1: the return code; every further line: the plot file's text, written to the
 //                   plot file that NAMES.DAT names (nothing is written when there is no further line).
-//   testengine.sleep  when present: the call creates testengine.started, then waits that many milliseconds
-//                   before it reads NAMES.DAT, as a long analysis would.
+//   testengine.hold  when present: the call creates testengine.started, then waits until the file is gone
+//                   (30 seconds at most) before it reads NAMES.DAT, as a long analysis would.
 // Each call appends to testengine.log what the engine saw: "call <version> <separator> <plot file
 // existed 0/1>", then the bytes of NAMES.DAT and a line "end".
 #include <chrono>
@@ -40,9 +40,10 @@ std::vector<std::string> Lines(const std::string& text)
 
 extern "C" __attribute__((visibility("default"))) std::int32_t KGO(std::int32_t version, std::int32_t separator)
 {
-    if (std::filesystem::exists("testengine.sleep")) {
+    if (std::filesystem::exists("testengine.hold")) {
         std::ofstream("testengine.started") << "started\n";
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::stol(ReadAll("testengine.sleep"))));
+        for (int i = 0; i < 3000 && std::filesystem::exists("testengine.hold"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const std::vector<std::string> names = Lines(ReadAll("NAMES.DAT"));
     const std::vector<std::string> control = Lines(ReadAll("testengine.ctl"));
