@@ -69,25 +69,25 @@ ChartDescription Twin(int kind, const ChartSources& sources)
 {
     const int units = sources.inputs.Units;
     switch (kind) {
-    case 1: {
+    case SummaryChart::Deflection: {
         ChartDescription description = PlotDeflectionVsDepth(sources);
         SetCaptions(description, ChartAxisId::Left, UsOr(units, "Depth, ft", "Depth, m"), ChartAxisId::Top,
                     UsOr(units, "Deflection, inches", "Deflection, m"));
         return description;
     }
-    case 2: {
+    case SummaryChart::Moment: {
         ChartDescription description = PlotMomentVsDepth(sources);
         description.Series.resize(static_cast<std::size_t>(std::min<int>(sources.store.NumResultCases(),
                                                                   static_cast<int>(description.Series.size()))));
         description.Title = "Bending Moment vs. Depth";
         return description;
     }
-    case 3: {
+    case SummaryChart::Shear: {
         ChartDescription description = PlotShearVsDepth(sources);
         description.Title = "Shear Force vs. Depth";
         return description;
     }
-    case 4: {
+    case SummaryChart::TopDeflectionVsPileLength: {
         ChartDescription description = PlotTopDeflectionVsPileLength(sources);
         SetCaptions(description, ChartAxisId::Left, UsOr(units, "Top Deflection, inches", "Top Deflection, m"),
                     ChartAxisId::Bottom,
@@ -98,13 +98,13 @@ ChartDescription Twin(int kind, const ChartSources& sources)
         left.LabelFormat = "###,##0.####";
         return description;
     }
-    case 5: {
+    case SummaryChart::MomentVsCurvature: {
         ChartDescription description = PlotMomentVsCurvature(sources, 0);
         description.Title = "Moment vs. Curvature - All Sections";
         SectionTitlesInKipsOrKN(description, units);
         return description;
     }
-    case 6: {
+    case SummaryChart::MobilizedEI: {
         ChartDescription description = PlotMobilizedEIVsDepth(sources);
         description.Title = "Mobilized EI vs. Depth";
         ChartAxis& left = description.Axis(ChartAxisId::Left);
@@ -112,13 +112,13 @@ ChartDescription Twin(int kind, const ChartSources& sources)
         left.Minimum = 0;
         return description;
     }
-    case 7: {
+    case SummaryChart::PYCurves: {
         ChartDescription description = PlotPYCurves(sources);
         SetCaptions(description, ChartAxisId::Left, UsOr(units, "Load Intensity p, lbs/inch", "Load Intensity p, kN/m"),
                     ChartAxisId::Bottom, UsOr(units, "Lateral Deflection y, inches", "Lateral Deflection y, m"));
         return description;
     }
-    case 8: {
+    case SummaryChart::HeadShearVsTopDeflection: {
         ChartDescription description = PlotShearVsTopDeflection(sources);
         description.Series.resize(std::min<std::size_t>(1, description.Series.size()));
         for (ChartAxis& axis : description.Axes)
@@ -127,7 +127,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
                     UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
         return description;
     }
-    case 9: {
+    case SummaryChart::Buckling: {
         ChartDescription description = PlotPileBuckling(sources);
         SetCaptions(description, ChartAxisId::Left,
                     units == 1 ? "Axial Thrust Load, lbs" : (units == 2 ? "Axial Thrust Load, kN" : "Axial Thrust Load"),
@@ -135,7 +135,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
                     units == 1 ? "Top Deflection, inches" : (units == 2 ? "Top Deflection, m" : "Top Deflection"));
         return description;
     }
-    case 10: {
+    case SummaryChart::PushoverShear: {
         ChartDescription description = PlotPushoverShear(sources);
         // The summary plots the shear as stored: pounds in US units.
         if (units == 1)
@@ -147,8 +147,8 @@ ChartDescription Twin(int kind, const ChartSources& sources)
                     UsOr(units, "Top Deflection, inches", "Top Deflection, m"));
         return description;
     }
-    case 11: return PlotPushoverMoment(sources);
-    case 12: {
+    case SummaryChart::PushoverMoment: return PlotPushoverMoment(sources);
+    case SummaryChart::SoilReaction: {
         ChartDescription description = PlotSoilReactionVsDepth(sources);
         SetCaptions(description, ChartAxisId::Left, units == 1 ? "Depth, ft" : (units == 2 ? "Depth, m" : "Depth"),
                     ChartAxisId::Top,
@@ -156,7 +156,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
                                : (units == 2 ? "Mobilized Soil Reaction, p, kN/m" : "Mobilized Soil Reaction, p"));
         return description;
     }
-    case 13: {
+    case SummaryChart::EIVsMoment: {
         ChartDescription description = PlotEIVsMoment(sources, 0);
         description.Subtitle.clear();
         SetCaptions(description, ChartAxisId::Left, UsOr(units, "EI, kips-in.²", "EI, kN-m²"), ChartAxisId::Bottom,
@@ -164,7 +164,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
         SectionTitlesInKipsOrKN(description, units);
         return description;
     }
-    case 14: {
+    case SummaryChart::Interaction: {
         ChartDescription description = PlotUnfactoredInteraction(sources);
         SetCaptions(description, ChartAxisId::Left,
                     UsOr(units, "Unfactored Axial Thrust Force, kips", "Unfactored Axial Thrust Force, kN"),
@@ -172,7 +172,7 @@ ChartDescription Twin(int kind, const ChartSources& sources)
         description.Axis(ChartAxisId::Left).AutoMinimum = true;
         return description;
     }
-    case 15: {
+    case SummaryChart::SoilMovementAndDeflection: {
         return SoilMovementAndDeflection(sources);
     }
     default: return {};
@@ -210,54 +210,55 @@ std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)
 {
     std::optional<SummarySlots> chosen;
     auto slot = [&](int number) -> int& { return (*chosen)[static_cast<std::size_t>(number - 1)]; };
-    auto start = [&] { chosen = SummarySlots{16, 16, 16, 16, 16, 16}; };
+    auto start = [&] { chosen = EmptySummarySlots; };
     if (!s.useLRFD && s.analysisType == AnalysisType::Lateral) {
         start();
-        slot(1) = 1;
-        slot(2) = 2;
-        slot(5) = 3;
+        slot(1) = SummaryChart::Deflection;
+        slot(2) = SummaryChart::Moment;
+        slot(5) = SummaryChart::Shear;
         const bool movement = s.oneSoilMovement || s.multipleSoilMovements;
         if (movement)
-            slot(3) = 15;
+            slot(3) = SummaryChart::SoilMovementAndDeflection;
         if (!s.allSectionsElastic) {
-            if (slot(3) == NoSummaryChart) {
-                slot(3) = 5;
-                slot(4) = 6;
+            if (slot(3) == SummaryChart::None) {
+                slot(3) = SummaryChart::MomentVsCurvature;
+                slot(4) = SummaryChart::MobilizedEI;
             } else {
-                slot(4) = 5;
-                slot(6) = 6;
+                slot(4) = SummaryChart::MomentVsCurvature;
+                slot(6) = SummaryChart::MobilizedEI;
             }
         }
         if (s.pushover && !s.oneSoilMovement) {
-            slot(3) = 10;
-            slot(4) = 11;
+            slot(3) = SummaryChart::PushoverShear;
+            slot(4) = SummaryChart::PushoverMoment;
         }
         if (s.anyLoadCaseComputesTopYvsL)
-            slot(6) = 4;
+            slot(6) = SummaryChart::TopDeflectionVsPileLength;
         if (s.buckling)
-            slot(6) = 9;
-        if (slot(4) == NoSummaryChart)
-            slot(4) = 12;
-        if (slot(6) == NoSummaryChart && slot(4) != 12)
-            slot(6) = 12;
+            slot(6) = SummaryChart::Buckling;
+        if (slot(4) == SummaryChart::None)
+            slot(4) = SummaryChart::SoilReaction;
+        if (slot(6) == SummaryChart::None && slot(4) != SummaryChart::SoilReaction)
+            slot(6) = SummaryChart::SoilReaction;
         if (s.printPYCurves && !s.anyLoadCaseComputesTopYvsL)
-            slot(6) = 7;
+            slot(6) = SummaryChart::PYCurves;
     }
     if (s.useLRFD) {
         start();
-        slot(1) = 1;
-        slot(2) = 2;
-        slot(5) = 3;
+        slot(1) = SummaryChart::Deflection;
+        slot(2) = SummaryChart::Moment;
+        slot(5) = SummaryChart::Shear;
         if (!s.allSectionsElastic) {
-            slot(3) = 6;
-            slot(4) = 5;
-            slot(6) = s.printPYCurves ? 7 : 13;
+            slot(3) = SummaryChart::MobilizedEI;
+            slot(4) = SummaryChart::MomentVsCurvature;
+            slot(6) = s.printPYCurves ? SummaryChart::PYCurves : SummaryChart::EIVsMoment;
         } else {
-            slot(3) = s.printPYCurves ? 7 : NoSummaryChart;
+            slot(3) = s.printPYCurves ? SummaryChart::PYCurves : SummaryChart::None;
         }
     }
     if (s.analysisType == AnalysisType::SectionEIOnly)
-        chosen = SummarySlots{5, 13, 16, 16, 14, 16};
+        chosen = SummarySlots{SummaryChart::MomentVsCurvature, SummaryChart::EIVsMoment, SummaryChart::None,
+                              SummaryChart::None, SummaryChart::Interaction, SummaryChart::None};
     return chosen;
 }
 
@@ -268,15 +269,18 @@ ChartDescription BuildSummaryChart(int kind, const ChartSources& sources, bool s
         series.MarkersVisible = false;
         series.PenWidth = 2;
     }
-    description.LegendVisible = showAllLegends && kind != 8 && kind != 15;
+    description.LegendVisible = showAllLegends && kind != SummaryChart::HeadShearVsTopDeflection &&
+                                kind != SummaryChart::SoilMovementAndDeflection;
     description.TakesPresentationFonts = false;
     return description;
 }
 
 bool SummaryLegendHidden(int kind, int numResultCases, int mcNumSections)
 {
-    const bool depthChart = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 12;
+    const bool depthChart = kind == SummaryChart::Deflection || kind == SummaryChart::Moment || kind == SummaryChart::Shear ||
+                            kind == SummaryChart::TopDeflectionVsPileLength || kind == SummaryChart::MobilizedEI ||
+                            kind == SummaryChart::SoilReaction;
     // The moment-curvature and EI charts draw a curve for every thrust level of a section: their legend
     // tells the levels apart even when there is one section.
-    return (depthChart && numResultCases == 1) || (kind == 14 && mcNumSections == 1);
+    return (depthChart && numResultCases == 1) || (kind == SummaryChart::Interaction && mcNumSections == 1);
 }

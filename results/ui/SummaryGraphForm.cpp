@@ -76,7 +76,8 @@ void TSummary_Graph_Form::FillSummaryCharts()
     for (int chart = 1; chart <= 6; ++chart) {
         const int kind = slots_[static_cast<std::size_t>(chart - 1)];
         // A buckling chart needs two rows at least; with fewer it is hidden like an empty slot.
-        const bool shown = kind >= 1 && kind <= 15 && (kind != 9 || sources_.store.BucklingCount() > 1);
+        const bool shown = kind >= SummaryChart::Deflection && kind < SummaryChart::None &&
+                           (kind != SummaryChart::Buckling || sources_.store.BucklingCount() > 1);
         if (shown) {
             ChartDescription& description = descriptions_[static_cast<std::size_t>(chart - 1)];
             description = BuildSummaryChart(kind, chartSources, legends_->isChecked());

@@ -50,7 +50,7 @@ protected:
 
 private:
     Sources sources_;
-    SummarySlots slots_{16, 16, 16, 16, 16, 16};
+    SummarySlots slots_ = EmptySummarySlots;
     std::array<ChartDescription, 6> descriptions_;
     SummaryChartGrid* grid_;
     QCheckBox* legends_;
