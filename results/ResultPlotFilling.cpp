@@ -1,6 +1,7 @@
 #include "results/ResultPlotFilling.h"
 
 #include "results/BucklingCapacityCaption.h"
+#include "results/PlotColours.h"
 
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
@@ -276,6 +277,8 @@ private:
         else if (store_.PushoverHeadMode == 1)
             runs.push_back({"Fixed-head", 0, store_.PushoverFixedCount});
         else {
+            // In the order of their colour slots.
+            static_assert(HeadAnalysisSlot::PinnedHead == 0 && HeadAnalysisSlot::FixedHeadBesidePinned == 1);
             runs.push_back({"Pinned-head", 0, store_.PushoverPinnedCount});
             if (store_.PushoverFixedCount >= 1)
                 runs.push_back({"Fixed-head", store_.PushoverPinnedCount, store_.PushoverFixedCount});
@@ -304,14 +307,14 @@ private:
         TGraphPlot& plot = p_.plt_Pile_Buckling;
         plot.SetLineCount(3);
         const auto& data = store_.Buckling;
-        TLine& computed = plot.Lines(0);
+        TLine& computed = plot.Lines(HeadAnalysisSlot::BucklingComputed);
         computed.SetLineName("Computed Top Deflection ");
         computed.SetCount(rows);
         for (int j = 0; j < rows; ++j)
             computed.Data(j) = {data[static_cast<std::size_t>(j)].TopDeflection, data[static_cast<std::size_t>(j)].Thrust};
 
         // The fitted curve thrust = d / (a d + b); a point where the denominator vanishes has no value.
-        TLine& fitted = plot.Lines(1);
+        TLine& fitted = plot.Lines(HeadAnalysisSlot::BucklingFitted);
         fitted.SetLineName("Fitted Top Deflection ");
         fitted.SetCount(1);
         fitted.Data(0) = {data[0].TopDeflection, data[0].Thrust};
@@ -327,7 +330,7 @@ private:
             fitted.Data(fitted.Count() - 1) = {data[static_cast<std::size_t>(j)].TopDeflection, thrust};
         }
 
-        TLine& capacity = plot.Lines(2);
+        TLine& capacity = plot.Lines(HeadAnalysisSlot::BucklingCapacity);
         capacity.SetCount(2);
         capacity.Data(0) = {0, store_.BucklingCapacity};
         capacity.Data(1) = {data.back().TopDeflection, store_.BucklingCapacity};

@@ -1,6 +1,7 @@
 #include "results/ChartBuilderSupport.h"
 
 #include "results/BucklingCapacityCaption.h"
+#include "results/PlotColours.h"
 
 #include "components/NumberText.h"
 #include "platform/DecimalSeparator.h"
@@ -75,8 +76,10 @@ ChartDescription Pushover(const ChartSources& sources, const std::string& title,
     case 1: addRows(first, 0, store.PushoverFixedCount); break;
     case 2: {
         first.Title = "Fixed-head Response";
+        first.Colour = SeriesColor(HeadAnalysisSlot::FixedHeadBesidePinned);
         addRows(first, store.PushoverPinnedCount, store.PushoverFixedCount);
-        ChartSeries& pinned = AlwaysMarked(AddSeries(description, sources, "Pinned-head Response", ChartAxisId::Bottom, 1, 1));
+        ChartSeries& pinned = AlwaysMarked(AddSeries(description, sources, "Pinned-head Response", ChartAxisId::Bottom,
+                                                     HeadAnalysisSlot::PinnedHead, 1));
         pinned.Marker = ChartMarker::Diamond;
         pinned.MarkerSize = 11; // five pixels each side of the point
         addRows(pinned, 0, store.PushoverPinnedCount);
@@ -138,11 +141,13 @@ ChartDescription PlotPileBuckling(const ChartSources& sources)
                                        "Top Deflection, " + UnitLabelsFor(units).Length);
     description.Subtitle = Condition(sources.inputs.i_PileBuckling_BCType, conditions);
 
-    ChartSeries& computed = AddSeries(description, sources, "Pile Response Computed by Kalno", ChartAxisId::Bottom, 1, 0);
+    ChartSeries& computed = AddSeries(description, sources, "Pile Response Computed by Kalno", ChartAxisId::Bottom,
+                                      HeadAnalysisSlot::BucklingComputed, 0);
     for (const auto& row : store.Buckling)
         computed.Add(static_cast<double>(row.TopDeflection), static_cast<double>(row.Thrust));
 
-    ChartSeries& fitted = AddSeries(description, sources, "Fitted Hyperbolic Buckling Curve", ChartAxisId::Bottom, 0, 2);
+    ChartSeries& fitted = AddSeries(description, sources, "Fitted Hyperbolic Buckling Curve", ChartAxisId::Bottom,
+                                    HeadAnalysisSlot::BucklingFitted, 2);
     fitted.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {
         const double d0 = static_cast<double>(store.Buckling[0].TopDeflection);
@@ -158,8 +163,8 @@ ChartDescription PlotPileBuckling(const ChartSources& sources)
 
     const double capacity = static_cast<double>(store.BucklingCapacity);
     ChartSeries& line = AddSeries(description, sources,
-                                  BucklingCapacityCaption(store, units),
-                                  ChartAxisId::Bottom, 4, 1);
+                                  BucklingCapacityCaption(store, units), ChartAxisId::Bottom,
+                                  HeadAnalysisSlot::BucklingCapacity, 1);
     line.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {
         line.Add(0, capacity);

@@ -416,7 +416,8 @@ TEST(ResultChartBuilders, PushoverInBothHeadConditions)
     EXPECT_EQ(description.Series[1].Points.size(), 10u);
     EXPECT_EQ(description.Series[0].Marker, ChartMarker::Rectangle);
     EXPECT_EQ(description.Series[1].Marker, ChartMarker::Diamond);
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue}));
+    // The colours of the plot window's lines: pinned head first, fixed head second.
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black}));
     EXPECT_TRUE(description.LegendVisible);
 
     store.PushoverHeadMode = 1;
@@ -440,7 +441,7 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     EXPECT_EQ(description.Subtitle, "Fixed-head Condition");
     EXPECT_EQ(Titles(description), (std::vector<std::string>{"Pile Response Computed by Kalno", "Fitted Hyperbolic Buckling Curve",
                                                       "Buckling Capacity = 1,234,568 lbs, Southwell fit governs"}));
-    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Blue, Black, Purple}));
+    EXPECT_EQ(Colours(description), (std::vector<RgbColour>{Black, Blue, Red})); // as in the plot window
     EXPECT_EQ(description.Series[1].Points, (std::vector<ChartPoint>{{0.5, 0}, {2.5, 2.0}}));
     EXPECT_EQ(description.Series[2].Points, (std::vector<ChartPoint>{{0, 1234567.8}, {2.5, 1234567.8}}));
 

@@ -1,4 +1,8 @@
 #include "results/PlotFileReader.h"
+#include "results/ResultPlotFilling.h"
+#include "results/ResultPlots.h"
+#include "results/ui/PlotForm.h"
+#include "results/ui/PlotWindows.h"
 #include "results/ui/RainbowGraphForm.h"
 #include "results/ui/StiffnessGraphForm.h"
 #include "components/ui/ChartAdapter.h"
@@ -16,6 +20,8 @@
 #include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QMdiArea>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -96,6 +102,48 @@ TEST_F(SummaryFixture, PrintsThePageOfChartsToAFile)
     printer.setOutputFileName(QString::fromStdString((temp / "summary.pdf").string()));
     ASSERT_TRUE(form.PrintCharts(printer));
     EXPECT_GT(std::filesystem::file_size(temp / "summary.pdf"), 10000u);
+}
+
+// The pushover and buckling curves have the colours of their lines in the plot windows, as the load cases do.
+TEST_F(SummaryFixture, HeadAnalysisCurvesKeepTheirPlotWindowColours)
+{
+    store.PushoverHeadMode = 2;
+    store.PushoverPinnedCount = 2;
+    store.PushoverFixedCount = 2;
+    store.Pushover = {{0.1L, 1000, 5000}, {0.2L, 1800, 9000}, {0.1L, 2000, -7000}, {0.2L, 3500, -12000}};
+    selection.pushover = true;
+    selection.buckling = true;
+    ASSERT_GT(store.BucklingCount(), 1);
+    TSummary_Graph_Form form(Sources());
+    form.FormActivate();
+    ASSERT_EQ(form.Slots()[2], 10);
+    ASSERT_EQ(form.Slots()[5], 9);
+
+    ResultPlots plots;
+    FillResultPlots(plots, store, {1, 1, false}, inputs);
+    QMdiArea area;
+    PlotWindows windows(&area);
+    auto plotColour = [&](TGraphPlot& plot, const QString& line) {
+        QListWidget* legend = windows.Show(plot).Legend();
+        for (int i = 0; i < legend->count(); ++i)
+            if (legend->item(i)->text().startsWith(line))
+                return legend->item(i)->foreground().color();
+        ADD_FAILURE() << "no line " << line.toStdString();
+        return QColor();
+    };
+    auto chartColour = [&](int chart, const QString& series) {
+        for (QAbstractSeries* s : form.Grid().Chart(chart)->series())
+            if (auto* xy = qobject_cast<QXYSeries*>(s); xy && xy->name().startsWith(series))
+                return xy->color();
+        ADD_FAILURE() << "no series " << series.toStdString();
+        return QColor();
+    };
+    EXPECT_EQ(chartColour(3, "Pinned-head"), plotColour(plots.plt_Pushover_Deflection, "Pinned-head"));
+    EXPECT_EQ(chartColour(3, "Fixed-head"), plotColour(plots.plt_Pushover_Deflection, "Fixed-head"));
+    EXPECT_NE(chartColour(3, "Pinned-head"), chartColour(3, "Fixed-head"));
+    EXPECT_EQ(chartColour(6, "Pile Response Computed"), plotColour(plots.plt_Pile_Buckling, "Computed Top Deflection"));
+    EXPECT_EQ(chartColour(6, "Fitted Hyperbolic"), plotColour(plots.plt_Pile_Buckling, "Fitted Top Deflection"));
+    EXPECT_EQ(chartColour(6, "Buckling Capacity"), plotColour(plots.plt_Pile_Buckling, "Buckling Capacity"));
 }
 
 TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
