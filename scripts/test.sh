@@ -11,6 +11,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export KALNO_CMAKE_OPTIONS="-DKALNO_SANITIZE=ON"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$root/tests/support/lsan-suppressions.txt:print_suppressions=0"
 fi
 "$root/scripts/build.sh"
 build="${KALNO_BUILD_DIR:-$root/build}"
