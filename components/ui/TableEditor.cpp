@@ -483,10 +483,16 @@ void TableEditor::ShowCellText(int visibleColumn, int row)
     QTableWidgetItem* item = grid_->item(row, visibleColumn);
     if (!item)
         return;
-    const QString text = QString::fromStdString(data_->VisibleColumn(visibleColumn).GetStringValue(row));
+    TColumn& column = data_->VisibleColumn(visibleColumn);
+    const QString text = QString::fromStdString(column.GetStringValue(row));
     const QSignalBlocker blocker(grid_);
     item->setText(text);
     item->setData(ShownTextRole, text);
+    // A screen reader names a cell by its column's heading and its row, and reads its value after them,
+    // so that an empty cell is named too.
+    const QString place = JoinedHeading(column, headingRows_).simplified() + ", " +
+                          QString::fromStdString(RowNumberText(row, data_->RowGroup())).simplified();
+    item->setData(Qt::AccessibleTextRole, text.isEmpty() ? place : place + ": " + text);
 }
 
 void TableEditor::RefreshTextCells()

@@ -9,6 +9,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -166,6 +167,25 @@ TEST_F(TableEditorTest, OpensWithHeadingsUnitCaptionsRowNumbersAndComments)
     TableEditor& si = OpenEditor(loads);
     EXPECT_EQ(Heading(si, 0), "Depth (m)  \n");
     EXPECT_EQ(Heading(si, 1), "Load\nIntensity (kN/m)  ");
+}
+
+// A screen reader names each cell by its column's heading and its row, and reads its value after them.
+TEST_F(TableEditorTest, AScreenReaderNamesEachCellByItsHeadingAndRow)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(3);
+    loads.SetFloatValue(0, 2, 12.5L);
+    TableEditor& editor = OpenEditor(loads);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&editor.Grid());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    const auto name = [&](int row, int column) {
+        QAccessibleInterface* cell = grid->tableInterface()->cellAt(row, column);
+        return cell ? cell->text(QAccessible::Name).toStdString() : std::string("no cell");
+    };
+    EXPECT_EQ(name(2, 0), "Depth (ft), 3: 12.5");
+    EXPECT_EQ(name(0, 1).rfind("Load Intensity (lbs/in), 1", 0), 0u) << name(0, 1);
+    ASSERT_TRUE(editor.close());
 }
 
 TEST_F(TableEditorTest, RowsShownAndRowButtonsFollowTheLimits)
