@@ -26,7 +26,10 @@ bool LongQuotient(std::uint64_t m, int j, int t, std::uint64_t limit, std::uint6
     constexpr int Limbs = 24;
     if (j > 16 * MaxPowerOfFive || t <= 0 || t >= 64 * (Limbs - 2))
         return false;
-    std::uint64_t limbs[Limbs] = {m};
+    // Only the limbs the product reaches are written, and the two above it cleared for the reads of the
+    // quotient: clearing all of them costs more than the product of a small value.
+    std::uint64_t limbs[Limbs];
+    limbs[0] = m;
     int size = 1;
     for (int left = j; left > 0; left -= MaxPowerOfFive) {
         const std::uint64_t factor = PowerOfFive(left < MaxPowerOfFive ? left : MaxPowerOfFive);
@@ -40,6 +43,8 @@ bool LongQuotient(std::uint64_t m, int j, int t, std::uint64_t limit, std::uint6
             limbs[size++] = static_cast<std::uint64_t>(carry);
     }
     const int word = t / 64;
+    for (int i = size; i <= word + 1; ++i)
+        limbs[i] = 0;
     const int shift = t % 64;
     const std::uint64_t q = shift ? (limbs[word] >> shift) | (limbs[word + 1] << (64 - shift)) : limbs[word];
     if (shift ? (limbs[word + 1] >> shift) != 0 : false)
