@@ -293,14 +293,6 @@ void TEnumColumn::SetNames(std::vector<std::string> names)
     NamesChanged();
 }
 
-void TEnumColumn::SetEnumStr(int index, const std::string& name)
-{
-    if (index < 0 || index >= static_cast<int>(names_.size()))
-        ListIndexError(index);
-    names_[static_cast<std::size_t>(index)] = name;
-    NamesChanged();
-}
-
 void TEnumColumn::AddEnumStr(const std::string& name)
 {
     names_.push_back(name);
@@ -312,12 +304,6 @@ void TEnumColumn::DelEnumStr(int index)
     if (index < 0 || index >= static_cast<int>(names_.size()))
         return;
     names_.erase(names_.begin() + index);
-    NamesChanged();
-}
-
-void TEnumColumn::ClearEnumStr()
-{
-    names_.clear();
     NamesChanged();
 }
 

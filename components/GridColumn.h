@@ -177,10 +177,8 @@ public:
 
     const std::vector<std::string>& Names() const { return names_; }
     void SetNames(std::vector<std::string> names);
-    void SetEnumStr(int index, const std::string& name);
     void AddEnumStr(const std::string& name);
     void DelEnumStr(int index);
-    void ClearEnumStr();
 
     int GetIntValue(int row) const override;
     void SetIntValue(int row, int value) override;

@@ -173,7 +173,6 @@ private:
     // Refuses an insertion that a TopDepth column without its bottom column would leave half done.
     void CheckInsertable() const;
     void InsertRowsAt(int index, int count);
-    void DeleteRowAt(int index);
     int NestingDepth() const;
 
     GridTableContext* context_;

@@ -91,8 +91,6 @@ void CalculatorWidget::SetDecimals(int decimals)
     Refresh();
 }
 
-QString CalculatorWidget::DisplayText() const { return display_->text(); }
-
 void CalculatorWidget::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();

@@ -19,7 +19,6 @@ public:
     void Press(CalculatorEngine::Key key);
     void SetDecimals(int decimals);
     CalculatorEngine& Engine() { return engine_; }
-    QString DisplayText() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
