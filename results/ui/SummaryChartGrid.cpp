@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -97,6 +98,9 @@ bool SummaryChartGrid::Print(QPrinter& printer, const std::array<int, 6>& order)
     const PixelPoint dpi{sheet.PixelsPerInch, sheet.PixelsPerInch};
     const std::vector<PixelRect> cells =
         ChartPageSlots(6, InchInsidePaper(sheet.Paper, sheet.Printable, dpi), dpi);
+    // Charts filled just before printing lay out their legends' entries only when the posted layout requests
+    // are handled; the page must carry the legends the window shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

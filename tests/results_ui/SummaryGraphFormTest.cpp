@@ -6,6 +6,7 @@
 #include "results/ui/RainbowGraphForm.h"
 #include "results/ui/StiffnessGraphForm.h"
 #include "components/ui/ChartAdapter.h"
+#include "results/ui/ChartOutput.h"
 #include "results/ui/SummaryChartGrid.h"
 #include "results/ui/SummaryGraphForm.h"
 
@@ -18,7 +19,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLegend>
+#include <QPainter>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMdiArea>
@@ -144,6 +147,41 @@ TEST_F(SummaryFixture, HeadAnalysisCurvesKeepTheirPlotWindowColours)
     EXPECT_EQ(chartColour(6, "Pile Response Computed"), plotColour(plots.plt_Pile_Buckling, "Computed Top Deflection"));
     EXPECT_EQ(chartColour(6, "Fitted Hyperbolic"), plotColour(plots.plt_Pile_Buckling, "Fitted Top Deflection"));
     EXPECT_EQ(chartColour(6, "Buckling Capacity"), plotColour(plots.plt_Pile_Buckling, "Buckling Capacity"));
+}
+
+// The page carries the legends the window shows: printing fills the charts again, and their legends' entries
+// must be laid out before they are drawn.
+TEST_F(SummaryFixture, PrintingCarriesTheLegendsShown)
+{
+    TSummary_Graph_Form form(Sources());
+    form.show();
+    form.FormActivate();
+    form.ShowAllLegendsCheckBox()->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.Grid().Chart(1)->legend()->isVisible());
+
+    TempFolder temp;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((temp / "summary.pdf").string()));
+    ASSERT_TRUE(form.PrintCharts(printer));
+
+    // The chart drawn as the page draws it, at once: the legend's rectangle holds its entries.
+    QChart& chart = *form.Grid().Chart(1);
+    const QRectF source = chart.sceneBoundingRect(), legend = chart.legend()->sceneBoundingRect();
+    QImage image(1200, 900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderChart(*form.Grid().View(1), painter, QRectF(0, 0, image.width(), image.height()));
+    painter.end();
+    const double scale = std::min(image.width() / source.width(), image.height() / source.height());
+    const QPointF origin((image.width() - source.width() * scale) / 2, (image.height() - source.height() * scale) / 2);
+    const QRect drawn = QRectF(origin + (legend.topLeft() - source.topLeft()) * scale, legend.size() * scale).toRect();
+    int inked = 0;
+    for (int y = std::max(0, drawn.top()); y <= std::min(image.height() - 1, drawn.bottom()); ++y)
+        for (int x = std::max(0, drawn.left()); x <= std::min(image.width() - 1, drawn.right()); ++x)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 200) << "legend at " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
 }
 
 TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
