@@ -131,6 +131,51 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
         node.pmOverYm = node.pm / node.ym;
     }
+    for (int i = 0; i <= n_; ++i)
+        nodes_[static_cast<std::size_t>(i)].equationEi = EquationStiffness(data, i);
+}
+
+Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
+{
+    const PileNode& node = nodes_[static_cast<std::size_t>(i)];
+    const Real from = i == 0 ? 0 : nodes_[static_cast<std::size_t>(i - 1)].x;
+    const Real to = i == n_ ? length_ : nodes_[static_cast<std::size_t>(i + 1)].x;
+    const Real tolerance = 1e-6L * h_;
+    // The joints of sections within the hat; a nonlinear section's stiffness follows its curve node by node.
+    std::vector<Real> cuts{from};
+    bool nonlinear = data.sections[static_cast<std::size_t>(node.section)].fibers >= 0;
+    for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
+        const Real joint = data.sections[s].bottom;
+        if (joint > from + tolerance && joint < to - tolerance) {
+            cuts.push_back(joint);
+            nonlinear = nonlinear || data.sections[s].fibers >= 0 || data.sections[s + 1].fibers >= 0;
+        }
+    }
+    if (cuts.size() == 1 || nonlinear)
+        return node.ei;
+    cuts.push_back(to);
+    // Simpson's rule on each piece of one section, its stiffness linear within it.
+    Real flexibility = 0, weight = 0;
+    constexpr int Panels = 8;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const Real a = cuts[k], b = cuts[k + 1], mid = (a + b) / 2;
+        int section = 0;
+        Real ei = 0, width = 0;
+        SectionAt(data, mid, ei, width, &section);
+        const SectionSi& sec = data.sections[static_cast<std::size_t>(section)];
+        const Real span = sec.bottom - sec.top;
+        const Real step = (b - a) / Panels;
+        for (int j = 0; j <= Panels; ++j) {
+            const Real x = a + j * step;
+            const Real t = span > 0 ? std::clamp((x - sec.top) / span, Real(0), Real(1)) : 0;
+            const Real eiAt = sec.eiTop + (sec.eiBottom - sec.eiTop) * t;
+            const Real hat = 1 - std::fabs(x - node.x) / h_;
+            const Real factor = (j == 0 || j == Panels ? 1 : j % 2 ? 4 : 2) * step / 3;
+            flexibility += factor * hat / eiAt;
+            weight += factor * hat;
+        }
+    }
+    return weight / flexibility;
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
@@ -289,7 +334,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
         ys_[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
         es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
-        ei_[i] = node.ei;
+        ei_[i] = node.equationEi;
         bending_[i] = {};
     }
     bool anyCurve = false;
@@ -424,10 +469,13 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
         result.modulus[k] = es_[k];
         result.reaction[k] = -es_[k] * (Y(i) - ys_[k]);
-        result.ei[k] = ei_[k];
+        // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property
+        // of the pile at the node.
+        const Real shownEi = nodeCurves_[k] ? ei_[k] : node.ei;
+        result.ei[k] = shownEi;
         result.load[k] = w_[k];
         result.movement[k] = ys_[k];
-        result.curvature[k] = ei_[k] > 0 ? m / ei_[k] : 0;
+        result.curvature[k] = shownEi > 0 ? m / shownEi : 0;
         result.pm[k] = node.pm;
         result.ym[k] = node.ym;
         if (node.curve.kind() == PyCurve::Kind::StrongRock && node.ym > 0 &&

@@ -21,6 +21,11 @@ namespace kalno::engine {
 struct PileNode {
     Real x = 0;
     Real ei = 0;
+    // The stiffness of the node's difference equation, R in M = R (y(i-1) − 2 y(i) + y(i+1))/h²: where an elastic
+    // section meets another within a step of the node, the one whose flexibility is that of the pile under the
+    // node's hat of differences, 1/R = ∫ hat/EI dx / ∫ hat dx, so that the jump costs no more than the
+    // second-order error of the differences elsewhere; else `ei`.
+    Real equationEi = 0;
     Real width = 0;
     int section = 0; // index of the pile section at the node
     // A node of a tapered elastic-plastic section follows its section's curve Mr(φ) scaled to its own stiffness
@@ -78,6 +83,8 @@ public:
     static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
 
 private:
+    Real EquationStiffness(const AnalysisData& data, int i) const;
+
     const AnalysisData* data_;
     int n_;
     Real length_;

@@ -41,3 +41,27 @@ TEST(ReferenceProblems, LayeringCorrectionOfATaperedPile)
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(std::fabs(r.maxMoment), 3.49e6L, 0.015L * 3.49e6L);
 }
+
+// Two elastic sections whose bending stiffness jumps 18 times 7.4 ft below the head, in an elastic subgrade from
+// the head down: wherever the joint falls between nodes, the head deflection stays within 0.5 % of the converged
+// value, here this engine's on 8000 increments (the joint's step of the width leaves a first-order part of a
+// few hundredths of a percent).
+TEST(ReferenceProblems, ASectionJointBetweenNodesKeepsTheErrorSecondOrder)
+{
+    EngineInput in;
+    std::string message;
+    ASSERT_EQ(ReadEngineInput((fs::path(KALNO_FIXTURES) / "engine" / "section-joint-near-head-USCS.kn10d").string(),
+                              in, message),
+              0)
+        << message;
+    auto head = [&](int increments) {
+        EngineInput at = in;
+        at.increments = increments;
+        const CaseResult r = RunLateralAnalysis(BuildAnalysis(at)).cases.at(0).result;
+        EXPECT_TRUE(r.ok()) << increments;
+        return r.headDeflection;
+    };
+    const Real reference = head(8000);
+    for (int n = 100; n <= 500; ++n)
+        EXPECT_NEAR(head(n), reference, 0.005L * reference) << n << " increments";
+}
