@@ -1,5 +1,6 @@
 #include "app/ui/LoadTestDataDlg.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "components/GridTable.h"
 #include "components/GridTableView.h"
 #include "components/WindowPlacement.h"
@@ -28,20 +29,6 @@ const char* const Explanation =
     "with the computed results.\n\n"
     "Load test data are saved in a file of their own, not in the input data file. Saved load test data "
     "are read back with the Read Load Test Data from File button.";
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 ScreenRect OnScreen(const QWidget& window)
 {
@@ -73,19 +60,19 @@ TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
 
     auto* entry = new QGroupBox(" Entry of Load Test Data ", this);
     auto* entryLayout = new QVBoxLayout(entry);
-    moments_ = Check(entry, "IncludeBendingMomentDataCheckBox",
-                     "Include bending moment vs. depth data for each lateral load level");
-    deflections_ = Check(entry, "IncludeLateralDeflectionDataCheckBox",
-                         "Include lateral deflection vs. depth data for each lateral load level");
-    auto* input = Button(entry, "Input_Load_Test_Data_Button", "Input Load Test Data");
+    moments_ = NamedCheckBox(entry, "IncludeBendingMomentDataCheckBox",
+                             "Include bending moment vs. depth data for each lateral load level");
+    deflections_ = NamedCheckBox(entry, "IncludeLateralDeflectionDataCheckBox",
+                                 "Include lateral deflection vs. depth data for each lateral load level");
+    auto* input = NamedButton(entry, "Input_Load_Test_Data_Button", "Input Load Test Data");
     entryLayout->addWidget(moments_);
     entryLayout->addWidget(deflections_);
     entryLayout->addWidget(input, 0, Qt::AlignLeft);
 
     auto* display = new QGroupBox(" Display of Load Test Data in Graphs ", this);
     auto* displayLayout = new QVBoxLayout(display);
-    display_ = Check(display, "DisplayLoadTestDataCheckBox",
-                     "Include Display Load Test Data in Graphs Along with Results from Computations");
+    display_ = NamedCheckBox(display, "DisplayLoadTestDataCheckBox",
+                             "Include Display Load Test Data in Graphs Along with Results from Computations");
     displayLayout->addWidget(display_);
 
     auto* memo = new QPlainTextEdit(Explanation, this);
@@ -93,10 +80,10 @@ TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
     memo->setReadOnly(true);
     memo->setMinimumHeight(130);
 
-    auto* read = Button(this, "Read_Load_Test_Data_Button", "Read Load Test Data from File");
-    auto* save = Button(this, "Save_Load_Test_Data_Button", "Save Load Test Data to File");
-    auto* cancel = Button(this, "Cancel_Button", "Cancel");
-    auto* ok = Button(this, "OKButton", "OK");
+    auto* read = NamedButton(this, "Read_Load_Test_Data_Button", "Read Load Test Data from File");
+    auto* save = NamedButton(this, "Save_Load_Test_Data_Button", "Save Load Test Data to File");
+    auto* cancel = NamedButton(this, "Cancel_Button", "Cancel");
+    auto* ok = NamedButton(this, "OKButton", "OK");
     auto* files = new QHBoxLayout;
     files->addWidget(read);
     files->addWidget(save);

@@ -1,5 +1,6 @@
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "components/ui/ValueAxisNumbers.h"
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
@@ -76,13 +77,6 @@ QSpinBox* CaseBox(QWidget* parent, const char* name)
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* parent) : QDialog(parent)
@@ -99,13 +93,13 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     label3_->setWordWrap(true);
     label4_ = new QLabel(this);
     label4_->setObjectName("Label4");
-    auto* compute = Button(this, "Compute_Forces_Button", "Compute and Chart Rotated Forces");
-    pasteButton_ = Button(this, "Paste_to_Load_Case_Button", "Paste Computed Forces to Load Case");
+    auto* compute = NamedButton(this, "Compute_Forces_Button", "Compute and Chart Rotated Forces");
+    pasteButton_ = NamedButton(this, "Paste_to_Load_Case_Button", "Paste Computed Forces to Load Case");
     pasteCase_ = CaseBox(this, "Paste_to_Load_Case_DataEdit");
-    auto* read = Button(this, "Read_Load_Case_Button", "Read Forces from Load Case ");
+    auto* read = NamedButton(this, "Read_Load_Case_Button", "Read Forces from Load Case ");
     readCase_ = CaseBox(this, "Read_Load_Case_DataEdit");
-    auto* rotate = Button(this, "Rotate_All_Button", "Rotate All Existing Load Cases");
-    auto* ok = Button(this, "Button2", "OK");
+    auto* rotate = NamedButton(this, "Rotate_All_Button", "Rotate All Existing Load Cases");
+    auto* ok = NamedButton(this, "Button2", "OK");
 
     auto* caseRows = new QGridLayout;
     caseRows->addWidget(pasteButton_, 0, 0);

@@ -1,5 +1,6 @@
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
@@ -30,13 +31,6 @@ TDataEdit* LengthBox(QWidget* parent, const char* name, const char* caption, QGr
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(parent)
@@ -52,8 +46,8 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     auto* grid = new QGridLayout(action);
     groundBox_ = LengthBox(action, "GroundSurfaceElevationDataEdit", "Elevation of Ground Surface", grid, 0);
     shiftBox_ = LengthBox(action, "ElevationShiftDataEdit", "Shift Pile Up (-) or Down (+) by ", grid, 1);
-    auto* shift = Button(action, "ShiftPileElevationButton", "Shift Pile Elevation");
-    auto* view = Button(action, "ShowSoilLayerElevationsButton", "View Elevations Report");
+    auto* shift = NamedButton(action, "ShiftPileElevationButton", "Shift Pile Elevation");
+    auto* view = NamedButton(action, "ShowSoilLayerElevationsButton", "View Elevations Report");
     grid->addWidget(shift, 2, 0, Qt::AlignLeft);
     grid->addWidget(view, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
@@ -66,8 +60,8 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     memo_->setFont(mono);
     memo_->setMinimumSize(QFontMetrics(mono).horizontalAdvance(QString(70, 'M')), 320);
 
-    auto* ok = Button(this, "OKButton", "OK");
-    auto* cancel = Button(this, "CancelButton", "Cancel");
+    auto* ok = NamedButton(this, "OKButton", "OK");
+    auto* cancel = NamedButton(this, "CancelButton", "Cancel");
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

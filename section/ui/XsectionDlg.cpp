@@ -1,5 +1,6 @@
 #include "section/ui/XsectionDlg.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "components/Exceptions.h"
 #include "components/GridTable.h"
 #include "components/PrivateTemporaryFile.h"
@@ -148,20 +149,6 @@ private:
     int row_ = 0;
 };
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 RadioGroup* Radio(QWidget* parent, const char* name, const char* title, const QStringList& items, int columns = 1)
 {
     auto* group = new RadioGroup(title, items, columns, parent);
@@ -239,10 +226,10 @@ void TXsectionDlg::BuildWindow()
     sectionLabel->setBuddy(selector_);
     numberLabel_ = new QLabel(this);
     numberLabel_->setObjectName("LabelNumberSections");
-    addButton_ = Button(this, "AddSectionButton", "Add Section");
-    insertButton_ = Button(this, "InsertSectionButton", "Insert Section");
-    deleteButton_ = Button(this, "DeleteSectionButton", "Delete Section");
-    copyCheck_ = Check(this, "CopyCheckBox", "Copy Shown Section");
+    addButton_ = NamedButton(this, "AddSectionButton", "Add Section");
+    insertButton_ = NamedButton(this, "InsertSectionButton", "Insert Section");
+    deleteButton_ = NamedButton(this, "DeleteSectionButton", "Delete Section");
+    copyCheck_ = NamedCheckBox(this, "CopyCheckBox", "Copy Shown Section");
     copyCheck_->setChecked(true);
     top->addWidget(sectionLabel);
     top->addWidget(selector_);
@@ -280,8 +267,8 @@ void TXsectionDlg::BuildWindow()
     }
     profileBox_->hide();
     view->insertWidget(0, show);
-    auto* print = Button(this, "PrintSectionButton", "Print Section");
-    auto* properties = Button(this, "View_Properties_Button", "View Section Properties");
+    auto* print = NamedButton(this, "PrintSectionButton", "Print Section");
+    auto* properties = NamedButton(this, "View_Properties_Button", "View Section Properties");
     connect(properties, &QPushButton::clicked, this, &TXsectionDlg::ViewPropertiesButtonClick);
     auto* printRow = new QHBoxLayout;
     printRow->addStretch(1);
@@ -296,8 +283,8 @@ void TXsectionDlg::BuildWindow()
     middle->addLayout(view, 2);
 
     auto* bottom = new QHBoxLayout;
-    auto* ok = Button(this, "OKButton", "OK");
-    auto* cancel = Button(this, "XSectionDlg_Cancel_Button", "Cancel");
+    auto* ok = NamedButton(this, "OKButton", "OK");
+    auto* cancel = NamedButton(this, "XSectionDlg_Cancel_Button", "Cancel");
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
     ok->setDefault(true);
     bottom->addStretch(1);
@@ -426,8 +413,8 @@ QWidget* TXsectionDlg::BuildDimensionsPage()
     modulus->SetEditLabel(modulusLabel);
     grid->addWidget(modulusLabel, row, 0);
     grid->addWidget(modulus, row++, 1);
-    auto* compute = Button(elastic, "ComputeInertiaButton", "Compute Area and Inertia");
-    auto* copy = Button(elastic, "CopyTopToBottomButton", "Copy Top Properties to Bottom");
+    auto* compute = NamedButton(elastic, "ComputeInertiaButton", "Compute Area and Inertia");
+    auto* copy = NamedButton(elastic, "CopyTopToBottomButton", "Copy Top Properties to Bottom");
     grid->addWidget(compute, row, 1);
     grid->addWidget(copy, row++, 2);
     grid->setRowStretch(row, 1);
@@ -476,21 +463,21 @@ QWidget* TXsectionDlg::BuildConcretePage()
     g.Box("XsectFPrimeCDataEdit", "Label11");
     g.Box("XsectAggregateSizeDataEdit", "Label10");
     g.Box("ConcreteTensileStrengthDataEdit");
-    g.Span(Check(page, "OverrideConcreteTensionCheckBox", "Over-ride default tensile strength"));
-    g.Span(Check(page, "ConcreteCurveCheckBox", "Input stress-strain curve for concrete"));
+    g.Span(NamedCheckBox(page, "OverrideConcreteTensionCheckBox", "Over-ride default tensile strength"));
+    g.Span(NamedCheckBox(page, "ConcreteCurveCheckBox", "Input stress-strain curve for concrete"));
     column->addLayout(g.Layout());
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button(page, "ConcreteCurveButton", "Enter stress-strain curve for concrete"));
-    auto* openCurve = Button(page, "OpenConcreteSSButton", "Open Data File for Stress-Strain Curve");
+    buttons->addWidget(NamedButton(page, "ConcreteCurveButton", "Enter stress-strain curve for concrete"));
+    auto* openCurve = NamedButton(page, "OpenConcreteSSButton", "Open Data File for Stress-Strain Curve");
     connect(openCurve, &QPushButton::clicked, this, &TXsectionDlg::OpenConcreteSSButtonClick);
     buttons->addWidget(openCurve);
-    auto* copy = Button(page, "CopyConcretePropertiesButton", "Copy Concrete Properties from Section Above");
+    auto* copy = NamedButton(page, "CopyConcretePropertiesButton", "Copy Concrete Properties from Section Above");
     buttons->addWidget(copy);
     buttons->addStretch(1);
     column->addLayout(buttons);
     auto* views = new QHBoxLayout;
-    auto* curve = Button(page, "ViewConcreteSSButton", "View Stress-Strain Curve");
-    auto* slump = Button(page, "ViewConcreteAdviceButton", "View Advice for Concrete Slump");
+    auto* curve = NamedButton(page, "ViewConcreteSSButton", "View Stress-Strain Curve");
+    auto* slump = NamedButton(page, "ViewConcreteAdviceButton", "View Advice for Concrete Slump");
     views->addWidget(curve);
     views->addWidget(slump);
     views->addStretch(1);
@@ -511,7 +498,8 @@ QWidget* TXsectionDlg::BuildRebarPage()
 {
     QVBoxLayout* column;
     QWidget* page = NewPage("ReinforcementPage", column);
-    column->addWidget(Check(page, "ContinueRebarCheckBox", "Continue Rebar Pattern and Size from Section Above"));
+    column->addWidget(
+        NamedCheckBox(page, "ContinueRebarCheckBox", "Continue Rebar Pattern and Size from Section Above"));
     auto* options = new QHBoxLayout;
     auto* pattern = Radio(page, "RebarPatternGroup", "Rebar Pattern", {"Circle", "Rectangle", "Manual"}, 3);
     auto* bundles = Radio(page, "BarBundleGroup", " Bar/Bundle Options ", {"Single Bars", "2-Bar Bundles", "3-Bar Bundles"}, 3);
@@ -519,7 +507,7 @@ QWidget* TXsectionDlg::BuildRebarPage()
     options->addWidget(bundles);
     options->addStretch(1);
     column->addLayout(options);
-    auto* automatic = Check(page, "AutoPositionBarsInCircleCheckBox", "Automatically position bars in circle");
+    auto* automatic = NamedCheckBox(page, "AutoPositionBarsInCircleCheckBox", "Automatically position bars in circle");
     column->addWidget(automatic);
 
     PageGrid g(page);
@@ -532,16 +520,16 @@ QWidget* TXsectionDlg::BuildRebarPage()
     g.Box("XsectRebarCoverDataEdit", "Concrete_Cover_Label");
     g.Box("XSectFyBarDataEdit", "Label30");
     g.Box("RebarModulusDataEdit");
-    auto* offset = Check(page, "OffsetCheckBox", "Offset Reinforcement Pattern from Centroid of Section");
+    auto* offset = NamedCheckBox(page, "OffsetCheckBox", "Offset Reinforcement Pattern from Centroid of Section");
     g.Span(offset);
     g.Box("CageOffsetDataEdit");
     column->addLayout(g.Layout());
 
     auto* buttons = new QHBoxLayout;
-    auto* editBars = Button(page, "EditBarsPositionsButton", "Edit Bar Positions");
+    auto* editBars = NamedButton(page, "EditBarsPositionsButton", "Edit Bar Positions");
     connect(editBars, &QPushButton::clicked, this, &TXsectionDlg::EditBarsPositionsButtonClick);
     buttons->addWidget(editBars);
-    auto* calculator = Button(page, "RebarSizeNumberButton", "Rebar Size/Number Options");
+    auto* calculator = NamedButton(page, "RebarSizeNumberButton", "Rebar Size/Number Options");
     connect(calculator, &QPushButton::clicked, this, &TXsectionDlg::RebarSizeNumberButtonClick);
     buttons->addWidget(calculator);
     buttons->addStretch(1);
@@ -567,8 +555,8 @@ QWidget* TXsectionDlg::BuildConfinedPage()
 {
     QVBoxLayout* column;
     QWidget* page = NewPage("ConfinedPage", column);
-    column->addWidget(Check(page, "ConfinedCheckBox", "Consider Confined Concrete"));
-    column->addWidget(Check(page, "StrainHardeningCheckBox", "Use Strain Hardening"));
+    column->addWidget(NamedCheckBox(page, "ConfinedCheckBox", "Consider Confined Concrete"));
+    column->addWidget(NamedCheckBox(page, "StrainHardeningCheckBox", "Use Strain Hardening"));
     auto* types = new QHBoxLayout;
     types->addWidget(Radio(page, "RebarTypeRadioGroup", "Rebar Type", {"Spiral", "Hoop"}, 2));
     types->addStretch(1);
@@ -638,7 +626,7 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
 {
     QVBoxLayout* column;
     QWidget* page = NewPage("PrestressingPage", column);
-    auto* automatic = Check(page, "AutoPositionStrandsCheckBox", "&Automatically position strands");
+    auto* automatic = NamedCheckBox(page, "AutoPositionStrandsCheckBox", "&Automatically position strands");
     column->addWidget(automatic);
     auto* groups = new QHBoxLayout;
     auto* family = Radio(page, "StrandFamilyTypeGroup", " Prestressing Strand Type ",
@@ -659,10 +647,10 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     g.Box("SectPrestressLossDataEdit");
     column->addLayout(g.Layout());
     auto* buttons = new QHBoxLayout;
-    auto* editStrands = Button(page, "EditPrestressingButton", "Edit Strand Sizes and Positions");
+    auto* editStrands = NamedButton(page, "EditPrestressingButton", "Edit Strand Sizes and Positions");
     connect(editStrands, &QPushButton::clicked, this, &TXsectionDlg::EditPrestressingButtonClick);
     buttons->addWidget(editStrands);
-    auto* advice = Button(page, "ViewPrestressingAdviceButton", "View Advice on Prestressing");
+    auto* advice = NamedButton(page, "ViewPrestressingAdviceButton", "View Advice on Prestressing");
     connect(advice, &QPushButton::clicked, this, [] { Services::Messages().Information(PrestressingAdvice); });
     buttons->addWidget(advice);
     buttons->addStretch(1);
@@ -678,8 +666,8 @@ QWidget* TXsectionDlg::BuildPrestressingPage()
     QFont bold = results->findChild<QLabel*>("PrestressWarningLabel")->font();
     bold.setBold(true);
     results->findChild<QLabel*>("PrestressWarningLabel")->setFont(bold);
-    auto* compute = Button(results, "Compute_Prestress_BitBtn", "Compute 70% Prestress Force and Stress");
-    auto* update = Button(results, "UpdatePSForceButton", "Update Prestress Force and Stress");
+    auto* compute = NamedButton(results, "Compute_Prestress_BitBtn", "Compute 70% Prestress Force and Stress");
+    auto* update = NamedButton(results, "UpdatePSForceButton", "Update Prestress Force and Stress");
     lines->addWidget(compute, line, 0);
     lines->addWidget(update, line, 1);
     lines->setColumnStretch(2, 1);
@@ -709,7 +697,7 @@ QWidget* TXsectionDlg::BuildCasingPage()
     g.Span(core);
     g.Box("XsectFyCoreDataEdit", "Label14");
     g.Box("CoreModulusDataEdit");
-    g.Span(Check(page, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
+    g.Span(NamedCheckBox(page, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
     column->addLayout(g.Layout());
     column->addStretch(1);
     connect(core, &RadioGroup::itemClicked, this, [this] { ControlsChanged(true); });
@@ -739,11 +727,11 @@ QWidget* TXsectionDlg::BuildMicropilePage()
     g.Box("MPCasingFyDataEdit");
     g.Box("MPCasingModulusDataEdit");
     g.Box("SectMPFpcDataEdit", "Label33");
-    g.Span(Check(page, "MPGroutInputCheckBox", "Input stress-strain curve for grout"));
+    g.Span(NamedCheckBox(page, "MPGroutInputCheckBox", "Input stress-strain curve for grout"));
     column->addLayout(g.Layout());
     auto* buttons = new QHBoxLayout;
-    auto* bars = Button(page, "EditMPBarPositionsButton", "Edit Bar Positions");
-    auto* grout = Button(page, "EnterGroutCurveButton", "Enter Stress-Strain Curve for Grout");
+    auto* bars = NamedButton(page, "EditMPBarPositionsButton", "Edit Bar Positions");
+    auto* grout = NamedButton(page, "EnterGroutCurveButton", "Enter Stress-Strain Curve for Grout");
     buttons->addWidget(bars);
     buttons->addWidget(grout);
     buttons->addStretch(1);
@@ -763,9 +751,10 @@ QWidget* TXsectionDlg::BuildNonlinearPage()
     auto* kind = Radio(page, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
                        {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"});
     column->addWidget(kind);
-    auto* byEI = Button(page, "EditNonlinear_EI_Moment_Curvature_DataButton", "Edit Nonlinear EI, Moment, and Thrust Data");
+    auto* byEI =
+        NamedButton(page, "EditNonlinear_EI_Moment_Curvature_DataButton", "Edit Nonlinear EI, Moment, and Thrust Data");
     auto* byCurvature =
-        Button(page, "Edit_Nonlinear_M_Curvature_Button", "Edit Nonlinear Moment, Curvature, and Thrust Data");
+        NamedButton(page, "Edit_Nonlinear_M_Curvature_Button", "Edit Nonlinear Moment, Curvature, and Thrust Data");
     for (QPushButton* button : {byEI, byCurvature}) {
         auto* row = new QHBoxLayout;
         row->addWidget(button);
