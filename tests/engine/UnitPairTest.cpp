@@ -216,13 +216,15 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // movement, whose stiffness iteration swung without settling; a thrust past the buckling load; a short stub in
 // rock under a large thrust, whose swinging first iterations landed on the stable equilibrium in one system and
 // on an unstable one in the other; a nominal moment whose balance falls where the concrete that a row of bars
-// displaces cracks; buckling steps up to a load cut to the squash load.
+// displaces cracks; buckling steps up to a load cut to the squash load; two random problems (a pushover and a
+// pair of cases) whose pushover rows and node results disagreed.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
                                            "topy-soilmove-axial", "capacity-plateau", "capacity-plateau-tight",
                                            "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust",
-                                           "capacity-on-cracking-jump", "buckling-to-squash-load"),
+                                           "capacity-on-cracking-jump", "buckling-to-squash-load",
+                                           "random-pushover-problem", "random-two-case-problem"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
