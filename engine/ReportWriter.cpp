@@ -151,11 +151,11 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                 line += ", c " + N(p.cohesion) + " " + l.cohesion + ", eps50 ";
                 line += p.eps50 > 0 ? N(p.eps50)
                                     : N(SoilProfile::DefaultEps50(s.model, p.cohesion * scale.cohesion)) + " (default)";
-                if (s.model == PyModel::ApiSoftClay)
+                if (s.model == PyModelCode::ApiSoftClay)
                     line += ", J " + N(p.jFactor);
-                else if (s.model != PyModel::StiffClayWithWater)
+                else if (s.model != PyModelCode::StiffClayWithWater)
                     line += ", J 0.5";
-                if (s.model == PyModel::StiffClayWithWater || s.model == PyModel::ModStiffClayWithoutWater)
+                if (s.model == PyModelCode::StiffClayWithWater || s.model == PyModelCode::ModStiffClayWithoutWater)
                     line += ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
                                                       : std::string("by the stiff clay table of c (default)"));
             } else if (PyModel::IsSand(s.model)) {
@@ -167,9 +167,9 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                                               (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
                                                    ? "submerged)"
                                                    : "above the water table)");
-                if (s.model == PyModel::ReeseSand && end == 0)
+                if (s.model == PyModelCode::ReeseSand && end == 0)
                     line += "; A and B by x/b from digitised readings of the charts of Reese, Cox & Koop (1974)";
-            } else if (s.model == PyModel::CementedSilt) {
+            } else if (s.model == PyModelCode::CementedSilt) {
                 line += ", c " + N(p.cohesion) + " " + l.cohesion + ", phi " + N(p.frictionAngle) + " deg, k ";
                 bool outside = false;
                 Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
@@ -179,21 +179,21 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
                     line += "; pu = A p(phi) + p(c), pm = B p(phi) + p(c): the sand curve of Reese, Cox & Koop "
                             "(1974) with the soft clay wedge p(c) (J 0.5, up to 9cb) added to its resistances, A and "
                             "B its digitised factors; this combination is not a published criterion";
-            } else if (s.model == PyModel::LiquefiedSandHybrid) {
+            } else if (s.model == PyModelCode::LiquefiedSandHybrid) {
                 line += p.residualStrength > 0
                             ? ", residual strength " + N(p.residualStrength) + " " + l.cohesion + ", eps50 " +
                                   (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
                             : ", SPT N " + N(p.sptCount) +
                                   " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
                                   "the soft clay default of Sr";
-            } else if (s.model == PyModel::StrongRock) {
+            } else if (s.model == PyModelCode::StrongRock) {
                 line += ", qu " + N(p.uniaxialStrength) + " " + l.stress;
-            } else if (s.model == PyModel::WeakRock) {
+            } else if (s.model == PyModelCode::WeakRock) {
                 line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
                         l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);
-            } else if (s.model == PyModel::ElasticSubgrade) {
+            } else if (s.model == PyModelCode::ElasticSubgrade) {
                 line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
-            } else if (s.model == PyModel::UserCurves) {
+            } else if (s.model == PyModelCode::UserCurves) {
                 line += ", " + std::to_string(p.curve.size()) + " p-y points";
             }
             out.Line(line);

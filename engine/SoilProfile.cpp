@@ -13,6 +13,7 @@ namespace kalno::engine {
 
 bool PyModel::IsComputed(int code)
 {
+    using namespace PyModelCode;
     return IsClay(code) || IsSand(code) || code == WeakRock || code == LiquefiedSand || code == LiquefiedSandHybrid ||
            code == StrongRock || code == CementedSilt || code == ElasticSubgrade || code == UserCurves;
 }
@@ -21,13 +22,14 @@ bool PyModel::CorrectsForLayering(int code)
 {
     // Not the liquefied sand laws, fitted to the actual depth with no ultimate resistance of their own; not
     // vuggy limestone, whose resistance does not depend on depth; not the elastic subgrade and user curves.
-    return IsClay(code) || IsSand(code) || code == WeakRock || code == CementedSilt;
+    return IsClay(code) || IsSand(code) || code == PyModelCode::WeakRock || code == PyModelCode::CementedSilt;
 }
 
-bool PyModel::IsSand(int code) { return code == ReeseSand || code == ApiSand; }
+bool PyModel::IsSand(int code) { return code == PyModelCode::ReeseSand || code == PyModelCode::ApiSand; }
 
 bool PyModel::IsClay(int code)
 {
+    using namespace PyModelCode;
     return code == SoftClay || code == ApiSoftClay || code == StiffClayWithWater || code == StiffClayWithoutWater ||
            code == ModStiffClayWithoutWater;
 }
@@ -61,7 +63,7 @@ int Family(int model)
     return 3 + model;
 }
 
-bool HasUltimateResistance(int model) { return model != PyModel::ElasticSubgrade; }
+bool HasUltimateResistance(int model) { return model != PyModelCode::ElasticSubgrade; }
 
 // Simpson's rule with an even number of panels: the integrands are smooth within a layer except where the
 // clay resistance reaches its 9cb cap, where the error stays second order.
@@ -211,7 +213,7 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
         p.subgradeK = Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t);
     else
-        p.subgradeK = l.model == PyModel::ElasticSubgrade ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
+        p.subgradeK = l.model == PyModelCode::ElasticSubgrade ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
     return p;
 }
 
@@ -292,8 +294,8 @@ SandCoefficients ComputeSandCoefficients(Real frictionAngleDeg, Real slopeToward
 Real SoilProfile::DefaultEps50(int model, Real cohesionPa)
 {
     Real kPa = cohesionPa / 1000;
-    if (model == PyModel::StiffClayWithoutWater || model == PyModel::StiffClayWithWater ||
-        model == PyModel::ModStiffClayWithoutWater) {
+    if (model == PyModelCode::StiffClayWithoutWater || model == PyModelCode::StiffClayWithWater ||
+        model == PyModelCode::ModStiffClayWithoutWater) {
         if (kPa < 100)
             return 0.007L;
         if (kPa < 200)
@@ -362,7 +364,7 @@ SoilProfile::CementedParts SoilProfile::CementedResistance(const SoilProperties&
     // published criterion with this structure was read, so it stands until one is.
     CementedParts parts;
     parts.frictional = props.frictionAngle > 0 ? SandResistance(props, at, width, direction) : 0;
-    parts.cohesive = Ultimate(PyModel::SoftClay, props, at, width, direction);
+    parts.cohesive = Ultimate(PyModelCode::SoftClay, props, at, width, direction);
     return parts;
 }
 
@@ -371,7 +373,7 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, const Point& 
     // The equivalent depth integrates this thousands of times: the slope's factor only where a clay wedge needs it.
     auto clayWedge = [&] { return ClayWedgeSlopeFactor(direction == 0 ? 0 : SlopeTowards(slope_, direction)); };
     switch (model) {
-    case PyModel::StiffClayWithWater: {
+    case PyModelCode::StiffClayWithWater: {
         // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
         // the flow-around value 11 c b.
         Real c = props.cohesion;
@@ -380,18 +382,18 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, const Point& 
             return 0;
         return std::min((2 * ca * width + at.overburden * width + 2.83L * ca * at.depth) * clayWedge(), 11 * c * width);
     }
-    case PyModel::CementedSilt: {
+    case PyModelCode::CementedSilt: {
         // The resistances without the empirical factors of the sand criterion, as for sand.
         CementedParts parts = CementedResistance(props, at, width, direction);
         return parts.frictional + parts.cohesive;
     }
-    case PyModel::StrongRock:
+    case PyModelCode::StrongRock:
         return props.uniaxialStrength / 2 * width;
-    case PyModel::LiquefiedSand:
-    case PyModel::LiquefiedSandHybrid:
+    case PyModelCode::LiquefiedSand:
+    case PyModelCode::LiquefiedSandHybrid:
         // The limit of the liquefied curve, or of the residual one where that is lower.
         return BuildCurve(model, props, at, width, 0, -1).Ultimate();
-    case PyModel::WeakRock: {
+    case PyModelCode::WeakRock: {
         // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
         // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
         Real alpha = 1 - (2.0L / 3) * props.rqd / 100;
@@ -399,19 +401,19 @@ Real SoilProfile::Ultimate(int model, const SoilProperties& props, const Point& 
         Real factor = xr <= 3 * width ? 1 + 1.4L * xr / width : 5.2L;
         return alpha * props.uniaxialStrength * width * factor;
     }
-    case PyModel::SoftClay:
-    case PyModel::ApiSoftClay:
-    case PyModel::StiffClayWithoutWater:
-    case PyModel::ModStiffClayWithoutWater: {
+    case PyModelCode::SoftClay:
+    case PyModelCode::ApiSoftClay:
+    case PyModelCode::StiffClayWithoutWater:
+    case PyModelCode::ModStiffClayWithoutWater: {
         // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
         Real c = props.cohesion;
-        Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
+        Real j = model == PyModelCode::ApiSoftClay ? props.jFactor : 0.5L;
         if (c <= 0)
             return 0;
         return std::min((3 + at.overburden / c + j * at.depth / width) * c * width * clayWedge(), 9 * c * width);
     }
-    case PyModel::ReeseSand:
-    case PyModel::ApiSand:
+    case PyModelCode::ReeseSand:
+    case PyModelCode::ApiSand:
         return SandResistance(props, at, width, direction);
     default:
         return 0;
@@ -422,34 +424,34 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
                                 int layer, int direction) const
 {
     switch (model) {
-    case PyModel::StiffClayWithWater: {
+    case PyModelCode::StiffClayWithWater: {
         Real ca = at.averageCohesion > 0 ? at.averageCohesion : props.cohesion;
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(ca, cyclic_);
         return PyCurve::StiffClayFreeWater(Ultimate(model, props, at, width, direction), props.eps50 * width,
                                            StiffClayFactorA(at.depth / width, cyclic_), cyclic_, k * at.depth);
     }
-    case PyModel::SoftClay:
-    case PyModel::ApiSoftClay:
-    case PyModel::StiffClayWithoutWater:
-    case PyModel::ModStiffClayWithoutWater: {
+    case PyModelCode::SoftClay:
+    case PyModelCode::ApiSoftClay:
+    case PyModelCode::StiffClayWithoutWater:
+    case PyModelCode::ModStiffClayWithoutWater: {
         Real pu = Ultimate(model, props, at, width, direction);
         Real y50 = 2.5L * props.eps50 * width;
-        if (model == PyModel::StiffClayWithoutWater)
+        if (model == PyModelCode::StiffClayWithoutWater)
             return PyCurve::StiffClay(pu, y50, cyclic_, cycles_);
-        if (model == PyModel::ModStiffClayWithoutWater) {
+        if (model == PyModelCode::ModStiffClayWithoutWater) {
             Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(props.cohesion, cyclic_);
             return PyCurve::StiffClay(pu, y50, cyclic_, cycles_, k * at.depth);
         }
         // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
         // weight above the point.
-        Real j = model == PyModel::ApiSoftClay ? props.jFactor : 0.5L;
+        Real j = model == PyModelCode::ApiSoftClay ? props.jFactor : 0.5L;
         Real meanWeight = at.depth > 0 ? at.overburden / at.depth : props.unitWeight;
         Real denominator = meanWeight * width + j * props.cohesion;
         Real xr = denominator > 0 ? 6 * props.cohesion * width / denominator : 0;
         Real ratio = xr > 0 ? at.depth / xr : 1;
         return PyCurve::SoftClay(pu, y50, cyclic_, ratio);
     }
-    case PyModel::ApiSand: {
+    case PyModelCode::ApiSand: {
         Real pu = Ultimate(model, props, at, width, direction);
         // A = max(0.9, 3 − 0.8 x/b) for static loading; 0.9 for cyclic loading.
         Real a = cyclic_ ? 0.9L : std::max(Real(0.9), 3 - 0.8L * at.depth / width);
@@ -457,14 +459,14 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ApiSand(pu, a, k * at.depth);
     }
-    case PyModel::ReeseSand: {
+    case PyModelCode::ReeseSand: {
         Real ps = Ultimate(model, props, at, width, direction);
         ReeseSandFactors f = ReeseSandFactorsAt(at.depth / width, cyclic_);
         bool outside = false;
         Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
         return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
     }
-    case PyModel::CementedSilt: {
+    case PyModelCode::CementedSilt: {
         // Soil with both c and φ: the curve of the sand criterion of Reese, Cox & Koop (1974) with the soft clay
         // wedge added to both its resistances, pu = A pφ + pc at yu = 3b/80 and pm = B pφ + pc at ym = b/60, the
         // factors A and B of sand, under the initial line k x, k by default from the sand chart by φ. ε50 takes
@@ -476,21 +478,21 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         return PyCurve::ReeseSand(f.a * parts.frictional + parts.cohesive, f.b * parts.frictional + parts.cohesive,
                                   width / 60, 3 * width / 80, k * at.depth);
     }
-    case PyModel::StrongRock:
+    case PyModelCode::StrongRock:
         return PyCurve::StrongRock(props.uniaxialStrength / 2, width);
-    case PyModel::LiquefiedSand:
+    case PyModelCode::LiquefiedSand:
         return PyCurve::LiquefiedSand(at.depth, width, 0, 0);
-    case PyModel::LiquefiedSandHybrid: {
+    case PyModelCode::LiquefiedSandHybrid: {
         // Franke & Rollins (2013): the lesser of the liquefied curve and Matlock's static soft clay curve with
         // c = Sr and J = 0.5; ε50 when not given by Matlock's soft clay default for c = Sr.
         Real sr = ResidualStrength(props, at.overburden);
-        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(PyModel::SoftClay, sr);
+        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(PyModelCode::SoftClay, sr);
         SoilProperties residual = props;
         residual.cohesion = sr;
-        return PyCurve::LiquefiedSand(at.depth, width, Ultimate(PyModel::SoftClay, residual, at, width),
+        return PyCurve::LiquefiedSand(at.depth, width, Ultimate(PyModelCode::SoftClay, residual, at, width),
                                       2.5L * eps50 * width);
     }
-    case PyModel::WeakRock: {
+    case PyModelCode::WeakRock: {
         // The initial slope Kir = kir Eir with kir = 100 + 400 xr/(3b) up to 500 at 3b, then
         // p = (pur/2) (y/yrm)^(1/4) with yrm = krm b up to pur at 16 yrm: the stiff clay law with yrm for y50.
         Real xr = at.rockDepth;
@@ -498,10 +500,10 @@ PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at
         return PyCurve::StiffClay(Ultimate(model, props, at, width), props.krm * width, false, 1,
                                   kir * props.rockModulus);
     }
-    case PyModel::ElasticSubgrade:
+    case PyModelCode::ElasticSubgrade:
         // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
         return PyCurve::Linear(props.subgradeK * width);
-    case PyModel::UserCurves: {
+    case PyModelCode::UserCurves: {
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
         return PyCurve::UserPoints(&l.atTop.curve, &l.atBottom.curve, t);
     }
@@ -518,7 +520,7 @@ bool SoilProfile::CorrectionApplies(int layer) const
     if (!PyModel::CorrectsForLayering(model))
         return false;
     // Rock below rock is one rock mass, measured from its top; the correction acts on the mass as a whole.
-    if (model == PyModel::WeakRock && !IsRockMassTop(layer))
+    if (model == PyModelCode::WeakRock && !IsRockMassTop(layer))
         return false;
     bool otherFamilyAbove = false;
     for (int j = 0; j < layer; ++j) {
@@ -539,7 +541,7 @@ Real SoilProfile::ActualResistanceAbove(int layer) const
         auto pu = [&](Real x, Real width) {
             SoilProperties props = PropertiesAt(j, x);
             Point at = CriterionPoint(j, x);
-            if (l.model == PyModel::UserCurves)
+            if (l.model == PyModelCode::UserCurves)
                 return BuildCurve(l.model, props, at, width, (x - l.top) / (l.bottom - l.top), j).Ultimate();
             return Ultimate(l.model, props, at, width);
         };
@@ -596,7 +598,7 @@ SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x) const
         --rockTop;
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
-    if (layers_[static_cast<std::size_t>(rockTop)].model == PyModel::WeakRock && CorrectionApplies(rockTop))
+    if (layers_[static_cast<std::size_t>(rockTop)].model == PyModelCode::WeakRock && CorrectionApplies(rockTop))
         at.rockDepth += EquivalentTopDepth(rockTop);
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the

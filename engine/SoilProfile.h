@@ -11,20 +11,6 @@ namespace kalno::engine {
 
 // The p-y models (model/PyModels.h) whose laws this engine computes.
 namespace PyModel {
-inline constexpr int SoftClay = PyModelCode::SoftClay;
-inline constexpr int ApiSoftClay = PyModelCode::ApiSoftClay;
-inline constexpr int StiffClayWithWater = PyModelCode::StiffClayWithWater;
-inline constexpr int StiffClayWithoutWater = PyModelCode::StiffClayWithoutWater;
-inline constexpr int ModStiffClayWithoutWater = PyModelCode::ModStiffClayWithoutWater;
-inline constexpr int ReeseSand = PyModelCode::ReeseSand;
-inline constexpr int ApiSand = PyModelCode::ApiSand;
-inline constexpr int LiquefiedSand = PyModelCode::LiquefiedSand;
-inline constexpr int LiquefiedSandHybrid = PyModelCode::LiquefiedSandHybrid;
-inline constexpr int WeakRock = PyModelCode::WeakRock;
-inline constexpr int StrongRock = PyModelCode::StrongRock;
-inline constexpr int CementedSilt = PyModelCode::CementedSilt;
-inline constexpr int ElasticSubgrade = PyModelCode::ElasticSubgrade;
-inline constexpr int UserCurves = PyModelCode::UserCurves;
 bool IsComputed(int code);
 bool IsClay(int code);
 // Reese sand and API sand: the wedge and flow resistance of Reese, Cox & Koop (1974) and the k-φ default.

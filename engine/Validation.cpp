@@ -377,7 +377,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(ReturnCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
                                                 "\" is not computed by this version of the engine: " +
                                                 RefusalReason(l.model));
-        if (SameDepth(l.top, l.bottom, pileLength) && l.model == PyModel::WeakRock)
+        if (SameDepth(l.top, l.bottom, pileLength) && l.model == PyModelCode::WeakRock)
             error(154, name + ": the top and bottom of the weak rock layer are at the same depth.");
         else if (SameDepth(l.top, l.bottom, pileLength))
             error(160, name + ": its top and bottom are at the same depth.");
@@ -397,8 +397,8 @@ ValidationResult ValidateInput(const EngineInput& in)
         // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
         // combined inclination of the ground and the pile no greater than φ either.
         const Real phi = l.atTop.frictionAngle;
-        if (i == 0 && (PyModel::IsSand(l.model) || l.model == PyModel::CementedSilt) && phi > 0) {
-            const bool silt = l.model == PyModel::CementedSilt;
+        if (i == 0 && (PyModel::IsSand(l.model) || l.model == PyModelCode::CementedSilt) && phi > 0) {
+            const bool silt = l.model == PyModelCode::CementedSilt;
             if (std::fabs(in.groundSlope) > phi)
                 error(silt ? 111 : 109, name + ": the ground slope " + Num(in.groundSlope) +
                                             " deg is steeper than the friction angle " + Num(phi) + " deg.");
@@ -409,7 +409,7 @@ ValidationResult ValidateInput(const EngineInput& in)
         }
         for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
             // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
-            bool softClay = l.model == PyModel::SoftClay || l.model == PyModel::ApiSoftClay;
+            bool softClay = l.model == PyModelCode::SoftClay || l.model == PyModelCode::ApiSoftClay;
             const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
             if (softClay && Above(cohesion, 1250))
                 warning(uscs ? -3041 : -3042, name + ": the cohesion " + Num(p->cohesion) +
@@ -417,10 +417,10 @@ ValidationResult ValidateInput(const EngineInput& in)
                                                   " for soft clay.");
             // The range of strengths for which the stiff clay criteria were established; each model has its own
             // codes, numbered down from its low USCS code: high USCS, low SI, high SI.
-            int stiffCodes = l.model == PyModel::StiffClayWithoutWater      ? -3061
-                             : l.model == PyModel::StiffClayWithWater       ? -3051
-                             : l.model == PyModel::ModStiffClayWithoutWater ? -3261
-                                                                            : 0;
+            int stiffCodes = l.model == PyModelCode::StiffClayWithoutWater      ? -3061
+                             : l.model == PyModelCode::StiffClayWithWater       ? -3051
+                             : l.model == PyModelCode::ModStiffClayWithoutWater ? -3261
+                                                                                : 0;
             if (stiffCodes != 0 && p->cohesion > 0) {
                 if (Below(cohesion, 500))
                     warning(uscs ? stiffCodes : stiffCodes - 2,
@@ -433,11 +433,11 @@ ValidationResult ValidateInput(const EngineInput& in)
                                 " for stiff clay.");
             }
             // The liquefied sand curves were fitted down to 6 m below the ground.
-            if ((l.model == PyModel::LiquefiedSand || l.model == PyModel::LiquefiedSandHybrid) &&
+            if ((l.model == PyModelCode::LiquefiedSand || l.model == PyModelCode::LiquefiedSandHybrid) &&
                 Above((l.bottom - in.layers.front().top) * scale.pileLength, 6))
                 warning(-354, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
                                      "the liquefied sand curves are recommended for.");
-            if (l.model == PyModel::WeakRock) {
+            if (l.model == PyModelCode::WeakRock) {
                 if (p->rqd < 0 || p->rqd > 100)
                     error(149, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
                 // The file's decimals reach the engine through double precision, where 0.0005 lies just above
@@ -469,7 +469,7 @@ ValidationResult ValidateInput(const EngineInput& in)
                 bool outside = false;
                 SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
                 if (outside)
-                    warning(l.model == PyModel::ApiSand ? ReturnCode::SandKOutsideChart
+                    warning(l.model == PyModelCode::ApiSand ? ReturnCode::SandKOutsideChart
                                                         : ReturnCode::ReeseSandKOutsideChart,
                             name + ": the default k is taken at the end of the chart for the friction angle " +
                                 Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
@@ -482,7 +482,7 @@ ValidationResult ValidateInput(const EngineInput& in)
     const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
     if (in.usePyModifiers) {
         bool userCurves = std::any_of(in.layers.begin(), in.layers.end(),
-                                      [](const SoilLayerInput& l) { return l.model == PyModel::UserCurves; });
+                                      [](const SoilLayerInput& l) { return l.model == PyModelCode::UserCurves; });
         if (userCurves)
             error(106, "p-y multipliers cannot be used with user-input p-y curves.");
         if (!in.pyModifiers.empty() && Above(in.pyModifiers.front().depth, ground, pileLength))
