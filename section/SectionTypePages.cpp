@@ -2,91 +2,31 @@
 
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
-#include "section/CodeItemMap.h"
+#include "model/SectionTypes.h"
 #include "section/RebarRules.h"
 
-#include <utility>
-#include <vector>
 
-const std::array<const char*, NumSectionGroupItems> SectionGroupItems = {
-    "Elastic Section (Non-yielding)",
-    "Elastic Section with Specified Moment Capacity",
-    "Rectangular Concrete Section",
-    "Round Concrete Shaft (Bored Pile)",
-    "Round Concrete Shaft with Permanent Casing",
-    "Round Shaft with Casing and Core/Insert",
-    "Steel Pipe Section",
-    "Steel H Section Strong Axis",
-    "Steel H Section Weak Axis",
-    "Steel AISC Section Strong Axis",
-    "Steel AISC Section Weak Axis",
-    "Round Prestressed Concrete ",
-    "Round Prestressed Concrete  with Void",
-    "Square Prestressed Concrete",
-    "Square Prestressed Concrete with Void",
-    "Octagonal Prestressed Concrete ",
-    "Octagonal Prestressed Concrete  with Void",
-    "User Defined Non-linear Bending Section",
-};
+const std::array<const char*, NumSectionGroupItems> SectionGroupItems = [] {
+    std::array<const char*, NumSectionGroupItems> items{};
+    for (const SectionTypeInfo& type : SectionTypes())
+        if (type.groupItem < NumSectionGroupItems)
+            items[static_cast<std::size_t>(type.groupItem)] = type.name;
+    return items;
+}();
 
 namespace {
 
-// Radio item of each type code.
-constexpr CodeItemMap<NumSectionTypes> RadioItems = {{2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10}};
-
-const std::pair<int, const char*> Descriptions[] = {
-    {0, "This shape is used to define the properties of a rectangular shape that may or may not be square. This shape is composed of normal (i.e. non-prestressed concrete). Reinforcing steel bars may be arranged in either a rectangular or circular pattern."},
-    {1, "This shape is used to model uncased drilled shafts or bored piles. The reinforcing bars for drilled shafts are typically arranged in a circular pattern, either as single bars or as two-bar or three-bar bundles. It is strongly advised that the bar pattern be symmetrical and that no fewer than 8 bars or bundles be selected. Use of fewer than 8 bars or bundles may result in deficient moment capacity if the rebar cage is inadvertently rotated either during concrete placement or removal of temporary casing used during construction. It is recommended that the minimum cover thickness be specified as 3 inches or 75 mm for drilled shafts constructed without temporary casing and as 4 inches or 100 mm for drilled shafts constructed using temporary casing. In cases where alignment of shaft steel with column steel is critical, a rebar cover may be specified as 6 inches (150 mm) to allow alignment with column steel and to permit use of the typical horizontal construction tolerance of 3 inches (75 mm) for shaft position. If the rebar is permitted to be offset, the user should run an analysis in which the effect of offset rebar is included."},
-    {2, "This shape is used to model a round shaft (or bored pile) with permanent casing. The designing engineer should be aware that bond development length for smooth casing may be uncertain due to the unquantifiable effects of casing cleanliness and method of concrete placement. In addition, axial side resistance may be degraded along the outside of the permanent casing if the casing is not placed using an impact hammer (i.e. placed into pre-drilled hole or driven using vibratory hammer). "},
-    {3, "The shape is used to model a round shaft (or bored pile) with permanent casing and a structural steel section core/insert. Rebar may or may not be used with this shape. However, the use of rebar may make it difficult to place concrete without voids if the maximum aggregate size is too large. The designing engineer should be aware that bond development length for smooth casing is uncertain due to the unquantifiable effects of casing cleanliness and method of concrete placement. In addition, axial side resistance may be degraded along the permanent casing if the permanent casing is placed into a pre-drilled hole."},
-    {4, "This shape is used to model steel pipe piles. This model for steel pipe pile includes the effects of nonlinear bending and the pile may develop a plastic hinge during loading. "},
-    {5, "This shape is used to model circular prestressed piles that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. he typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa) and the designing engineer must obtain the level of prestress from the pile supplier."},
-    {6, "This shape is used to model extruded prestressed piles with voids that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. The typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa). The designing engineer must obtain the level of prestress from the pile supplier."},
-    {7, "The square prestressed pile shape is used to model prestressed piles that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. The typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa) and the designing engineer must obtain the level of prestress from the pile supplier. A minimum concrete cover thickness of 1 inch or 25 mm over the prestressing stands is recommended."},
-    {8, "The square prestressed pile with void shape is used to model extruded prestressed piles with voids that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. The typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa) and the designing engineer must obtain the level of prestress from the pile supplier. A minimum cover of 1 inch (25 mm) over the prestressing stands is recommended."},
-    {9, "The octagonal prestressed pile shape is used to model prestressed piles that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. The typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa) and the designing engineer must obtain the level of prestress from the pile supplier. A minimum cover of 1 inch or 25 mm over the prestressing stands is recommended."},
-    {10, "The octagonal prestressed pile with void shape is used to model extruded prestressed piles that undergo nonlinear bending. The prestressing force before losses typically ranges from 70% to 80% of the yield capacity of the reinforcement. The level of prestress specified may have a noticeable effect on pile response. The typical level of prestress after losses varies from 600 to 1,200 psi (4,140 to 8,270 kPa) and the designing engineer must obtain the level of prestress from the pile supplier. A minimum cover of 1 inch (25 mm) over the prestressing stands is recommended. Recommended minimum of 1 inch or 25 mm."},
-    {11, "This shape is used to model an elastic section shape that is non-yielding. This shape is defined only by its width, cross-sectional area, and moment of inertia. The designing engineer must check the magnitude of moment developed in the pile does not exceed the allowable moment capacity for the pile being analyzed. For some structural shapes, the allowable moment capacity may be determined by the compact section criteria of the section."},
-    {12, "This shape is used to model an elastic section with a specified moment capacity. This model assumes that the pile has a linear bending stiffness until a plastic hinge developes in the pile. For some structural shapes, the  moment capacity may be determined by the compact section criteria of the section."},
-    {13, "The section with specified nonlinear moment-curvature relationship allows the user to analyze a section defined by its width and input nonlinear bending data. "},
-    {15, "This shape is used to model steel strong axis H piles. This model for steel pipe pile includes the effects of nonlinear bending and the pile may develop a plastic hinge during loading. "},
-    {16, "This shape is used to model steel weak axis H piles. This model for steel pipe pile includes the effects of nonlinear bending and the pile may develop a plastic hinge during loading. "},
-    {17, "This shape is used to model steel strong axis AISC section piles. This model for steel pipe pile includes the effects of nonlinear bending and the pile may develop a plastic hinge during loading. "},
-    {18, "This shape is used to model weak axis steel AISC section piles. This model for steel pipe pile includes the effects of nonlinear bending and the pile may develop a plastic hinge during loading. "},
-};
-
+// The tab of each page, in the order of `SectionPage`.
 const char* const OptionalTabs[] = {"ConcretePage", "ReinforcementPage", "PrestressingPage", "CasingPage",
                                     "MicropilePage", "Nonlinear_EI_TabSheet", "ConfinedPage"};
 
-struct TypePage {
-    const char* dimensionsCaption;
-    const char* typeLabel;
-    std::vector<const char*> tabs;
-};
+const char* TabOf(SectionPage page) { return OptionalTabs[static_cast<std::size_t>(page)]; }
 
-TypePage PageOf(int type)
+// A code that names no type is shown as the micropile, the type that has no item of its own.
+const SectionTypeInfo& TypeOf(int code)
 {
-    switch (type) {
-    case SectionType::Rectangular: return {"Rectangular Section Dimensions", "Rectangular Section", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
-    case SectionType::DrilledShaft: return {"Shaft Dimensions", "Drilled Shaft", {"ConcretePage", "ReinforcementPage", "ConfinedPage"}};
-    case SectionType::CasedShaft: return {"Shaft Dimensions", "Cased Drilled Shaft", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
-    case SectionType::CasedShaftWithCore: return {"Shaft Dimensions", "Cased Shaft with Core", {"ConcretePage", "ReinforcementPage", "CasingPage"}};
-    case SectionType::SteelPipe: return {"Pipe Pile Dimensions", "Steel Pipe Pile", {"CasingPage"}};
-    case SectionType::RoundPrestressed: return {"Round PS Pile Dimensions", "Round Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::HollowRoundPrestressed: return {"Round PS Pile Dimensions", "Round PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::SquarePrestressed: return {"Square PS Pile Dimensions", "Square Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::HollowSquarePrestressed: return {"Square PS Pile Dimensions", "Square PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::OctagonalPrestressed: return {"Octagonal PS Pile Dimensions", "Octagonal Prestressed Pile", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::HollowOctagonalPrestressed: return {"Octagonal PS Pile Dimensions", "Octagonal PS Pile with Void", {"ConcretePage", "PrestressingPage"}};
-    case SectionType::Elastic: return {"Dimensions and Properties", "Elastic Pile (non-yielding)", {}};
-    case SectionType::ElasticPlastic: return {"Dimensions and Properties", "Elastic Pile w/Mom. Cap.", {}};
-    case SectionType::NonlinearEI: return {"Nonlinear EI Pile Dimensions", "", {"Nonlinear_EI_TabSheet"}};
-    case SectionType::SteelHStrong: return {"Strong Axis H Section Dimensions", "Steel Strong Axis H Pile", {"CasingPage"}};
-    case SectionType::SteelHWeak: return {"Weak Axis H Section Dimensions", "Steel Weak Axis H Pile", {"CasingPage"}};
-    case SectionType::RolledShapeStrong: return {"Strong Axis AISC Section Dimensions", "Steel Strong Axis AISC Section Pile", {"CasingPage"}};
-    case SectionType::RolledShapeWeak: return {"Weak Axis AISC Section Dimensions", "Steel Weak AISC Section Pile", {"CasingPage"}};
-    default: return {nullptr, nullptr, {"MicropilePage"}};
-    }
+    const SectionTypeInfo* type = FindSectionType(code);
+    return type ? *type : *FindSectionType(SectionType::Micropile);
 }
 
 // The routines below are the field groups of the editor, applied in the order a type's rules name them.
@@ -291,9 +231,10 @@ private:
 
 void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, const SectionPageContext& x)
 {
-    const int type = x.sectionType;
-    switch (type) {
-    case SectionType::Rectangular:
+    const SectionTypeInfo& info = TypeOf(x.sectionType);
+    const int type = info.code;
+    switch (info.form) {
+    case SectionForm::Rectangular:
         c.Hide({"AutoPositionBarsInCircleCheckBox"});
         c.Show({"RebarPatternGroup"});
         b.DisableAllDimensionFields();
@@ -304,7 +245,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ConcreteCurveButton", "RebarSizeNumberButton", "ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case SectionType::DrilledShaft:
+    case SectionForm::DrilledShaft:
         c.Show({"AutoPositionBarsInCircleCheckBox"});
         c.Hide({"RebarPatternGroup"});
         if (x.rebarPattern == RectangleBarPattern)
@@ -317,9 +258,10 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore:
-        if (type == SectionType::CasedShaftWithCore)
+    case SectionForm::CasedShaft:
+    case SectionForm::CasedShaftWithCore: {
+        const bool withCore = info.form == SectionForm::CasedShaftWithCore;
+        if (withCore)
             c.Show({"CoreGroup", "FillCoreWithConcreteCheckBox"});
         c.Show({"AutoPositionBarsInCircleCheckBox"});
         c.Hide({"RebarPatternGroup"});
@@ -327,67 +269,61 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         b.EnableRebarFields();
         b.EnableConcreteFields();
         b.EnableCasingFields();
-        if (type == SectionType::CasedShaft)
-            b.DisableCoreFields();
-        else
+        if (withCore)
             b.EnableCoreFields();
+        else
+            b.DisableCoreFields();
         if (b.TopSection())
             c.Disable({"ContinueRebarCheckBox"});
-        if (type == SectionType::CasedShaft) {
-            c.Enable({"XsectDiamDataEdit"});
-            b.Describe(2);
-        } else {
-            b.Describe(3);
+        b.Describe(type);
+        if (withCore) {
             c.Enable({"XsectDiamDataEdit", "XsectCasingWallThickDataEdit", "XsectRebarCoverDataEdit"});
             c.Disable({"ElasticEModulusDataEdit"});
+        } else {
+            c.Enable({"XsectDiamDataEdit"});
         }
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case SectionType::SteelPipe:
+    }
+    case SectionForm::SteelPipe:
         b.DisableAllDimensionFields();
         b.EnableCasingFields();
         b.DisableCoreFields();
-        b.Describe(4);
+        b.Describe(type);
         c.Disable({"ElasticEModulusDataEdit", "ShapeComboBox", "XsectFyCoreDataEdit", "CoreModulusDataEdit"});
         b.ShearTopOnly();
         break;
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed: {
-        const bool square = type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed;
-        const bool withVoid = SectionType::IsHollowPrestressed(type);
+    case SectionForm::Prestressed: {
+        const bool square = info.outline == PrestressOutline::Square;
         b.DisableAllDimensionFields();
         b.EnableConcreteFields();
         if (square)
             b.EnablePrestressFields();
         else
             b.EnablePrestressFieldsCircle();
-        if (withVoid)
+        if (info.hollow)
             b.EnableCoreVoidField();
         c.Disable({"ContinueRebarCheckBox"});
         b.Describe(type);
-        if (type <= SectionType::HollowRoundPrestressed)
+        if (info.outline == PrestressOutline::Round)
             c.Enable({"XsectDiamDataEdit", "XsectRebarCoverDataEdit"});
         else if (square)
             c.Enable({"XsectWidthDataEdit", "XsectChamferDataEdit", "XsectRebarCoverDataEdit"});
         else
             c.Enable({"XsectWidthDataEdit", "XsectRebarCoverDataEdit"});
-        if (type >= SectionType::OctagonalPrestressed)
+        if (info.outline == PrestressOutline::Octagon)
             c.Disable({"EditPrestressingButton"});
         c.Disable({"ShapeComboBox"});
         c.Enable({"PrestressForceDataEdit"});
         b.ShearTopOnly();
         break;
     }
-    case SectionType::Elastic:
+    case SectionForm::Elastic:
         rules.drawingEnabled = false;
         b.DisableAllDimensionFields();
         b.SetupElasticSectionPage();
-        b.Describe(11);
+        b.Describe(type);
         b.EnableElasticBoxes();
         c.Disable({"XsectWidthDataEdit", "XsectDiamDataEdit", "SectionTopShearCapDataEdit", "SectionBotShearCapDataEdit"});
         if (x.useLrfd && x.chosenByUser)
@@ -395,24 +331,23 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
                             "capacity is not specified or computed.";
         ApplyElasticShapeLabels(rules, x.elasticShapeCode, type);
         break;
-    case SectionType::ElasticPlastic:
+    case SectionForm::ElasticPlastic:
         b.DisableAllDimensionFields();
-        b.Describe(12);
+        b.Describe(type);
         c.Enable({"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit", "SectionTopShearCapDataEdit",
                   "SectionBotShearCapDataEdit"});
         b.EnableElasticBoxes();
         c.Disable({"XsectWidthDataEdit", "XsectDiamDataEdit"});
         ApplyElasticShapeLabels(rules, x.elasticShapeCode, type);
         break;
-    case SectionType::NonlinearEI:
-        b.Describe(13);
+    case SectionForm::NonlinearEI:
+        b.Describe(type);
         b.DisableAllDimensionFields();
         c.Enable({"Label57", "XsectDiamDataEdit"});
         c.Disable({"ShapeComboBox"});
         b.ShearTopOnly();
         break;
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak:
+    case SectionForm::SteelH:
         b.DisableAllDimensionFields();
         b.EnableSteelShapeFields();
         b.DisableCoreFields();
@@ -420,8 +355,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         c.Disable({"ElasticEModulusDataEdit", "ShapeComboBox", "XsectFyCoreDataEdit", "CoreModulusDataEdit"});
         b.ShearTopOnly();
         break;
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak:
+    case SectionForm::RolledShape:
         b.DisableAllDimensionFields();
         b.DisableCoreFields();
         c.Enable({"XsectFyCasingDataEdit", "XsectPileCasingModulusDataEdit"});
@@ -431,114 +365,54 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         b.ShearTopOnly();
         b.TakeSteelShape();
         break;
-    default:
-        // The micropile: its own page, with the size list that selects its casing.
+    case SectionForm::Micropile:
+        // Its own page, with the size list that selects its casing.
         b.DisableAllDimensionFields();
         c.Enable({"MicroPileSizeLabel", "MicropileCasingComboBox"});
         break;
     }
 }
 
-void ApplyCaptions(ControlState& c, int type)
+void ApplyCaptions(ControlState& c, const SectionCaptions& captions)
 {
-    const char* diameter = nullptr;
-    const char* width = nullptr;
-    const char* depth = nullptr;
-    const char* casingWall = "Casing Wall Thickness";
-    const char* coreVoid = nullptr;
-    const char* cover = "Concrete Cover to Edge of Bar";
-    const char* coverHint = nullptr;
-    const char* casingYield = nullptr;
-    const char* casingModulus = nullptr;
-    const char* strandHint = "Recommended minimum of 1 inch or 25 mm";
-    switch (type) {
-    case SectionType::Rectangular: width = "Section Width"; break;
-    case SectionType::DrilledShaft: diameter = "Section Diameter"; coverHint = "Recommended minimum of 3 inches or 75 mm"; break;
-    case SectionType::CasedShaft:
-        diameter = "Casing Outside Diam.";
-        cover = "Concrete Annulus to Edge of Bar";
-        coverHint = "Recommended minimum is 4 inches or 100 mm for cased shafts";
-        casingYield = "Yield Stress of Casing";
-        casingModulus = "Elastic Modulus of Casing";
-        break;
-    case SectionType::CasedShaftWithCore:
-        diameter = "Casing Outside Diam.";
-        coreVoid = "Core Diameter";
-        cover = "Concrete Annulus to Edge of Bar";
-        coverHint = "Recommended minimum cover is 4 inches or 100 mm for cased shafts";
-        casingYield = "Yield Stress of Casing";
-        casingModulus = "Elastic Modulus of Casing";
-        c.SetCaption("XsectFyCoreDataEdit", "Yield Stress of Core/Insert");
-        c.SetCaption("CoreModulusDataEdit", "Elastic Modulus of Core/Insert");
-        break;
-    case SectionType::SteelPipe:
-        diameter = "Pipe Outside Diameter";
-        casingWall = "Pipe Wall Thickness";
-        casingYield = "Yield Stress of Pipe";
-        casingModulus = "Elastic Modulus of Pipe";
-        break;
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed:
-        if (type <= SectionType::HollowRoundPrestressed)
-            diameter = "Section Diameter";
-        else
-            width = "Section Width";
-        if (SectionType::IsHollowPrestressed(type))
-            coreVoid = "Void Diameter";
-        cover = "Concrete Cover to Edge of Strand";
-        coverHint = type == SectionType::HollowOctagonalPrestressed ? "" : strandHint;
-        break;
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak:
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak:
-        width = "Flange Width";
-        depth = "Section Depth";
-        casingWall = nullptr;
-        casingYield = type <= SectionType::SteelHWeak ? "Yield Stress of H Section" : "Yield Stress of AISC Section";
-        casingModulus = type <= SectionType::SteelHWeak ? "Elastic Modulus of H Section" : "Elastic Modulus of AISC Section";
-        break;
-    default:
-        return;
-    }
     auto caption = [&](const char* box, const char* text) {
         if (text)
             c.SetCaption(box, text);
     };
-    caption("XsectDiamDataEdit", diameter);
-    caption("XsectWidthDataEdit", width);
-    caption("XsectDepthDataEdit", depth);
-    caption("XsectCasingWallThickDataEdit", casingWall);
-    caption("XsectCoreVoidDiamDataEdit", coreVoid);
-    caption("XsectRebarCoverDataEdit", cover);
-    caption("XsectFyCasingDataEdit", casingYield);
-    caption("XsectPileCasingModulusDataEdit", casingModulus);
-    if (coverHint)
-        c.SetHint("XsectRebarCoverDataEdit", coverHint);
+    caption("XsectDiamDataEdit", captions.diameter);
+    caption("XsectWidthDataEdit", captions.width);
+    caption("XsectDepthDataEdit", captions.depth);
+    caption("XsectCasingWallThickDataEdit", captions.casingWall);
+    caption("XsectCoreVoidDiamDataEdit", captions.coreVoid);
+    caption("XsectRebarCoverDataEdit", captions.cover);
+    caption("XsectFyCasingDataEdit", captions.casingYield);
+    caption("XsectPileCasingModulusDataEdit", captions.casingModulus);
+    caption("XsectFyCoreDataEdit", captions.coreYield);
+    caption("CoreModulusDataEdit", captions.coreModulus);
+    if (captions.coverHint)
+        c.SetHint("XsectRebarCoverDataEdit", captions.coverHint);
 }
 
 } // namespace
 
 int SectionTypeToRadioIndex(int sectionType)
 {
-    return RadioItems.ItemOf(sectionType);
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    return type ? type->groupItem : 0;
 }
 
 int RadioIndexToSectionType(int radioIndex)
 {
-    return RadioItems.CodeOf(radioIndex);
+    for (const SectionTypeInfo& type : SectionTypes())
+        if (type.groupItem == radioIndex)
+            return type.code;
+    return 0;
 }
 
 std::string SectionTypeDescription(int sectionType)
 {
-    for (const auto& [type, text] : Descriptions)
-        if (type == sectionType)
-            return text;
-    return {};
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    return type ? type->description : "";
 }
 
 SectionPageRules SectionTypePageRules(const SectionPageContext& context)
@@ -546,19 +420,19 @@ SectionPageRules SectionTypePageRules(const SectionPageContext& context)
     SectionPageRules rules;
     ControlState& c = rules.controls;
     PageBuilder builder(context, rules);
-    const int type = context.sectionType;
+    const SectionTypeInfo& type = TypeOf(context.sectionType);
 
     c.Disable({"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit", "SectionTopShearCapDataEdit",
                "SectionBotShearCapDataEdit", "CopyTopToBottomButton"});
     c.Hide({"NumberLegsXDataEdit", "NumberLegsYDataEdit", "OvcSpinner3", "OvcSpinner4", "Label63", "Label62",
             "CoreGroup", "FillCoreWithConcreteCheckBox"});
-    if (type != SectionType::Elastic) {
+    rules.clearElasticSectionsOnly = type.form != SectionForm::Elastic;
+    if (type.shear != ShearCapacities::None) {
         c.Enable({"SectionTopShearCapDataEdit"});
         c.SetHint("SectionTopShearCapDataEdit", "Enter shear capacity of section for LRFD analysis");
         c.Disable({"SectionBotShearCapDataEdit"});
         c.SetShowHint("SectionBotShearCapDataEdit", false);
-        rules.clearElasticSectionsOnly = true;
-        if (type == SectionType::ElasticPlastic) {
+        if (type.shear == ShearCapacities::TopAndBottom) {
             c.SetHint("SectionTopShearCapDataEdit", "Enter shear capacity of top of section for LRFD analysis");
             c.Enable({"SectionBotShearCapDataEdit"});
             c.SetShowHint("SectionBotShearCapDataEdit", true);
@@ -571,16 +445,15 @@ SectionPageRules SectionTypePageRules(const SectionPageContext& context)
 
     ApplyFieldSteps(builder, c, rules, context);
 
-    const TypePage page = PageOf(type);
     for (const char* tab : OptionalTabs)
         c.Hide({tab});
-    for (const char* tab : page.tabs)
-        c.Show({tab});
-    if (page.dimensionsCaption)
-        c.SetCaption("DimensionsPage", page.dimensionsCaption);
-    if (page.typeLabel)
-        c.SetCaption("SectionTypeLabel", page.typeLabel);
-    ApplyCaptions(c, type);
+    for (SectionPage page : type.pages)
+        c.Show({TabOf(page)});
+    if (type.dimensionsCaption)
+        c.SetCaption("DimensionsPage", type.dimensionsCaption);
+    if (type.typeLabel)
+        c.SetCaption("SectionTypeLabel", type.typeLabel);
+    ApplyCaptions(c, type.captions);
 
     rules.drawingEnabled = true;
     return rules;
