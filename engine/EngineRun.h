@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EngineInput.h"
-#include "engine/ReportWriter.h"
+#include "engine/common/EngineInput.h"
+#include "engine/report/ReportWriter.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 
 #include <cstdint>
 #include <cstdlib>

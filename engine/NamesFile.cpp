@@ -3,7 +3,7 @@
 #include "components/Exceptions.h"
 #include "components/TextEncoding.h"
 #include "components/TextFile.h"
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ReportWriter.h"
+#include "engine/report/ReportWriter.h"
 
 #include <string>
 

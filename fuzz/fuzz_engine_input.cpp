@@ -1,7 +1,7 @@
 // The engine's reading of an input file, through to the checks of the input before an analysis.
-#include "engine/EngineInput.h"
+#include "engine/common/EngineInput.h"
 #include "engine/EngineRun.h"
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,4 +1,4 @@
-#include "engine/BandedSolver.h"
+#include "engine/solver/BandedSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EngineTestSupport.h"
 
-#include "engine/AnalysisData.h"
-#include "engine/BeamColumn.h"
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/NamesFile.h"
 #include "components/TemporaryNames.h"
 #include "components/TextFile.h"
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"

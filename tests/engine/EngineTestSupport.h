@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/AnalysisData.h"
-#include "engine/BeamColumn.h"
-#include "engine/EngineInput.h"
-#include "engine/SectionFibers.h"
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
+#include "engine/common/EngineInput.h"
+#include "engine/section/SectionFibers.h"
 #include "model/BarLayouts.h"
 #include "model/SectionRec.h"
 

@@ -1,10 +1,10 @@
 #include "EngineTestSupport.h"
 
-#include "engine/BucklingAnalysis.h"
-#include "engine/HeadAnalyses.h"
-#include "engine/LateralAnalysis.h"
-#include "engine/PileHeadStiffness.h"
-#include "engine/PushoverAnalysis.h"
+#include "engine/analyses/BucklingAnalysis.h"
+#include "engine/analyses/HeadAnalyses.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/analyses/PileHeadStiffness.h"
+#include "engine/analyses/PushoverAnalysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/LrfdSummaryReport.h"
 #include "engine/EngineRun.h"
-#include "engine/LrfdAnalysis.h"
-#include "engine/ReportWriter.h"
-#include "engine/Validation.h"
+#include "engine/analyses/LrfdAnalysis.h"
+#include "engine/report/ReportWriter.h"
+#include "engine/input/Validation.h"
 #include "model/SectionRec.h"
 #include "results/PlotFileReader.h"
 

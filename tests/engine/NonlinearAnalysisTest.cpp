@@ -1,8 +1,8 @@
 #include "EngineTestSupport.h"
 
-#include "engine/AnalysisData.h"
-#include "engine/BeamColumn.h"
-#include "engine/LateralAnalysis.h"
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
+#include "engine/analyses/LateralAnalysis.h"
 
 #include <gtest/gtest.h>
 

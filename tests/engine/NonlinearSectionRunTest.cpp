@@ -1,11 +1,11 @@
 #include "EngineTestSupport.h"
 
 #include "engine/EngineRun.h"
-#include "engine/LateralAnalysis.h"
-#include "engine/ReportWriter.h"
-#include "engine/SectionReport.h"
-#include "engine/SectionFibers.h"
-#include "engine/Validation.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/report/ReportWriter.h"
+#include "engine/report/SectionReport.h"
+#include "engine/section/SectionFibers.h"
+#include "engine/input/Validation.h"
 #include "model/SectionRec.h"
 #include "results/PlotFileReader.h"
 

@@ -1,4 +1,4 @@
-#include "engine/OutputText.h"
+#include "engine/common/OutputText.h"
 
 #include "components/Exceptions.h"
 

@@ -1,7 +1,7 @@
 #include "EngineTestSupport.h"
 
-#include "engine/LateralAnalysis.h"
-#include "engine/ParallelCases.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/common/ParallelCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "EngineTestSupport.h"
 
-#include "engine/AnalysisData.h"
-#include "engine/LateralAnalysis.h"
-#include "engine/ProgramDataInput.h"
-#include "engine/Validation.h"
+#include "engine/solver/AnalysisData.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/input/ProgramDataInput.h"
+#include "engine/input/Validation.h"
 #include "model/ProgramData.h"
 
 #include <gtest/gtest.h>

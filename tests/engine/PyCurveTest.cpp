@@ -1,11 +1,11 @@
 #include "EngineTestSupport.h"
 
-#include "engine/AnalysisData.h"
-#include "engine/BeamColumn.h"
-#include "engine/ReeseSandFactors.h"
-#include "engine/ReportWriter.h"
-#include "engine/SlopeAndBatter.h"
-#include "engine/SoilProfile.h"
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
+#include "engine/soil/ReeseSandFactors.h"
+#include "engine/report/ReportWriter.h"
+#include "engine/soil/SlopeAndBatter.h"
+#include "engine/soil/SoilProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 
 #include <gtest/gtest.h>
 

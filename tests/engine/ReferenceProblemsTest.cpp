@@ -4,7 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/EngineRun.h"
-#include "engine/LateralAnalysis.h"
+#include "engine/analyses/LateralAnalysis.h"
 
 #include <gtest/gtest.h>
 

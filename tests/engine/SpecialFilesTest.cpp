@@ -1,7 +1,7 @@
 #include "components/TextFile.h"
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
-#include "engine/Validation.h"
+#include "engine/input/Validation.h"
 #include "tests/support/PlantedFiles.h"
 #include "tests/support/TempFolder.h"
 

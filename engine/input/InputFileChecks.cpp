@@ -1,0 +1,91 @@
+#include "engine/input/InputFileChecks.h"
+
+#include "model/InputFileBlocks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace kalno::engine {
+
+namespace {
+
+struct OptionSwitch {
+    const char* keyword;
+    int code;
+    std::initializer_list<const char*> values;
+};
+
+const std::array<OptionSwitch, 6> OptionSwitches = {{
+    {"Units", 176, {"USCS", "SI"}},
+    {"UseLRFD", 193, {"YES", "NO"}},
+    {"ComputeKmatrix", 177, {"YES", "NO"}},
+    {"UseTipShear", 178, {"YES", "NO"}},
+    {"UseSoilMovement", 179, {"ONE", "ALL", "NO"}},
+    {"UsePYModifiers", 180, {"YES", "NO"}},
+}};
+
+// The code of an OPTIONS line that names a switch of the table with a value it does not have, else 0.
+int OptionFault(std::string_view line)
+{
+    for (const OptionSwitch& option : OptionSwitches) {
+        const std::string_view keyword = option.keyword;
+        if (!line.starts_with(keyword))
+            continue;
+        // The keyword, one space and the value.
+        const std::string_view rest = line.substr(keyword.size());
+        const bool known = std::any_of(option.values.begin(), option.values.end(), [&](std::string_view value) {
+            return rest.size() == value.size() + 1 && rest.front() == ' ' && rest.ends_with(value);
+        });
+        return known ? 0 : option.code;
+    }
+    return 0;
+}
+
+// Whether the line is the keyword as the reader compares them, its small letters taken as capitals, without
+// making a capitalised copy of every line.
+bool IsKeyword(std::string_view line, std::string_view keyword)
+{
+    if (line.size() != keyword.size())
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != keyword[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
+{
+    InputFileFaults faults;
+    faults.noBlock = true;
+    bool inOptions = false;
+    for (const std::string_view line : lines) {
+        if (inOptions) {
+            if (line == "END OPTIONS")
+                inOptions = false;
+            else if (int code = OptionFault(line); code != 0 && faults.optionCode == 0) {
+                faults.optionCode = code;
+                faults.optionLine = std::string(line);
+            }
+            continue;
+        }
+        if (IsKeyword(line, "END"))
+            break;
+        const auto blocks = InputFileBlocks();
+        if (std::any_of(blocks.begin(), blocks.end(), [&](const InputFileBlock& b) { return IsKeyword(line, b.keyword); })) {
+            faults.noBlock = false;
+            inOptions = IsKeyword(line, "OPTIONS");
+        }
+    }
+    return faults;
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,106 @@
+#include "engine/report/PlotFileWriter.h"
+
+#include "engine/common/OutputText.h"
+#include "engine/common/ParallelCases.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+namespace {
+
+// About the length of a node line of the plot file: 15 numbers of up to 12 digits.
+constexpr std::size_t NodeLineBytes = 15 * 17;
+
+} // namespace
+
+void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves)
+{
+    const UnitScale& u = data.scale;
+    // Thrusts, moments and stiffnesses in kips in USCS (kN in SI), as the reader's captions have them.
+    const Real k = data.units == 1 ? 1000 : 1;
+    out.Line(std::to_string(curves.sections.size()));
+    for (const SectionLevels& s : curves.sections) {
+        out.Line(std::to_string(s.levels.size()));
+        for (const MomentCurvatureCurve& c : s.levels) {
+            out.Line(std::to_string(c.points.size()) + " " + OutputText::Number(c.thrust / (k * u.force)) + " " +
+                     OutputText::Number(c.capacity / (k * u.moment)));
+            for (const CurvePoint& p : c.points)
+                out.Words({p.moment / (k * u.moment), p.Stiffness() / (k * u.stiffnessEI), p.curvature * u.length});
+        }
+    }
+}
+
+bool HasMomentCurvature(const SectionCurves& curves)
+{
+    for (const SectionLevels& s : curves.sections)
+        if (!s.levels.empty())
+            return true;
+    return false;
+}
+
+std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results)
+{
+    const UnitScale& u = data.scale;
+    OutputText out;
+    const bool nonlinear = HasMomentCurvature(results.sectionCurves);
+    out.Line(std::string(nonlinear ? "3 " : "1 ") + std::to_string(data.units) +
+             (results.head.stiffnessComputed ? " 1" : " 0"));
+    if (nonlinear)
+        WriteMomentCurvatureBlock(out, data, results.sectionCurves);
+
+    // Block 2: one symmetric curve per output depth (direction 0), or one for each direction of loading.
+    out.Line(std::to_string(results.curves.size()));
+    for (const PyOutputCurve& c : results.curves) {
+        out.Line(OutputText::Number(c.depth / u.length) + " " + std::to_string(c.points.size()) + " " +
+                 std::to_string(c.direction));
+        for (const PyPoint& p : c.points)
+            out.Words({p.y / u.length, p.p / u.lineLoad});
+    }
+
+    // Block 3: every load case with its response flag; nodes of 15 words, so that the reader takes EI from the
+    // sixth word at every node index.
+    const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
+    out.Line(std::to_string(results.cases.size()) + " " + std::to_string(nodes));
+    // Each case's lines are written on a thread of their own and joined in the order of the cases.
+    std::vector<OutputText> caseTexts(results.cases.size());
+    ForEachIndex(caseTexts.size(), WorkersFor(caseTexts.size() * nodes), [&](int, std::size_t c) {
+        OutputText& part = caseTexts[c];
+        const CaseOutcome& outcome = results.cases[c];
+        const CaseResult& r = outcome.result;
+        part.Reserve(r.x.size() * NodeLineBytes);
+        part.Line(std::to_string(c + 1) + (r.ok() ? " 1" : " 0"));
+        if (!r.ok())
+            return;
+        for (std::size_t i = 0; i < r.x.size(); ++i) {
+            part.Words({r.x[i] / u.length, r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
+                        r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
+                        r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad,
+                        r.movement[i] / u.length, r.curvature[i] * u.length, r.pm[i], r.ym[i],
+                        r.tipShear[i] / u.force, static_cast<Real>(i)});
+        }
+        part.Line(std::to_string(outcome.topDeflectionRows.size()));
+        for (const TopDeflectionRow& row : outcome.topDeflectionRows)
+            part.Words({row.length / u.length, row.headDeflection / u.length, row.maxMoment / u.moment,
+                        row.maxShear / u.force});
+    });
+    std::size_t bytes = 0;
+    for (const OutputText& part : caseTexts)
+        bytes += part.str().size();
+    out.Reserve(bytes + results.cases.size() * 5 * NodeLineBytes);
+    for (const OutputText& part : caseTexts)
+        out.Append(part);
+
+    // Block 4: the head summary of every case with a response.
+    for (const CaseOutcome& outcome : results.cases) {
+        const CaseResult& r = outcome.result;
+        if (r.ok())
+            out.Words({r.headShear / u.force, r.headDeflection / u.length, r.maxMoment / u.moment,
+                       r.maxShear / u.force, r.headSlope});
+    }
+
+    WriteHeadAnalysisBlocks(out, data, results.head);
+    return out.TakeText();
+}
+
+} // namespace kalno::engine

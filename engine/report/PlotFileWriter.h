@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/solver/AnalysisData.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/common/OutputText.h"
+
+#include <string>
+
+namespace kalno::engine {
+
+// The plot file of a lateral analysis: kind 1 when every section is elastic, kind 3 with the moment-curvature
+// block of the nonlinear sections first; no stiffness block. Computed p-y curves, the response of every load case, the pile-head summary and the empty
+// pushover and buckling blocks. Values are in the input's unit system: lengths and deflections in inches or
+// metres, moments in in-lb or kN-m, forces in lb or kN, p in lb/in or kN/m, EI in lb-in2 or kN-m2.
+std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results);
+
+// Block 1: every section with its thrust levels and curves (none for an elastic section).
+void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves);
+bool HasMomentCurvature(const SectionCurves& curves);
+
+} // namespace kalno::engine

@@ -1,0 +1,421 @@
+#include "engine/report/ReportWriter.h"
+
+#include "engine/analyses/LrfdAnalysis.h"
+#include "engine/report/HeadAnalysesReport.h"
+#include "engine/section/SectionFibers.h"
+#include "engine/report/SectionReport.h"
+#include "engine/input/Validation.h"
+
+#include "engine/common/OutputText.h"
+#include "engine/common/ParallelCases.h"
+#include "engine/soil/SoilProfile.h"
+#include "model/InputCodes.h"
+
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+struct Labels {
+    const char* depth;     // report depths, ft / m
+    const char* length;    // deflection, in / m
+    const char* moment;
+    const char* force;
+    const char* lineLoad;
+    const char* ei;
+    const char* modulus;   // Es
+    const char* stress;
+    const char* cohesion;
+    const char* weight;
+    const char* subgrade;
+    const char* dimension;
+    const char* movement;
+    Real depthFactor;      // SI metres per report depth unit
+};
+
+Labels LabelsFor(int units)
+{
+    if (units == 1)
+        return {"ft", "in", "in-lb", "lb", "lb/in", "lb-in2", "lb/in2", "psi", "psf", "pcf", "pci", "in", "in",
+                0.3048L};
+    return {"m", "m", "kN-m", "kN", "kN/m", "kN-m2", "kN/m2", "kPa", "kPa", "kN/m3", "kN/m3", "mm", "mm", 1};
+}
+
+std::string N(Real v) { return OutputText::Number(v, 6); }
+void AppendF(std::string& line, Real v, int width = 13) { OutputText::AppendField(line, v, width, 5); }
+std::string F(Real v, int width = 13)
+{
+    std::string field;
+    AppendF(field, v, width);
+    return field;
+}
+std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
+
+const char* ConditionText(int condition)
+{
+    switch (condition) {
+    case HeadCondition::ShearMoment: return "shear and moment";
+    case HeadCondition::ShearSlope: return "shear and slope";
+    case HeadCondition::ShearRotationalStiffness: return "shear and rotational stiffness";
+    case HeadCondition::DeflectionMoment: return "deflection and moment";
+    case HeadCondition::DeflectionSlope: return "deflection and slope";
+    default: return "unknown";
+    }
+}
+
+std::string SecondValueUnit(int condition, const Labels& l)
+{
+    if (HeadCondition::GivesSlope(condition))
+        return "rad";
+    if (condition == HeadCondition::ShearRotationalStiffness)
+        return std::string(l.moment) + "/rad";
+    return l.moment;
+}
+
+// A nonlinear section has no single modulus or moment of inertia: its row gives the width that meets the soil,
+// and the line below it the bending stiffness of the uncracked section, both from the engine's own model.
+void NonlinearSectionEcho(OutputText& out, std::size_t index, const SectionInput& s, int designCode,
+                          const UnitScale& scale, const Labels& l)
+{
+    SectionFibers model;
+    const bool built = HasFiberModel(s.type) &&
+                       BuildSectionFibers(*s.record, scale, NominalConcreteStrain(designCode), model) == 0;
+    const std::string width = built ? F(model.width / scale.dimension, 14) : T("-", 14);
+    out.Line(T(std::to_string(index + 1), 7) + T(std::to_string(s.type), 6) + T("-", 7) + F(s.length, 14) +
+             T("-", 14) + width + width + T("-", 14) + T("-", 14));
+    if (!HasFiberModel(s.type))
+        return;
+    std::string line = std::string("           ") + SectionTypeName(s.type) + " section, nonlinear";
+    if (built && model.table.empty())
+        line += ": uncracked EI " + N(model.section.InitialStiffness() / scale.stiffnessEI) + " " + l.ei +
+                " of its fibre model";
+    else if (built)
+        line += ": bending stiffness as input";
+    out.Line(line);
+}
+
+void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
+{
+    const UnitScale scale = UnitScale::ForUnits(in.units == 1 ? 1 : 2);
+    out.Line("INPUT DATA").Line("----------");
+    for (const std::string& t : in.titles)
+        if (!t.empty())
+            out.Line("  " + t);
+    out.Line(std::string("  Units: ") + (in.units == 1 ? "USCS" : in.units == 2 ? "SI" : "unrecognised"));
+    out.Line(std::string("  Loading: ") + (in.cyclic ? "cyclic, " + std::to_string(in.cycles) + " cycles" : "static"));
+    out.Line("  Pile increments: " + std::to_string(in.increments) + ", iteration limit: " +
+             std::to_string(in.iterationLimit) + ", convergence tolerance: " + N(in.tolerance) + " " + l.length +
+             ", deflection limit: " + N(in.deflectionLimit) + " " + l.length);
+    out.Line(std::string("  Layering correction: ") + (in.layeringCorrection ? "yes" : "no") +
+             (in.layeringCorrection ? (in.layeringCorrectionSameType ? ", also between layers of the same type"
+                                                                     : ", only between layers of different types")
+                                    : ""));
+    if (in.groundSlope != 0 || in.batter != 0) {
+        out.Line("  Ground slope " + N(in.groundSlope) + " deg, positive where the ground falls towards positive deflections;");
+        out.Line("  pile batter " + N(in.batter) + " deg, positive where the tip lies on the negative side of the head.");
+        out.Line("  Sand and clay wedges take their sloping-ground forms and the resistance of sand (and of the friction");
+        out.Line("  of silt) the battered-pile ratio of Kubo (1965), so that the p-y curves differ with the direction of");
+        out.Line("  loading.");
+        if (in.batter != 0) {
+            out.Line("  The soil layers lie at vertical depths below the pile head, reached along the battered pile at");
+            out.Line("  the vertical depth divided by cos(batter).");
+        }
+    }
+    out.Line();
+    out.Line("  Pile sections (from the head down):");
+    out.Line("    No.  Type  Shape" + T(std::string("Length ") + l.depth, 14) + T(std::string("E ") + l.stress, 14) +
+             T(std::string("b top ") + l.dimension, 14) + T(std::string("b bot ") + l.dimension, 14) +
+             T(std::string("I top ") + l.dimension + "4", 14) + T(std::string("I bot ") + l.dimension + "4", 14));
+    for (std::size_t i = 0; i < in.sections.size(); ++i) {
+        const SectionInput& s = in.sections[i];
+        if (s.type == SectionType::Elastic || s.type == SectionType::ElasticPlastic || !s.record) {
+            out.Line(T(std::to_string(i + 1), 7) + T(std::to_string(s.type), 6) + T(std::to_string(s.shape), 7) +
+                     F(s.length, 14) + F(s.modulus, 14) + F(s.widthTop, 14) + F(s.widthBottom, 14) +
+                     F(s.inertiaTop, 14) + F(s.inertiaBottom, 14));
+            continue;
+        }
+        NonlinearSectionEcho(out, i, s, in.designCode, scale, l);
+    }
+    out.Line();
+    out.Line("  Soil layers (depths below the pile head; the first layer's top is the ground surface):");
+    for (std::size_t i = 0; i < in.layers.size(); ++i) {
+        const SoilLayerInput& s = in.layers[i];
+        out.Line("    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) + " to " +
+                 N(s.bottom) + " " + l.depth);
+        for (int end = 0; end < 2; ++end) {
+            const SoilProperties& p = end == 0 ? s.atTop : s.atBottom;
+            std::string line = std::string(end == 0 ? "      top:    " : "      bottom: ") + "gamma' " +
+                               N(p.unitWeight) + " " + l.weight;
+            if (PyModel::IsClay(s.model)) {
+                line += ", c " + N(p.cohesion) + " " + l.cohesion + ", eps50 ";
+                line += p.eps50 > 0 ? N(p.eps50)
+                                    : N(SoilProfile::DefaultEps50(s.model, p.cohesion * scale.cohesion)) + " (default)";
+                if (s.model == PyModelCode::ApiSoftClay)
+                    line += ", J " + N(p.jFactor);
+                else if (s.model != PyModelCode::StiffClayWithWater)
+                    line += ", J 0.5";
+                if (s.model == PyModelCode::StiffClayWithWater || s.model == PyModelCode::ModStiffClayWithoutWater)
+                    line += ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
+                                                      : std::string("by the stiff clay table of c (default)"));
+            } else if (PyModel::IsSand(s.model)) {
+                line += ", phi " + N(p.frictionAngle) + " deg, k ";
+                bool outside = false;
+                Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
+                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
+                                        : N(k / scale.subgrade) + " " + l.subgrade + " (default from the API chart, " +
+                                              (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
+                                                   ? "submerged)"
+                                                   : "above the water table)");
+                if (s.model == PyModelCode::ReeseSand && end == 0)
+                    line += "; A and B by x/b from digitised readings of the charts of Reese, Cox & Koop (1974)";
+            } else if (s.model == PyModelCode::CementedSilt) {
+                line += ", c " + N(p.cohesion) + " " + l.cohesion + ", phi " + N(p.frictionAngle) + " deg, k ";
+                bool outside = false;
+                Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
+                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
+                                        : N(k / scale.subgrade) + " " + l.subgrade + " (default from the sand chart)";
+                if (end == 0)
+                    line += "; pu = A p(phi) + p(c), pm = B p(phi) + p(c): the sand curve of Reese, Cox & Koop "
+                            "(1974) with the soft clay wedge p(c) (J 0.5, up to 9cb) added to its resistances, A and "
+                            "B its digitised factors; this combination is not a published criterion";
+            } else if (s.model == PyModelCode::LiquefiedSandHybrid) {
+                line += p.residualStrength > 0
+                            ? ", residual strength " + N(p.residualStrength) + " " + l.cohesion + ", eps50 " +
+                                  (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
+                            : ", SPT N " + N(p.sptCount) +
+                                  " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
+                                  "the soft clay default of Sr";
+            } else if (s.model == PyModelCode::StrongRock) {
+                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress;
+            } else if (s.model == PyModelCode::WeakRock) {
+                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
+                        l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);
+            } else if (s.model == PyModelCode::ElasticSubgrade) {
+                line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
+            } else if (s.model == PyModelCode::UserCurves) {
+                line += ", " + std::to_string(p.curve.size()) + " p-y points";
+            }
+            out.Line(line);
+        }
+    }
+    out.Line();
+    out.Line(in.useLrfd ? "  Load cases (one per LRFD load combination, with its factored loads):" : "  Load cases:");
+    for (std::size_t i = 0; i < in.loads.size(); ++i) {
+        const LoadCaseInput& c = in.loads[i];
+        bool deflection = HeadCondition::GivesDeflection(c.condition);
+        out.Line("    Case " + std::to_string(i + 1) + ": " + ConditionText(c.condition) + ", " +
+                 N(c.value1) + " " + (deflection ? l.length : l.force) + ", " + N(c.value2) + " " +
+                 SecondValueUnit(c.condition, l) + ", axial load " + N(c.axial) + " " + l.force +
+                 (c.topDeflectionVsLength ? ", top deflection against pile length" : ""));
+    }
+    auto echoProfiles = [&](const char* title, ProfileUse use, const std::vector<std::vector<DepthValue>>& profiles,
+                            const char* unit) {
+        if (use == ProfileUse::None)
+            return;
+        out.Line(std::string("  ") + title + (use == ProfileUse::One ? " (one for all cases):" : " (one per case):"));
+        for (std::size_t i = 0; i < profiles.size(); ++i) {
+            std::string line = "    " + std::to_string(i + 1) + ":";
+            for (const DepthValue& v : profiles[i])
+                line += " (" + N(v.depth) + " " + l.depth + ", " + N(v.value) + " " + unit + ")";
+            out.Line(line);
+        }
+    };
+    echoProfiles("Distributed lateral loads", in.distributedLoads, in.distributedProfiles, l.lineLoad);
+    echoProfiles("Soil movements", in.soilMovements, in.soilMovementProfiles, l.movement);
+    if (in.usePyModifiers) {
+        out.Line("  p-y multipliers (depth, pm, ym):");
+        for (const ModifierPoint& m : in.pyModifiers)
+            out.Line("    " + N(m.depth) + " " + l.depth + ", " + N(m.pMultiplier) + ", " + N(m.yMultiplier));
+    }
+    if (in.useTipShear) {
+        out.Line("  Tip shear resistance (displacement, shear):");
+        for (const TipShearPoint& t : in.tipShear)
+            out.Line("    " + N(t.displacement) + " " + l.length + ", " + N(t.shear) + " " + l.force);
+    }
+    out.Line();
+}
+
+void SignConvention(OutputText& out)
+{
+    out.Line("SIGN CONVENTION");
+    out.Line("  Deflection y is positive in the direction of a positive pile-head shear. Shear and moment are");
+    out.Line("  positive when each alone gives a positive pile-head deflection. The axial load is positive in");
+    out.Line("  compression. The soil reaction p acts against the deflection relative to the soil movement.");
+    out.Line();
+}
+
+void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
+               std::size_t index, const Labels& l)
+{
+    const UnitScale& u = data.scale;
+    const CaseResult& r = outcome.result;
+    out.Line("LOAD CASE " + std::to_string(index + 1));
+    out.Line(std::string("  ") + CaseFailureText(r.failure) + " after " + std::to_string(r.iterations) +
+             " iterations (last change of deflection " + N(r.lastChange / u.length) + " " + l.length + ")");
+    if (!r.ok()) {
+        out.Line();
+        return;
+    }
+    out.Line("  Pile-head deflection " + N(r.headDeflection / u.length) + " " + l.length + ", slope " +
+             N(r.headSlope) + " rad, shear " + N(r.headShear / u.force) + " " + l.force + ", moment " +
+             N(r.headMoment / u.moment) + " " + l.moment);
+    out.Line("  Maximum moment " + N(r.maxMoment / u.moment) + " " + l.moment + " at " +
+             N(r.maxMomentDepth / l.depthFactor) + " " + l.depth + ", maximum shear " + N(r.maxShear / u.force) +
+             " " + l.force);
+    if (r.tipForce != 0)
+        out.Line("  Shear carried by the tip " + N(r.tipForce / u.force) + " " + l.force);
+    if (!in.printSummaryOnly) {
+        out.Line(T(std::string("x ") + l.depth) + T(std::string("y ") + l.length) + T("slope rad") +
+                 T(std::string("M ") + l.moment) + T(std::string("V ") + l.force) + T(std::string("p ") + l.lineLoad) +
+                 T(std::string("Es ") + l.modulus) + T(std::string("EI ") + l.ei));
+        std::size_t step = static_cast<std::size_t>(std::max(1, in.linePrintingIncrement));
+        std::string line;
+        for (std::size_t i = 0; i < r.x.size(); i += step) {
+            line.clear();
+            for (Real v : {r.x[i] / l.depthFactor, r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment,
+                           r.ShearAt(i) / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
+                           r.ei[i] / u.stiffnessEI})
+                AppendF(line, v);
+            out.Line(line);
+        }
+    }
+    if (!outcome.topDeflectionRows.empty()) {
+        out.Line("  Pile-head deflection against pile length:");
+        out.Line(T(std::string("length ") + l.depth) + T(std::string("y top ") + l.length) +
+                 T(std::string("M max ") + l.moment) + T(std::string("V max ") + l.force));
+        for (const TopDeflectionRow& row : outcome.topDeflectionRows)
+            out.Line(F(row.length / l.depthFactor) + F(row.headDeflection / u.length) + F(row.maxMoment / u.moment) +
+                     F(row.maxShear / u.force));
+    }
+    out.Line();
+}
+
+} // namespace
+
+std::string DescribeReturnCode(int code)
+{
+    if (code == 0)
+        return "success";
+    if (code == ReturnCode::NotSupported)
+        return "the input asks for an analysis that this engine version does not compute";
+    // Three codes of the warning band stand for failures: the plot file is read, but the program shows an error.
+    if (code == ReturnCode::AllCasesFailed)
+        return "error: all load cases ended with no solution";
+    if (code == ReturnCode::SomeCasesFailed)
+        return "error: one or more load cases ended with no solution";
+    if (code == ReturnCode::LrfdMomentFailed)
+        return "error: one or more load combinations develop moments beyond the factored moment capacity";
+    if (code == ReturnCode::MultipleWarnings)
+        return "success with several warnings";
+    if (code <= -300 && code >= -4000)
+        return "success with a warning";
+    if (code >= 100 && code <= 199)
+        return "input error";
+    if (code >= 200 && code <= 299)
+        return "runtime error";
+    if (code == ReturnCode::VersionMismatch)
+        return "interface version mismatch";
+    return "unrecognised";
+}
+
+std::string BuildReport(const ReportContext& c)
+{
+    OutputText out;
+    out.Line("Kalno 10 computation engine: lateral analysis of a single pile");
+    out.Line("==============================================================");
+    if (c.files) {
+        out.Line("User: " + c.files->userName);
+        out.Line("Company: " + c.files->company);
+        out.Line("Input file: " + c.files->input);
+    }
+    out.Line();
+    const int units = c.input && c.input->units == 1 ? 1 : 2;
+    Labels l = LabelsFor(units);
+    if (c.input)
+        EchoInput(out, *c.input, l);
+    // Messages made for the program's boxes break their lines with a bare CR; the report gives them whole lines.
+    for (const std::string& m : c.messages) {
+        std::size_t start = 0;
+        while (true) {
+            std::size_t end = m.find('\r', start);
+            out.Line(m.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    if (c.validation && !c.validation->errors.empty()) {
+        out.Line("INPUT ERRORS (no analysis was made)");
+        for (const InputIssue& e : c.validation->errors)
+            out.Line("  Code " + std::to_string(e.code) + ": " + e.text);
+        out.Line();
+    }
+    if (c.analysis && c.sectionCurves && c.input)
+        SectionCurvesReport(out, *c.analysis, *c.sectionCurves, c.input->computeShearCapacity);
+    if (c.analysis && c.results && c.input) {
+        SignConvention(out);
+        const UnitScale& u = c.analysis->scale;
+        // The tables of the cases are written on threads of their own and joined in the order of the cases.
+        std::vector<OutputText> tables(c.results->cases.size());
+        const std::size_t rows = tables.size() * static_cast<std::size_t>(c.analysis->increments + 1);
+        ForEachIndex(tables.size(), WorkersFor(rows), [&](int, std::size_t i) {
+            tables[i].Reserve(static_cast<std::size_t>(c.analysis->increments + 1) * 8 * 13 + 1024);
+            CaseTable(tables[i], *c.analysis, *c.input, c.results->cases[i], i, l);
+        });
+        std::size_t bytes = 0;
+        for (const OutputText& table : tables)
+            bytes += table.str().size();
+        out.Reserve(bytes + 64 * 1024);
+        for (const OutputText& table : tables)
+            out.Append(table);
+        if (!c.results->curves.empty()) {
+            out.Line("P-Y CURVES AT THE OUTPUT DEPTHS");
+            for (const PyOutputCurve& curve : c.results->curves) {
+                out.Line("  Depth " + N(curve.depth / l.depthFactor) + " " + l.depth +
+                         (curve.direction == 1 ? ", loading towards positive y"
+                          : curve.direction == 2 ? ", loading towards negative y"
+                                                 : "") +
+                         ":" + T(std::string("y ") + l.length) + T(std::string("p ") + l.lineLoad));
+                for (const PyPoint& p : curve.points)
+                    out.Line(T("", 14) + F(p.y / u.length) + F(p.p / u.lineLoad));
+            }
+            out.Line();
+        }
+        out.Line("SUMMARY OF LOAD CASES");
+        out.Line(T("case", 6) + T("condition", 11) + T(std::string("V head ") + l.force, 15) +
+                 T(std::string("y head ") + l.length, 15) + T("slope rad", 15) +
+                 T(std::string("M max ") + l.moment, 15) + T(std::string("V max ") + l.force, 15));
+        for (std::size_t i = 0; i < c.results->cases.size(); ++i) {
+            const CaseResult& r = c.results->cases[i].result;
+            std::string line = T(std::to_string(i + 1), 6) + T(std::to_string(c.analysis->loads[i].condition), 11);
+            if (r.ok())
+                line += F(r.headShear / u.force, 15) + F(r.headDeflection / u.length, 15) + F(r.headSlope, 15) +
+                        F(r.maxMoment / u.moment, 15) + F(r.maxShear / u.force, 15);
+            else
+                line += "   no solution: " + std::string(CaseFailureText(r.failure));
+            out.Line(line);
+        }
+        out.Line();
+        if (c.lrfd)
+            LrfdPerformanceReport(out, *c.input, *c.analysis, *c.lrfd);
+        HeadAnalysesReport(out, *c.analysis, *c.input, c.results->head);
+    }
+    std::vector<InputIssue> warnings;
+    if (c.validation)
+        warnings = c.validation->warnings;
+    warnings.insert(warnings.end(), c.runtimeWarnings.begin(), c.runtimeWarnings.end());
+    if (!warnings.empty()) {
+        out.Line("WARNINGS");
+        for (const InputIssue& w : warnings)
+            out.Line("  Warning " + std::to_string(w.code) + ": " + w.text);
+        out.Line();
+    }
+    if (c.validation)
+        for (const std::string& note : c.validation->notes)
+            out.Line("Note: " + note);
+    out.Line("Return code " + std::to_string(c.returnCode) + " (" + DescribeReturnCode(c.returnCode) + ")");
+    return out.TakeText();
+}
+
+} // namespace kalno::engine

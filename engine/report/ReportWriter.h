@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/solver/AnalysisData.h"
+#include "engine/common/EngineInput.h"
+#include "engine/analyses/LateralAnalysis.h"
+#include "engine/input/Validation.h"
+
+#include <string>
+#include <vector>
+
+namespace kalno::engine {
+
+struct LrfdResults;
+
+struct RunFiles {
+    std::string input;
+    std::string report;
+    std::string plot;
+    std::string notes;
+    std::string userName;
+    std::string company;
+    // Convergence far beyond the input's own (tolerance / 10,000, not below 1e-12 of the pile length; ten times
+    // the iteration limit): a reference solution that a faster or changed engine is judged against.
+    bool tightConvergence = false;
+};
+
+// Everything the report of one run shows. Input, analysis and results are absent when the run ended before
+// them.
+struct ReportContext {
+    const RunFiles* files = nullptr;
+    const EngineInput* input = nullptr;
+    const ValidationResult* validation = nullptr;
+    const AnalysisData* analysis = nullptr;
+    const LateralResults* results = nullptr;
+    const SectionCurves* sectionCurves = nullptr; // the nonlinear sections, in both kinds of analysis
+    const LrfdResults* lrfd = nullptr;            // the checks of an LRFD run
+    std::vector<std::string> messages; // reasons the run ended early, and other notes
+    std::vector<InputIssue> runtimeWarnings;
+    int returnCode = 0;
+};
+
+// The output report: the input echoed with its units and the defaults applied, the sign convention, the
+// response of every load case and the summaries, then warnings and the final code. UTF-8 text; the caller
+// converts it for the file.
+std::string BuildReport(const ReportContext& context);
+
+// Meaning of a return code, by its band.
+std::string DescribeReturnCode(int code);
+
+} // namespace kalno::engine

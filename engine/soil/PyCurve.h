@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/common/EngineInput.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// One p-y curve at one depth, in SI (y in m, p in N/m). p(y) is the magnitude of the soil resistance for a
+// deflection magnitude y relative to the soil; every curve is symmetric. A curve is a small value: the
+// analysis builds one per node before it iterates and never allocates while it iterates.
+class PyCurve {
+public:
+    enum class Kind {
+        None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, LiquefiedSand, StrongRock, Linear, UserPoints
+    };
+
+    // Matlock (1970) soft clay. Static: p = 0.5 pu (y/y50)^(1/3) up to 8 y50. Cyclic: the static curve up to
+    // 3 y50; below the transition depth xr it stays at 0.72 pu, above xr it falls linearly to
+    // 0.72 pu x/xr at 15 y50 (the loss of resistance near the surface where a gap opens).
+    static PyCurve SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition);
+    // Welch & Reese (1972) stiff clay without free water: p = 0.5 pu (y/y50)^(1/4) up to 16 y50. Cyclic loading
+    // stretches the deflection of each resistance by y50 C log10 N, C = 9.6 (p/pu)^4, which is the static curve
+    // with y50 replaced by y50 (1 + 0.6 log10 N).
+    // With an initial modulus k x > 0 the curve is min(k x y, that curve): the modified criterion, whose
+    // initial slope comes from k (the stretching acts on the curve only, not on the line).
+    static PyCurve StiffClay(Real pu, Real y50, bool cyclic, int cycles, Real initialModulus = 0);
+    // Reese, Cox & Koop (1975) stiff clay with free water, with y50 = ε50 b and the factor A (As static, Ac
+    // cyclic). Static: 0.5 pc (y/y50)^0.5 to As y50, less 0.055 pc ((y − As y50)/(As y50))^1.25 to 6 As y50, a
+    // line of slope −0.0625 pc/y50 to 18 As y50, then 0.5 pc √(6 As) − 0.411 pc − 0.75 pc As, not below 0, with
+    // 0.411 unrounded so that the curve is continuous at every joint (PyCurve.cpp). Cyclic,
+    // yp = 4.1 Ac y50: Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, a line of slope −0.085 pc/y50 to
+    // 1.8 yp from the parabola's end (the criterion's 0.936 unrounded), then constant. Both under the initial
+    // line k x y, which cuts off any segment it passes below.
+    static PyCurve StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus);
+    // API RP 2A sand (O'Neill & Murchison 1983): p = A pu tanh(k x y / (A pu)).
+    static PyCurve ApiSand(Real pu, Real factorA, Real initialModulus);
+    // Reese, Cox & Koop (1974) sand: the initial line k x y, then the parabola C y^(1/n) through (ym, pm) whose
+    // exponent makes it meet the straight line from (ym, pm) to (yu, pu) with a common slope, then pu. Taken as
+    // min(k x y, parabola-line-plateau), which is the four published segments where the initial line meets
+    // the parabola before ym and stays sound where it does not. A flat pu where pu does not exceed pm.
+    static PyCurve ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModulus);
+    // Rollins et al. (2005) liquefied sand at depth z (m) for a width b (m), in the published kN/m and mm:
+    // p = Pd A (B y)^C, A = 3e-7 (z + 1)^6.05, B = 2.80 (z + 1)^0.11, C = 2.85 (z + 1)^-0.41, with the diameter
+    // factor Pd = 3.81 ln b + 5.6 (b held to the tested 0.3 to 2.6 m) and the published limit of 15 kN/m for
+    // the 0.3 m pile scaled by Pd. The hybrid model of Franke & Rollins (2013) takes the lesser of that and the
+    // static Matlock curve of the residual strength (pu and y50 given; pu = 0 for the plain model).
+    static PyCurve LiquefiedSand(Real depth, Real width, Real residualPu, Real residualY50);
+    static Real LiquefiedSandDiameterFactor(Real width);
+    // Reese & Nyman (1978) vuggy limestone, su = qu/2: p = 2000 su y up to 0.0004 b (0.8 su b), then a slope of
+    // 100 su up to pu = su b at 0.0024 b. The criterion assumes brittle failure beyond; the curve holds pu there
+    // so that the iteration stays stable, and the run warns of every deflection past 0.0024 b.
+    static PyCurve StrongRock(Real su, Real width);
+    // p = E y: the elastic subgrade (E = k b).
+    static PyCurve Linear(Real modulus);
+    // User curves: p = (1 - t) p_top(y) + t p_bot(y), each piecewise linear and constant beyond its last point.
+    // The curves are held by reference and must outlive this one.
+    static PyCurve UserPoints(const std::vector<PyPoint>* top, const std::vector<PyPoint>* bottom, Real t);
+
+    Kind kind() const { return kind_; }
+    bool HasSoil() const { return kind_ != Kind::None; }
+    Real P(Real y) const;
+    // Secant modulus p(y)/y; at y below `yFloor` the secant of yFloor is used, since curves with an infinite
+    // initial slope have no modulus at zero.
+    Real Secant(Real y, Real yFloor) const;
+    // The same in double, several times faster: for an iteration whose moduli need no more than double's digits.
+    double Secant(double y, double yFloor) const;
+    // Ultimate resistance; for a linear curve there is none and the result is 0.
+    Real Ultimate() const;
+    bool HasUltimate() const { return kind_ != Kind::Linear && kind_ != Kind::None; }
+    // Deflection at which the curve reaches its ultimate resistance (or `fallback` where it has none).
+    Real FullyMobilised(Real fallback) const;
+    Real y50() const { return y50_; }
+
+private:
+    // P without the call, in the arithmetic T: the secant modulus takes it inline.
+    template <class T>
+    T Resistance(T y) const;
+    template <class T>
+    T SecantIn(T y, T yFloor) const;
+
+    Kind kind_ = Kind::None;
+    bool cyclic_ = false;
+    Real pu_ = 0;
+    Real y50_ = 0;
+    Real a_ = 0;   // API sand: A; soft clay cyclic: x/xr
+    Real k_ = 0;   // API sand: k x; linear: modulus
+    Real t_ = 0;
+    Real pm_ = 0;  // Reese sand: point m and the end of the line m-u
+    Real ym_ = 0;
+    Real yu_ = 0;
+    Real rollinsB_ = 0; // liquefied sand: B and C (A Pd is a_, the limit yu_)
+    Real rollinsC_ = 0;
+    const std::vector<PyPoint>* top_ = nullptr;
+    const std::vector<PyPoint>* bottom_ = nullptr;
+};
+
+// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point.
+Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
+
+} // namespace kalno::engine

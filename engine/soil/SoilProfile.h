@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/common/EngineInput.h"
+#include "engine/soil/PyCurve.h"
+#include "model/PyModels.h"
+#include "platform/Real.h"
+
+#include <vector>
+
+namespace kalno::engine {
+
+// The p-y models (model/PyModels.h) whose laws this engine computes.
+namespace PyModel {
+bool IsComputed(int code);
+bool IsClay(int code);
+// Reese sand and API sand: the wedge and flow resistance of Reese, Cox & Koop (1974) and the k-φ default.
+bool IsSand(int code);
+// The models whose ultimate resistance grows with depth by their criterion's own law, so that the
+// equivalent-depth correction for layered soil changes their curves.
+bool CorrectsForLayering(int code);
+} // namespace PyModel
+
+// A soil layer in SI: depths in m below the pile head, unit weight N/m3, cohesion Pa, k N/m3, user curves m, N/m.
+struct SoilLayerSi {
+    int model = 1;
+    Real top = 0;
+    Real bottom = 0;
+    SoilProperties atTop;
+    SoilProperties atBottom;
+};
+
+// A stretch of the pile with the width it shows the soil, linear from its top to its bottom; vertical depths
+// below the pile head.
+struct PileWidthSpan {
+    Real top = 0;
+    Real bottom = 0;
+    Real widthTop = 0;
+    Real widthBottom = 0;
+};
+
+// Coefficients of the ultimate resistance of sand, pu = min((C1 x + C2 b) σ'v, C3 b σ'v).
+struct SandCoefficients {
+    Real c1 = 0;
+    Real c2 = 0;
+    Real c3 = 0;
+    bool wedgeImpossible = false; // loading uphill on a slope too steep for a wedge: the flow value governs
+};
+
+// The soil beside the pile: layers from the ground surface (the first layer's top) down, with the overburden
+// stress and the p-y curve at any depth. No soil acts above the ground surface or in gaps between layers.
+class SoilProfile {
+public:
+    SoilProfile() = default;
+    // `pile`: the pile's widths from the head down, along which the layering correction integrates the
+    // resistance of the soil. `groundSlope` and `batter` in radians, signed as in engine/SlopeAndBatter.h.
+    SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthSpan> pile, bool cyclic, int cycles,
+                bool layeringCorrection, bool correctionInSameType, Real groundSlope = 0, Real batter = 0);
+
+    const std::vector<SoilLayerSi>& layers() const { return layers_; }
+    Real GroundSurface() const { return layers_.empty() ? 0 : layers_.front().top; }
+    // The layer that holds depth x (the lower one on a boundary), or -1.
+    int LayerAt(Real x) const;
+    // The layer just below and just above depth x, or -1 where no soil is; they differ only where x lies
+    // within `tolerance` of the ground surface, a layer boundary or the bottom of a layer.
+    int LayerBelow(Real x, Real tolerance) const;
+    int LayerAbove(Real x, Real tolerance) const;
+    // σ'v = ∫ γ' dz from the ground surface, across layers (linear γ' within a layer, none in gaps).
+    Real Overburden(Real x) const;
+    // Whether a ground slope or a batter makes the curves differ with the direction of loading.
+    bool Asymmetric() const { return slope_ != 0 || batter_ != 0; }
+    // The p-y curve at depth x (below the pile head) for a pile of width b; `direction` +1 or -1 for loading
+    // towards the positive or negative side (engine/SlopeAndBatter.h), 0 for level ground and a vertical pile.
+    PyCurve CurveAt(Real x, Real width, int direction = 0) const;
+    // The p-y curve of layer i at depth x (clamped to the layer), or no soil for -1.
+    PyCurve CurveIn(int layer, Real x, Real width, int direction = 0) const;
+    // Whether the equivalent-depth correction acts on layer i.
+    bool CorrectionApplies(int layer) const;
+    // Equivalent depth below the ground of the top of layer i (Georgiadis 1983), or the layer's actual depth
+    // where no correction applies. The resistances it equates are those along the pile as it is, each depth
+    // with the pile's width there, so that a tapered or stepped pile has one equivalent depth per layer.
+    Real EquivalentTopDepth(int layer) const { return equivalentTop_[static_cast<std::size_t>(layer)]; }
+
+    // With a ground slope (rad) as the loading sees it, positive towards the downhill side, the wedge is that of
+    // sloping ground.
+    static SandCoefficients SandCoefficientsFor(Real frictionAngleDeg, Real slopeTowardsLoad = 0);
+    // ε50 when the input gives 0: soft clay by c below 25, 25-50, above 50 kPa; stiff clay by 50-100,
+    // 100-200, above 200 kPa. A layer takes it at its top and bottom and interpolates between them, so that
+    // the curve does not jump where c crosses a band edge inside the layer.
+    static Real DefaultEps50(int model, Real cohesionPa);
+    // k of the API chart for sand by friction angle; submerged below an effective unit weight of 12.6 kN/m3
+    // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped).
+    static Real DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart);
+    static constexpr Real SubmergedUnitWeightLimit = 12600; // N/m3 (80 pcf)
+    // k of stiff clay (N/m3) by the average undrained strength, Reese, Cox & Koop (1975): static 135, 270 and
+    // 540 MN/m3, cyclic 55, 110 and 220 MN/m3 for 50-100, 100-200 and 200-400 kPa (the first band below, the
+    // last above). The modified stiff clay without free water takes the same table.
+    static Real DefaultStiffClayK(Real averageCohesionPa, bool cyclic);
+    // The residual strength of liquefied sand (Pa): the given one, or from the blow count, taken as
+    // (N1)60cs-Sr, by Idriss & Boulanger (2007) where void redistribution could be significant:
+    // Sr = σ'v exp(N/16 + ((N − 16)/21.2)³ − 3).
+    static Real ResidualStrength(const SoilProperties& props, Real overburdenPa);
+
+private:
+    struct Point {
+        Real depth;      // depth below the ground used by the criterion
+        Real overburden; // σ'v used by the criterion
+        Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
+        Real rockDepth = 0;       // depth below the top of the rock that holds the point
+    };
+    SoilProperties PropertiesAt(int layer, Real x) const;
+    // Depth and overburden at which the criterion of layer i is evaluated for depth x.
+    Point CriterionPoint(int layer, Real x) const;
+    PyCurve BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t, int layer,
+                       int direction = 0) const;
+    Real Ultimate(int model, const SoilProperties& props, const Point& at, Real width, int direction = 0) const;
+    // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
+    Real SandResistance(const SoilProperties& props, const Point& at, Real width, int direction) const;
+    // Cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
+    struct CementedParts {
+        Real frictional = 0;
+        Real cohesive = 0;
+    };
+    CementedParts CementedResistance(const SoilProperties& props, const Point& at, Real width, int direction) const;
+    bool IsRockMassTop(int layer) const;
+    Real ActualResistanceAbove(int layer) const;
+    Real ComputeEquivalentTopDepth(int layer) const;
+    // The pile's width at vertical depth z below the head: the span below on a joint, the ends' widths beyond.
+    Real PileWidthAt(Real z) const;
+    // ∫ f(z, b(z)) dz from a to b along the pile's widths b, split where they have a joint.
+    template <typename F>
+    Real IntegrateAlongPile(F f, Real a, Real b) const;
+
+    std::vector<SoilLayerSi> layers_;
+    bool cyclic_ = false;
+    int cycles_ = 1;
+    bool correction_ = true;
+    bool correctionSameType_ = true;
+    Real slope_ = 0;
+    Real batter_ = 0;
+    std::vector<PileWidthSpan> pile_;
+    std::vector<Real> equivalentTop_; // per layer, fixed when the profile is made
+};
+
+} // namespace kalno::engine

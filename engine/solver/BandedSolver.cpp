@@ -1,0 +1,196 @@
+#include "engine/solver/BandedSolver.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace kalno::engine {
+
+namespace {
+
+// Whether an entry is zero (either sign), read from its sign-exponent and significand words: the same answer as
+// comparing it with 0 for every encoding, without the x87 unit's compare.
+bool IsZero(const Real& v)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t exponent = 0;
+    std::memcpy(&significand, &v, sizeof significand);
+    std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof exponent);
+    return significand == 0 && (exponent & 0x7fff) == 0;
+}
+
+// Exchanges two runs of entries as their significand and sign-exponent words: the same values, without loading
+// and storing them as 80-bit reals. The words are the ten bytes an 80-bit store writes, so that reading an entry
+// just stored takes it from the store (a 16-byte read of a 10-byte store would wait for the store to finish).
+void SwapEntries(Real* a, Real* b, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        unsigned char* x = reinterpret_cast<unsigned char*>(a + i);
+        unsigned char* y = reinterpret_cast<unsigned char*>(b + i);
+        std::uint64_t sx, sy;
+        std::uint16_t ex, ey;
+        std::memcpy(&sx, x, sizeof sx);
+        std::memcpy(&ex, x + sizeof sx, sizeof ex);
+        std::memcpy(&sy, y, sizeof sy);
+        std::memcpy(&ey, y + sizeof sy, sizeof ey);
+        std::memcpy(x, &sy, sizeof sy);
+        std::memcpy(x + sizeof sy, &ey, sizeof ey);
+        std::memcpy(y, &sx, sizeof sx);
+        std::memcpy(y + sizeof sx, &ex, sizeof ex);
+    }
+}
+
+// The rows' storage is a ring of `Mask` + 1 entries.
+template <std::size_t Mask>
+void SubtractRow(Real* __restrict ri, const Real* __restrict rk, Real factor, std::size_t first, std::size_t last)
+{
+    for (std::size_t c = first; c <= last; ++c)
+        ri[c & Mask] -= factor * rk[c & Mask];
+}
+
+// Two rows at once, each entry of row k read once for both: the same operations on each entry as one at a time.
+template <std::size_t Mask>
+void SubtractRows(Real* __restrict ri, Real* __restrict rj, const Real* __restrict rk, Real fi, Real fj,
+                  std::size_t first, std::size_t last)
+{
+    for (std::size_t c = first; c <= last; ++c) {
+        const Real p = rk[c & Mask];
+        ri[c & Mask] -= fi * p;
+        rj[c & Mask] -= fj * p;
+    }
+}
+
+} // namespace
+
+template <std::size_t Lower, std::size_t Upper>
+BandedSolver<Lower, Upper>::BandedSolver(std::size_t size)
+    : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size)
+{
+    Clear();
+}
+
+template <std::size_t Lower, std::size_t Upper>
+void BandedSolver<Lower, Upper>::Clear()
+{
+    // All-zero bytes are the real +0: cleared as memory, not stored entry by entry as 80-bit reals.
+    std::memset(static_cast<void*>(a_.data()), 0, a_.size() * sizeof(Real));
+    std::memset(static_cast<void*>(rhs_.data()), 0, rhs_.size() * sizeof(Real));
+    for (std::size_t r = 0; r < n_; ++r)
+        spans_[r] = {r, r};
+}
+
+template <std::size_t Lower, std::size_t Upper>
+bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
+{
+    constexpr std::size_t Mask = Ring - 1;
+    Real** const rows = rows_.data();
+    Span* const spans = spans_.data();
+    Real* const rhs = rhs_.data();
+    for (std::size_t r = 0; r < n_; ++r)
+        rows[r] = &a_[r * Ring];
+    // Two running maxima, of the even and the odd rows, so that each compare waits for half as many before it:
+    // the larger of the two is the largest of all (a NaN is never the larger).
+    Real largestEven = 0, largestOdd = 0;
+    std::size_t d = 0;
+    for (; d + 1 < n_; d += 2) {
+        largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
+        largestOdd = std::max(largestOdd, std::fabs(rows[d + 1][(d + 1) & Mask]));
+    }
+    if (d < n_)
+        largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
+    const Real largestDiagonal = std::max(largestEven, largestOdd);
+    Real threshold = relativePivot * largestDiagonal;
+    if (largestDiagonal == 0)
+        return false;
+
+    // The last column that may hold a non-zero in each row: most rows of the band are shorter than the band,
+    // and elimination only ever lengthens a row to the length of the pivot row.
+    for (std::size_t r = 0; r < n_; ++r) {
+        const Real* rr = rows[r];
+        std::size_t last = std::min(n_ - 1, spans[r].last);
+        while (last > r && IsZero(rr[last & Mask]))
+            --last;
+        spans[r].last = last;
+    }
+    bool negative = false;
+    // A row whose first entry lies right of column k has a zero there: it can be neither the pivot (a zero is
+    // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
+    // diagonal row, so its first entry lies left of every later column asked about.
+    for (std::size_t k = 0; k < n_; ++k) {
+        const std::size_t lastRow = std::min(n_ - 1, k + Lower);
+        std::size_t pivot = k;
+        Real best = std::fabs(rows[k][k & Mask]);
+        // The places below that may hold a non-zero in column k; an exchange keeps this set, since the place of
+        // the pivot row takes row k, which has its turn as the diagonal row behind it.
+        std::size_t candidates[Lower];
+        std::size_t candidateCount = 0;
+        for (std::size_t i = k + 1; i <= lastRow; ++i) {
+            if (spans[i].first > k)
+                continue;
+            candidates[candidateCount++] = i;
+            Real v = std::fabs(rows[i][k & Mask]);
+            if (v > best) {
+                best = v;
+                pivot = i;
+            }
+        }
+        if (!(best > threshold))
+            return false;
+        if (pivot != k) {
+            negative = !negative;
+            std::swap(rows[k], rows[pivot]);
+            std::swap(spans[k], spans[pivot]);
+            SwapEntries(&rhs[k], &rhs[pivot], 1);
+        }
+        const Real* rk = rows[k];
+        const std::size_t lastColumn = spans[k].last;
+        const Real inverse = 1 / rk[k & Mask];
+        negative = negative != (inverse < 0);
+        // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
+        // ring finds it cleared when the place serves a column further right.
+        std::size_t below[Lower];
+        std::size_t count = 0;
+        for (std::size_t j = 0; j < candidateCount; ++j) {
+            const std::size_t i = candidates[j];
+            Real& entry = rows[i][k & Mask];
+            if (IsZero(entry))
+                ZeroEntries(&entry, 1);
+            else
+                below[count++] = i;
+        }
+        for (std::size_t j = 0; j < count; j += 2) {
+            const std::size_t i = below[j];
+            Real* ri = rows[i];
+            Real fi = ri[k & Mask] * inverse;
+            ZeroEntries(&ri[k & Mask], 1);
+            if (j + 1 < count) {
+                const std::size_t i2 = below[j + 1];
+                Real* rj = rows[i2];
+                Real fj = rj[k & Mask] * inverse;
+                ZeroEntries(&rj[k & Mask], 1);
+                SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
+                spans[i2].last = std::max(spans[i2].last, lastColumn);
+                rhs[i2] -= fj * rhs[k];
+            } else {
+                SubtractRow<Mask>(ri, rk, fi, k + 1, lastColumn);
+            }
+            spans[i].last = std::max(spans[i].last, lastColumn);
+            rhs[i] -= fi * rhs[k];
+        }
+    }
+    negativeDeterminant_ = negative;
+    for (std::size_t k = n_; k-- > 0;) {
+        const Real* rk = rows[k];
+        const std::size_t lastColumn = spans[k].last;
+        Real sum = rhs[k];
+        for (std::size_t c = k + 1; c <= lastColumn; ++c)
+            sum -= rk[c & Mask] * rhs[c];
+        rhs[k] = sum / rk[k & Mask];
+    }
+    return true;
+}
+
+template class BandedSolver<4, 4>;
+
+} // namespace kalno::engine

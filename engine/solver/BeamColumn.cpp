@@ -1,0 +1,549 @@
+#include "engine/solver/BeamColumn.h"
+
+#include "model/InputCodes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+// Deflections below this fraction of the width have no secant modulus of their own on curves with an
+// infinite initial slope; the modulus of this deflection stands for them.
+constexpr Real TinyDeflectionRatio = 1e-14L;
+// The first iteration uses the secant modulus at one hundredth of the width, within the working range of
+// every curve.
+constexpr Real StartDeflectionRatio = 0.01L;
+constexpr int RelaxAfter = 20;
+constexpr Real PivotLimit = 1e-12L;
+// A change of the deflections this small, relative to the largest, is round-off of the solve.
+constexpr Real RoundOffChange = 1e-15L;
+// The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
+constexpr Real PlateauRoundOff = 1e-12L;
+
+} // namespace
+
+const char* CaseFailureText(CaseFailure failure)
+{
+    switch (failure) {
+    case CaseFailure::None: return "solved";
+    case CaseFailure::NotConverged: return "no convergence within the iteration limit";
+    case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
+    case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
+    case CaseFailure::NonFinite: return "a computed value is not a number";
+    case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
+    case CaseFailure::BeyondBuckling:
+        return "the axial load exceeds the buckling load of the pile: the deflected shape found is unstable";
+    case CaseFailure::SoilFailure:
+        return "the soil has failed: its resistance no longer restrains the pile (the system of equations became "
+               "singular as the deflection grew)";
+    }
+    return "solved";
+}
+
+void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index)
+{
+    // A depth within round-off of a boundary lies on it, and takes the section below, whichever way the unit
+    // conversion rounded it: the tolerance is the one the soil layers use.
+    const Real tolerance = 1e-6L * data.length / std::max(data.increments, 1);
+    const SectionSi* chosen = &data.sections.back();
+    for (const SectionSi& s : data.sections) {
+        if (x < s.bottom - tolerance) {
+            chosen = &s;
+            break;
+        }
+    }
+    if (index)
+        *index = static_cast<int>(chosen - data.sections.data());
+    Real span = chosen->bottom - chosen->top;
+    Real t = span > 0 ? std::clamp((x - chosen->top) / span, Real(0), Real(1)) : 0;
+    ei = chosen->eiTop + (chosen->eiBottom - chosen->eiTop) * t;
+    width = chosen->widthTop + (chosen->widthBottom - chosen->widthTop) * t;
+}
+
+void PileModel::ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym)
+{
+    pm = 1;
+    ym = 1;
+    const auto& table = data.modifiers;
+    if (!data.useModifiers || table.empty())
+        return;
+    if (x <= table.front().depth) {
+        pm = table.front().pm;
+        ym = table.front().ym;
+        return;
+    }
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (x <= table[i].depth) {
+            Real span = table[i].depth - table[i - 1].depth;
+            Real t = span > 0 ? (x - table[i - 1].depth) / span : 1;
+            pm = table[i - 1].pm + (table[i].pm - table[i - 1].pm) * t;
+            ym = table[i - 1].ym + (table[i].ym - table[i - 1].ym) * t;
+            return;
+        }
+    }
+    pm = table.back().pm;
+    ym = table.back().ym;
+}
+
+PileModel::PileModel(const AnalysisData& data, Real length)
+    : data_(&data), n_(data.increments), length_(length), h_(length / data.increments)
+{
+    nodes_.resize(static_cast<std::size_t>(n_) + 1);
+    for (int i = 0; i <= n_; ++i) {
+        PileNode& node = nodes_[static_cast<std::size_t>(i)];
+        node.x = i == n_ ? length : i * h_;
+        SectionAt(data, node.x, node.ei, node.width, &node.section);
+        const SectionSi& section = data.sections[static_cast<std::size_t>(node.section)];
+        if (section.fibers >= 0) {
+            const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(section.fibers)];
+            if (f.elasticPlastic && f.plasticTop > 0 && section.eiTop > 0 && node.ei > 0) {
+                Real span = section.bottom - section.top;
+                Real t = span > 0 ? std::clamp((node.x - section.top) / span, Real(0), Real(1)) : 0;
+                Real plastic = f.plasticTop + (f.plasticBottom - f.plasticTop) * t;
+                node.momentScale = plastic / f.plasticTop;
+                node.curvatureScale = (f.plasticTop / section.eiTop) / (plastic / node.ei);
+            }
+        }
+        ModifiersAt(data, node.x, node.pm, node.ym);
+        // Rounding of the node depths must not move a node off the boundary it stands on.
+        const Real z = node.x * data.verticalPerLength;
+        Real tolerance = 1e-6L * h_ * data.verticalPerLength;
+        int below = i == n_ ? -1 : data.soil.LayerBelow(z, tolerance);
+        int above = i == 0 ? -1 : data.soil.LayerAbove(z, tolerance);
+        if (i == 0)
+            above = below;
+        if (i == n_)
+            below = above;
+        node.asymmetric = data.soil.Asymmetric();
+        node.curve = data.soil.CurveIn(below, z, node.width, node.asymmetric ? 1 : 0);
+        if (node.asymmetric)
+            node.curveNegative = data.soil.CurveIn(below, z, node.width, -1);
+        if (above != below) {
+            node.onDiscontinuity = true;
+            node.curveAbove = data.soil.CurveIn(above, z, node.width, node.asymmetric ? 1 : 0);
+            if (node.asymmetric)
+                node.curveAboveNegative = data.soil.CurveIn(above, z, node.width, -1);
+        }
+        node.hasSoil = node.HasSoil();
+        node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
+        node.pmOverYm = node.pm / node.ym;
+    }
+    for (int i = 0; i <= n_; ++i)
+        nodes_[static_cast<std::size_t>(i)].equationEi = EquationStiffness(data, i);
+}
+
+Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
+{
+    const PileNode& node = nodes_[static_cast<std::size_t>(i)];
+    const Real from = i == 0 ? 0 : nodes_[static_cast<std::size_t>(i - 1)].x;
+    const Real to = i == n_ ? length_ : nodes_[static_cast<std::size_t>(i + 1)].x;
+    const Real tolerance = 1e-6L * h_;
+    // The joints of sections within the hat; a nonlinear section's stiffness follows its curve node by node.
+    std::vector<Real> cuts{from};
+    bool nonlinear = data.sections[static_cast<std::size_t>(node.section)].fibers >= 0;
+    for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
+        const Real joint = data.sections[s].bottom;
+        if (joint > from + tolerance && joint < to - tolerance) {
+            cuts.push_back(joint);
+            nonlinear = nonlinear || data.sections[s].fibers >= 0 || data.sections[s + 1].fibers >= 0;
+        }
+    }
+    if (cuts.size() == 1 || nonlinear)
+        return node.ei;
+    cuts.push_back(to);
+    // Simpson's rule on each piece of one section, its stiffness linear within it.
+    Real flexibility = 0, weight = 0;
+    constexpr int Panels = 8;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const Real a = cuts[k], b = cuts[k + 1], mid = (a + b) / 2;
+        int section = 0;
+        Real ei = 0, width = 0;
+        SectionAt(data, mid, ei, width, &section);
+        const SectionSi& sec = data.sections[static_cast<std::size_t>(section)];
+        const Real span = sec.bottom - sec.top;
+        const Real step = (b - a) / Panels;
+        for (int j = 0; j <= Panels; ++j) {
+            const Real x = a + j * step;
+            const Real t = span > 0 ? std::clamp((x - sec.top) / span, Real(0), Real(1)) : 0;
+            const Real eiAt = sec.eiTop + (sec.eiBottom - sec.eiTop) * t;
+            const Real hat = 1 - std::fabs(x - node.x) / h_;
+            const Real factor = (j == 0 || j == Panels ? 1 : j % 2 ? 4 : 2) * step / 3;
+            flexibility += factor * hat / eiAt;
+            weight += factor * hat;
+        }
+    }
+    return weight / flexibility;
+}
+
+BeamColumnSolver::BeamColumnSolver(int maxIncrements)
+    : system_(static_cast<std::size_t>(maxIncrements) + 5)
+{
+    std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
+    es_.resize(nodes);
+    ei_.resize(nodes);
+    bending_.resize(nodes);
+    w_.resize(nodes);
+    ys_.resize(nodes);
+    y_.resize(nodes + 4);
+    yPrevious_.resize(nodes + 4);
+    yEvaluated_.resize(nodes);
+    nodeRows_.resize(nodes);
+    loadTerms_.resize(nodes);
+}
+
+Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
+{
+    const auto& curve = data.tipSpring;
+    if (!data.useTipSpring || curve.size() < 2)
+        return 0;
+    y = std::fabs(y);
+    // At the start (and for tiny movement) the spring has the slope of its first segment.
+    if (y <= curve[1].displacement)
+        return curve[1].shear / curve[1].displacement;
+    for (std::size_t i = 2; i < curve.size(); ++i) {
+        if (y <= curve[i].displacement) {
+            Real t = (y - curve[i - 1].displacement) / (curve[i].displacement - curve[i - 1].displacement);
+            return (curve[i - 1].shear + (curve[i].shear - curve[i - 1].shear) * t) / y;
+        }
+    }
+    return curve.back().shear / y;
+}
+
+void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, bool stiffnessChanged)
+{
+    // Unknowns y(-2) .. y(n+2) are columns 0 .. n+4; rows 0 and 1 hold the head conditions, rows 2 .. n+2 the
+    // node equations and rows n+3, n+4 the tip conditions, which keeps every row within four of the diagonal.
+    const int n = pile.increments();
+    const Real h = pile.step();
+    const Real h2 = h * h;
+    const Real h3 = h2 * h;
+    const Real h4 = h2 * h2;
+    const Real q = load.axial;
+    auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
+    auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
+
+    // Every row is written whole: the node rows at once, the boundary rows cleared and then given their terms.
+    for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
+        system_.ClearRow(row);
+    for (std::size_t row = col(n) + 3; row < system_.size(); ++row)
+        system_.ClearRow(row);
+    // d²/dx² (EI y'') with M(i) = R(i) (y(i-1) − 2y(i) + y(i+1))/h², plus Q y'' and the soil spring. Only the
+    // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
+    // spring added last to the diagonal as the whole sum would add it.
+    // The kept terms off the diagonal are as the system stores them, and go into the rows as they are.
+    if (stiffnessChanged) {
+        for (int i = 0; i <= n; ++i) {
+            Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
+            nodeRows_[static_cast<std::size_t>(i)] = {
+                PileBandSolver::Stored(rm), PileBandSolver::Stored(-2 * rm - 2 * r + q * h2),
+                rm + 4 * r + rp - 2 * q * h2, PileBandSolver::Stored(-2 * r - 2 * rp + q * h2),
+                PileBandSolver::Stored(rp)};
+            loadTerms_[static_cast<std::size_t>(i)] = w_[static_cast<std::size_t>(i)] * h4;
+        }
+    }
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const std::array<Real, 5>& kept = nodeRows_[k];
+        Real spring = es_[k] * h4;
+        system_.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, loadTerms_[k] + spring * ys_[k]);
+    }
+
+    // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.
+    const Real r0 = ei(0);
+    auto moment = [&](std::size_t row, Real value) { // R y'' = M
+        system_.Add(row, col(-1), r0);
+        system_.Add(row, col(0), -2 * r0);
+        system_.Add(row, col(1), r0);
+        system_.Rhs(row) = value * h2;
+    };
+    // V = (M(1) - M(-1))/2h + Q y', the shear that the node equations carry: where the stiffness changes from the
+    // head node to the next (a cracked head, a taper), R(0) y''' alone is not the load that the pile takes.
+    const Real r1 = ei(1);
+    auto shear = [&](std::size_t row, Real value) {
+        system_.Add(row, col(-2), -r0);
+        system_.Add(row, col(-1), 2 * r0 - q * h2);
+        system_.Add(row, col(0), r1 - r0);
+        system_.Add(row, col(1), -2 * r1 + q * h2);
+        system_.Add(row, col(2), r1);
+        system_.Rhs(row) = 2 * h3 * value;
+    };
+    auto slope = [&](std::size_t row, Real value) { // y' = S
+        system_.Add(row, col(-1), -r0);
+        system_.Add(row, col(1), r0);
+        system_.Rhs(row) = 2 * h * value * r0;
+    };
+    auto deflection = [&](std::size_t row, Real value) {
+        system_.Add(row, col(0), r0);
+        system_.Rhs(row) = value * r0;
+    };
+    switch (load.condition) {
+    case HeadCondition::ShearMoment:
+        moment(0, load.value2);
+        shear(1, load.value1);
+        break;
+    case HeadCondition::ShearSlope:
+        slope(0, load.value2);
+        shear(1, load.value1);
+        break;
+    case HeadCondition::ShearRotationalStiffness:
+        // M = kθ S: the restraint turns the head back against its slope.
+        system_.Add(0, col(-1), r0 + load.value2 * h / 2);
+        system_.Add(0, col(0), -2 * r0);
+        system_.Add(0, col(1), r0 - load.value2 * h / 2);
+        shear(1, load.value1);
+        break;
+    case HeadCondition::DeflectionMoment:
+        deflection(0, load.value1);
+        moment(1, load.value2);
+        break;
+    default:
+        deflection(0, load.value1);
+        slope(1, load.value2);
+        break;
+    }
+
+    // Tip: no moment, and a shear (M(n+1) - M(n-1))/2h + Q y' equal to the resistance of the tip spring, kt y(n).
+    const Real rn = ei(n), rAbove = ei(n - 1);
+    std::size_t rowM = col(n) + 1, rowV = col(n) + 2;
+    system_.Add(rowM, col(n - 1), rn);
+    system_.Add(rowM, col(n), -2 * rn);
+    system_.Add(rowM, col(n + 1), rn);
+    system_.Add(rowV, col(n - 2), -rAbove);
+    system_.Add(rowV, col(n - 1), 2 * rAbove - q * h2);
+    system_.Add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
+    system_.Add(rowV, col(n + 1), -2 * rn + q * h2);
+    system_.Add(rowV, col(n + 2), rn);
+}
+
+CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                                   const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
+{
+    const AnalysisData& data = pile.data();
+    const int n = pile.increments();
+    const auto& nodes = pile.nodes();
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    CaseResult result;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const PileNode& node = nodes[i];
+        // A node on the end of a profile takes its end value: the tolerance is the one of the layers.
+        const Real tolerance = 1e-6L * pile.step();
+        w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
+        ys_[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
+        es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
+        ei_[i] = node.equationEi;
+        bending_[i] = {};
+    }
+    bool anyCurve = false;
+    nodeCurves_.assign(count, nullptr);
+    for (std::size_t i = 0; curves && i < count; ++i) {
+        std::size_t s = static_cast<std::size_t>(nodes[i].section);
+        nodeCurves_[i] = s < curves->size() ? (*curves)[s] : nullptr;
+        anyCurve = anyCurve || nodeCurves_[i];
+    }
+    const Real h = pile.step();
+    // Curvature at node i of the current solution.
+    auto nodeCurvature = [&](std::size_t i) { return (y_[i + 1] - 2 * y_[i + 2] + y_[i + 3]) / (h * h); };
+    Real tipStiffness = TipSecant(data, 0);
+    std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
+
+    bool converged = false;
+    int iteration = 0;
+    Real previousChange = 0;
+    bool relaxed = false;
+    while (iteration < data.iterationLimit) {
+        ++iteration;
+        Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
+        if (!system_.Solve(PivotLimit)) {
+            // At the start every spring has the modulus of a small deflection, so a singular first system is a
+            // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
+            // fails, and the run goes on with the others.
+            result.iterations = iteration;
+            if (iteration == 1)
+                result.failure = CaseFailure::Singular;
+            else
+                result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit
+                                     ? CaseFailure::ExcessiveDeflection
+                                     : CaseFailure::SoilFailure;
+            return result;
+        }
+        const auto& solution = system_.Solution();
+        for (std::size_t j = 0; j < count + 4; ++j) {
+            if (!std::isfinite(solution[j])) {
+                result.failure = CaseFailure::NonFinite;
+                result.iterations = iteration;
+                return result;
+            }
+        }
+        std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), y_.begin());
+        result.lastHeadDeflection = y_[2];
+        // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
+        // half as many before it: the larger of the two is the largest of all.
+        Real changeEven = 0, changeOdd = 0;
+        std::size_t j = 2;
+        for (; j + 1 < count + 2; j += 2) {
+            changeEven = std::max(changeEven, std::fabs(y_[j] - yPrevious_[j]));
+            changeOdd = std::max(changeOdd, std::fabs(y_[j + 1] - yPrevious_[j + 1]));
+        }
+        if (j < count + 2)
+            changeEven = std::max(changeEven, std::fabs(y_[j] - yPrevious_[j]));
+        const Real change = std::max(changeEven, changeOdd);
+        result.lastChange = change;
+        // One small change bounds nothing: an iteration that swings can take one small step among large ones,
+        // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
+        // where it settles. The case is converged when two successive changes are below the tolerance and so is
+        // that remainder, with ρ from the two; or when the change is round-off of the deflections.
+        if (iteration > 1 && change < data.tolerance && previousChange < data.tolerance) {
+            Real largest = 0;
+            for (std::size_t k = 2; k < count + 2; ++k)
+                largest = std::max(largest, std::fabs(y_[k]));
+            if (change <= RoundOffChange * largest ||
+                (change < previousChange && change * change < data.tolerance * (previousChange - change))) {
+                converged = true;
+                break;
+            }
+        }
+        // Softening curves can make the secant iteration swing from one side to the other, and round-off then
+        // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
+        // deflection only goes halfway.
+        relaxed = relaxed || iteration > RelaxAfter || (iteration > 2 && change > previousChange);
+        previousChange = change;
+        // A head deflection a thousand times the limit will not come back: stop early.
+        if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
+            break;
+        for (std::size_t i = 0; i < count; ++i) {
+            Real current = y_[i + 2] - ys_[i];
+            yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i]) : current;
+            const PileNode& node = nodes[i];
+            // The moduli are worked out in double, several times faster than in the extended real and far more
+            // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
+            // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
+            // last bits of its curvature, and the way to the solution with it.
+            if (node.hasSoil)
+                es_[i] = anyCurve ? node.Modulus(yEvaluated_[i]) : node.Modulus(static_cast<double>(yEvaluated_[i]));
+        }
+        for (std::size_t i = 0; anyCurve && i < count; ++i) {
+            const MomentCurvatureCurve* curve = nodeCurves_[i];
+            // The secant on the curve from the node's curvature and moment; beyond the curve the stiffness of
+            // its last point stands in until the iteration settles, and a converged curvature beyond the curve
+            // fails the case below.
+            if (curve) {
+                const PileNode& node = nodes[i];
+                const Real a = node.momentScale, c = node.curvatureScale, phi = nodeCurvature(i);
+                ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
+            }
+        }
+        tipStiffness = TipSecant(data, y_[count + 1]);
+        std::swap(y_, yPrevious_);
+    }
+    result.iterations = iteration;
+    if (!converged) {
+        result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                                     : CaseFailure::NotConverged;
+        return result;
+    }
+
+    // Results at the nodes, by the same differences as the equations.
+    const Real q = load.axial;
+    auto Y = [&](int i) { return y_[static_cast<std::size_t>(i + 2)]; };
+    auto R = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
+    auto M = [&](int i) { return R(i) * (Y(i - 1) - 2 * Y(i) + Y(i + 1)) / (h * h); };
+    for (auto* v : {&result.x, &result.y, &result.slope, &result.moment, &result.shear, &result.reaction,
+                    &result.ei, &result.modulus, &result.load, &result.movement, &result.curvature, &result.pm,
+                    &result.ym, &result.tipShear})
+        v->assign(count, 0);
+    bool softClayNodes = false;
+    Real largestSoftClayRatio = 0;
+    for (int i = 0; i <= n; ++i) {
+        std::size_t k = static_cast<std::size_t>(i);
+        const PileNode& node = nodes[k];
+        Real s = (Y(i + 1) - Y(i - 1)) / (2 * h);
+        Real m = M(i);
+        result.x[k] = node.x;
+        result.y[k] = Y(i);
+        result.slope[k] = s;
+        result.moment[k] = m;
+        result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
+        result.modulus[k] = es_[k];
+        result.reaction[k] = -es_[k] * (Y(i) - ys_[k]);
+        // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property
+        // of the pile at the node.
+        const Real shownEi = nodeCurves_[k] ? ei_[k] : node.ei;
+        result.ei[k] = shownEi;
+        result.load[k] = w_[k];
+        result.movement[k] = ys_[k];
+        result.curvature[k] = shownEi > 0 ? m / shownEi : 0;
+        result.pm[k] = node.pm;
+        result.ym[k] = node.ym;
+        if (node.curve.kind() == PyCurve::Kind::StrongRock && node.ym > 0 &&
+            std::fabs(Y(i) - ys_[k]) / node.ym > node.curve.FullyMobilised(0))
+            result.pastRockFailure = true;
+        if (node.curve.kind() == PyCurve::Kind::SoftClay) {
+            softClayNodes = true;
+            largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys_[k]) / node.width);
+        }
+    }
+    // Deep nodes on curves with an infinite initial slope always end below the limiting deflection; only a
+    // pile that barely moves anywhere in the soft clay is worth the warning.
+    result.tinyDeflectionInSoftClay = softClayNodes && largestSoftClayRatio < TinyDeflectionRatio;
+    result.tipForce = tipStiffness * Y(n);
+    result.tipShear[static_cast<std::size_t>(n)] = result.tipForce;
+    // Where the head shear is given it is the load that acts; the differences of the moments at the head, with
+    // the stiffness changing from node to node, only approximate it.
+    // The same holds for every value that the head condition gives: the solution meets it to round-off only, and
+    // round-off of a fixed head's zero slope has no sign or size that means anything.
+    const int c = load.condition;
+    const bool givesMoment = c == HeadCondition::ShearMoment || c == HeadCondition::DeflectionMoment;
+    result.headShear = HeadCondition::GivesDeflection(c) ? result.shear[0] : load.value1;
+    result.headMoment = givesMoment ? load.value2 : result.moment[0];
+    result.headDeflection = HeadCondition::GivesDeflection(c) ? load.value1 : result.y[0];
+    result.headSlope = HeadCondition::GivesSlope(c) ? load.value2 : result.slope[0];
+    for (std::size_t k = 0; k < count; ++k) {
+        if (std::fabs(result.moment[k]) > std::fabs(result.maxMoment)) {
+            result.maxMoment = result.moment[k];
+            result.maxMomentDepth = result.x[k];
+        }
+        if (std::fabs(result.shear[k]) > std::fabs(result.maxShear))
+            result.maxShear = result.shear[k];
+    }
+    if (std::fabs(result.headDeflection) > data.deflectionLimit)
+        result.failure = CaseFailure::ExcessiveDeflection;
+    // A node's moment is its stiffness, the secant of its curve at the curvature that the last update took, times its
+    // curvature now: on the level part of its curve, where the moment stays at the peak, it lies off the peak by as
+    // much, relatively, as the two curvatures differ. The moment is judged against the peak with twice that as its
+    // tolerance, so that a hinge on the level part holds whichever way round-off or the unit system tips it; what
+    // fails the section is a curvature beyond the curve's end, or a moment above the peak by more than that.
+    for (std::size_t k = 0; k < count && result.ok(); ++k) {
+        const MomentCurvatureCurve* curve = nodeCurves_[k];
+        if (!curve)
+            continue;
+        const Real phi = std::fabs(result.curvature[k]) * nodes[k].curvatureScale, before = bending_[k].taken;
+        const Real accuracy = std::max(before > 0 ? std::fabs(phi - before) / before : Real(0), PlateauRoundOff);
+        if (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() * (1 + 2 * accuracy) ||
+            phi > curve->points.back().curvature)
+            result.failure = CaseFailure::SectionCapacity;
+    }
+    // Past the buckling load of the pile in its soil the equations still have a solution, but an unstable one: it
+    // moves against the load, or with it on a branch that unloads. The system's determinant changes sign where
+    // the thrust passes a buckling load, so the system of the solution against the same one without the thrust
+    // tells whether the thrust has passed one (or an odd number of them). Where two pass together (the head and
+    // the tip of a long pile buckle at nearly one thrust), loads at the head alone still show it: a stable pile
+    // does positive work on them, V y + M θ with θ = −S.
+    if (result.ok() && q > 0 && !distributed && !movement &&
+        result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
+        result.failure = CaseFailure::BeyondBuckling;
+    if (result.ok() && q > 0) {
+        const bool negative = system_.NegativeDeterminant();
+        LoadCaseSi unloaded = load;
+        unloaded.axial = 0;
+        Assemble(pile, unloaded, tipStiffness, true);
+        if (system_.Solve(PivotLimit) && system_.NegativeDeterminant() != negative)
+            result.failure = CaseFailure::BeyondBuckling;
+    }
+    return result;
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BandedSolver.h"
+#include "engine/section/BendingStiffnessUpdate.h"
+#include "engine/section/MomentCurvature.h"
+#include "engine/soil/PyCurve.h"
+#include "platform/Real.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace kalno::engine {
+
+// One node of the discretised pile: depth below the head, bending stiffness, width and the soil beside it.
+// A node inside the pile that lies on a soil discontinuity (the ground surface, a layer boundary, the bottom
+// of a layer) takes the mean of the springs above and below it, so that the jump in stiffness costs no more
+// than the second-order error of the differences elsewhere; the head and tip nodes take the soil inside the
+// pile's length.
+struct PileNode {
+    Real x = 0;
+    Real ei = 0;
+    // The stiffness of the node's difference equation, R in M = R (y(i-1) − 2 y(i) + y(i+1))/h²: where an elastic
+    // section meets another within a step of the node, the one whose flexibility is that of the pile under the
+    // node's hat of differences, 1/R = ∫ hat/EI dx / ∫ hat dx, so that the jump costs no more than the
+    // second-order error of the differences elsewhere; else `ei`.
+    Real equationEi = 0;
+    Real width = 0;
+    int section = 0; // index of the pile section at the node
+    // A node of a tapered elastic-plastic section follows its section's curve Mr(φ) scaled to its own stiffness
+    // and plastic moment: M(φ) = momentScale Mr(curvatureScale φ). Both are 1 for every other node.
+    Real momentScale = 1;
+    Real curvatureScale = 1;
+    Real pm = 1;
+    Real ym = 1;
+    // Whether the node has a spring, and the terms of its modulus that stay the same through the analysis: the
+    // deflection below which the secant of that deflection stands, over ym, and pm/ym. The iteration reads these
+    // and `curve` at every node: they lie together.
+    bool hasSoil = false;
+    bool onDiscontinuity = false;
+    // Where a slope or batter makes the soil differ with the direction: `curve` and `curveAbove` serve positive
+    // deflections relative to the soil, the two negative curves negative ones.
+    bool asymmetric = false;
+    Real floorOverYm = 0;
+    Real pmOverYm = 0;
+    PyCurve curve;      // the soil below the node
+    PyCurve curveAbove; // the soil above the node, when it differs
+    PyCurve curveNegative;
+    PyCurve curveAboveNegative;
+
+    bool HasSoil() const { return curve.HasSoil() || (onDiscontinuity && curveAbove.HasSoil()); }
+    // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil, in the
+    // arithmetic of y.
+    template <class T>
+    T Modulus(T y) const
+    {
+        T relative = std::fabs(y) / static_cast<T>(ym);
+        const bool negative = asymmetric && y < 0;
+        const T floor = static_cast<T>(floorOverYm);
+        T secant = (negative ? curveNegative : curve).Secant(relative, floor);
+        if (onDiscontinuity)
+            secant = T(0.5L) * (secant + (negative ? curveAboveNegative : curveAbove).Secant(relative, floor));
+        return static_cast<T>(pmOverYm) * secant;
+    }
+};
+
+// The pile of one length cut into n equal increments (nodes 0..n). A node on a section boundary takes the
+// section below it; the tip takes the last section.
+class PileModel {
+public:
+    PileModel(const AnalysisData& data, Real length);
+
+    int increments() const { return n_; }
+    Real step() const { return h_; }
+    Real length() const { return length_; }
+    const std::vector<PileNode>& nodes() const { return nodes_; }
+    const AnalysisData& data() const { return *data_; }
+
+    // Stiffness and width of the pile at depth x.
+    static void SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index = nullptr);
+    // p- and y-multipliers at depth x: linear between the table's depths, constant beyond its ends.
+    static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
+
+private:
+    Real EquationStiffness(const AnalysisData& data, int i) const;
+
+    const AnalysisData* data_;
+    int n_;
+    Real length_;
+    Real h_;
+    std::vector<PileNode> nodes_;
+};
+
+// Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing
+// restrains the pile. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
+// still below the limit. SectionCapacity: a node of a nonlinear section bends beyond the last point of its curve.
+// BeyondBuckling: the axial load exceeds the buckling load of the pile in its soil, so that the equilibrium found
+// is unstable (it moves against the load, or away from it without bound).
+enum class CaseFailure {
+    None,
+    NotConverged,
+    ExcessiveDeflection,
+    Singular,
+    NonFinite,
+    SectionCapacity,
+    SoilFailure,
+    BeyondBuckling
+};
+
+// Why a case has no solution, as the report and the run notes say it ("solved" for None).
+const char* CaseFailureText(CaseFailure failure);
+
+// The response of the pile to one load case, in SI, at nodes 0..n.
+struct CaseResult {
+    CaseFailure failure = CaseFailure::None;
+    int iterations = 0;
+    Real lastChange = 0;
+    Real lastHeadDeflection = 0; // of the last iterate, also when the case fails
+    bool tinyDeflectionInSoftClay = false; // the deflection in soft clay stays below the limiting value everywhere
+    bool pastRockFailure = false;          // a node in vuggy limestone deflects beyond its failure deflection
+
+    std::vector<Real> x, y, slope, moment, shear, reaction, ei, modulus, load, movement, curvature, pm, ym,
+        tipShear;
+
+    Real headShear = 0;
+    Real headMoment = 0;
+    Real headDeflection = 0;
+    Real headSlope = 0;
+    Real maxMoment = 0;     // signed value of largest magnitude
+    Real maxMomentDepth = 0;
+    Real maxShear = 0;
+    Real tipForce = 0;      // shear carried by the tip spring
+
+    bool ok() const { return failure == CaseFailure::None; }
+
+    // The node values that the tables print: at the head, what the head condition gives where it gives a
+    // value, since the solution meets it to round-off only (a fixed head's zero slope would print as 1E-21).
+    // The head values are the node's own where the condition leaves them free.
+    Real DeflectionAt(std::size_t k) const { return k == 0 ? headDeflection : y[k]; }
+    Real SlopeAt(std::size_t k) const { return k == 0 ? headSlope : slope[k]; }
+    Real MomentAt(std::size_t k) const { return k == 0 ? headMoment : moment[k]; }
+    Real ShearAt(std::size_t k) const { return k == 0 ? headShear : shear[k]; }
+};
+
+// Finite-difference solution of EI y'''' + Q y'' + Es (y − ys) − w = 0 (Matlock & Reese 1960; Reese & Van Impe
+// 2001), with two imaginary nodes beyond each end, and secant iteration on the soil modulus Es = p(y)/y.
+class BeamColumnSolver {
+public:
+    explicit BeamColumnSolver(int maxIncrements);
+
+    // `curves`, when given, holds per pile section the moment-curvature curve at the case's thrust (null for an
+    // elastic section): the bending stiffness of those nodes is then the secant M/φ of the curve at the node's
+    // moment, updated in the same iteration as the soil moduli.
+    CaseResult Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                     const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves = nullptr);
+
+private:
+    // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve.
+    void Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, bool stiffnessChanged);
+    Real TipSecant(const AnalysisData& data, Real y) const;
+
+    PileBandSolver system_;
+    std::vector<Real> es_, ei_, w_, ys_, y_, yPrevious_, yEvaluated_;
+    std::vector<BendingState> bending_;
+    std::vector<const MomentCurvatureCurve*> nodeCurves_; // per node, null for an elastic section
+    std::vector<std::array<Real, 5>> nodeRows_;           // per node, its equation's terms without the spring
+    std::vector<Real> loadTerms_;                         // per node, the distributed load's term, w h^4
+};
+
+} // namespace kalno::engine

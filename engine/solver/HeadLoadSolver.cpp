@@ -1,0 +1,41 @@
+#include "engine/solver/HeadLoadSolver.h"
+
+namespace kalno::engine {
+
+HeadLoadSolver::HeadLoadSolver(const AnalysisData& data, const std::vector<Real>& thrusts)
+    : data_(data),
+      curves_(ComputeSectionCurves(data, std::vector<std::vector<Real>>(data.sections.size(), DistinctThrusts(thrusts)))),
+      pile_(data, data.length), solver_(data.increments)
+{
+}
+
+int HeadLoadSolver::CurveError(Real thrust, std::string* problem) const
+{
+    std::string text;
+    for (std::size_t s = 0; s < data_.sections.size(); ++s) {
+        if (data_.sections[s].fibers < 0)
+            continue;
+        const MomentCurvatureCurve* c = curves_.At(s, thrust);
+        MomentCurvatureCurve missing;
+        missing.status = CurveStatus::NoEquilibrium;
+        if (int code = CurveFailure(s, c ? *c : missing, text)) {
+            if (problem)
+                *problem = text;
+            return code;
+        }
+    }
+    return 0;
+}
+
+CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real thrust)
+{
+    const std::vector<const MomentCurvatureCurve*> curves = curves_.StiffnessCurves(thrust);
+    LoadCaseSi load;
+    load.condition = condition;
+    load.value1 = value1;
+    load.value2 = value2;
+    load.axial = thrust;
+    return solver_.Solve(pile_, load, nullptr, nullptr, &curves);
+}
+
+} // namespace kalno::engine
