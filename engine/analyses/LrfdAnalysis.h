@@ -4,7 +4,7 @@
 #include "engine/common/EngineInput.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/common/OutputText.h"
-#include "engine/input/Validation.h"
+#include "engine/common/ValidationResult.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/common/EngineInput.h"
+#include "engine/common/ValidationResult.h"
 
 #include <string>
 #include <vector>
@@ -37,20 +38,6 @@ constexpr int LrfdMomentFailed = -400;
 constexpr int SomeCasesFailed = -500;
 constexpr int AllCasesFailed = -501;
 } // namespace ReturnCode
-
-struct InputIssue {
-    int code = 0;
-    std::string text;
-};
-
-// What the checks of an input found: errors (input-error band, and 300 for what this engine version does
-// not compute) in the order of the input file, and warnings.
-struct ValidationResult {
-    std::vector<InputIssue> errors;
-    std::vector<InputIssue> warnings;
-    std::vector<std::string> notes;
-    int FirstError() const { return errors.empty() ? 0 : errors.front().code; }
-};
 
 ValidationResult ValidateInput(const EngineInput& input);
 

@@ -2,7 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/section/MomentCurvature.h"
-#include "engine/input/Validation.h"
+#include "engine/common/ValidationResult.h"
 
 #include <string>
 #include <vector>
