@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace kalno::engine {
 
@@ -20,58 +21,28 @@ const Real StiffClayCyclicJoint = 1 - std::pow(Real(1) / 3, Real(2.5));
 
 PyCurve PyCurve::SoftClay(Real pu, Real y50, bool cyclic, Real depthOverTransition)
 {
-    PyCurve c;
-    c.kind_ = Kind::SoftClay;
-    c.pu_ = pu;
-    c.y50_ = y50;
-    c.cyclic_ = cyclic;
-    c.a_ = depthOverTransition;
-    return c;
+    return PyCurve(py_shapes::SoftClay{pu, y50, cyclic, depthOverTransition});
 }
 
 PyCurve PyCurve::StiffClay(Real pu, Real y50, bool cyclic, int cycles, Real initialModulus)
 {
-    PyCurve c;
-    c.kind_ = Kind::StiffClay;
-    c.k_ = initialModulus;
-    c.pu_ = pu;
-    c.y50_ = cyclic && cycles > 1 ? y50 * (1 + 0.6L * std::log10(static_cast<Real>(cycles))) : y50;
-    c.cyclic_ = cyclic;
-    return c;
+    const Real stretched = cyclic && cycles > 1 ? y50 * (1 + 0.6L * std::log10(static_cast<Real>(cycles))) : y50;
+    return PyCurve(py_shapes::StiffClay{pu, stretched, initialModulus});
 }
 
 PyCurve PyCurve::StiffClayFreeWater(Real pc, Real y50, Real factorA, bool cyclic, Real initialModulus)
 {
-    PyCurve c;
-    c.kind_ = Kind::StiffClayFreeWater;
-    c.pu_ = pc;
-    c.y50_ = y50;
-    c.a_ = factorA;
-    c.cyclic_ = cyclic;
-    c.k_ = initialModulus;
-    return c;
+    return PyCurve(py_shapes::StiffClayFreeWater{pc, y50, factorA, cyclic, initialModulus});
 }
 
 PyCurve PyCurve::ApiSand(Real pu, Real factorA, Real initialModulus)
 {
-    PyCurve c;
-    c.kind_ = Kind::ApiSand;
-    c.pu_ = pu;
-    c.a_ = factorA;
-    c.k_ = initialModulus;
-    return c;
+    return PyCurve(py_shapes::ApiSand{pu, factorA, initialModulus});
 }
 
 PyCurve PyCurve::ReeseSand(Real pu, Real pm, Real ym, Real yu, Real initialModulus)
 {
-    PyCurve c;
-    c.kind_ = Kind::ReeseSand;
-    c.pu_ = pu;
-    c.pm_ = pm;
-    c.ym_ = ym;
-    c.yu_ = yu;
-    c.k_ = initialModulus;
-    return c;
+    return PyCurve(py_shapes::ReeseSand{pu, pm, ym, yu, initialModulus});
 }
 
 Real PyCurve::LiquefiedSandDiameterFactor(Real width)
@@ -81,48 +52,29 @@ Real PyCurve::LiquefiedSandDiameterFactor(Real width)
 
 PyCurve PyCurve::LiquefiedSand(Real depth, Real width, Real residualPu, Real residualY50)
 {
-    PyCurve c;
-    c.kind_ = Kind::LiquefiedSand;
     Real z1 = std::max(depth, Real(0)) + 1;
     Real pd = LiquefiedSandDiameterFactor(width);
-    c.a_ = pd * 3e-7L * std::pow(z1, Real(6.05));
-    c.rollinsB_ = 2.80L * std::pow(z1, Real(0.11));
-    c.rollinsC_ = 2.85L * std::pow(z1, Real(-0.41));
-    c.yu_ = 15000 * pd; // N/m
-    c.pu_ = residualPu;
-    c.y50_ = residualY50;
-    return c;
+    py_shapes::LiquefiedSand c;
+    c.a = pd * 3e-7L * std::pow(z1, Real(6.05));
+    c.b = 2.80L * std::pow(z1, Real(0.11));
+    c.c = 2.85L * std::pow(z1, Real(-0.41));
+    c.limit = 15000 * pd; // N/m
+    c.residualPu = residualPu;
+    c.residualY50 = residualY50;
+    return PyCurve(c);
 }
 
 PyCurve PyCurve::StrongRock(Real su, Real width)
 {
-    PyCurve c;
-    c.kind_ = Kind::StrongRock;
-    c.k_ = 2000 * su;
-    c.a_ = 100 * su;
-    c.pm_ = 0.8L * su * width;
-    c.ym_ = 0.0004L * width;
-    c.pu_ = su * width;
-    c.yu_ = 0.0024L * width;
-    return c;
+    return PyCurve(py_shapes::StrongRock{2000 * su, 100 * su, 0.8L * su * width, 0.0004L * width, su * width,
+                                         0.0024L * width});
 }
 
-PyCurve PyCurve::Linear(Real modulus)
-{
-    PyCurve c;
-    c.kind_ = Kind::Linear;
-    c.k_ = modulus;
-    return c;
-}
+PyCurve PyCurve::Linear(Real modulus) { return PyCurve(py_shapes::Linear{modulus}); }
 
 PyCurve PyCurve::UserPoints(const std::vector<PyPoint>* top, const std::vector<PyPoint>* bottom, Real t)
 {
-    PyCurve c;
-    c.kind_ = Kind::UserPoints;
-    c.top_ = top;
-    c.bottom_ = bottom;
-    c.t_ = t;
-    return c;
+    return PyCurve(py_shapes::UserPoints{top, bottom, t});
 }
 
 Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
@@ -142,127 +94,197 @@ Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
     return curve.back().p;
 }
 
-Real PyCurve::P(Real y) const { return Resistance(y); }
-
+namespace py_shapes {
 
 template <class T>
-[[gnu::always_inline]] inline T PyCurve::Resistance(T y) const
+[[gnu::always_inline]] inline T SoftClay::P(T y) const
 {
-    // The curve's terms in the arithmetic of the call.
-    const T pu = static_cast<T>(pu_), y50 = static_cast<T>(y50_), a = static_cast<T>(a_), k = static_cast<T>(k_),
-            t = static_cast<T>(t_), pmValue = static_cast<T>(pm_), ymValue = static_cast<T>(ym_),
-            yu = static_cast<T>(yu_), rollinsB = static_cast<T>(rollinsB_), rollinsC = static_cast<T>(rollinsC_);
-    y = std::fabs(y);
-    switch (kind_) {
-    case Kind::None:
+    const T pu = static_cast<T>(this->pu), y50 = static_cast<T>(this->y50),
+            a = static_cast<T>(depthOverTransition);
+    if (pu <= 0 || y50 <= 0)
         return 0;
-    case Kind::SoftClay: {
-        if (pu <= 0 || y50 <= 0)
-            return 0;
-        T ratio = y / y50;
-        if (!cyclic_)
-            return ratio >= 8 ? pu : T(0.5L) * pu * std::cbrt(ratio);
-        if (ratio <= 3)
-            return T(0.5L) * pu * std::cbrt(ratio);
-        T plateau = T(0.72L) * pu;
-        if (a >= 1)
-            return plateau;
-        T residual = plateau * a;
-        if (ratio >= 15)
-            return residual;
-        return plateau + (residual - plateau) * (ratio - 3) / 12;
+    T ratio = y / y50;
+    if (!cyclic)
+        return ratio >= 8 ? pu : T(0.5L) * pu * std::cbrt(ratio);
+    if (ratio <= 3)
+        return T(0.5L) * pu * std::cbrt(ratio);
+    T plateau = T(0.72L) * pu;
+    if (a >= 1)
+        return plateau;
+    T residual = plateau * a;
+    if (ratio >= 15)
+        return residual;
+    return plateau + (residual - plateau) * (ratio - 3) / 12;
+}
+
+Real SoftClay::FullyMobilised(Real) const { return (cyclic ? 15 : 8) * y50; }
+
+template <class T>
+[[gnu::always_inline]] inline T StiffClay::P(T y) const
+{
+    const T pu = static_cast<T>(this->pu), y50 = static_cast<T>(this->y50), k = static_cast<T>(initialModulus);
+    if (pu <= 0 || y50 <= 0)
+        return 0;
+    T ratio = y / y50;
+    T p = ratio >= 16 ? pu : T(0.5L) * pu * std::sqrt(std::sqrt(ratio));
+    return k > 0 ? std::min(k * y, p) : p;
+}
+
+Real StiffClay::FullyMobilised(Real) const { return 16 * y50; }
+
+template <class T>
+[[gnu::always_inline]] inline T StiffClayFreeWater::P(T y) const
+{
+    const T pu = static_cast<T>(pc), y50 = static_cast<T>(this->y50), a = static_cast<T>(factorA),
+            k = static_cast<T>(initialModulus);
+    if (pu <= 0 || y50 <= 0 || a <= 0)
+        return 0;
+    T q = 0;
+    if (!cyclic) {
+        T ya = a * y50;
+        if (y <= ya)
+            q = T(0.5L) * pu * std::sqrt(y / y50);
+        else if (y <= 6 * ya)
+            q = T(0.5L) * pu * std::sqrt(y / y50) - T(0.055L) * pu * std::pow((y - ya) / ya, T(1.25));
+        else if (y <= 18 * ya)
+            q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.0625L) / y50 * pu * (y - 6 * ya);
+        else
+            q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.75L) * pu * a;
+    } else {
+        T yp = T(4.1L) * a * y50;
+        if (y <= T(0.6L) * yp)
+            q = a * pu * (1 - std::pow(std::fabs((y - T(0.45L) * yp) / (T(0.45L) * yp)), T(2.5)));
+        else if (y <= T(1.8L) * yp)
+            q = T(StiffClayCyclicJoint) * a * pu - T(0.085L) / y50 * pu * (y - T(0.6L) * yp);
+        else
+            q = T(StiffClayCyclicJoint) * a * pu - T(0.102L) / y50 * pu * yp;
     }
-    case Kind::StiffClay: {
-        if (pu <= 0 || y50 <= 0)
-            return 0;
-        T ratio = y / y50;
-        T p = ratio >= 16 ? pu : T(0.5L) * pu * std::sqrt(std::sqrt(ratio));
-        return k > 0 ? std::min(k * y, p) : p;
+    return std::max(T(0), std::min(k * y, q));
+}
+
+Real StiffClayFreeWater::FullyMobilised(Real) const
+{
+    return cyclic ? 1.8L * 4.1L * factorA * y50 : 18 * factorA * y50;
+}
+
+template <class T>
+[[gnu::always_inline]] inline T ApiSand::P(T y) const
+{
+    const T apu = static_cast<T>(factorA) * static_cast<T>(pu), k = static_cast<T>(initialModulus);
+    if (apu <= 0)
+        return 0;
+    return apu * std::tanh(k * y / apu);
+}
+
+Real ApiSand::FullyMobilised(Real fallback) const
+{
+    // tanh(3) = 0.995: the curve is within half a percent of A pu there.
+    return initialModulus > 0 ? 3 * factorA * pu / initialModulus : fallback;
+}
+
+template <class T>
+[[gnu::always_inline]] inline T ReeseSand::P(T y) const
+{
+    const T pu = static_cast<T>(this->pu), pmValue = static_cast<T>(pm), ymValue = static_cast<T>(ym),
+            yu = static_cast<T>(this->yu), k = static_cast<T>(initialModulus);
+    if (pu <= 0 || ymValue <= 0 || yu <= ymValue)
+        return 0;
+    T line = k * y;
+    if (pu <= pmValue)
+        return std::min(line, pu);
+    T q = pu;
+    T m = (pu - pmValue) / (yu - ymValue);
+    if (y <= ymValue) {
+        T n = pmValue / (m * ymValue);
+        q = pmValue * std::pow(y / ymValue, 1 / n);
+    } else if (y < yu) {
+        q = pmValue + m * (y - ymValue);
     }
-    case Kind::StiffClayFreeWater: {
-        if (pu <= 0 || y50 <= 0 || a <= 0)
-            return 0;
-        T q = 0;
-        if (!cyclic_) {
-            T ya = a * y50;
-            if (y <= ya)
-                q = T(0.5L) * pu * std::sqrt(y / y50);
-            else if (y <= 6 * ya)
-                q = T(0.5L) * pu * std::sqrt(y / y50) - T(0.055L) * pu * std::pow((y - ya) / ya, T(1.25));
-            else if (y <= 18 * ya)
-                q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.0625L) / y50 * pu * (y - 6 * ya);
-            else
-                q = T(0.5L) * pu * std::sqrt(6 * a) - T(StiffClayDrop) * pu - T(0.75L) * pu * a;
-        } else {
-            T yp = T(4.1L) * a * y50;
-            if (y <= T(0.6L) * yp)
-                q = a * pu * (1 - std::pow(std::fabs((y - T(0.45L) * yp) / (T(0.45L) * yp)), T(2.5)));
-            else if (y <= T(1.8L) * yp)
-                q = T(StiffClayCyclicJoint) * a * pu - T(0.085L) / y50 * pu * (y - T(0.6L) * yp);
-            else
-                q = T(StiffClayCyclicJoint) * a * pu - T(0.102L) / y50 * pu * yp;
-        }
-        return std::max(T(0), std::min(k * y, q));
-    }
-    case Kind::ApiSand: {
-        T apu = a * pu;
-        if (apu <= 0)
-            return 0;
-        return apu * std::tanh(k * y / apu);
-    }
-    case Kind::ReeseSand: {
-        if (pu <= 0 || ymValue <= 0 || yu <= ymValue)
-            return 0;
-        T line = k * y;
-        if (pu <= pmValue)
-            return std::min(line, pu);
-        T q = pu;
-        T m = (pu - pmValue) / (yu - ymValue);
-        if (y <= ymValue) {
-            T n = pmValue / (m * ymValue);
-            q = pmValue * std::pow(y / ymValue, 1 / n);
-        } else if (y < yu) {
-            q = pmValue + m * (y - ymValue);
-        }
-        return std::min(line, q);
-    }
-    case Kind::LiquefiedSand: {
-        // The published law is in kN/m for y in mm.
-        T p = std::min(1000 * a * std::pow(rollinsB * 1000 * y, rollinsC), yu);
-        if (pu > 0 && y50 > 0)
-            p = std::min(p, y >= 8 * y50 ? pu : T(0.5L) * pu * std::cbrt(y / y50));
-        return p;
-    }
-    case Kind::StrongRock:
-        return std::min({k * y, pmValue + a * (y - ymValue), pu});
-    case Kind::Linear:
-        return k * y;
-    case Kind::UserPoints:
-        return (1 - t) * static_cast<T>(InterpolateCurve(*top_, y)) + t * static_cast<T>(InterpolateCurve(*bottom_, y));
-    }
-    return 0;
+    return std::min(line, q);
+}
+
+template <class T>
+[[gnu::always_inline]] inline T LiquefiedSand::P(T y) const
+{
+    const T a = static_cast<T>(this->a), rollinsB = static_cast<T>(b), rollinsC = static_cast<T>(c),
+            yu = static_cast<T>(limit), pu = static_cast<T>(residualPu), y50 = static_cast<T>(residualY50);
+    // The published law is in kN/m for y in mm.
+    T p = std::min(1000 * a * std::pow(rollinsB * 1000 * y, rollinsC), yu);
+    if (pu > 0 && y50 > 0)
+        p = std::min(p, y >= 8 * y50 ? pu : T(0.5L) * pu * std::cbrt(y / y50));
+    return p;
+}
+
+Real LiquefiedSand::Ultimate() const { return residualPu > 0 ? std::min(residualPu, limit) : limit; }
+
+Real LiquefiedSand::FullyMobilised(Real) const
+{
+    // Where the Rollins curve reaches its limit, or the residual curve its pu if that comes first.
+    Real reached = 0.001L * std::pow(limit / (1000 * a), 1 / c) / b;
+    return residualPu > 0 && residualY50 > 0 ? std::min(reached, 8 * residualY50) : reached;
+}
+
+template <class T>
+[[gnu::always_inline]] inline T StrongRock::P(T y) const
+{
+    const T k = static_cast<T>(initialModulus), a = static_cast<T>(slope), pmValue = static_cast<T>(pm),
+            ymValue = static_cast<T>(ym), pu = static_cast<T>(this->pu);
+    return std::min({k * y, pmValue + a * (y - ymValue), pu});
+}
+
+template <class T>
+[[gnu::always_inline]] inline T UserPoints::P(T y) const
+{
+    const T share = static_cast<T>(t);
+    return (1 - share) * static_cast<T>(InterpolateCurve(*top, y)) + share * static_cast<T>(InterpolateCurve(*bottom, y));
+}
+
+Real UserPoints::Ultimate() const
+{
+    Real atTop = top->empty() ? 0 : top->back().p;
+    Real atBottom = bottom->empty() ? 0 : bottom->back().p;
+    return (1 - t) * atTop + t * atBottom;
+}
+
+Real UserPoints::FullyMobilised(Real fallback) const
+{
+    Real atTop = top->empty() ? 0 : top->back().y;
+    Real atBottom = bottom->empty() ? 0 : bottom->back().y;
+    Real end = std::max(atTop, atBottom);
+    return end > 0 ? end : fallback;
+}
+
+} // namespace py_shapes
+
+Real PyCurve::P(Real y) const
+{
+    return std::visit([y](const auto& shape) { return shape.P(std::fabs(y)); }, shape_);
 }
 
 template <class T>
 T PyCurve::SecantIn(T y, T yFloor) const
 {
     y = std::max(std::fabs(y), yFloor);
-    switch (kind_) {
-    case Kind::None:
-        return 0;
-    case Kind::Linear:
-        return static_cast<T>(k_);
-    case Kind::ApiSand: {
-        // tanh(u)/u tends to 1: the exact limit keeps the modulus finite and smooth for tiny deflections.
-        const T apu = static_cast<T>(a_) * static_cast<T>(pu_), k = static_cast<T>(k_);
-        if (apu <= 0)
-            return 0;
-        T u = k * y / apu;
-        return u < T(1e-8L) ? k : apu * std::tanh(u) / y;
-    }
-    default:
-        return y > 0 ? Resistance(y) / y : 0;
-    }
+    return std::visit(
+        [y](const auto& shape) -> T {
+            using S = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<S, py_shapes::NoSoil>) {
+                return 0;
+            } else if constexpr (std::is_same_v<S, py_shapes::Linear>) {
+                return static_cast<T>(shape.modulus);
+            } else if constexpr (std::is_same_v<S, py_shapes::ApiSand>) {
+                // tanh(u)/u tends to 1: the exact limit keeps the modulus finite and smooth for tiny deflections.
+                const T apu = static_cast<T>(shape.factorA) * static_cast<T>(shape.pu),
+                        k = static_cast<T>(shape.initialModulus);
+                if (apu <= 0)
+                    return 0;
+                T u = k * y / apu;
+                return u < T(1e-8L) ? k : apu * std::tanh(u) / y;
+            } else {
+                return y > 0 ? shape.P(y) / y : 0;
+            }
+        },
+        shape_);
 }
 
 Real PyCurve::Secant(Real y, Real yFloor) const { return SecantIn(y, yFloor); }
@@ -271,57 +293,12 @@ double PyCurve::Secant(double y, double yFloor) const { return SecantIn(y, yFloo
 
 Real PyCurve::Ultimate() const
 {
-    switch (kind_) {
-    case Kind::SoftClay:
-    case Kind::StiffClay:
-    case Kind::StiffClayFreeWater:
-        return pu_;
-    case Kind::ApiSand:
-        return a_ * pu_;
-    case Kind::ReeseSand:
-    case Kind::StrongRock:
-        return pu_;
-    case Kind::LiquefiedSand:
-        return pu_ > 0 ? std::min(pu_, yu_) : yu_;
-    case Kind::UserPoints: {
-        Real top = top_->empty() ? 0 : top_->back().p;
-        Real bottom = bottom_->empty() ? 0 : bottom_->back().p;
-        return (1 - t_) * top + t_ * bottom;
-    }
-    default:
-        return 0;
-    }
+    return std::visit([](const auto& shape) { return shape.Ultimate(); }, shape_);
 }
 
 Real PyCurve::FullyMobilised(Real fallback) const
 {
-    switch (kind_) {
-    case Kind::SoftClay:
-        return (cyclic_ ? 15 : 8) * y50_;
-    case Kind::StiffClay:
-        return 16 * y50_;
-    case Kind::StiffClayFreeWater:
-        return cyclic_ ? 1.8L * 4.1L * a_ * y50_ : 18 * a_ * y50_;
-    case Kind::ApiSand:
-        // tanh(3) = 0.995: the curve is within half a percent of A pu there.
-        return k_ > 0 ? 3 * a_ * pu_ / k_ : fallback;
-    case Kind::ReeseSand:
-    case Kind::StrongRock:
-        return yu_;
-    case Kind::LiquefiedSand: {
-        // Where the Rollins curve reaches its limit, or the residual curve its pu if that comes first.
-        Real limit = 0.001L * std::pow(yu_ / (1000 * a_), 1 / rollinsC_) / rollinsB_;
-        return pu_ > 0 && y50_ > 0 ? std::min(limit, 8 * y50_) : limit;
-    }
-    case Kind::UserPoints: {
-        Real top = top_->empty() ? 0 : top_->back().y;
-        Real bottom = bottom_->empty() ? 0 : bottom_->back().y;
-        Real end = std::max(top, bottom);
-        return end > 0 ? end : fallback;
-    }
-    default:
-        return fallback;
-    }
+    return std::visit([fallback](const auto& shape) { return shape.FullyMobilised(fallback); }, shape_);
 }
 
 } // namespace kalno::engine

@@ -3,6 +3,7 @@
 #include "engine/common/EngineInput.h"
 #include "platform/Real.h"
 
+#include <variant>
 #include <vector>
 
 namespace kalno::engine {
@@ -10,8 +11,126 @@ namespace kalno::engine {
 // One p-y curve at one depth, in SI (y in m, p in N/m). p(y) is the magnitude of the soil resistance for a
 // deflection magnitude y relative to the soil; every curve is symmetric. A curve is a small value: the
 // analysis builds one per node before it iterates and never allocates while it iterates.
+// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point.
+Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
+
+// The shapes of p-y curve, each with its own terms: p(y) for y >= 0 in the arithmetic T, the ultimate
+// resistance and the deflection at which the curve reaches it. The laws of PyCurve's constructors say what
+// each term is.
+namespace py_shapes {
+
+struct NoSoil {
+    template <class T>
+    T P(T) const { return 0; }
+    Real Ultimate() const { return 0; }
+    Real FullyMobilised(Real fallback) const { return fallback; }
+};
+
+struct SoftClay {
+    Real pu = 0;
+    Real y50 = 0;
+    bool cyclic = false;
+    Real depthOverTransition = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return pu; }
+    Real FullyMobilised(Real fallback) const;
+};
+
+struct StiffClay {
+    Real pu = 0;
+    Real y50 = 0;
+    Real initialModulus = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return pu; }
+    Real FullyMobilised(Real fallback) const;
+};
+
+struct StiffClayFreeWater {
+    Real pc = 0;
+    Real y50 = 0;
+    Real factorA = 0;
+    bool cyclic = false;
+    Real initialModulus = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return pc; }
+    Real FullyMobilised(Real fallback) const;
+};
+
+struct ApiSand {
+    Real pu = 0;
+    Real factorA = 0;
+    Real initialModulus = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return factorA * pu; }
+    Real FullyMobilised(Real fallback) const;
+};
+
+struct ReeseSand {
+    Real pu = 0;
+    Real pm = 0;
+    Real ym = 0;
+    Real yu = 0;
+    Real initialModulus = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return pu; }
+    Real FullyMobilised(Real) const { return yu; }
+};
+
+struct LiquefiedSand {
+    Real a = 0; // A Pd
+    Real b = 0;
+    Real c = 0;
+    Real limit = 0; // N/m
+    Real residualPu = 0;
+    Real residualY50 = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const;
+    Real FullyMobilised(Real fallback) const;
+};
+
+struct StrongRock {
+    Real initialModulus = 0; // 2000 su
+    Real slope = 0;          // 100 su
+    Real pm = 0;
+    Real ym = 0;
+    Real pu = 0;
+    Real yu = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const { return pu; }
+    Real FullyMobilised(Real) const { return yu; }
+};
+
+struct Linear {
+    Real modulus = 0;
+    template <class T>
+    T P(T y) const { return static_cast<T>(modulus) * y; }
+    Real Ultimate() const { return 0; }
+    Real FullyMobilised(Real fallback) const { return fallback; }
+};
+
+struct UserPoints {
+    const std::vector<PyPoint>* top = nullptr;
+    const std::vector<PyPoint>* bottom = nullptr;
+    Real t = 0;
+    template <class T>
+    T P(T y) const;
+    Real Ultimate() const;
+    Real FullyMobilised(Real fallback) const;
+};
+
+} // namespace py_shapes
+
 class PyCurve {
 public:
+    PyCurve() = default;
+    // In the order of the shapes in `Shape`.
     enum class Kind {
         None, SoftClay, StiffClay, StiffClayFreeWater, ApiSand, ReeseSand, LiquefiedSand, StrongRock, Linear, UserPoints
     };
@@ -58,8 +177,8 @@ public:
     // The curves are held by reference and must outlive this one.
     static PyCurve UserPoints(const std::vector<PyPoint>* top, const std::vector<PyPoint>* bottom, Real t);
 
-    Kind kind() const { return kind_; }
-    bool HasSoil() const { return kind_ != Kind::None; }
+    Kind kind() const { return static_cast<Kind>(shape_.index()); }
+    bool HasSoil() const { return kind() != Kind::None; }
     Real P(Real y) const;
     // Secant modulus p(y)/y; at y below `yFloor` the secant of yFloor is used, since curves with an infinite
     // initial slope have no modulus at zero.
@@ -68,35 +187,20 @@ public:
     double Secant(double y, double yFloor) const;
     // Ultimate resistance; for a linear curve there is none and the result is 0.
     Real Ultimate() const;
-    bool HasUltimate() const { return kind_ != Kind::Linear && kind_ != Kind::None; }
+    bool HasUltimate() const { return kind() != Kind::Linear && kind() != Kind::None; }
     // Deflection at which the curve reaches its ultimate resistance (or `fallback` where it has none).
     Real FullyMobilised(Real fallback) const;
-    Real y50() const { return y50_; }
 
 private:
-    // P without the call, in the arithmetic T: the secant modulus takes it inline.
-    template <class T>
-    T Resistance(T y) const;
+    using Shape = std::variant<py_shapes::NoSoil, py_shapes::SoftClay, py_shapes::StiffClay,
+                               py_shapes::StiffClayFreeWater, py_shapes::ApiSand, py_shapes::ReeseSand,
+                               py_shapes::LiquefiedSand, py_shapes::StrongRock, py_shapes::Linear,
+                               py_shapes::UserPoints>;
+    explicit PyCurve(Shape shape) : shape_(shape) {}
     template <class T>
     T SecantIn(T y, T yFloor) const;
 
-    Kind kind_ = Kind::None;
-    bool cyclic_ = false;
-    Real pu_ = 0;
-    Real y50_ = 0;
-    Real a_ = 0;   // API sand: A; soft clay cyclic: x/xr
-    Real k_ = 0;   // API sand: k x; linear: modulus
-    Real t_ = 0;
-    Real pm_ = 0;  // Reese sand: point m and the end of the line m-u
-    Real ym_ = 0;
-    Real yu_ = 0;
-    Real rollinsB_ = 0; // liquefied sand: B and C (A Pd is a_, the limit yu_)
-    Real rollinsC_ = 0;
-    const std::vector<PyPoint>* top_ = nullptr;
-    const std::vector<PyPoint>* bottom_ = nullptr;
+    Shape shape_;
 };
-
-// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point.
-Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
 
 } // namespace kalno::engine
