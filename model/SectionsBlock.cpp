@@ -5,34 +5,13 @@
 #include "model/SectionsElastic.h"
 #include "model/SectionsMaterials.h"
 #include "model/SectionsReinforcement.h"
+#include "model/SectionTypes.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
 
-const std::array<const char*, SectionType::Last + 1> TypeComments = {
-    " = Section type =  rectangular",
-    " = Section type =  drilled shaft",
-    " = Section type =  drilled shaft with casing",
-    " = Section type =  drilled shaft with casing and core",
-    " = Section type =  steel pipe",
-    " = Section type =  circular prestressed",
-    " = Section type =  hollow circular prestressed",
-    " = Section type =  square prestressed",
-    " = Section type =  square hollow prestressed",
-    " = Section type =  octagonal prestressed",
-    " = Section type =  octagonal hollow prestressed",
-    " = Section type =  elastic section",
-    " = Section type =  elastic-plastic section",
-    " = Section type =  input nonlinear EI, moment vs. EI",
-    " = Section type =  micropile",
-    " = Section type =  steel H section, strong axis",
-    " = Section type =  steel H section, weak axis",
-    " = Section type =  steel AISC section, strong axis",
-    " = Section type =  steel AISC section, weak axis",
-};
 const char* const CurvatureTypeComment = " = Section type =  input nonlinear EI, moment vs. curvature";
 
 int RequireSectionCount(int count)
@@ -44,31 +23,22 @@ int RequireSectionCount(int count)
 }
 
 // Geometry lines of the prestressed types: the outer size, read into both the width and the diameter,
-// then the inner diameter of the hollow ones and the chamfer of the square ones.
-void WritePrestressedGeometry(const SectionLineWriter& out, const SectionRec& s, int type)
+// then the inner diameter of the hollow ones and the chamfer of the square ones. The octagon's lines name
+// no unit.
+void WritePrestressedGeometry(const SectionLineWriter& out, const SectionRec& s, const SectionTypeInfo& type)
 {
-    switch (type) {
-    case SectionType::RoundPrestressed: out.RealLine(s.SectWidthDiameter, " = Circular PS pile diameter (in)"); break;
-    case SectionType::HollowRoundPrestressed:
-        out.RealLine(s.SectWidthDiameter, " = Hollow Circular PS pile outer diameter (in)");
-        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Circular PS pile inner diameter (in)");
-        break;
-    case SectionType::SquarePrestressed:
-        out.RealLine(s.SectRectWidth, " = Square PS pile diameter (in)");
-        out.RealLine(s.SectChamfer, " = Chamfer (in)");
-        break;
-    case SectionType::HollowSquarePrestressed:
-        out.RealLine(s.SectRectWidth, " = Hollow Square PS pile outer diameter (in)");
-        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Square PS pile inner diameter (in)");
-        out.RealLine(s.SectChamfer, " = Chamfer (in)");
-        break;
-    case SectionType::OctagonalPrestressed: out.RealLine(s.SectRectWidth, " = Octagonal PS pile diameter"); break;
-    case SectionType::HollowOctagonalPrestressed:
-        out.RealLine(s.SectRectWidth, " = Hollow Octagonal PS pile outer diameter");
-        out.RealLine(s.SectCoreVoidDiameter, " = Hollow Octagonal PS pile inner diameter");
-        break;
-    default: break;
+    const bool round = type.outline == PrestressOutline::Round;
+    const std::string shape = round ? "Circular" : type.outline == PrestressOutline::Square ? "Square" : "Octagonal";
+    const std::string unit = type.outline == PrestressOutline::Octagon ? "" : " (in)";
+    const Real outer = round ? s.SectWidthDiameter : s.SectRectWidth;
+    if (type.hollow) {
+        out.RealLine(outer, " = Hollow " + shape + " PS pile outer diameter" + unit);
+        out.RealLine(s.SectCoreVoidDiameter, " = Hollow " + shape + " PS pile inner diameter" + unit);
+    } else {
+        out.RealLine(outer, " = " + shape + " PS pile diameter" + unit);
     }
+    if (type.outline == PrestressOutline::Square)
+        out.RealLine(s.SectChamfer, " = Chamfer (in)");
 }
 
 
@@ -84,21 +54,22 @@ void WriteCasing(const SectionLineWriter& out, const SectionRec& s, bool pipe)
 void WriteSection(const SectionLineWriter& out, const SectionRec& s)
 {
     const int type = RequireInRange(s.i_SectionType, SectionType::First, SectionType::Last, out.Section(), "section type");
+    const SectionTypeInfo& info = *FindSectionType(type);
     out.IntLine(out.Section(), " = Section Number");
-    if (type == SectionType::NonlinearEI && NonlinearEIByCurvature(s))
-        out.IntLine(-SectionType::NonlinearEI, CurvatureTypeComment);
+    if (info.form == SectionForm::NonlinearEI && NonlinearEIByCurvature(s))
+        out.IntLine(-type, CurvatureTypeComment);
     else
-        out.IntLine(type, TypeComments[static_cast<std::size_t>(type)]);
+        out.IntLine(type, info.blockComment);
     out.RealLine(s.SectLength, " = Section length (ft)");
-    if (type != SectionType::Elastic)
+    if (info.shear != ShearCapacities::None)
         out.RealLine(s.SectTopShearCapacity, " = Shear capacity at top of section (lbs)");
-    if (type == SectionType::ElasticPlastic)
+    if (info.shear == ShearCapacities::TopAndBottom)
         out.RealLine(s.SectBotShearCapacity, " = Shear capacity at bottom of section (lbs)");
 
-    switch (type) {
-    case SectionType::Rectangular:
-    case SectionType::DrilledShaft:
-        if (type == SectionType::Rectangular) {
+    switch (info.form) {
+    case SectionForm::Rectangular:
+    case SectionForm::DrilledShaft:
+        if (info.form == SectionForm::Rectangular) {
             out.RealLine(s.SectRectDepth, " = Rectangular section depth (in)");
             out.RealLine(s.SectRectWidth, " = Rectangular section width (in)");
         } else {
@@ -107,27 +78,25 @@ void WriteSection(const SectionLineWriter& out, const SectionRec& s)
         WriteConcrete(out, s);
         WriteConfinement(out, s, WriteRebar(out, s));
         break;
-    case SectionType::CasedShaft:
+    case SectionForm::CasedShaft:
         WriteCasing(out, s, false);
         WriteConcrete(out, s);
         WriteRebar(out, s);
         break;
-    case SectionType::CasedShaftWithCore:
+    case SectionForm::CasedShaftWithCore:
         WriteCasingAndCore(out, s);
         WriteConcrete(out, s);
         WriteRebar(out, s);
         break;
-    case SectionType::SteelPipe: WriteCasing(out, s, true); break;
-    case SectionType::Elastic: WriteElasticSection(out, s); break;
-    case SectionType::ElasticPlastic: WriteElasticPlasticSection(out, s); break;
-    case SectionType::NonlinearEI: WriteNonlinearEI(out, s); break;
-    case SectionType::Micropile: WriteConcrete(out, s); break;
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak: WriteHSection(out, s); break;
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak: WriteAISCSection(out, s); break;
-    default:
-        WritePrestressedGeometry(out, s, type);
+    case SectionForm::SteelPipe: WriteCasing(out, s, true); break;
+    case SectionForm::Elastic: WriteElasticSection(out, s); break;
+    case SectionForm::ElasticPlastic: WriteElasticPlasticSection(out, s); break;
+    case SectionForm::NonlinearEI: WriteNonlinearEI(out, s); break;
+    case SectionForm::Micropile: WriteConcrete(out, s); break;
+    case SectionForm::SteelH: WriteHSection(out, s); break;
+    case SectionForm::RolledShape: WriteAISCSection(out, s); break;
+    case SectionForm::Prestressed:
+        WritePrestressedGeometry(out, s, info);
         WriteConcrete(out, s);
         WriteStrands(out, s);
         break;
@@ -137,12 +106,12 @@ void WriteSection(const SectionLineWriter& out, const SectionRec& s)
 void ReadSection(SectionLineReader& in, TProgramData& data)
 {
     SectionRec& s = data.SectionData[in.Section()];
-    const int type = ReadSectionHead(in, data, CurrentSectionHead);
+    const SectionTypeInfo& info = *FindSectionType(ReadSectionHead(in, data, CurrentSectionHead));
 
-    switch (type) {
-    case SectionType::Rectangular:
-    case SectionType::DrilledShaft:
-        if (type == SectionType::Rectangular) {
+    switch (info.form) {
+    case SectionForm::Rectangular:
+    case SectionForm::DrilledShaft:
+        if (info.form == SectionForm::Rectangular) {
             s.SectRectDepth = in.RealValue();
             s.SectRectWidth = in.RealValue();
         } else {
@@ -151,27 +120,25 @@ void ReadSection(SectionLineReader& in, TProgramData& data)
         ReadConcreteData(in, s);
         ReadConfinementData(in, s, ReadRebarData(in, s));
         break;
-    case SectionType::CasedShaft:
+    case SectionForm::CasedShaft:
         ReadCasing(in, s);
         ReadConcreteData(in, s);
         ReadRebarData(in, s);
         break;
-    case SectionType::CasedShaftWithCore:
+    case SectionForm::CasedShaftWithCore:
         ReadCoreData(in, s);
         ReadConcreteData(in, s);
         ReadRebarData(in, s);
         break;
-    case SectionType::SteelPipe: ReadCasing(in, s); break;
-    case SectionType::Elastic: ReadElasticShapeData(in, s); break;
-    case SectionType::ElasticPlastic: ReadElasticTopBottomData(in, s); break;
-    case SectionType::NonlinearEI: ReadNonlinearEIData(in, s); break;
-    case SectionType::Micropile: ReadConcreteData(in, s); break;
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak: ReadSteelHSectionData(in, s); break;
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak: ReadAISCSectionData(in, s); break;
-    default:
-        ReadPrestressedGeometry(in, s, type);
+    case SectionForm::SteelPipe: ReadCasing(in, s); break;
+    case SectionForm::Elastic: ReadElasticShapeData(in, s); break;
+    case SectionForm::ElasticPlastic: ReadElasticTopBottomData(in, s); break;
+    case SectionForm::NonlinearEI: ReadNonlinearEIData(in, s); break;
+    case SectionForm::Micropile: ReadConcreteData(in, s); break;
+    case SectionForm::SteelH: ReadSteelHSectionData(in, s); break;
+    case SectionForm::RolledShape: ReadAISCSectionData(in, s); break;
+    case SectionForm::Prestressed:
+        ReadPrestressedGeometry(in, s, info.code);
         ReadConcreteData(in, s);
         ReadStrandData(in, s);
         break;
@@ -208,9 +175,10 @@ int ReadSectionHead(SectionLineReader& in, TProgramData& data, const SectionHead
     if (rules.clearsElasticOnly && written != SectionType::Elastic)
         data.ElasticSectionsOnly = false;
     s.SectLength = in.RealValue();
-    if (rules.shearLines && type != SectionType::Elastic)
+    const ShearCapacities shear = FindSectionType(type)->shear;
+    if (rules.shearLines && shear != ShearCapacities::None)
         s.SectTopShearCapacity = in.RealValue();
-    if (rules.shearLines && type == SectionType::ElasticPlastic)
+    if (rules.shearLines && shear == ShearCapacities::TopAndBottom)
         s.SectBotShearCapacity = in.RealValue();
     return type;
 }
@@ -225,14 +193,16 @@ void ReadCasing(SectionLineReader& in, SectionRec& s)
 
 void ReadPrestressedGeometry(SectionLineReader& in, SectionRec& s, int type)
 {
-    if (type == SectionType::RoundPrestressed) {
+    const SectionTypeInfo& info = *FindSectionType(type);
+    // A solid round pile has no width: its diameter alone is its size.
+    if (info.outline == PrestressOutline::Round && !info.hollow) {
         s.SectWidthDiameter = in.RealValue();
         return;
     }
     s.SectRectWidth = s.SectWidthDiameter = in.RealValue();
-    if (SectionType::IsHollowPrestressed(type))
+    if (info.hollow)
         s.SectCoreVoidDiameter = in.RealValue();
-    if (type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed)
+    if (info.outline == PrestressOutline::Square)
         s.SectChamfer = in.RealValue();
 }
 
