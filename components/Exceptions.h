@@ -39,3 +39,9 @@ KALNO_EXCEPTION(EListError, std::runtime_error);
 KALNO_EXCEPTION(EAssertionFailed, std::runtime_error);
 
 #undef KALNO_EXCEPTION
+
+// The error of an index outside its list.
+[[noreturn]] inline void ListIndexError(int index)
+{
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}

@@ -1,6 +1,7 @@
 #include "components/GridChartData.h"
 
 #include "components/CaptionText.h"
+#include "components/GridFloatColumn.h"
 #include "components/GridTable.h"
 #include "components/NumberText.h"
 #include "components/NumberUtils.h"

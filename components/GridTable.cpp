@@ -1,7 +1,10 @@
 #include "components/GridTable.h"
 
 #include "components/Exceptions.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridTableColumn.h"
 #include "components/GridTableContext.h"
+#include "components/GridTableList.h"
 #include "components/GridTableView.h"
 #include "components/TextFormat.h"
 #include "components/ValueCodec.h"
@@ -35,11 +38,6 @@ bool TemplatesReach(const TTableColumn& column, const TGridTable& target, int de
         }
     }
     return false;
-}
-
-[[noreturn]] void ListIndexError(int index)
-{
-    throw EListError(FormatText("List index out of bounds (%d)", {index}));
 }
 
 } // namespace

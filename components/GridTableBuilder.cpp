@@ -1,7 +1,13 @@
 #include "components/GridTableBuilder.h"
 
+#include "components/GridEnumColumn.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
+#include "components/GridStringColumn.h"
 #include "components/GridTable.h"
+#include "components/GridTableColumn.h"
 #include "components/GridTableContext.h"
+#include "components/GridTableList.h"
 #include "components/TextFormat.h"
 
 #include <algorithm>

@@ -1,6 +1,10 @@
 #include "components/NestedTableCarryOver.h"
 
 #include "components/GridColumn.h"
+#include "components/GridEnumColumn.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
+#include "components/GridStringColumn.h"
 #include "components/GridTable.h"
 
 #include <algorithm>

@@ -47,7 +47,7 @@ public:
     void SetCount(int newCount)
     {
         if (newCount < 0 || newCount > Count())
-            IndexError(newCount);
+            ListIndexError(newCount);
         while (Count() > newCount) {
             T* item = items_.back();
             items_.pop_back();
@@ -70,7 +70,7 @@ public:
     void Insert(int index, T* item)
     {
         if (index < 0 || index > Count())
-            IndexError(index);
+            ListIndexError(index);
         items_.insert(items_.begin() + index, item);
     }
     void Insert(int index, std::unique_ptr<T> item)
@@ -164,11 +164,7 @@ private:
     void Check(int index) const
     {
         if (index < 0 || index >= Count())
-            IndexError(index);
-    }
-    [[noreturn]] static void IndexError(int index)
-    {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+            ListIndexError(index);
     }
     void Dispose(T* item)
     {

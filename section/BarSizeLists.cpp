@@ -1,6 +1,7 @@
 #include "section/BarSizeLists.h"
 
 #include "components/GridColumn.h"
+#include "components/GridEnumColumn.h"
 #include "components/GridTable.h"
 #include "model/RebarTables.h"
 

@@ -7,6 +7,7 @@
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
 #include "components/GridColumn.h"
+#include "components/GridEnumColumn.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/Services.h"

@@ -2,7 +2,9 @@
 
 #include "components/Exceptions.h"
 #include "components/GridColumn.h"
+#include "components/GridEnumColumn.h"
 #include "components/GridTable.h"
+#include "components/GridTableColumn.h"
 #include "components/TextFormat.h"
 #include "components/UserErrorText.h"
 #include "platform/Messages.h"

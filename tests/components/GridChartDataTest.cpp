@@ -2,6 +2,8 @@
 
 #include "components/Exceptions.h"
 #include "components/GridChartData.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
 #include "components/GridTable.h"
 #include "components/GridTableContext.h"
 #include "platform/DecimalSeparator.h"

@@ -1,6 +1,11 @@
 #include "GridTestSupport.h"
 
 #include "components/Exceptions.h"
+#include "components/GridEnumColumn.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
+#include "components/GridStringColumn.h"
+#include "components/GridTableColumn.h"
 #include "components/GridTableContext.h"
 #include "platform/DecimalSeparator.h"
 #include "tests/support/ExceptionMessage.h"

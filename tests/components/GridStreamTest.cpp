@@ -1,7 +1,11 @@
 #include "GridTestSupport.h"
 
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
 #include "components/GridTableBuilder.h"
+#include "components/GridTableColumn.h"
 #include "components/GridTableContext.h"
+#include "components/GridTableList.h"
 #include "components/ValueCodec.h"
 #include "tests/support/ExceptionMessage.h"
 

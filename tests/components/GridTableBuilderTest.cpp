@@ -1,3 +1,6 @@
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
+#include "components/GridStringColumn.h"
 #include "components/GridTable.h"
 #include "components/GridTableBuilder.h"
 #include "components/GridTableContext.h"

@@ -1,7 +1,12 @@
 #include "GridTestSupport.h"
 
 #include "components/Exceptions.h"
+#include "components/GridEnumColumn.h"
+#include "components/GridFloatColumn.h"
+#include "components/GridIntColumn.h"
+#include "components/GridStringColumn.h"
 #include "components/GridTableBuilder.h"
+#include "components/GridTableColumn.h"
 #include "components/GridTableContext.h"
 #include "tests/support/ExceptionMessage.h"
 

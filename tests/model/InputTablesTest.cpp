@@ -1,5 +1,6 @@
 #include "model/InputTables.h"
 
+#include "components/GridEnumColumn.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
 

@@ -1,0 +1,98 @@
+#include "components/GridEnumColumn.h"
+
+#include "components/Exceptions.h"
+#include "components/GridCellText.h"
+#include "components/GridTable.h"
+#include "components/NumberUtils.h"
+#include "components/TextFormat.h"
+#include "components/ValueCodec.h"
+
+void TEnumColumn::NamesChanged()
+{
+    Table().ColumnNamesChange(*this);
+}
+
+void TEnumColumn::SetNames(std::vector<std::string> names)
+{
+    names_ = std::move(names);
+    NamesChanged();
+}
+
+void TEnumColumn::AddEnumStr(const std::string& name)
+{
+    names_.push_back(name);
+    NamesChanged();
+}
+
+void TEnumColumn::DelEnumStr(int index)
+{
+    if (index < 0 || index >= static_cast<int>(names_.size()))
+        return;
+    names_.erase(names_.begin() + index);
+    NamesChanged();
+}
+
+int TEnumColumn::GetIntValue(int row) const
+{
+    return Stored(row);
+}
+
+void TEnumColumn::SetIntValue(int row, int value)
+{
+    CheckRow(row);
+    Table().CheckRowType(*this, value);
+    const auto [first, last] = GroupOf(row);
+    for (int r = first; r <= last; ++r)
+        StoreValue(r, value);
+}
+
+void TEnumColumn::StoreValue(int row, int value)
+{
+    int& stored = values_[static_cast<std::size_t>(row)];
+    if (stored == value)
+        return;
+    const int previous = stored;
+    stored = value;
+    Table().ColumnRowTypeChange(*this, row, previous);
+    CellChanged(row);
+}
+
+std::string TEnumColumn::GetStringValue(int row) const
+{
+    return FormatText("%d", {GetIntValue(row)});
+}
+
+void TEnumColumn::SetStringValue(int row, const std::string& text)
+{
+    CheckRow(row);
+    const Real x = EvaluateCellText(text);
+    if (!IsIntegerValue(x))
+        throw EAssignError("Value must be an integer.");
+    SetIntValue(row, static_cast<int>(FloatRound(x)));
+}
+
+void TEnumColumn::InsertRows(int index, int count)
+{
+    InsertValues(index, count, 1);
+}
+
+void TEnumColumn::CopyDefinition(TColumn& target) const
+{
+    static_cast<TEnumColumn&>(target).names_ = names_;
+}
+
+void TEnumColumn::WriteTypePart(ValueWriter& writer) const
+{
+    writer.WriteListBegin();
+    for (const std::string& name : names_)
+        writer.WriteString(name);
+    writer.WriteListEnd();
+}
+
+void TEnumColumn::ReadTypePart(ValueReader& reader)
+{
+    reader.ReadListBegin();
+    while (!reader.EndOfList())
+        names_.push_back(reader.ReadString());
+    reader.ReadListEnd();
+}
