@@ -177,3 +177,14 @@ const SectionTypeInfo* FindSectionType(int code)
         return nullptr;
     return &types[static_cast<std::size_t>(code - SectionType::First)];
 }
+
+std::optional<Real> ElevationWidthOf(const SectionTypeInfo& type, Real rectWidth, Real diameter, bool pipeFamily)
+{
+    switch (type.elevationWidth) {
+    case ElevationWidth::RectangularWidth: return rectWidth;
+    case ElevationWidth::Diameter: return diameter;
+    case ElevationWidth::SteelShape: return pipeFamily ? diameter : rectWidth;
+    case ElevationWidth::ElasticShape: return std::nullopt;
+    }
+    return std::nullopt;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/InputCodes.h"
+#include "platform/Real.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -100,3 +102,8 @@ struct SectionTypeInfo {
 std::span<const SectionTypeInfo> SectionTypes();
 // The type of a code; nullptr for a code that names none.
 const SectionTypeInfo* FindSectionType(int code);
+
+// The width a section of the type shows in the pile's elevation, from its rectangular width or its
+// diameter (a steel shape of the pipe family has the diameter); none for an elastic section, whose shape
+// gives its widths.
+std::optional<Real> ElevationWidthOf(const SectionTypeInfo& type, Real rectWidth, Real diameter, bool pipeFamily);

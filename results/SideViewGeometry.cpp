@@ -3,6 +3,7 @@
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/PyModels.h"
+#include "model/SectionTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -17,39 +18,16 @@ Real Radians(Real degrees) { return degrees * std::numbers::pi_v<Real> / 180; }
 
 // The top and bottom width of a section, in inches or millimetres; zero for an elastic section of a
 // shape without widths.
-std::pair<Real, Real> SectionWidths(const SoilProfileInput::Section& s)
+std::pair<Real, Real> SectionWidths(const SectionTypeInfo& type, const SoilProfileInput::Section& s)
 {
-    switch (s.i_SectionType) {
-    case SectionType::Rectangular:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed:
-    case SectionType::Micropile:
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak:
-        return {s.SectRectWidth, s.SectRectWidth};
+    if (const std::optional<Real> w = ElevationWidthOf(type, s.SectRectWidth, s.SectWidthDiameter, s.AISCitype == PipeFamily))
+        return {*w, *w};
+    switch (s.i_Geometric_Shape) {
     case SectionType::DrilledShaft:
     case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore:
-    case SectionType::SteelPipe:
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::NonlinearEI:
-        return {s.SectWidthDiameter, s.SectWidthDiameter};
-    case SectionType::RolledShapeStrong: case SectionType::RolledShapeWeak: {
-        const Real w = s.AISCitype == PipeFamily ? s.SectWidthDiameter : s.SectRectWidth;
-        return {w, w};
-    }
-    case SectionType::Elastic: case SectionType::ElasticPlastic:
-        switch (s.i_Geometric_Shape) {
-        case SectionType::DrilledShaft:
-        case SectionType::CasedShaft:
-        case SectionType::CasedShaftWithCore: return {s.SectEWidthTop, s.SectEWidthBot};
-        case SectionType::SteelPipe: case SectionType::RoundPrestressed: return {s.SectEWidthTop, s.SectEWidthTop};
-        case SectionType::HollowRoundPrestressed: return {s.SectWidthDiameter, s.SectWidthDiameter};
-        default: return {0, 0};
-        }
+    case SectionType::CasedShaftWithCore: return {s.SectEWidthTop, s.SectEWidthBot};
+    case SectionType::SteelPipe: case SectionType::RoundPrestressed: return {s.SectEWidthTop, s.SectEWidthTop};
+    case SectionType::HollowRoundPrestressed: return {s.SectWidthDiameter, s.SectWidthDiameter};
     default: return {0, 0};
     }
 }
@@ -72,9 +50,10 @@ SectionPoints SectionGeometry(const SoilProfileInput& input)
     const Real divisor = input.Units == 1 ? 12 : 1000;
     Real depth = 0;
     for (const SoilProfileInput::Section& s : input.Sections) {
-        if (s.i_SectionType < SectionType::Rectangular || s.i_SectionType > SectionType::Last)
+        const SectionTypeInfo* type = FindSectionType(s.i_SectionType);
+        if (!type)
             continue;
-        const auto [top, bottom] = SectionWidths(s);
+        const auto [top, bottom] = SectionWidths(*type, s);
         points.Depths.push_back(depth);
         depth += s.SectLength;
         points.Depths.push_back(depth);

@@ -1,6 +1,6 @@
 #include "section/SectionProfile.h"
 
-#include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 #include "section/ElasticShapes.h"
 
 #include <algorithm>
@@ -13,35 +13,14 @@ constexpr int UscsUnits = 1;
 
 ProfileWidths ProfileSectionWidths(const SectionRec& s, bool pipeFamily)
 {
-    switch (s.i_SectionType) {
-    case SectionType::Rectangular:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed:
-    case SectionType::Micropile:
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak: return {s.SectRectWidth, s.SectRectWidth};
-    case SectionType::DrilledShaft:
-    case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore:
-    case SectionType::SteelPipe:
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::NonlinearEI: return {s.SectWidthDiameter, s.SectWidthDiameter};
-    case SectionType::Elastic:
-    case SectionType::ElasticPlastic: {
-        // An H pile keeps its top width down the section.
-        const bool hPile = s.i_Geometric_Shape == HPileStrongShapeCode || s.i_Geometric_Shape == HPileWeakShapeCode;
-        return {s.SectEWidthTop, hPile ? s.SectEWidthTop : s.SectEWidthBot};
-    }
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak: {
-        const Real w = pipeFamily ? s.SectWidthDiameter : s.SectRectWidth;
-        return {w, w};
-    }
-    default: return {};
-    }
+    const SectionTypeInfo* type = FindSectionType(s.i_SectionType);
+    if (!type)
+        return {};
+    if (const std::optional<Real> w = ElevationWidthOf(*type, s.SectRectWidth, s.SectWidthDiameter, pipeFamily))
+        return {*w, *w};
+    // An H pile keeps its top width down the section.
+    const bool hPile = s.i_Geometric_Shape == HPileStrongShapeCode || s.i_Geometric_Shape == HPileWeakShapeCode;
+    return {s.SectEWidthTop, hPile ? s.SectEWidthTop : s.SectEWidthBot};
 }
 
 SectionScene BuildProfileScene(const std::vector<const SectionRec*>& sections, int shown, int units, bool pipeFamily)
@@ -65,7 +44,7 @@ SectionScene BuildProfileScene(const std::vector<const SectionRec*>& sections, i
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const SectionRec& s = *sections[k];
         const Real bottom = top + s.SectLength;
-        if (s.i_SectionType >= SectionType::Rectangular && s.i_SectionType <= SectionType::RolledShapeWeak) {
+        if (FindSectionType(s.i_SectionType)) {
             const ProfileWidths w = ProfileSectionWidths(s, pipeFamily);
             const Real wt = w.top * factor / 2, wb = w.bottom * factor / 2;
             ScenePrimitive band;
