@@ -208,7 +208,7 @@ void ShowLrfdCompleted(AnalysisRunContext& c)
 {
     std::string reportText;
     try {
-        reportText = ReadTextFile(ChangeFileExt(c.document.Data().FileName, ".kn10o"));
+        reportText = ReadTextFile(ChangeFileExt(c.document.Data().FileName, ReportFileEnding));
     } catch (const std::exception&) {
         reportText.clear();
     }
@@ -329,7 +329,7 @@ bool RunInInputFolder(AnalysisRunContext& c, RunReporter& report)
         }
     }
 
-    const std::string plotFile = ChangeFileExt(data.FileName, ".kn10p");
+    const std::string plotFile = ChangeFileExt(data.FileName, PlotFileEnding);
     std::optional<EngineResult> result;
     try {
         result = CallEngine(c.engineLibrary, plotFile, separatorCode, c.window);
@@ -357,9 +357,9 @@ std::string NamesFileText(const std::string& inputFile, const std::string& userN
 {
     TextFileWriter writer;
     writer.WriteLine(inputFile);
-    writer.WriteLine(ChangeFileExt(inputFile, ".kn10o"));
-    writer.WriteLine(ChangeFileExt(inputFile, ".kn10p"));
-    writer.WriteLine(ChangeFileExt(inputFile, ".kn10r"));
+    writer.WriteLine(ChangeFileExt(inputFile, ReportFileEnding));
+    writer.WriteLine(ChangeFileExt(inputFile, PlotFileEnding));
+    writer.WriteLine(ChangeFileExt(inputFile, RunNotesFileEnding));
     writer.WriteLine(userName);
     writer.WriteLine(userCompany);
     return writer.Text();

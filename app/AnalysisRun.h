@@ -2,6 +2,7 @@
 
 #include "app/AnalysisRunChecks.h"
 #include "app/BatchRunState.h"
+#include "model/EngineInterface.h"
 
 #include <chrono>
 #include <filesystem>
@@ -75,7 +76,6 @@ struct AnalysisRunContext {
     std::chrono::milliseconds turnWait = std::chrono::minutes(5);
 };
 
-inline constexpr const char* NamesFileName = "NAMES.DAT";
 
 // The six lines of the engine's file list: the input file, its report, plot file and run notes, the
 // user's name and organization. The run writes them as MarkedTextBytes gives them (TextEncoding.h): in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/EngineInterface.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -8,7 +10,6 @@
 
 inline constexpr const char* EngineLibraryFileName = "libKalno10CE.so";
 inline constexpr const char* EngineEntryPoint = "KGO";
-inline constexpr std::int32_t EngineInterfaceVersion = 10004;
 
 using KgoFunction = std::int32_t (*)(std::int32_t, std::int32_t);
 

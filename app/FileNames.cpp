@@ -1,5 +1,7 @@
 #include "app/FileNames.h"
 
+#include "model/EngineInterface.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,7 +58,7 @@ std::optional<std::string> DerivedNamesProblem(const std::string& inputFile)
     const std::filesystem::path folder = std::filesystem::path(inputFile).parent_path();
     const long named = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     const std::size_t longest = named > 0 ? static_cast<std::size_t>(named) : 255;
-    for (const std::string_view extension : {".kn10o", ".kn10p", ".kn10r", ".kn10t"}) {
+    for (const std::string_view extension : {ReportFileEnding, PlotFileEnding, RunNotesFileEnding, ".kn10t"}) {
         const std::filesystem::path derived = ChangeFileExt(inputFile, extension);
         if (derived.filename().native().size() > longest || derived.native().size() >= PATH_MAX)
             return "The data cannot be saved as " + inputFile + ": the name of the file " + derived.string() +
@@ -124,7 +126,7 @@ ProjectFileLabels FileLabelsFor(const std::string& fileName)
     ProjectFileLabels labels;
     labels.folder = full.parent_path().string();
     labels.input = full.filename().string();
-    labels.output = ChangeFileExt(labels.input, ".kn10o");
-    labels.plot = ChangeFileExt(labels.input, ".kn10p");
+    labels.output = ChangeFileExt(labels.input, ReportFileEnding);
+    labels.plot = ChangeFileExt(labels.input, PlotFileEnding);
     return labels;
 }

@@ -4,6 +4,7 @@
 #include "app/LrfdSummaryReport.h"
 #include "app/ProgramFiles.h"
 #include "components/TextFile.h"
+#include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -198,7 +199,7 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
 
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
     data.b_CaptionValid = FileExists(titles) && window_.ReadCapData(titles);
-    const std::string plot = ChangeFileExt(data.FileName, ".kn10p");
+    const std::string plot = ChangeFileExt(data.FileName, PlotFileEnding);
     std::string failure;
     showOutput_ = FileExists(plot) && window_.ReadPlotData(plot, failure);
     // Old results that cannot be read are no reason to refuse the input, but the user learns why none show.
@@ -257,7 +258,7 @@ bool MainController::OpenForBatch(const std::string& fileName)
     TProgramData& data = Data();
     if (data.FileVersion == CurrentFileVersion)
         return true;
-    const std::string copy = ChangeFileExt(data.FileName, ".kn10d");
+    const std::string copy = ChangeFileExt(data.FileName, InputFileEnding);
     if (FileExists(copy)) {
         Error(data.FileName + " is of an earlier format, and " + copy + " is there already: the file was not run.");
         return false;
@@ -339,7 +340,7 @@ bool MainController::FileSaveClick()
         return true;
     }
     // The question names the file that is written; the file of the earlier format stays as it is.
-    const std::string newName = ChangeFileExt(data.FileName, ".kn10d");
+    const std::string newName = ChangeFileExt(data.FileName, InputFileEnding);
     const std::string question = "Saving " + newName +
                                  " in Kalno Version 10 data file format.\r\rPress OK to save in Kalno Version 10 "
                                  "data file format.";
@@ -475,7 +476,7 @@ void MainController::ViewInputFile()
 void MainController::ViewOutputFile()
 {
     constexpr const char* missing = "No output file exists for viewing.";
-    const std::string report = ChangeFileExt(Data().FileName, ".kn10o");
+    const std::string report = ChangeFileExt(Data().FileName, ReportFileEnding);
     if (document_->UseInternalViewer() || settings_.wordProcessor.empty() || !FileExists(report) ||
         !Services::Shell().StartProgram(settings_.wordProcessor, {report}))
         window_.ShowTextViewer(report, missing);
@@ -483,13 +484,13 @@ void MainController::ViewOutputFile()
 
 void MainController::ViewRunNotes()
 {
-    ViewText(ChangeFileExt(Data().FileName, ".kn10r"), "No processor-run notes file exists for viewing.",
+    ViewText(ChangeFileExt(Data().FileName, RunNotesFileEnding), "No processor-run notes file exists for viewing.",
              EditorFailureRunNotes);
 }
 
 void MainController::ShowReportInViewer()
 {
-    window_.ShowTextViewer(ChangeFileExt(Data().FileName, ".kn10o"), "No output file exists for viewing.");
+    window_.ShowTextViewer(ChangeFileExt(Data().FileName, ReportFileEnding), "No output file exists for viewing.");
 }
 
 void MainController::ViewLRFDSummary()
@@ -570,9 +571,9 @@ AppState MainController::State() const
     window_.FillResultState(st);
     st.showOutput = showOutput_;
     st.inputFileExists = FileExists(d.FileName);
-    st.plotFileExists = FileExists(ChangeFileExt(d.FileName, ".kn10p"));
-    st.reportFileExists = FileExists(ChangeFileExt(d.FileName, ".kn10o"));
-    st.runNotesFileExists = FileExists(ChangeFileExt(d.FileName, ".kn10r"));
+    st.plotFileExists = FileExists(ChangeFileExt(d.FileName, PlotFileEnding));
+    st.reportFileExists = FileExists(ChangeFileExt(d.FileName, ReportFileEnding));
+    st.runNotesFileExists = FileExists(ChangeFileExt(d.FileName, RunNotesFileEnding));
     return st;
 }
 

@@ -1,13 +1,10 @@
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
 #include "engine/input/Validation.h"
+#include "model/EngineInterface.h"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-constexpr int32_t InterfaceVersion = 10004;
-}
 
 // Entry point of the computation engine. The program has made the input file's folder current and written
 // the file list there. The decimal separator code is not needed: every file the engine reads or writes uses
@@ -15,11 +12,11 @@ constexpr int32_t InterfaceVersion = 10004;
 extern "C" __attribute__((visibility("default"))) int32_t KGO(int32_t version, int32_t separatorCode)
 {
     (void)separatorCode;
-    if (version != InterfaceVersion)
+    if (version != EngineInterfaceVersion)
         return kalno::engine::ReturnCode::VersionMismatch;
     try {
         kalno::engine::RunFiles files;
-        if (int code = kalno::engine::ReadNamesFile("NAMES.DAT", files))
+        if (int code = kalno::engine::ReadNamesFile(NamesFileName, files))
             return code;
         // Set only by the tools that compare builds of the engine against a tightly converged solution.
         files.tightConvergence = std::getenv("KALNO_TIGHT_CONVERGENCE") != nullptr;

@@ -4,6 +4,7 @@
 #include "components/TextEncoding.h"
 #include "components/TextFile.h"
 #include "engine/input/Validation.h"
+#include "model/EngineInterface.h"
 
 #include <vector>
 
@@ -42,7 +43,7 @@ int ReadNamesFile(const std::string& path, RunFiles& files)
     if (lines.size() < 6)
         return ReturnCode::CompanyMissing;
     const std::string stem = WithoutExtension(lines[0]);
-    const char* extensions[] = {".kn10o", ".kn10p", ".kn10r"};
+    const char* extensions[] = {ReportFileEnding, PlotFileEnding, RunNotesFileEnding};
     for (int i = 0; i < 3; ++i) {
         const std::string& name = lines[static_cast<std::size_t>(i) + 1];
         if (name != stem + extensions[i] || name == lines[0])

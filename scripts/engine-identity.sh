@@ -30,7 +30,13 @@ cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$work/build" -j "$jobs" --target Kalno10CE >/dev/null
 cmake --build "$build" -j "$jobs" --target Kalno10CE engine_outputs >/dev/null
 
-version() { sed -n 's/.*InterfaceVersion = \([0-9]*\);.*/\1/p' "$1/engine/Kgo.cpp"; }
+# The version a tree's engine expects, from wherever that tree names it.
+version() {
+  local f
+  for f in "$1/model/EngineInterface.h" "$1/engine/Kgo.cpp"; do
+    [ -f "$f" ] && sed -n 's/.*InterfaceVersion = \([0-9]*\);.*/\1/p' "$f"
+  done | head -1
+}
 
 rm -rf "$work/inputs" "$work/run" "$work/reference" "$work/tight" "$work/current"
 "$build/bin/engine_outputs" generate "$work/inputs"
