@@ -239,8 +239,10 @@ void ReadResponse(PlotLines& lines, ResultStore& store, bool us)
             node.Moment = nodeLine.Number(2) / forceFactor;
             node.Shear = nodeLine.Number(3) / forceFactor;
             node.SoilReaction = nodeLine.Number(4);
-            if (nodeLine.WordCount() > (i < 100 ? 14 : 13))
+            if (nodeLine.WordCount() > (i < 100 ? 14 : 13)) {
                 node.EI = nodeLine.Number(5);
+                node.SoilModulus = nodeLine.Number(7);
+            }
         }
         int rows = lines.Next(Place::YtopCount).Count(0, ResultStore::MaxYtopRows);
         loadCase.YtopVsLPresent = rows > 0;

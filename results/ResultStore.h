@@ -55,6 +55,7 @@ struct ResultStore {
         Real Shear = 0;
         Real SoilReaction = 0;
         Real EI = 0; // 0 when the file gives none
+        Real SoilModulus = 0; // the secant p / (y - soil movement); 0 when the file gives none
     };
     struct YtopRow {
         Real Length = 0;

@@ -126,6 +126,34 @@ PileModel::PileModel(const AnalysisData& data, Real length)
             node.curveAbove = data.soil.CurveIn(above, z, node.width, node.asymmetric ? 1 : 0);
             if (node.asymmetric)
                 node.curveAboveNegative = data.soil.CurveIn(above, z, node.width, -1);
+        } else {
+            // A discontinuity within a step of the node: the soil beyond it takes the share of the node's hat of
+            // differences that lies beyond, (1 − d/h)²/2 of the whole hat, with its curve where it begins. The
+            // head and tip nodes have half a hat, which their equations weigh by half.
+            const Real hv = h_ * data.verticalPerLength;
+            Real nearest = 0;
+            bool found = false;
+            for (const SoilLayerSi& l : data.soil.layers())
+                for (Real edge : {l.top, l.bottom}) {
+                    const Real distance = std::fabs(edge - z);
+                    const bool inPile = (i > 0 || edge > z) && (i < n_ || edge < z);
+                    if (inPile && distance > tolerance && distance < hv - tolerance &&
+                        data.soil.LayerBelow(edge, tolerance) != data.soil.LayerAbove(edge, tolerance) &&
+                        (!found || distance < std::fabs(nearest - z))) {
+                        nearest = edge;
+                        found = true;
+                    }
+                }
+            if (found) {
+                const int other = nearest > z ? data.soil.LayerBelow(nearest, tolerance)
+                                              : data.soil.LayerAbove(nearest, tolerance);
+                const Real d = std::fabs(nearest - z) / hv;
+                node.onDiscontinuity = true;
+                node.otherShare = (1 - d) * (1 - d) * (i == 0 || i == n_ ? 1 : 0.5L);
+                node.curveAbove = data.soil.CurveIn(other, nearest, node.width, node.asymmetric ? 1 : 0);
+                if (node.asymmetric)
+                    node.curveAboveNegative = data.soil.CurveIn(other, nearest, node.width, -1);
+            }
         }
         node.hasSoil = node.HasSoil();
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;

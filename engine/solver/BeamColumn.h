@@ -45,7 +45,10 @@ struct PileNode {
     Real floorOverYm = 0;
     Real pmOverYm = 0;
     PyCurve curve;      // the soil below the node
-    PyCurve curveAbove; // the soil above the node, when it differs
+    // The soil above the node, when it differs; or, where a discontinuity lies within a step of the node, the soil
+    // beyond it. It takes `otherShare` of the node's spring: half on the discontinuity.
+    PyCurve curveAbove;
+    Real otherShare = 0.5L;
     PyCurve curveNegative;
     PyCurve curveAboveNegative;
 
@@ -60,7 +63,8 @@ struct PileNode {
         const T floor = static_cast<T>(floorOverYm);
         T secant = (negative ? curveNegative : curve).Secant(relative, floor);
         if (onDiscontinuity)
-            secant = T(0.5L) * (secant + (negative ? curveAboveNegative : curveAbove).Secant(relative, floor));
+            secant += static_cast<T>(otherShare) *
+                      ((negative ? curveAboveNegative : curveAbove).Secant(relative, floor) - secant);
         return static_cast<T>(pmOverYm) * secant;
     }
 };

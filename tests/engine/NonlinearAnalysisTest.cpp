@@ -106,10 +106,11 @@ TEST(NonlinearAnalysis, EveryCaseConvergesAndIsInEquilibrium)
             Real relative = r.y[i] - r.movement[i];
             if (std::fabs(relative) < 1e-9L)
                 continue;
-            // A node on a layer boundary carries the mean of the curves above and below it.
+            // A node on a layer boundary carries the mean of the curves above and below it; one within a step of
+            // a boundary, the curve beyond it for the share of its hat that lies there.
             Real p = node.curve.P(relative / node.ym);
             if (node.onDiscontinuity)
-                p = 0.5L * (p + node.curveAbove.P(relative / node.ym));
+                p += node.otherShare * (node.curveAbove.P(relative / node.ym) - p);
             Real expected = node.pm * p;
             EXPECT_NEAR(std::fabs(r.reaction[i]), expected, 2e-3L * expected + 1) << i;
             EXPECT_LE(r.reaction[i] * relative, 0) << i;

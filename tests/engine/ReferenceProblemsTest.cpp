@@ -42,26 +42,42 @@ TEST(ReferenceProblems, LayeringCorrectionOfATaperedPile)
     EXPECT_NEAR(std::fabs(r.maxMoment), 3.49e6L, 0.015L * 3.49e6L);
 }
 
-// Two elastic sections whose bending stiffness jumps 18 times 7.4 ft below the head, in an elastic subgrade from
-// the head down: wherever the joint falls between nodes, the head deflection stays within 0.5 % of the converged
-// value, here this engine's on 8000 increments (the joint's step of the width leaves a first-order part of a
-// few hundredths of a percent).
-TEST(ReferenceProblems, ASectionJointBetweenNodesKeepsTheErrorSecondOrder)
+// Two elastic sections whose bending stiffness jumps 18 times, in an elastic subgrade: with the ground 3.7 ft below
+// the head; with the ground 0.5 ft below it, between the head node and the next up to 166 increments; and with the
+// joint 7.4 ft below the head and the ground at the head. Wherever the joint and the ground surface fall between
+// nodes, the head deflection stays within 0.5 % of the converged value at every number of increments from 100 to
+// 500, and halving the step quarters the error (but in the last, where the width's step at the joint leaves a
+// first-order part of a few hundredths of a percent, which the ratio would not show). The references: an
+// independent finite-element solution (0.3276 in) and, for the others, this engine on 8000 increments.
+TEST(ReferenceProblems, DiscontinuitiesBetweenNodesKeepTheErrorSecondOrder)
 {
-    EngineInput in;
-    std::string message;
-    ASSERT_EQ(ReadEngineInput((fs::path(KALNO_FIXTURES) / "engine" / "section-joint-near-head-USCS.kn10d").string(),
-                              in, message),
-              0)
-        << message;
-    auto head = [&](int increments) {
-        EngineInput at = in;
-        at.increments = increments;
-        const CaseResult r = RunLateralAnalysis(BuildAnalysis(at)).cases.at(0).result;
-        EXPECT_TRUE(r.ok()) << increments;
-        return r.headDeflection;
+    struct Case {
+        const char* fixture;
+        Real reference; // in; 0: from the fine mesh
+        bool secondOrder;
     };
-    const Real reference = head(8000);
-    for (int n = 100; n <= 500; ++n)
-        EXPECT_NEAR(head(n), reference, 0.005L * reference) << n << " increments";
+    for (const Case c : {Case{"section-joint-mesh-USCS", 0.3276L, true}, Case{"ground-near-head-USCS", 0, true},
+                         Case{"section-joint-near-head-USCS", 0, false}}) {
+        SCOPED_TRACE(c.fixture);
+        EngineInput in;
+        std::string message;
+        ASSERT_EQ(ReadEngineInput((fs::path(KALNO_FIXTURES) / "engine" / (std::string(c.fixture) + ".kn10d")).string(),
+                                  in, message),
+                  0)
+            << message;
+        auto head = [&](int increments) {
+            EngineInput at = in;
+            at.increments = increments;
+            const CaseResult r = RunLateralAnalysis(BuildAnalysis(at)).cases.at(0).result;
+            EXPECT_TRUE(r.ok()) << increments;
+            return r.headDeflection / 0.0254L;
+        };
+        const Real reference = c.reference > 0 ? c.reference : head(8000);
+        for (int n = 100; n <= 500; ++n)
+            EXPECT_NEAR(head(n), reference, 0.005L * reference) << n << " increments";
+        if (c.secondOrder) {
+            const Real y100 = head(100), y200 = head(200), y400 = head(400);
+            EXPECT_NEAR((y200 - y100) / (y400 - y200), 4, 0.5L);
+        }
+    }
 }

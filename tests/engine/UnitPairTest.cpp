@@ -92,6 +92,30 @@ void ExpectSeries(const std::vector<double>& si, const std::vector<double>& us, 
         EXPECT_NEAR(us[i] * factor, si[i], relative * scale + 1e-300) << what << " [" << i << "]";
 }
 
+// The soil reactions, the US ones converted, to `relative` of the largest; and at a node whose two deflections
+// differ, also by what that difference makes of the reaction. A reaction is Es, the secant of the node's curve at
+// the last iterate, times the deflection; on a curve that bends down, as p-y curves do, Es changes with y by at
+// most Es/|y|, so a difference δ of the deflections moves the reaction by at most Es δ through each factor. Where
+// the deflection passes near zero on a curve steep at the origin, deflections that agree to round-off leave the
+// reaction free by that much, and nowhere else.
+void ExpectReactions(const std::vector<ResultStore::Node>& si, const std::vector<ResultStore::Node>& us,
+                     double relative, const std::string& what)
+{
+    ASSERT_EQ(si.size(), us.size()) << what;
+    double scale = 0;
+    for (const ResultStore::Node& n : si)
+        scale = std::max(scale, std::fabs(static_cast<double>(n.SoilReaction)));
+    for (std::size_t i = 0; i < si.size(); ++i) {
+        const double modulus = std::max(static_cast<double>(si[i].SoilModulus),
+                                        static_cast<double>(us[i].SoilModulus) * Pound / (Inch * Inch));
+        const double deflections =
+            std::fabs(static_cast<double>(us[i].Deflection) * Inch - static_cast<double>(si[i].Deflection));
+        EXPECT_NEAR(static_cast<double>(us[i].SoilReaction) * Pound / Inch, static_cast<double>(si[i].SoilReaction),
+                    relative * scale + 2 * modulus * deflections + 1e-300)
+            << what << " [" << i << "]";
+    }
+}
+
 template <typename Row>
 std::vector<double> Column(const std::vector<Row>& rows, std::function<Real(const Row&)> get)
 {
@@ -148,8 +172,7 @@ void ExpectSameResults(const ResultStore& si, const ResultStore& us, double rela
                      at + " moment");
         ExpectSeries(Column<N>(a.Nodes, &N::Shear), Column<N>(b.Nodes, &N::Shear), 1000 * Pound, relative,
                      at + " shear");
-        ExpectSeries(Column<N>(a.Nodes, &N::SoilReaction), Column<N>(b.Nodes, &N::SoilReaction), Pound / Inch,
-                     relative, at + " soil reaction");
+        ExpectReactions(a.Nodes, b.Nodes, relative, at + " soil reaction");
         ExpectSeries(Column<N>(a.Nodes, &N::EI), Column<N>(b.Nodes, &N::EI), ei, relative, at + " EI");
         ASSERT_EQ(a.YtopVsLCount, b.YtopVsLCount) << at;
         using Y = ResultStore::YtopRow;

@@ -52,6 +52,7 @@ TEST(PlotFileReader, GoldenFileInUsUnits)
     EXPECT_EQ(first.Shear, 5);
     EXPECT_EQ(first.SoilReaction, 50);
     EXPECT_EQ(first.EI, 2e10L);
+    EXPECT_EQ(first.SoilModulus, 250);
     // A node line of 6 words carries no EI.
     EXPECT_EQ(store.ResultCase(1).Nodes[1].EI, 2.5e10L);
     EXPECT_EQ(store.ResultCase(1).Nodes[2].EI, 0);
