@@ -1,9 +1,9 @@
 #include "section/SectionPropertyReport.h"
 
 #include "components/NumberText.h"
-#include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 #include "model/StrandTables.h"
 #include "section/PrestressComputation.h"
 #include "section/SectionScene.h"
@@ -53,48 +53,53 @@ private:
     std::ostringstream out_;
 };
 
-bool IsReinforcedConcrete(int type)
+// A casing or a pipe: a steel ring round the section's concrete or round nothing.
+bool HasSteelRing(const SectionTypeInfo& t)
 {
-    return type >= SectionType::Rectangular && type <= SectionType::CasedShaftWithCore;
+    return t.form == SectionForm::CasedShaft || t.form == SectionForm::CasedShaftWithCore || t.form == SectionForm::SteelPipe;
 }
+
+bool IsSteelShape(const SectionTypeInfo& t) { return t.form == SectionForm::SteelH || t.form == SectionForm::RolledShape; }
 
 } // namespace
 
 std::string SectionPropertyReport(const SectionRec& s, int k, int units, const std::vector<SectionPoint>& positions)
 {
-    const int type = s.i_SectionType;
+    const SectionTypeInfo* found = FindSectionType(s.i_SectionType);
+    if (!found)
+        return {};
+    const SectionTypeInfo& t = *found;
+    const SectionMaterials& m = t.materials;
     Report r(units);
     const Words& w = r.W();
     r.Text("Section Properties of Section " + std::to_string(k));
-    r.Text("Section Type: " + std::string(SectionGroupItems[static_cast<std::size_t>(SectionTypeToRadioIndex(type))]));
+    r.Text("Section Type: " + std::string(t.name));
 
     r.Heading("Dimensions");
     r.Line("Section Length", s.SectLength, w.length);
-    const bool square = type == SectionType::Rectangular || type >= SectionType::SquarePrestressed;
     Real gross = 0;
-    if (type == SectionType::Rectangular || SectionType::IsSteelH(type) || SectionType::IsRolledShape(type)) {
+    if (t.form == SectionForm::Rectangular || IsSteelShape(t)) {
         r.Line("Section Width", s.SectRectWidth, w.small);
         r.Line("Section Depth", s.SectRectDepth, w.small);
         gross = s.SectRectWidth * s.SectRectDepth;
-        if (!(type == SectionType::Rectangular)) {
+        if (IsSteelShape(t)) {
             r.Line("Flange Thickness", s.FlangeThickness, w.small);
             r.Line("Web Thickness", s.WebThickness, w.small);
             gross = 2 * s.SectRectWidth * s.FlangeThickness + (s.SectRectDepth - 2 * s.FlangeThickness) * s.WebThickness;
         }
-    } else if (SectionType::IsPrestressed(type) && square) {
+    } else if (t.form == SectionForm::Prestressed && t.outline != PrestressOutline::Round) {
         r.Line("Section Width", s.SectRectWidth, w.small);
-        if (type == SectionType::SquarePrestressed || type == SectionType::HollowSquarePrestressed)
+        if (t.outline == PrestressOutline::Square)
             r.Line("Chamfer", s.SectChamfer, w.small);
-    } else if (type <= SectionType::Micropile && type != SectionType::Elastic && type != SectionType::ElasticPlastic &&
-               type != SectionType::NonlinearEI) {
+    } else if (!m.elastic && t.form != SectionForm::NonlinearEI) {
         r.Line("Section Diameter", s.SectWidthDiameter, w.small);
         gross = Pi / 4 * s.SectWidthDiameter * s.SectWidthDiameter;
     }
-    if (type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore || type == SectionType::SteelPipe)
-        r.Line(type == SectionType::SteelPipe ? "Pipe Wall Thickness" : "Casing Wall Thickness", s.SectCasingWallThick, w.small);
-    if (SectionType::IsHollowPrestressed(type))
+    if (HasSteelRing(t))
+        r.Line(t.captions.casingWall, s.SectCasingWallThick, w.small);
+    if (t.hollow)
         r.Line("Void Diameter", s.SectCoreVoidDiameter, w.small);
-    if (type == SectionType::Elastic || type == SectionType::ElasticPlastic) {
+    if (m.elastic) {
         r.Line("Width or Diameter at Top", s.SectEWidthTop, w.small);
         r.Line("Area at Top", s.SectEAreaTop, w.area);
         r.Line("Moment of Inertia at Top", s.SectEInertiaTop, units == 1 ? " in^4" : units == 2 ? " mm^4" : "");
@@ -104,20 +109,19 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
     }
 
     r.Heading("Materials");
-    if (IsReinforcedConcrete(type) || SectionType::IsPrestressed(type) || type == SectionType::Micropile)
+    if (m.concrete)
         r.Line("Concrete Compressive Strength", s.SectFpc, w.stress, 2);
-    if (IsReinforcedConcrete(type)) {
+    if (m.rebar) {
         r.Line("Yield Stress of Rebar", s.SectFyBar, w.stress, 2);
         r.Line("Elastic Modulus of Rebar", s.SectRebarModulus, w.stress, 0);
     }
-    if ((type >= SectionType::CasedShaft && type <= SectionType::SteelPipe) || SectionType::IsSteelH(type) ||
-        SectionType::IsRolledShape(type)) {
+    if (m.steel) {
         r.Line("Yield Stress of Steel", s.SectFyCasing, w.stress, 2);
         r.Line("Elastic Modulus of Steel", s.SectPileCasingModulus, w.stress, 0);
     }
-    if (type == SectionType::Elastic || type == SectionType::ElasticPlastic)
+    if (m.elastic)
         r.Line("Modulus of Elasticity", s.ElasticSectionModulus, w.stress, 0);
-    if (SectionType::IsPrestressed(type)) {
+    if (m.strands) {
         if (s.i_StrandFamilyType >= 0 && s.i_StrandFamilyType < NumStrandFamilies && s.i_StrandSizeNdxInFamily >= 0 &&
             s.i_StrandSizeNdxInFamily < StrandFamilySize(s.i_StrandFamilyType))
             r.Text("Prestressing Element: " + StrandName(StrandTableIndex(s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily)));
@@ -127,13 +131,13 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
     }
 
     r.Heading("Computed Properties");
-    if (type == SectionType::SteelPipe || type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore) {
+    if (HasSteelRing(t)) {
         const Real inner = s.SectWidthDiameter - 2 * s.SectCasingWallThick;
-        r.Line(type == SectionType::SteelPipe ? "Area of Steel Pipe" : "Area of Casing", Pi / 4 * (gross * 4 / Pi - inner * inner), w.area);
+        r.Line(t.form == SectionForm::SteelPipe ? "Area of Steel Pipe" : "Area of Casing", Pi / 4 * (gross * 4 / Pi - inner * inner), w.area);
     }
-    if (gross > 0 && !SectionType::IsPrestressed(type))
-        r.Line(SectionType::IsSteelH(type) || SectionType::IsRolledShape(type) ? "Area of Steel Section" : "Gross Area", gross, w.area);
-    if (IsReinforcedConcrete(type)) {
+    if (gross > 0 && !m.strands)
+        r.Line(IsSteelShape(t) ? "Area of Steel Section" : "Gross Area", gross, w.area);
+    if (m.rebar) {
         Real steel = 0;
         if (BarsPlacedByHand(s)) {
             for (int i = 1; i <= s.i_ManualNumBars && i <= MaxSectionBars; ++i)
@@ -147,7 +151,7 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
         if (gross > 0)
             r.Line("Reinforcement Ratio (percent)", 100 * steel / gross, "", 3);
     }
-    if (SectionType::IsPrestressed(type)) {
+    if (m.strands) {
         const PrestressResult p = ComputePrestress(PrestressInputOf(s, units));
         if (p.status == PrestressStatus::Computed) {
             r.Line("Gross Area", p.grossArea, w.area);
@@ -160,7 +164,7 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
     }
 
     if (!positions.empty()) {
-        const bool strands = SectionType::IsPrestressed(type);
+        const bool strands = m.strands;
         r.Heading(strands ? "Strand Positions" : "Bar Positions");
         r.Text(std::string(strands ? "Strand" : "   Bar") + "            X            Y");
         for (std::size_t i = 0; i < positions.size(); ++i) {

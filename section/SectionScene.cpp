@@ -1,6 +1,6 @@
 #include "section/SectionScene.h"
 
-#include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"
 #include "section/ElasticShapes.h"
@@ -19,30 +19,33 @@ using Kind = ScenePrimitive::Kind;
 
 class ViewBuilder {
 public:
-    ViewBuilder(const SectionRec& s, const SectionSceneContext& context) : s_(s), c_(context) {}
+    ViewBuilder(const SectionRec& s, const SectionSceneContext& context)
+        : s_(s), t_(FindSectionType(s.i_SectionType)), c_(context)
+    {
+    }
 
     SectionView Build()
     {
-        switch (s_.i_SectionType) {
-        case SectionType::Rectangular: Rectangular(); break;
-        case SectionType::DrilledShaft: DrilledShaft(); break;
-        case SectionType::CasedShaft:
-        case SectionType::CasedShaftWithCore: CasedShaft(); break;
-        case SectionType::SteelPipe: SteelPipe(); break;
-        case SectionType::RoundPrestressed:
-        case SectionType::HollowRoundPrestressed: RoundPrestressed(); break;
-        case SectionType::SquarePrestressed:
-        case SectionType::HollowSquarePrestressed:
-        case SectionType::OctagonalPrestressed:
-        case SectionType::HollowOctagonalPrestressed: SquarePrestressed(); break;
-        case SectionType::Elastic:
-        case SectionType::ElasticPlastic: Elastic(); break;
-        case MicropileSectionType: Micropile(); break;
-        case SectionType::SteelHStrong:
-        case SectionType::SteelHWeak: HSection(s_.i_SectionType == SectionType::SteelHStrong, false, s_.SectRectWidth, s_.SectRectDepth); break;
-        case SectionType::RolledShapeStrong:
-        case SectionType::RolledShapeWeak: RolledShape(); break;
-        default: break; // the user-defined nonlinear section has no cross-section to draw
+        if (!t_)
+            return std::move(v_);
+        switch (t_->form) {
+        case SectionForm::Rectangular: Rectangular(); break;
+        case SectionForm::DrilledShaft: DrilledShaft(); break;
+        case SectionForm::CasedShaft:
+        case SectionForm::CasedShaftWithCore: CasedShaft(); break;
+        case SectionForm::SteelPipe: SteelPipe(); break;
+        case SectionForm::Prestressed:
+            if (t_->outline == PrestressOutline::Round)
+                RoundPrestressed();
+            else
+                SquarePrestressed();
+            break;
+        case SectionForm::Elastic:
+        case SectionForm::ElasticPlastic: Elastic(); break;
+        case SectionForm::Micropile: Micropile(); break;
+        case SectionForm::SteelH: HSection(t_->strongAxis, false, s_.SectRectWidth, s_.SectRectDepth); break;
+        case SectionForm::RolledShape: RolledShape(); break;
+        case SectionForm::NonlinearEI: break; // a section given by its bending has no cross-section to draw
         }
         return std::move(v_);
     }
@@ -136,7 +139,7 @@ private:
     // The bar size chosen for automatic bars: none for the cored shaft without a chosen size.
     BarSize AutomaticBar() const
     {
-        if (s_.i_SectionType == SectionType::CasedShaftWithCore && s_.i_SectBarSize < 0)
+        if (t_->form == SectionForm::CasedShaftWithCore && s_.i_SectBarSize < 0)
             return {};
         return ChosenBarSize(*c_.rebars, c_.units, s_.i_SectBarSize, s_.SectBarArea);
     }
@@ -271,7 +274,7 @@ private:
         if (d > 0) {
             Extent(d, d);
             CasingRing(SceneColour::Silver, wall, d);
-            if (s_.i_SectionType == SectionType::CasedShaftWithCore)
+            if (t_->form == SectionForm::CasedShaftWithCore)
                 Core();
             if (inside > 0)
                 CircleOrManualBars(inside);
@@ -342,14 +345,14 @@ private:
             return;
         Extent(d, d);
         Disc({}, d, SceneColour::Silver);
-        if (s_.i_SectionType == SectionType::HollowRoundPrestressed)
+        if (t_->hollow)
             CasingRing(SceneColour::Face, 0, s_.SectCoreVoidDiameter);
         Scene().bendingAxis = Strands(d, Offset());
     }
 
     void SquarePrestressed()
     {
-        const bool octagon = s_.i_SectionType >= SectionType::OctagonalPrestressed;
+        const bool octagon = t_->outline == PrestressOutline::Octagon;
         const Real w = s_.SectRectWidth;
         // A square without a width is outlined at width 1; its strands use the width as it is.
         const Real outline = octagon || w > 0 ? w : 1;
@@ -359,7 +362,7 @@ private:
             Extent(outline, outline);
             Polygon({{-h + c, -h}, {h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}},
                     SceneColour::Silver);
-            if (s_.i_SectionType == SectionType::HollowSquarePrestressed || s_.i_SectionType == SectionType::HollowOctagonalPrestressed)
+            if (t_->hollow)
                 Disc({}, s_.SectCoreVoidDiameter, SceneColour::Face);
         }
         Scene().bendingAxis = Strands(w, 0);
@@ -410,7 +413,7 @@ private:
         }
         Scene().bendingAxis = true;
         Scene().label = {shape == EmbeddedPoleShapeCode ? " Embedded Pole " : " Elastic Section "};
-        if (s_.i_SectionType == SectionType::ElasticPlastic)
+        if (t_->form == SectionForm::ElasticPlastic)
             Scene().label.push_back("with specified Mult");
         Scene().labelBackground =
             shape == RectangularShapeCode || shape == CircularShapeCode ? SceneColour::Silver : SceneColour::Face;
@@ -431,10 +434,11 @@ private:
         if (c_.pipeFamily)
             Pipe(s_.SectCasingWallThick, s_.SectWidthDiameter);
         else
-            HSection(s_.i_SectionType == SectionType::RolledShapeStrong, false, s_.SectRectWidth, s_.SectRectDepth);
+            HSection(t_->strongAxis, false, s_.SectRectWidth, s_.SectRectDepth);
     }
 
     const SectionRec& s_;
+    const SectionTypeInfo* t_;
     const SectionSceneContext& c_;
     SectionView v_;
 };

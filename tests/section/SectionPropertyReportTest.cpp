@@ -59,4 +59,17 @@ TEST(SectionPropertyReportTest, PrestressedPileShowsItsPrestress)
     EXPECT_FALSE(Has(report, "Strand Positions"));
 }
 
+// The micropile, which has no item in the section-type group, is named by its own type.
+TEST(SectionPropertyReportTest, MicropileNamesItsType)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::Micropile;
+    s.SectWidthDiameter = 8;
+    s.SectFpc = 5000;
+    const std::string report = SectionPropertyReport(s, 1, 1, {});
+    EXPECT_TRUE(Has(report, "Section Properties of Section 1\nSection Type: Micropile\n")) << report;
+    EXPECT_TRUE(Has(report, "Section Diameter ")) << report;
+    EXPECT_TRUE(Has(report, " 5000.00 psi\n")) << report;
+}
+
 } // namespace
