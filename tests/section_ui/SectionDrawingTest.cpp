@@ -10,7 +10,12 @@
 #include "section/ElasticShapes.h"
 #include "section/RebarRules.h"
 #include "section/SectionTypePages.h"
+#include "section/ui/DimensionsPage.h"
+#include "section/ui/MicropilePage.h"
+#include "section/ui/NonlinearBendingPage.h"
+#include "section/ui/PrestressingPage.h"
 #include "section/ui/RadioGroup.h"
+#include "section/ui/RebarPage.h"
 #include "section/ui/SectionPaintBox.h"
 #include "section/ui/SectionPainter.h"
 #include "tests/support/TempFolder.h"
@@ -271,7 +276,7 @@ TEST_F(SectionDrawing, ManualBarsEnteredInTheirTableAreDrawn)
             table.SetFloatValue(2, row, 10);
         }
     };
-    editor->EditBarsPositionsButtonClick();
+    editor->Rebars().EditBarsPositionsButtonClick();
     EXPECT_EQ(opener.opened, 1);
     const SectionRec& s = *data->SectionBuffer;
     EXPECT_EQ(s.i_ManualNumBars, 3);
@@ -305,7 +310,7 @@ TEST_F(SectionDrawing, StrandsPlacedByHandAreEditedInTheFamilysTable)
         table.SetIntValue(0, 1, 9); // the family has 8 sizes
         table.SetFloatValue(1, 1, 5);
     };
-    editor->EditPrestressingButtonClick();
+    editor->Prestressing().EditPrestressingButtonClick();
     EXPECT_EQ(data->SectionBuffer->i_SectNumStrands, 2);
     EXPECT_EQ(data->SectionBuffer->ia_StrandManualSizeIndexInFamily[2], 8);
     // The strand without a size of its family is skipped and told once.
@@ -320,7 +325,7 @@ TEST_F(SectionDrawing, GroutCurveBeyondTheRecordIsRefused)
 {
     Open({1});
     opener.edit = [](TGridTable& table) { table.SetRowCount(150); };
-    editor->EnterGroutCurveButtonClick();
+    editor->Micropile().EnterGroutCurveButtonClick();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_NE(services.messages.Texts()[0].find("2 to 100 points"), std::string::npos);
     EXPECT_EQ(data->SectionBuffer->i_SectGroutSSpnts, 0);
@@ -334,7 +339,7 @@ TEST_F(SectionDrawing, MomentCurvatureTableOfALowerSectionKeepsTheThrustsOfTheFi
         data->EditSection[k].i_InpNLEI_NumPointsPerThrust[1] = 2;
     }
     editor->SectionNumberComboBoxChange(1);
-    editor->UserInputNonlinearEIRadioGroupClick(1);
+    editor->NonlinearBending().UserInputNonlinearEIRadioGroupClick(1);
     opener.edit = [](TGridTable& table) {
         EXPECT_EQ(table.MaxRows(), 1);
         EXPECT_EQ(table.Caption(), "User-Input Moment vs. Curvature Data for Section 2");
@@ -342,7 +347,7 @@ TEST_F(SectionDrawing, MomentCurvatureTableOfALowerSectionKeepsTheThrustsOfTheFi
         curve.SetFloatValue(0, 1, 30);
         curve.SetFloatValue(1, 1, 0.002L);
     };
-    editor->EditMomentCurvatureButtonClick();
+    editor->NonlinearBending().EditMomentCurvatureButtonClick();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Warning);
     const SectionRec& s = *data->SectionBuffer;
@@ -424,7 +429,7 @@ TEST_F(SectionDrawing, ElasticSectionWithoutAShapeHasNoOutline)
     Open({11});
     EXPECT_EQ(SectionPicture().label.size(), 1u);
     data->SectionBuffer->i_Geometric_Shape = SelectShapeCode;
-    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(SelectShapeCode));
+    editor->Dimensions().ShapeComboBoxChange(ShapeCodeToComboIndex(SelectShapeCode));
     QCoreApplication::processEvents();
     EXPECT_TRUE(SectionPicture().items.empty());
     EXPECT_FALSE(SectionPicture().HasExtent());
@@ -485,7 +490,7 @@ TEST_F(SectionDrawing, NonlinearTableOfALowerSectionTakesTheTopThrusts)
     editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
     TGridTable& table = tables.UserInput_M_EI_Thrust_GridTableChart;
 
-    editor->EditNonlinearEIButtonClick();
+    editor->NonlinearBending().EditNonlinearEIButtonClick();
     EXPECT_EQ(opener.opened, 1);
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_EQ(table.Caption(), "User-Input Moment-EI Data for Section 1");
@@ -493,7 +498,7 @@ TEST_F(SectionDrawing, NonlinearTableOfALowerSectionTakesTheTopThrusts)
 
     editor->SectionNumberComboBoxChange(1);
     opener.edit = [](TGridTable& shown) { shown.GetDataValue(1, 1)->SetFloatValue(1, 0, 5e9); };
-    editor->EditNonlinearEIButtonClick();
+    editor->NonlinearBending().EditNonlinearEIButtonClick();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].text.rfind("The input axial thrust force values must be identical", 0), 0u);
     EXPECT_EQ(table.Caption(), "User-Input Moment-EI Data for Section 2");
@@ -526,7 +531,7 @@ TEST_F(SectionDrawing, MomentCurvatureTableHasItsOwnTexts)
                                   "All values entered must be positive in sign.\r\r"
                                   "Data may be entered by entering moment and curvature values. ";
 
-    editor->EditMomentCurvatureButtonClick();
+    editor->NonlinearBending().EditMomentCurvatureButtonClick();
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_EQ(table.Caption(), "User-Input Moment vs. Curvature Data for Section 1");
     EXPECT_EQ(table.Comments(), "Enter the axial thrust loads for Section 1 for each nonlinear bending curve.\r"
@@ -534,7 +539,7 @@ TEST_F(SectionDrawing, MomentCurvatureTableHasItsOwnTexts)
                                     reference);
 
     editor->SectionNumberComboBoxChange(1);
-    editor->EditMomentCurvatureButtonClick();
+    editor->NonlinearBending().EditMomentCurvatureButtonClick();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].text,
               "The input axial thrust force values must be identical for every section. \r"

@@ -7,11 +7,14 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "section/RebarRules.h"
-#include "section/ui/ConcreteSSChartDlg.h"
-#include "section/ui/M_EI_Crv_Chart_dlg.h"
 #include "section/SectionTypePages.h"
+#include "section/ui/ConcretePage.h"
+#include "section/ui/ConcreteSSChartDlg.h"
+#include "section/ui/ConfinementPage.h"
+#include "section/ui/M_EI_Crv_Chart_dlg.h"
 #include "section/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
+#include "section/ui/RebarPage.h"
 #include "tests/support/TempFolder.h"
 
 #include <QChart>
@@ -205,7 +208,7 @@ protected:
     void ClickBundle(int item)
     {
         Bundles()->SetItemIndex(item);
-        editor->BarBundleGroupClick(item);
+        editor->Rebars().BarBundleGroupClick(item);
     }
     TDataEdit* Number() const { return Control<TDataEdit>("XsectNumBarDataEdit"); }
 };
@@ -243,7 +246,7 @@ TEST_F(RebarHandlers, StandardBarSizeShowsItsAreaWithoutChangingTheSection)
     Open();
     // A user-defined size opens the area box and takes the typed area, as single bars.
     ClickBundle(1);
-    editor->BarSizeComboChange(0);
+    editor->Rebars().BarSizeComboChange(0);
     EXPECT_TRUE(Control<QWidget>("XSectBarAreaDataEdit")->isEnabled());
     EXPECT_FALSE(Bundles()->isEnabled());
     EXPECT_EQ(Bundles()->ItemIndex(), 0);
@@ -290,7 +293,7 @@ TEST_F(RebarHandlers, LargeSizesFallBackToTwoBarBundlesWhicheverIsChosenFirst)
 {
     OpenShafts();
     ClickBundle(2);
-    editor->BarSizeComboChange(10);
+    editor->Rebars().BarSizeComboChange(10);
     EXPECT_EQ(Bundles()->ItemIndex(), 1);
     ClickBundle(2);
     EXPECT_EQ(Bundles()->ItemIndex(), 1);
@@ -298,7 +301,7 @@ TEST_F(RebarHandlers, LargeSizesFallBackToTwoBarBundlesWhicheverIsChosenFirst)
     EXPECT_EQ(services.messages.Texts()[0], ThreeBarBundleRefusal);
     EXPECT_EQ(editor->Session().Buffer().i_SectNumBarsInBundle, 2);
     // AS36 forms three-bar bundles.
-    editor->BarSizeComboChange(49);
+    editor->Rebars().BarSizeComboChange(49);
     ClickBundle(2);
     EXPECT_EQ(editor->Session().Buffer().i_SectNumBarsInBundle, 3);
     EXPECT_EQ(services.messages.Texts().size(), 2u);
@@ -310,7 +313,7 @@ TEST_F(RebarHandlers, ContinuedRebarKeepsTheCageOfTheSectionAbove)
     editor->SectionNumberComboBoxChange(1);
     Control<QCheckBox>("ContinueRebarCheckBox")->setChecked(true);
     services.messages.Answer(MessageAnswer::Yes);
-    editor->ContinueRebarCheckBoxClick(true);
+    editor->Rebars().ContinueRebarCheckBoxClick(true);
     const SectionRec& s = editor->Session().Buffer();
     EXPECT_EQ(s.i_SectNumBars, 10);
     EXPECT_EQ(s.i_SectBarSize, 7);
@@ -324,7 +327,7 @@ TEST_F(RebarHandlers, ManualPatternAsksToCopyTheLayoutForConcreteSectionsOnly)
     OpenShafts();
     services.messages.Answer(MessageAnswer::Cancel);
     Control<RadioGroup>("RebarPatternGroup")->SetItemIndex(ManualBarPattern);
-    editor->RebarPatternGroupClick(ManualBarPattern);
+    editor->Rebars().RebarPatternGroupClick(ManualBarPattern);
     EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{ManualLayoutQuestion});
     EXPECT_FALSE(editor->Session().Buffer().b_SectRebarInCircle);
     EXPECT_FALSE(Control<QWidget>("BarSizeCombo")->isEnabled());
@@ -332,7 +335,7 @@ TEST_F(RebarHandlers, ManualPatternAsksToCopyTheLayoutForConcreteSectionsOnly)
     services.messages.Clear();
     data->SectionData[1].i_SectionType = SectionType::SteelPipe;
     Open();
-    editor->AutoPositionBarsInCircleCheckBoxClick(false);
+    editor->Rebars().AutoPositionBarsInCircleCheckBoxClick(false);
     EXPECT_TRUE(services.messages.Messages().empty());
 }
 
@@ -383,11 +386,11 @@ TEST_F(RebarHandlers, RectangleCountFollowsItsRowsAndColumns)
     Open();
     Control<TDataEdit>("XsectNumBarXDataEdit")->setText("4");
     Control<TDataEdit>("XsectNumBarYDataEdit")->setText("4");
-    editor->XsectNumBarXDataEditChange();
+    editor->Rebars().XsectNumBarXDataEditChange();
     EXPECT_EQ(Number()->Number(), 12);
     Control<TDataEdit>("XsectNumBarXDataEdit")->setText("2");
     Control<TDataEdit>("XsectNumBarYDataEdit")->setText("5");
-    editor->XsectNumBarXDataEditChange();
+    editor->Rebars().XsectNumBarXDataEditChange();
     EXPECT_EQ(Number()->Number(), 10);
 }
 
@@ -398,13 +401,13 @@ TEST_F(RebarHandlers, ConcreteIsCopiedFromAboveAndItsCurveCharted)
     Open();
     editor->SectionNumberComboBoxChange(1);
     Control<TDataEdit>("XsectFPrimeCDataEdit")->setText("5000");
-    editor->CopyConcretePropertiesButtonClick();
+    editor->Concrete().CopyConcretePropertiesButtonClick();
     EXPECT_EQ(editor->Session().Buffer().SectFpc, 4000);
     EXPECT_EQ(editor->Session().Buffer().SectMaxAggSize, 0.75L);
 
     Control<QPushButton>("ViewConcreteSSButton")->click();
-    ASSERT_NE(editor->ConcreteChart(), nullptr);
-    const auto series = editor->ConcreteChart()->Chart().series();
+    ASSERT_NE(editor->Concrete().ConcreteChart(), nullptr);
+    const auto series = editor->Concrete().ConcreteChart()->Chart().series();
     ASSERT_EQ(series.size(), 1);
     const auto* line = qobject_cast<QLineSeries*>(series.front());
     ASSERT_NE(line, nullptr);
@@ -419,9 +422,9 @@ TEST_F(RebarHandlers, ConcreteIsCopiedFromAboveAndItsCurveCharted)
     // A user curve of two points is refused and the chart keeps the generated one.
     editor->Session().Buffer().b_InputConcreteStressStrain = true;
     editor->Session().Buffer().i_SectConcSSpnts = 2;
-    editor->ConcreteChart()->Fill(editor->Session().Buffer(), 1);
+    editor->Concrete().ConcreteChart()->Fill(editor->Session().Buffer(), 1);
     EXPECT_EQ(services.messages.Messages().size(), 1u);
-    EXPECT_EQ(qobject_cast<QLineSeries*>(editor->ConcreteChart()->Chart().series().front())->count(), 23);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(editor->Concrete().ConcreteChart()->Chart().series().front())->count(), 23);
 }
 
 TEST_F(RebarHandlers, CurveFileIsReadWholeOrNotAtAll)
@@ -432,7 +435,7 @@ TEST_F(RebarHandlers, CurveFileIsReadWholeOrNotAtAll)
     std::ofstream(good) << "3\n2000,0.001\n3500,0.002\n4000,0.003\n";
     std::ofstream(bad) << "3\n0.004,1000\n0.005,x\n0.006,3000\n";
     services.fileDialogs.AnswerOpen(FileDialogChoice{good, 2});
-    editor->OpenConcreteSSButtonClick();
+    editor->Concrete().OpenConcreteSSButtonClick();
     const SectionRec& s = editor->Session().Buffer();
     ASSERT_EQ(s.i_SectConcSSpnts, 3);
     EXPECT_EQ(s.SectConcStrain[3], 0.003L);
@@ -440,7 +443,7 @@ TEST_F(RebarHandlers, CurveFileIsReadWholeOrNotAtAll)
     EXPECT_TRUE(services.messages.Messages().empty());
 
     services.fileDialogs.AnswerOpen(FileDialogChoice{bad, 1});
-    editor->OpenConcreteSSButtonClick();
+    editor->Concrete().OpenConcreteSSButtonClick();
     EXPECT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(s.i_SectConcSSpnts, 3);
     EXPECT_EQ(s.SectConcStrain[1], 0.001L);
@@ -472,14 +475,14 @@ TEST_F(RebarHandlers, StrainHardeningValuesNeedConfinedConcreteAndHardening)
     EXPECT_FALSE(editor->Session().Buffer().b_SectUseHardening);
 
     // A user-defined confining bar takes the diameter of its typed area.
-    editor->BarSizeConfinedComboBoxChange(0);
+    editor->Confinement().BarSizeConfinedComboBoxChange(0);
     EXPECT_TRUE(Control<QWidget>("BarAreaConfinedDataEdit")->isEnabled());
     Control<TDataEdit>("BarAreaConfinedDataEdit")->setText("0.2");
     ASSERT_TRUE(editor->StoreControlsInSection());
     EXPECT_NEAR(static_cast<double>(editor->Session().Buffer().SectConfBarDiam), std::sqrt(4 * 0.2 / M_PI), 1e-12);
 
     // A standard confining bar gives its area and closes the area box.
-    editor->BarSizeConfinedComboBoxChange(2);
+    editor->Confinement().BarSizeConfinedComboBoxChange(2);
     EXPECT_FALSE(Control<QWidget>("BarAreaConfinedDataEdit")->isEnabled());
     EXPECT_GT(editor->Session().Buffer().SectConfBarArea, 0);
 }
@@ -540,14 +543,14 @@ TEST_F(RebarHandlers, CalculatorOpensOnlyForAPositiveShaftCoverAndAggregate)
     EXPECT_EQ(services.messages.Texts(),
               (std::vector<std::string>{"The size of coarse aggregate cannot be less than or equal to zero",
                                         "Concrete cover thickness cannot be less than or equal to zero"}));
-    EXPECT_EQ(editor->RebarCalculator(), nullptr);
+    EXPECT_EQ(editor->Rebars().RebarCalculator(), nullptr);
 
     services.messages.Clear();
     Control<TDataEdit>("XsectAggregateSizeDataEdit")->setText("0.75");
     Control<TDataEdit>("XsectRebarCoverDataEdit")->setText("3");
     Control<QPushButton>("RebarSizeNumberButton")->click();
     EXPECT_TRUE(services.messages.Messages().empty());
-    TRebarCalculatorDlg* calculator = editor->RebarCalculator();
+    TRebarCalculatorDlg* calculator = editor->Rebars().RebarCalculator();
     ASSERT_NE(calculator, nullptr);
     EXPECT_TRUE(calculator->isVisible());
     const QStringList lines = calculator->TableText().split('\n');

@@ -2,13 +2,16 @@
 
 #include "components/ui/DataEdit.h"
 #include "model/InputTables.h"
-#include "section/SectionTables.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "section/ElasticShapes.h"
+#include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
+#include "section/ui/DimensionsPage.h"
 #include "section/ui/RadioGroup.h"
+#include "section/ui/RebarPage.h"
+#include "section/ui/SectionTypePage.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -425,7 +428,7 @@ TEST_F(SectionEditor, TheTypeChoiceSetsUpThePages)
     EXPECT_TRUE(TabVisible("ConfinedPage"));
     EXPECT_FALSE(TabVisible("CasingPage"));
 
-    editor->SectionGroupClick(SectionTypeToRadioIndex(4));
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(4));
     EXPECT_EQ(4, editor->Session().Buffer().i_SectionType);
     EXPECT_FALSE(TabVisible("ConcretePage"));
     EXPECT_TRUE(TabVisible("CasingPage"));
@@ -435,7 +438,7 @@ TEST_F(SectionEditor, TheTypeChoiceSetsUpThePages)
     EXPECT_TRUE(Box("XsectCasingWallThickDataEdit")->isEnabled());
     EXPECT_FALSE(Box("XsectWidthDataEdit")->isEnabled());
 
-    editor->SectionGroupClick(SectionTypeToRadioIndex(11));
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(11));
     EXPECT_FALSE(TabVisible("CasingPage"));
     EXPECT_TRUE(Box("SectionTopAreaDataEdit")->isEnabled());
     EXPECT_FALSE(Box("XsectDiamDataEdit")->isEnabled());
@@ -447,7 +450,7 @@ TEST_F(SectionEditor, TheElasticTypeWarnsUnderLrfdOnTheUsersChoiceOnly)
     Open({11, 1});
     EXPECT_TRUE(services.messages.Messages().empty());
     editor->SectionNumberComboBoxChange(1);
-    editor->SectionGroupClick(SectionTypeToRadioIndex(11));
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(11));
     ASSERT_EQ(1u, services.messages.Messages().size());
     EXPECT_EQ(MessageKind::Warning, services.messages.Messages()[0].kind);
     EXPECT_EQ(11, editor->Session().Buffer().i_SectionType);
@@ -457,13 +460,13 @@ TEST_F(SectionEditor, AShapeChoiceFillsTheSteelSectionsDimensions)
 {
     Open({15});
     ASSERT_TRUE(editor->HasShapesDatabase());
-    editor->SectionGroupClick(SectionTypeToRadioIndex(17));
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(17));
     EXPECT_FALSE(Control("AISCGroupBox")->isHidden());
-    editor->AISCTypeComboBoxChange(HpFamilyItem);
+    editor->Dimensions().AISCTypeComboBoxChange(HpFamilyItem);
     auto* names = Control<QComboBox>("AISCNameComboBox");
     const int item = names->findText("HP14X117");
     ASSERT_GE(item, 0);
-    editor->AISCNameComboBoxChange(item);
+    editor->Dimensions().AISCNameComboBoxChange(item);
     ASSERT_TRUE(editor->StoreControlsInSection());
     const SectionRec& s = editor->Session().Buffer();
     EXPECT_EQ("HP14X117", s.AISCname);
@@ -493,7 +496,7 @@ TEST_F(SectionEditor, WithoutTheDatabaseTheRolledShapesAreNotOffered)
     auto* types = Control<RadioGroup>("SectionGroup");
     EXPECT_FALSE(types->Button(SectionTypeToRadioIndex(17))->isEnabled());
     EXPECT_TRUE(types->Button(SectionTypeToRadioIndex(4))->isEnabled());
-    editor->SectionGroupClick(SectionTypeToRadioIndex(2));
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(2));
     EXPECT_EQ(2, editor->Session().Buffer().i_SectionType);
 }
 
@@ -505,7 +508,7 @@ TEST_F(SectionEditor, ComputeFillsTheElasticAreaAndInertia)
     Box("TopDimDataEdit")->setText("24");
     Box("SectionBottomWidthDataEdit")->setText("12");
     Box("BotDimDataEdit")->setText("24");
-    editor->ComputeInertiaButtonClick();
+    editor->Dimensions().ComputeInertiaButtonClick();
     EXPECT_EQ(288, Box("SectionTopAreaDataEdit")->Number());
     EXPECT_EQ(13824, Box("SectionTopInertiaDataEdit")->Number());
     EXPECT_EQ(13824, Box("SectionBottomInertiaDataEdit")->Number());
@@ -516,7 +519,7 @@ TEST_F(SectionEditor, ComputeRefusesAShapeWithoutFormulas)
     Open({11});
     Control<QComboBox>("ShapeComboBox")->setCurrentIndex(ShapeCodeToComboIndex(GeneralShapeCode));
     const Real area = Box("SectionTopAreaDataEdit")->Number();
-    editor->ComputeInertiaButtonClick();
+    editor->Dimensions().ComputeInertiaButtonClick();
     ASSERT_EQ(1u, services.messages.Messages().size());
     EXPECT_EQ(MessageKind::Error, services.messages.Messages()[0].kind);
     EXPECT_EQ(area, Box("SectionTopAreaDataEdit")->Number());
@@ -526,7 +529,7 @@ TEST_F(SectionEditor, CopyTopToBottomCopiesTheTopColumn)
 {
     Open({12});
     Box("SectionTopAreaDataEdit")->setText("55");
-    editor->CopyTopToBottomButtonClick();
+    editor->Dimensions().CopyTopToBottomButtonClick();
     ASSERT_TRUE(editor->StoreControlsInSection());
     EXPECT_EQ(55, editor->Session().Buffer().SectEAreaBot);
 }
@@ -586,7 +589,7 @@ TEST_F(SectionEditor, AStandardBarSizeGivesItsArea)
     Open({1});
     const int item = Control<QComboBox>("BarSizeCombo")->findText("US Std. #8");
     ASSERT_GT(item, 0);
-    editor->BarSizeComboChange(item);
+    editor->Rebars().BarSizeComboChange(item);
     EXPECT_NEAR(0.79, static_cast<double>(editor->Session().Buffer().SectBarArea), 0.005);
     EXPECT_EQ(item, editor->Session().Buffer().i_SectBarSize);
 }
@@ -618,10 +621,10 @@ TEST_F(SectionEditor, TheLossOfPrestressIsAFractionUpToAQuarter)
 TEST_F(SectionEditor, AnHShapeOfTheCapacityTypeEnablesOnlyTheTopCapacity)
 {
     Open({12});
-    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(RectangularShapeCode));
+    editor->Dimensions().ShapeComboBoxChange(ShapeCodeToComboIndex(RectangularShapeCode));
     EXPECT_TRUE(Box("SectionBottomCapacityDataEdit")->isEnabled());
     services.messages.Clear();
-    editor->ShapeComboBoxChange(ShapeCodeToComboIndex(HPileStrongShapeCode));
+    editor->Dimensions().ShapeComboBoxChange(ShapeCodeToComboIndex(HPileStrongShapeCode));
     EXPECT_EQ(HPileStrongShapeCode, editor->Session().Buffer().i_Geometric_Shape);
     EXPECT_TRUE(Box("SectionTopCapacityDataEdit")->isEnabled());
     EXPECT_FALSE(Box("SectionBottomCapacityDataEdit")->isEnabled());
@@ -794,7 +797,7 @@ TEST_F(SectionEditorWithCustomBars, LoadedCustomBarsFollowTheStandardSizesInTabl
     EXPECT_EQ("Bar C", Sizes()->currentText());
     EXPECT_TRUE(ApplicationRebars().CustomBarsInMemory());
 
-    editor->BarSizeComboChange(149);
+    editor->Rebars().BarSizeComboChange(149);
     const SectionRec& s = editor->Session().Buffer();
     EXPECT_EQ(149, s.i_SectBarSize);
     EXPECT_NEAR(1.75, static_cast<double>(s.SectBarArea), 1e-12);

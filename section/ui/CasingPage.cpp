@@ -1,0 +1,27 @@
+#include "section/ui/CasingPage.h"
+
+#include "components/ui/NamedWidgets.h"
+#include "section/ui/PageBuilder.h"
+#include "section/ui/RadioGroup.h"
+#include "section/ui/SectionPageHost.h"
+
+#include <QVBoxLayout>
+
+CasingPage::CasingPage(SectionPageHost& host) : host_(host)
+{
+    setObjectName("CasingPage");
+    QVBoxLayout* column = PageColumn(this);
+    PageGrid g(this);
+    g.Box("XsectFyCasingDataEdit", "CasingYieldStressLabel1");
+    g.Box("XsectPileCasingModulusDataEdit", "Label15");
+    auto* core = Radio(this, "CoreGroup", "Core/Insert Type",
+                       {"Pipe", "H Section Strong Axis", "H Section Weak Axis", "AISC Section Strong Axis",
+                        "AISC Section Weak Axis"});
+    g.Span(core);
+    g.Box("XsectFyCoreDataEdit", "Label14");
+    g.Box("CoreModulusDataEdit");
+    g.Span(NamedCheckBox(this, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
+    column->addLayout(g.Layout());
+    column->addStretch(1);
+    connect(core, &RadioGroup::itemClicked, this, [this] { host_.ControlsChanged(true); });
+}

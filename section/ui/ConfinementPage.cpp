@@ -1,0 +1,88 @@
+#include "section/ui/ConfinementPage.h"
+
+#include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
+#include "components/ui/StepButtons.h"
+#include "model/BarLayouts.h"
+#include "model/InputCodes.h"
+#include "model/RebarTables.h"
+#include "section/BarSizeLists.h"
+#include "section/RebarRules.h"
+#include "section/SectionEditSession.h"
+#include "section/SectionTypePages.h"
+#include "section/ui/PageBuilder.h"
+#include "section/ui/RadioGroup.h"
+#include "section/ui/SectionPageHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ConfinementPage::ConfinementPage(SectionPageHost& host) : host_(host)
+{
+    setObjectName("ConfinedPage");
+    QVBoxLayout* column = PageColumn(this);
+    column->addWidget(NamedCheckBox(this, "ConfinedCheckBox", "Consider Confined Concrete"));
+    column->addWidget(NamedCheckBox(this, "StrainHardeningCheckBox", "Use Strain Hardening"));
+    auto* types = new QHBoxLayout;
+    types->addWidget(Radio(this, "RebarTypeRadioGroup", "Rebar Type", {"Spiral", "Hoop"}, 2));
+    types->addStretch(1);
+    column->addLayout(types);
+    PageGrid g(this);
+    QComboBox* sizes = g.Combo("BarSizeConfinedComboBox", "Bar Size");
+    for (const std::string& name : BuildBarSizeList(false, {}).names)
+        sizes->addItem(Q(name));
+    g.SteppedBox("NumberTransReinfDataEdit", nullptr, "OvcSpinner2", 0, MaxBundles(1));
+    g.SteppedBox("NumberLegsXDataEdit", "Label63", "OvcSpinner4", 2, MaxBundles(1));
+    g.SteppedBox("NumberLegsYDataEdit", "Label62", "OvcSpinner3", 2, MaxBundles(1));
+    g.Box("BarAreaConfinedDataEdit");
+    g.Box("YieldStressDataEdit");
+    g.Box("fufyDataEdit");
+    g.Box("EshDataEdit");
+    g.Box("EsuDataEdit");
+    g.Box("SpacingDataEdit");
+    column->addLayout(g.Layout());
+    column->addStretch(1);
+    connect(findChild<QCheckBox*>("ConfinedCheckBox"), &QCheckBox::clicked, this, &ConfinementPage::ConfinedCheckBoxClick);
+    connect(findChild<QCheckBox*>("StrainHardeningCheckBox"), &QCheckBox::clicked, this, [this] { host_.ControlsChanged(false); });
+    connect(sizes, &QComboBox::activated, this, &ConfinementPage::BarSizeConfinedComboBoxChange);
+}
+
+void ConfinementPage::BarSizeConfinedComboBoxChange(int item)
+{
+    if (!host_.StoreControlsInSection())
+        return;
+    SectionRec& s = host_.Session().Buffer();
+    s.i_SectConfBarSize = item;
+    if (item > 0) {
+        Real weight = 0, innerDiameter = 0;
+        ApplicationRebars().GetRebarProperties(host_.Data().Units(), item, s.SectConfBarDiam, s.SectConfBarArea, weight, innerDiameter);
+    } else {
+        s.SectConfBarDiam = BarDiameterFromArea(s.SectConfBarArea);
+    }
+    host_.ShowStoredSection(false);
+}
+
+void ConfinementPage::ConfinedCheckBoxClick(bool checked)
+{
+    // A rectangular section with bars on a rectangle or placed by hand is confined by hoops.
+    if (checked && host_.Session().Buffer().i_SectionType == SectionType::Rectangular &&
+        host_.Control<RadioGroup>("RebarPatternGroup")->ItemIndex() != CircleBarPattern)
+        findChild<RadioGroup*>("RebarTypeRadioGroup")->SetItemIndex(1);
+    host_.ControlsChanged(false);
+}
+
+void ConfinementPage::ApplyConfinementEnables(const SectionRec& s)
+{
+    const bool confined = s.b_SectConfined;
+    for (const char* name : {"BarSizeConfinedComboBox", "YieldStressDataEdit", "SpacingDataEdit", "NumberTransReinfDataEdit",
+                             "NumberLegsXDataEdit", "NumberLegsYDataEdit", "StrainHardeningCheckBox"})
+        findChild<QWidget*>(name)->setEnabled(confined);
+    findChild<QWidget*>("BarAreaConfinedDataEdit")->setEnabled(confined && s.i_SectConfBarSize <= 0);
+    // A rectangular section with bars on a rectangle or placed by hand has hoops only.
+    const bool hoopsOnly = s.i_SectionType == SectionType::Rectangular && s.i_SectRebarPattern != CircleBarPattern;
+    findChild<QWidget*>("RebarTypeRadioGroup")->setEnabled(confined && !hoopsOnly);
+    for (const char* name : {"fufyDataEdit", "EshDataEdit", "EsuDataEdit"})
+        findChild<QWidget*>(name)->setEnabled(StrainHardeningValuesEnabled(confined, s.b_SectUseHardening));
+}

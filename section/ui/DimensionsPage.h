@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class SectionPageHost;
+
+// The section editor's page of the dimensions, the elastic properties and the rolled steel shape.
+class DimensionsPage : public QWidget {
+public:
+    explicit DimensionsPage(SectionPageHost& host);
+
+    void ShapeComboBoxChange(int item);
+    void AISCTypeComboBoxChange(int item);
+    void AISCNameComboBoxChange(int item);
+    void ComputeInertiaButtonClick();
+    void CopyTopToBottomButtonClick();
+
+    // The captions that name the data's unit system.
+    void SetUnitCaptions();
+    // Shows the shown section's rolled shape in the family and shape lists; reportMissing tells the user
+    // of a shape the database no longer holds.
+    void ShowSteelShape(bool reportMissing);
+    // Takes the shape the list shows into the shown section.
+    void TakeChosenSteelShape();
+    bool PipeFamilyChosen() const;
+
+private:
+    void FillShapeNames(int family);
+    void TakeSteelShape(int nameIndex, bool familyChanged);
+
+    SectionPageHost& host_;
+};

@@ -1,0 +1,98 @@
+#include "section/ui/MicropilePage.h"
+
+#include "components/GridTable.h"
+#include "components/ui/NamedWidgets.h"
+#include "model/InputTables.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "section/SectionEditSession.h"
+#include "section/SectionTables.h"
+#include "section/ui/PageBuilder.h"
+#include "section/ui/RadioGroup.h"
+#include "section/ui/SectionPageHost.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The number of sizes each micropile bar and casing list offers.
+constexpr int NumMicropileSizes = 20;
+
+const char* const MicropileBarLists[] = {"MPBarComboBox", "MPGr75ComboBox", "MPGr150ComboBox"};
+
+} // namespace
+
+MicropilePage::MicropilePage(SectionPageHost& host) : host_(host)
+{
+    setObjectName("MicropilePage");
+    QVBoxLayout* column = PageColumn(this);
+    auto* barType = Radio(this, "AllThreadTypeRadioGroup", " Bar Type ", {"Conventional", "Grade 75", "Grade 150"}, 3);
+    column->addWidget(barType);
+    PageGrid g(this);
+    for (const char* name : MicropileBarLists) {
+        QComboBox* list = g.Combo(name, "Bar Size");
+        for (int size = 1; size <= NumMicropileSizes; ++size)
+            list->addItem(QString("Bar Size %1").arg(size));
+    }
+    g.Box("MPBarNumDataEdit");
+    g.Box("AllThreadFyDataEdit");
+    g.Box("MPAllThreadEmodDataEdit");
+    QComboBox* casing = g.Combo("MicropileCasingComboBox", "Micro Pile Casing Size", "MicroPileSizeLabel");
+    casing->addItem("Standard Casing Size");
+    casing->addItem("User Entered Casing Size");
+    g.Box("MPCasingDiamDataEdit");
+    g.Box("MPWallThickDataEdit");
+    g.Box("MPCasingFyDataEdit");
+    g.Box("MPCasingModulusDataEdit");
+    g.Box("SectMPFpcDataEdit", "Label33");
+    g.Span(NamedCheckBox(this, "MPGroutInputCheckBox", "Input stress-strain curve for grout"));
+    column->addLayout(g.Layout());
+    auto* buttons = new QHBoxLayout;
+    auto* bars = NamedButton(this, "EditMPBarPositionsButton", "Edit Bar Positions");
+    auto* grout = NamedButton(this, "EnterGroutCurveButton", "Enter Stress-Strain Curve for Grout");
+    buttons->addWidget(bars);
+    buttons->addWidget(grout);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    connect(bars, &QPushButton::clicked, this, &MicropilePage::EditMPBarPositionsButtonClick);
+    connect(grout, &QPushButton::clicked, this, &MicropilePage::EnterGroutCurveButtonClick);
+    column->addStretch(1);
+    connect(barType, &RadioGroup::itemClicked, this, [this] { host_.ControlsChanged(false); });
+    connect(casing, &QComboBox::activated, this, [this] { host_.ControlsChanged(false); });
+}
+
+void MicropilePage::EditMPBarPositionsButtonClick()
+{
+    if (!host_.Tables() || !host_.StoreControlsInSection())
+        return;
+    SectionRec& s = host_.Session().Buffer();
+    ShowMicropileBarsInTable(s, host_.Tables()->MPBarLayoutGridTable);
+    host_.Tables()->MPBarLayoutGridTable.ShowModal();
+    StoreMicropileBars(host_.Tables()->MPBarLayoutGridTable, s);
+    host_.ShowEditedSection();
+}
+
+void MicropilePage::EnterGroutCurveButtonClick()
+{
+    if (!host_.Tables() || !host_.StoreControlsInSection())
+        return;
+    SectionRec& s = host_.Session().Buffer();
+    ShowGroutCurveInTable(s, host_.Tables()->GroutGridTable);
+    host_.Tables()->GroutGridTable.ShowModal();
+    if (const std::optional<std::string> refused = StoreGroutCurve(host_.Tables()->GroutGridTable, s))
+        Services::Messages().Error(*refused);
+    host_.ShowEditedSection();
+}
+
+void MicropilePage::ApplyRules(const SectionRec& s)
+{
+    const int barType = std::max(0, s.MPBarTypeIndex);
+    for (int type = 0; type < 3; ++type)
+        findChild<QWidget*>(MicropileBarLists[type])->setEnabled(type == barType);
+}
