@@ -3,6 +3,7 @@
 #include "components/NumberText.h"
 #include "model/BarLayouts.h"
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 #include "model/RebarTables.h"
 #include "model/UnitSystem.h"
 #include "model/SectionsLines.h"
@@ -125,12 +126,11 @@ void WallLeavesABore(Checks& c, const std::string& what, Real diameter, Real wal
                                            " is one-half of its diameter or more.");
 }
 
-void Elastic(Checks& c, const TProgramData& data, const SectionRec& s)
+void Elastic(Checks& c, const TProgramData& data, const SectionRec& s, bool plastic)
 {
     const int shape = s.i_Geometric_Shape;
     const bool round = shape == 2 || shape == 3 || shape == 9;
     const bool pole = shape == 6;
-    const bool plastic = s.i_SectionType == SectionType::ElasticPlastic;
     c.Positive(round ? "The Section Top Diameter" : pole ? "The Section Top Emb. Pole Diameter" : "The Section Top Width",
                s.SectEWidthTop);
     c.Positive("The Section Top Area", s.SectEAreaTop);
@@ -223,7 +223,9 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
     Checks c(k, issues);
     if (data.i_AnalysisType != AnalysisType::SectionEIOnly)
         c.Positive("The length of Section", s.SectLength);
-    const int type = s.i_SectionType;
+    const SectionTypeInfo* type = FindSectionType(s.i_SectionType);
+    if (!type)
+        return issues;
     const int bars = BarsOf(s);
     auto wall = [&](const std::string& text, Real value) {
         if (interactive)
@@ -231,8 +233,8 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         else
             c.Positive(text, value, SectionIssueKind::Warning);
     };
-    switch (type) {
-    case SectionType::Rectangular:
+    switch (type->form) {
+    case SectionForm::Rectangular:
         c.Positive("The Section Width", s.SectRectWidth);
         c.Positive("The Section Depth", s.SectRectDepth);
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
@@ -242,7 +244,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         BarAreas(c, s);
         BarsFit(c, s, data.Units());
         break;
-    case SectionType::DrilledShaft:
+    case SectionForm::DrilledShaft:
         c.Positive("The Section Width", s.SectWidthDiameter);
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
         c.Count("The Number of Bars", bars);
@@ -252,7 +254,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         RebarCircleFits(c, s);
         BarsFit(c, s, data.Units());
         break;
-    case SectionType::CasedShaft:
+    case SectionForm::CasedShaft:
         c.Positive("The Section Diameter", s.SectWidthDiameter);
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
         c.Positive("The Wall Thickness of Casing", s.SectCasingWallThick);
@@ -266,7 +268,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         }
         RebarCircleFits(c, s);
         break;
-    case SectionType::CasedShaftWithCore:
+    case SectionForm::CasedShaftWithCore:
         c.Positive("The Section Diameter", s.SectWidthDiameter);
         c.Positive("The Concrete Compressive Strength", s.SectFpc);
         wall("The Wall Thickness of Casing", s.SectCasingWallThick);
@@ -285,44 +287,40 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         }
         RebarCircleFits(c, s);
         break;
-    case SectionType::SteelPipe:
+    case SectionForm::SteelPipe:
         c.Positive("The Section Diameter", s.SectWidthDiameter);
         c.Positive("The Steel Pipe Wall Thickness", s.SectCasingWallThick);
         c.Positive("The Elastic Modulus of Steel Pipe", s.SectPileCasingModulus);
         c.Positive("The Yield Stress of Steel Pipe", s.SectFyCasing);
         WallLeavesABore(c, "pipe", s.SectWidthDiameter, s.SectCasingWallThick);
         break;
-    case SectionType::Elastic:
-    case SectionType::ElasticPlastic: Elastic(c, data, s); break;
-    case SectionType::NonlinearEI: NonlinearBending(c, s); break;
-    case SectionType::Micropile:
+    case SectionForm::Elastic: Elastic(c, data, s, false); break;
+    case SectionForm::ElasticPlastic: Elastic(c, data, s, true); break;
+    case SectionForm::NonlinearEI: NonlinearBending(c, s); break;
+    case SectionForm::Micropile:
         c.Positive("The Section Width", s.SectWidthDiameter);
         c.Positive("The Concrete Strength", s.SectFpc);
         c.Positive("The Casing Yield Stress", s.SectFyCasing);
         c.Positive("The Steel Modulus", s.SectMPCasingModulus);
         break;
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak: SteelDimensions(c, s, false); break;
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak:
+    case SectionForm::SteelH: SteelDimensions(c, s, false); break;
+    case SectionForm::RolledShape:
         if (!s.AISCshape)
             c.Add(SectionIssueKind::Error, "No steel shape has been chosen for Section " + c.N());
         else
             SteelDimensions(c, s, s.AISCitype == AISCPipeFamily);
         break;
-    default:
-        if (SectionType::IsPrestressed(type)) {
-            if (type >= SectionType::SquarePrestressed)
-                c.Positive("The Section Width", s.SectRectWidth);
-            else
-                c.Positive("The Section Diameter", s.SectWidthDiameter);
-            c.Positive("The Concrete Compressive Strength", s.SectFpc);
-            c.Positive("The Prestress Force Before Losses", s.SectPrestressForce);
-            c.Positive("The Fraction of Loss of Prestress", s.SectPrestressLoss);
-            c.Count("The Number of Strands", s.i_SectNumStrands);
-            if (s.i_StrandSizeNdxInFamily < 0)
-                c.Add(SectionIssueKind::Error, "No strand size has been chosen for Section " + c.N());
-        }
+    case SectionForm::Prestressed:
+        if (type->outline == PrestressOutline::Round)
+            c.Positive("The Section Diameter", s.SectWidthDiameter);
+        else
+            c.Positive("The Section Width", s.SectRectWidth);
+        c.Positive("The Concrete Compressive Strength", s.SectFpc);
+        c.Positive("The Prestress Force Before Losses", s.SectPrestressForce);
+        c.Positive("The Fraction of Loss of Prestress", s.SectPrestressLoss);
+        c.Count("The Number of Strands", s.i_SectNumStrands);
+        if (s.i_StrandSizeNdxInFamily < 0)
+            c.Add(SectionIssueKind::Error, "No strand size has been chosen for Section " + c.N());
         break;
     }
     return issues;
