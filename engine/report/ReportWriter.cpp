@@ -95,7 +95,9 @@ void NonlinearSectionEcho(OutputText& out, std::size_t index, const SectionInput
     out.Line(line);
 }
 
-void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
+// `soil`, when the analysis was set up, adds to each layer that the layering correction acts on the
+// equivalent depth of its top.
+void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const SoilProfile* soil)
 {
     const UnitScale scale = UnitScale::ForUnits(in.units == 1 ? 1 : 2);
     out.Line("INPUT DATA").Line("----------");
@@ -107,10 +109,18 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
     out.Line("  Pile increments: " + std::to_string(in.increments) + ", iteration limit: " +
              std::to_string(in.iterationLimit) + ", convergence tolerance: " + N(in.tolerance) + " " + l.length +
              ", deflection limit: " + N(in.deflectionLimit) + " " + l.length);
-    out.Line(std::string("  Layering correction: ") + (in.layeringCorrection ? "yes" : "no") +
-             (in.layeringCorrection ? (in.layeringCorrectionSameType ? ", also between layers of the same type"
-                                                                     : ", only between layers of different types")
-                                    : ""));
+    if (in.layeringCorrection) {
+        out.Line(std::string("  Layering correction: yes, ") +
+                 (in.layeringCorrectionSameType ? "also between layers of the same type"
+                                                : "only between layers of different types") +
+                 ", a type being a family of models:");
+        out.Line("  the clays, the sands and the rocks are one family each; every other model is a family of its own.");
+        out.Line("  The equivalent depth of a corrected layer's top equates the ultimate resistance of the layers above");
+        out.Line("  with that of the layer's own soil from the ground surface down, each integrated along the pile as");
+        out.Line("  it is, with the pile's width at each depth.");
+    } else {
+        out.Line("  Layering correction: no");
+    }
     if (in.groundSlope != 0 || in.batter != 0) {
         out.Line("  Ground slope " + N(in.groundSlope) + " deg, positive where the ground falls towards positive deflections;");
         out.Line("  pile batter " + N(in.batter) + " deg, positive where the tip lies on the negative side of the head.");
@@ -141,8 +151,13 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l)
     out.Line("  Soil layers (depths below the pile head; the first layer's top is the ground surface):");
     for (std::size_t i = 0; i < in.layers.size(); ++i) {
         const SoilLayerInput& s = in.layers[i];
-        out.Line("    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) + " to " +
-                 N(s.bottom) + " " + l.depth);
+        std::string heading = "    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) +
+                           " to " + N(s.bottom) + " " + l.depth;
+        if (soil && i < soil->layers().size() && soil->CorrectionApplies(static_cast<int>(i)))
+            heading += ", corrected: its top at the equivalent depth " +
+                    N(soil->EquivalentTopDepth(static_cast<int>(i)) / l.depthFactor) + " " + l.depth +
+                    " below the ground surface";
+        out.Line(heading);
         for (int end = 0; end < 2; ++end) {
             const SoilProperties& p = end == 0 ? s.atTop : s.atBottom;
             std::string line = std::string(end == 0 ? "      top:    " : "      bottom: ") + "gamma' " +
@@ -333,7 +348,7 @@ std::string BuildReport(const ReportContext& c)
     const int units = c.input && c.input->units == 1 ? 1 : 2;
     Labels l = LabelsFor(units);
     if (c.input)
-        EchoInput(out, *c.input, l);
+        EchoInput(out, *c.input, l, c.analysis ? &c.analysis->soil : nullptr);
     // Messages made for the program's boxes break their lines with a bare CR; the report gives them whole lines.
     for (const std::string& m : c.messages) {
         std::size_t start = 0;

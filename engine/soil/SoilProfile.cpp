@@ -53,14 +53,14 @@ Real StiffClayFactorA(Real depthOverWidth, bool cyclic)
     return std::min(((0.0106L * t - 0.1006L) * t + 0.3323L) * t + 0.2042L, Real(0.6));
 }
 
-// Soil families for the layering correction between layers "of the same type".
+// Soil families for the layering correction between layers "of the same type": the clays, the sands (the
+// liquefied ones too) and the rocks of the model table; every other model is a family of its own.
 int Family(int model)
 {
-    if (PyModel::IsClay(model))
-        return 1;
-    if (PyModel::IsSand(model))
-        return 2;
-    return 3 + model;
+    const PyModelInfo* info = FindPyModel(model);
+    if (!info || info->family == SoilFamily::Other)
+        return 100 + model;
+    return static_cast<int>(info->family);
 }
 
 bool HasUltimateResistance(int model) { return model != PyModelCode::ElasticSubgrade; }

@@ -434,6 +434,46 @@ TEST(PyCurves, LayeringCorrectionUsesTheEquivalentDepth)
     }
 }
 
+// "Layers of the same type" are layers of one family: the clays, the sands (liquefied or not) and the rocks.
+// Without the option a layer under layers of its own family only is left uncorrected; with it, corrected.
+TEST(PyCurves, LayeringCorrectionBetweenLayersOfTheSameFamily)
+{
+    struct Pair {
+        int above, below;
+        bool sameFamily;
+    };
+    const Pair pairs[] = {
+        {PyModelCode::SoftClay, PyModelCode::StiffClayWithoutWater, true},
+        {PyModelCode::ApiSand, PyModelCode::ReeseSand, true},
+        {PyModelCode::LiquefiedSand, PyModelCode::ReeseSand, true},
+        {PyModelCode::StiffClayWithoutWater, PyModelCode::ApiSand, false},
+        {PyModelCode::ReeseSand, PyModelCode::SoftClay, false},
+    };
+    for (const Pair& p : pairs)
+        for (bool sameType : {false, true}) {
+            EngineInput in = ElasticPileInput(10, 600, 2e8L, 1e9L, 100);
+            in.layeringCorrection = true;
+            in.layeringCorrectionSameType = sameType;
+            const bool clayAbove = PyModel::IsClay(p.above), clayBelow = PyModel::IsClay(p.below);
+            in.layers.push_back(Layer(p.above, 0, 2, clayAbove ? Clay(8, 20) : Sand(10, 35),
+                                      clayAbove ? Clay(8, 20) : Sand(10, 35)));
+            in.layers.push_back(Layer(p.below, 2, 10, clayBelow ? Clay(8, 40) : Sand(10, 38),
+                                      clayBelow ? Clay(8, 40) : Sand(10, 38)));
+            const AnalysisData data = BuildAnalysis(in);
+            EXPECT_EQ(data.soil.CorrectionApplies(1), sameType || !p.sameFamily)
+                << p.above << " over " << p.below << (sameType ? " with" : " without") << " the option";
+            // The report says what a type is and how the equivalent depth takes the pile.
+            ReportContext context;
+            context.input = &in;
+            const std::string report = BuildReport(context);
+            const char* between =
+                sameType ? "also between layers of the same type" : "only between layers of different types";
+            for (const char* said : {between, "the clays, the sands and the rocks are one family each",
+                                     "with the pile's width at each depth"})
+                EXPECT_NE(report.find(said), std::string::npos) << said;
+        }
+}
+
 TEST(PyCurves, LayeringCorrectionTakesThePileWidthAtEachDepth)
 {
     // The profile above on a pile 0.3 m wide over its top metre and 0.6 m below. With C1 2.9704, C2 3.4192 of
