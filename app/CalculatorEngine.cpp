@@ -67,7 +67,6 @@ void CalculatorEngine::Press(Key key)
         break;
     case Key::MemoryClear:
         memory_ = 0;
-        memorySet_ = false;
         break;
     case Key::MemoryRecall:
         Show(memory_);
@@ -80,7 +79,6 @@ void CalculatorEngine::Press(Key key)
         if (!std::isfinite(sum))
             throw EOverflow("Floating point overflow");
         memory_ = sum;
-        memorySet_ = true;
         entering_ = false;
         shown_ = value;
         break;

@@ -30,7 +30,6 @@ public:
     int Decimals() const { return decimals_; }
 
     const std::vector<std::string>& Tape() const { return tape_; }
-    bool HasMemory() const { return memorySet_; }
 
 private:
     void Digit(char digit);
@@ -48,6 +47,5 @@ private:
     std::string entry_;            // typed digits, '.' as separator
     Real shown_ = 0;
     Real memory_ = 0;
-    bool memorySet_ = false;
     std::vector<std::string> tape_;
 };

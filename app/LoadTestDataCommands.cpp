@@ -35,7 +35,6 @@ bool LoadTestDataCommands::Read(TGridTable& table, TProgramData& data)
         Services::Messages().Error(std::string(e.what()) + "\r\r" + choice->fileName.string());
         return false;
     }
-    lastFileName_ = choice->fileName.string();
     return true;
 }
 
@@ -50,6 +49,5 @@ bool LoadTestDataCommands::Save(const TGridTable& table, const TProgramData& dat
         Services::Messages().Error(e.what());
         return false;
     }
-    lastFileName_ = choice->fileName.string();
     return true;
 }

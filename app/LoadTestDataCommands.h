@@ -13,9 +13,4 @@ public:
     bool Read(TGridTable& table, TProgramData& data);
     // "Save Load Test Data to File". True when the file was written.
     bool Save(const TGridTable& table, const TProgramData& data);
-    // The file read or written last.
-    const std::string& LastFileName() const { return lastFileName_; }
-
-private:
-    std::string lastFileName_;
 };

@@ -65,8 +65,6 @@ public:
     void SetMaxVal(Real value);
     bool IntegerOnly() const { return integerOnly_; }
     void SetIntegerOnly(bool integerOnly);
-    bool Hex() const { return hex_; }
-    void SetHex(bool hex) { hex_ = hex; }
 
     // Unit system: 1 US customary, 2 SI, 3 letters only; other values are clamped into 1..3.
     int Units() const { return units_; }

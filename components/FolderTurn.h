@@ -16,7 +16,6 @@ public:
     // Takes the turn when no other run holds it, without waiting; true when it is held. A folder whose file
     // system keeps no locks gives the turn at once: there runs are not kept apart.
     bool TryTake();
-    bool Held() const { return held_; }
 
 private:
     int fd_ = -1;

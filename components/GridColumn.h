@@ -28,7 +28,6 @@ public:
     TData(const TData&) = delete;
     TData& operator=(const TData&) = delete;
 
-    TColumn& BaseCol() const { return *baseCol_; }
     int Row() const;
 
     Real Float() const;

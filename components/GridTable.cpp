@@ -425,11 +425,6 @@ int TGridTable::FormWidth() const
     return view_ ? view_->Width() : 0;
 }
 
-int TGridTable::FormHeight() const
-{
-    return view_ ? view_->Height() : 0;
-}
-
 void TGridTable::Show()
 {
     if (VisibleColumnCount() == 0)

@@ -144,7 +144,6 @@ public:
     bool FormVisible() const { return view_ != nullptr; }
     bool IsModal() const;
     int FormWidth() const;
-    int FormHeight() const;
     void Show();
     void ShowModal();
     void Hide();

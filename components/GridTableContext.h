@@ -28,8 +28,6 @@ public:
     int GridTableIndexByIdentifier(GridFamily family, int identifier) const;
     TGridTable* GridTableByIdentifier(GridFamily family, int identifier) const;
 
-    int NextGridTableIdentifier(GridFamily family) const { return Of(family).nextIdentifier; }
-
     // Where Show and ShowModal open editor windows; none in headless use.
     void SetViewOpener(TableViewOpener* opener) { viewOpener_ = opener; }
     TableViewOpener* ViewOpener() const { return viewOpener_; }

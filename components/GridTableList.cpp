@@ -24,11 +24,6 @@ int TGridTableList::PositionOf(const TGridTable* table) const
     return owner_->Context().GridTableIndexOf(table);
 }
 
-void TGridTableList::Insert(int index, const TGridTable* table)
-{
-    Insert(index, PositionOf(table));
-}
-
 void TGridTableList::InsertByIdent(int index, int identifier)
 {
     if (index < 0 || index > Count())

@@ -13,8 +13,6 @@ public:
     int Count() const { return static_cast<int>(elements_.size()); }
     void Add(int tableIndex) { Insert(Count(), tableIndex); }
     void Insert(int index, int tableIndex);
-    void Add(const TGridTable* table) { Insert(Count(), table); }
-    void Insert(int index, const TGridTable* table);
     void AddByIdent(int identifier) { InsertByIdent(Count(), identifier); }
     void InsertByIdent(int index, int identifier);
     void Delete(int index);

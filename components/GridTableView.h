@@ -26,7 +26,6 @@ public:
 
     virtual bool IsModal() const = 0;
     virtual int Width() const = 0;
-    virtual int Height() const = 0;
 };
 
 // Opens editor windows for tables; installed on the tables' context by the application.

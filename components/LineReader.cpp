@@ -8,26 +8,6 @@ TLineReader::TLineReader(const std::filesystem::path& fileName, std::uintmax_t m
     Take(ReadTextFile(fileName, maxBytes));
 }
 
-TLineReader::TLineReader(const std::vector<std::string>& lines)
-{
-    // The lines go into one text as they stand, a line end inside a line included; each view is cut at
-    // its own length rather than split again.
-    std::size_t total = 0;
-    for (const std::string& line : lines)
-        total += line.size();
-    auto text = std::make_shared<std::string>();
-    text->reserve(total);
-    for (const std::string& line : lines)
-        *text += line;
-    fLines.reserve(lines.size());
-    std::size_t start = 0;
-    for (const std::string& line : lines) {
-        fLines.emplace_back(text->data() + start, line.size());
-        start += line.size();
-    }
-    fText = std::move(text);
-}
-
 TLineReader TLineReader::FromText(std::string text)
 {
     TLineReader reader;

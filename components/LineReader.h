@@ -17,8 +17,6 @@ public:
     // Reads the file as ReadTextFile does (TextFile.h) and closes it; a file that cannot be read raises
     // EInOutError.
     explicit TLineReader(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
-    // A reader over lines already in memory.
-    explicit TLineReader(const std::vector<std::string>& lines);
     // A reader over the lines of a text, split as SplitTextLines splits it.
     static TLineReader FromText(std::string text);
 

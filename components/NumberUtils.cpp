@@ -5,8 +5,6 @@
 #include <cmath>
 
 Real FloatAbs(Real x) { return std::fabs(x); }
-Real FloatCos(Real x) { return std::cos(x); }
-Real FloatSin(Real x) { return std::sin(x); }
 Real FloatFrac(Real x) { return x - std::trunc(x); }
 
 std::int64_t FloatRound(Real x)

@@ -10,8 +10,6 @@
 // Number helpers of the input components.
 
 Real FloatAbs(Real x);
-Real FloatCos(Real x);
-Real FloatSin(Real x);
 // Fractional part with the sign of x kept.
 Real FloatFrac(Real x);
 // Nearest integer, halves to the even neighbour. A value outside the 64-bit range, infinity or NaN
@@ -22,14 +20,11 @@ bool FloatsEqual(Real a, Real b);
 // True when x is a whole number within the 32-bit integer range.
 bool IsIntegerValue(Real x);
 
-inline Real IfThenFloat(bool condition, Real whenTrue, Real whenFalse) { return condition ? whenTrue : whenFalse; }
-inline int IfThenInt(bool condition, int whenTrue, int whenFalse) { return condition ? whenTrue : whenFalse; }
 inline std::string IfThenStr(bool condition, const std::string& whenTrue, const std::string& whenFalse)
 {
     return condition ? whenTrue : whenFalse;
 }
 
-inline int IntMax(int a, int b) { return a > b ? a : b; }
 inline int IntMin(int a, int b) { return a < b ? a : b; }
 inline bool IntInRange(int value, int low, int high) { return low <= value && value <= high; }
 

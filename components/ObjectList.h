@@ -39,7 +39,6 @@ public:
     }
 
     bool OwnValues() const { return ownValues_; }
-    void SetOwnValues(bool own) { ownValues_ = own; }
 
     int Count() const { return static_cast<int>(items_.size()); }
     // Cuts the list to `newCount` items, destroying the surplus from the last when owning. A list never

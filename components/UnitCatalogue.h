@@ -73,8 +73,6 @@ public:
     void SetBaseUnit(int i);
     int ActiveUnit() const { return FActiveUnit; }
     int SelectedUnit() const { return FSelectedUnit; }
-    void SetActiveIndex(int i) { FActiveUnit = i; }
-    void SetSelectedIndex(int i) { FSelectedUnit = i; }
     // Make the first unit of that symbol the active (selected) one; false, and no change, when none.
     bool SetActiveUnit(const std::string& sUnit);
     bool SetSelectedUnit(const std::string& sUnit);

@@ -64,7 +64,6 @@ public:
     // The tag of the next value, without reading it.
     ValueTag NextValue() const;
     bool AtEnd() const { return position_ >= size_; }
-    std::size_t Position() const { return position_; }
 
     std::int32_t ReadInteger();
     // Extended values; integer values are accepted as well. Infinities and NaN are refused.

@@ -30,7 +30,6 @@ public:
     // Words in a line; a line outside the file has none.
     int GetWordCount(int lineIndex) const;
     int CurrentLine() const { return Line; }
-    int CurrentItem() const { return Item; }
     bool AtStartOfLine() const { return Item == 0; }
     int CurrentLineWordCount() const { return GetWordCount(Line); }
 

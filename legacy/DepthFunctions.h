@@ -25,7 +25,6 @@ public:
     void EnsureTransition(Real depth);
     // Filters only the depths added afterwards.
     void SetMinTransition(Real depth) { MinTransition = depth; }
-    Real MinTransitionDepth() const { return MinTransition; }
     // Index from 0; out of range raises the list's index error.
     Real Transition(int index) const;
     int Count() const { return static_cast<int>(transitions.size()); }

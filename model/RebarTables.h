@@ -35,7 +35,6 @@ public:
     Real RebarDiameter(int index) const { return diameter_[index]; }
     Real RebarInnerDiameter(int index) const { return innerDiameter_[index]; }
     Real RebarArea(int index) const { return area_[index]; }
-    Real RebarUnitWeight(int index) const { return unitWeight_[index]; }
 
     // UnitsFamily 1 (USCS): inches and square inches; 2 (SI): millimetres and square millimetres;
     // any other value gives the stored units. Index 0 or less leaves the outputs as they are; an

@@ -21,7 +21,6 @@ class FixedClock : public ClockService {
 public:
     std::chrono::steady_clock::time_point Now() override { return now_; }
     std::chrono::system_clock::time_point WallTime() override { return wall_; }
-    void SetWallTime(std::chrono::system_clock::time_point wall) { wall_ = wall; }
     void Advance(std::chrono::steady_clock::duration step)
     {
         now_ += step;

@@ -78,11 +78,8 @@ public:
     // Point count of line 0 of a set (0 without lines); the setters give every line of the set that count.
     int Count() const { return FirstCount(fData_); }
     void SetCount(int count) { SetAllCounts(fData_, count); }
-    int LayerCount() const { return FirstCount(gData_); }
     void SetLayerCount(int count) { SetAllCounts(gData_, count); }
-    int Count2() const { return FirstCount(hData_); }
     void SetCount2(int count) { SetAllCounts(hData_, count); }
-    int Count3() const { return FirstCount(jData_); }
     void SetCount3(int count) { SetAllCounts(jData_, count); }
 
     TLine& Lines(int i) { return At(fData_, i); }

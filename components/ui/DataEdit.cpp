@@ -58,11 +58,6 @@ bool TDataEdit::CloseQuery()
     return rules_.OK();
 }
 
-void TDataEdit::Evaluate()
-{
-    DoExit();
-}
-
 void TDataEdit::DoExit()
 {
     emit exited();

@@ -28,8 +28,6 @@ public:
     void SetMaxVal(Real value) { rules_.SetMaxVal(value); }
     bool IntegerOnly() const { return rules_.IntegerOnly(); }
     void SetIntegerOnly(bool value) { rules_.SetIntegerOnly(value); }
-    bool Hex() const { return rules_.Hex(); }
-    void SetHex(bool value) { rules_.SetHex(value); }
     int Units() const { return rules_.Units(); }
     void SetUnits(int units) { rules_.SetUnits(units); }
     const std::string& UnitsString() const { return rules_.UnitsString(); }
@@ -47,7 +45,6 @@ public:
 
     // Runs the check and answers whether the entry was accepted.
     bool CloseQuery();
-    void Evaluate();
     bool OK() const { return rules_.OK(); }
 
     const DataEditRules& Rules() const { return rules_; }

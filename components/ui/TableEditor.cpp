@@ -940,8 +940,3 @@ int TableEditor::Width() const
 {
     return Host()->frameGeometry().width();
 }
-
-int TableEditor::Height() const
-{
-    return Host()->frameGeometry().height();
-}

@@ -102,7 +102,6 @@ public:
     void TableDestroyed() override;
     bool IsModal() const override { return modal_; }
     int Width() const override;
-    int Height() const override;
 
 public slots:
     void reject() override;
@@ -119,7 +118,6 @@ protected:
     virtual void ValuesChanged() {}
     // Layouts of the window: the chart windows add their rows between the parts.
     QVBoxLayout& MainLayout() const { return *mainLayout_; }
-    QHBoxLayout& RowButtonLayout() const { return *rowButtons_; }
     // Errors of the table's columns that are no refusal of typed text go to the general error box.
     void RunGuarded(const std::function<void()>& action);
     void SetRowsVisible(int rows) { rowsVisible_ = rows; }

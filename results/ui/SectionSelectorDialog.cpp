@@ -56,12 +56,3 @@ void TShowMCurveDlg::CancelButtonClick()
 {
     reject();
 }
-
-std::optional<int> AskSection(QWidget* parent, int numSections)
-{
-    TShowMCurveDlg dialog(parent);
-    dialog.FormActivate(numSections);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.SelectedSection;
-}

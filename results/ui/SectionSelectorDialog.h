@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <optional>
-
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +29,3 @@ private:
     QComboBox* combo_;
     QPushButton* cancel_;
 };
-
-// Shows the selector modally for `numSections` sections; the chosen section after OK, nothing after Cancel.
-std::optional<int> AskSection(QWidget* parent, int numSections);

@@ -50,7 +50,6 @@ public:
     }
     bool IsModal() const override { return modal_; }
     int Width() const override { return 300; }
-    int Height() const override { return 200; }
 
     std::vector<std::string> events;
 
