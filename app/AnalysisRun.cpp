@@ -241,7 +241,7 @@ void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult&
             return;
         }
         ShowWarningMessage(code, c.messages);
-        if (data.b_UseLRFD && code != -400)
+        if (data.b_UseLRFD && code != EngineCode::LrfdMomentFailed)
             ShowLrfdCompleted(c);
         ShowResults(c);
         return;
@@ -367,15 +367,15 @@ std::string NamesFileText(const std::string& inputFile, const std::string& userN
 
 EngineOutcome ClassifyReturnCode(int code)
 {
-    if (code == 0)
+    if (code == EngineCode::Success)
         return EngineOutcome::Success;
-    if (code >= -4000 && code <= -300)
+    if (IsWarningCode(code))
         return EngineOutcome::Warning;
-    if ((code >= 100 && code <= 199) || (code >= 1000 && code <= 1999))
+    if (IsInputErrorCode(code))
         return EngineOutcome::InputError;
-    if (code >= 200 && code <= 299)
+    if (IsRuntimeErrorCode(code))
         return EngineOutcome::RuntimeError;
-    if (code == 99)
+    if (code == EngineCode::VersionMismatch)
         return EngineOutcome::VersionMismatch;
     return EngineOutcome::Unrecognized;
 }

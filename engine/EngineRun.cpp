@@ -90,7 +90,7 @@ std::string ReportOf(ReportContext& context, int& code)
     try {
         return BuildReport(context);
     } catch (const EMathError&) {
-        code = ReturnCode::NotANumber;
+        code = EngineCode::NotANumber;
         OutputText fallback;
         fallback.Line("A computed value is not a number; the results cannot be reported.");
         fallback.Line("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ")");
@@ -107,9 +107,9 @@ void AddReturnCode(RunNotes& notes, int code)
 int WriteReportAndNotes(const RunFiles& files, const std::string& report, const RunNotes& notes, int code)
 {
     if (!WriteOutput(files.report, report))
-        return ReturnCode::ReportFileName;
+        return EngineCode::ReportFileName;
     if (!WriteOutput(files.notes, notes.str()))
-        return ReturnCode::RunNotesFileName;
+        return EngineCode::RunNotesFileName;
     return code;
 }
 
@@ -126,16 +126,16 @@ int FinalCode(std::size_t failed, std::size_t cases, std::size_t warnings, const
               const ReportContext& context)
 {
     if (cases > 0 && failed == cases)
-        return ReturnCode::AllCasesFailed;
+        return EngineCode::AllCasesFailed;
     if (failed > 0)
-        return ReturnCode::SomeCasesFailed;
+        return EngineCode::SomeCasesFailed;
     if (context.lrfd && context.lrfd->momentFailed)
-        return ReturnCode::LrfdMomentFailed;
+        return EngineCode::LrfdMomentFailed;
     if (warnings > 1)
-        return ReturnCode::MultipleWarnings;
+        return EngineCode::MultipleWarnings;
     if (warnings == 1)
         return validation.warnings.empty() ? context.runtimeWarnings.front().code : validation.warnings.front().code;
-    return ReturnCode::Success;
+    return EngineCode::Success;
 }
 
 // The section-only analysis: the curves of every nonlinear section at its thrust levels, a plot file of
@@ -160,11 +160,11 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
         WriteMomentCurvatureBlock(plot, data, curves);
     } catch (const EMathError&) {
         context.messages.push_back("A computed value is not a number; no plot file was written.");
-        return Finish(files, context, notes, ReturnCode::NotANumber);
+        return Finish(files, context, notes, EngineCode::NotANumber);
     }
     if (!WriteOutput(files.plot, plot.str())) {
         context.messages.push_back("The plot file cannot be written: " + files.plot);
-        return Finish(files, context, notes, ReturnCode::PlotFileName);
+        return Finish(files, context, notes, EngineCode::PlotFileName);
     }
     notes.Add("Plot file written: " + files.plot);
     int code = FinalCode(0, 0, validation.warnings.size() + context.runtimeWarnings.size(), validation, context);
@@ -183,20 +183,20 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
         text = ReadWholeFile(path);
     } catch (const EInOutError& e) {
         message = "The input file cannot be opened: " + path + ". " + e.what();
-        return ReturnCode::InputFileName;
+        return EngineCode::InputFileName;
     }
     bool blank = std::all_of(text.begin(), text.end(),
                              [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (blank) {
         message = "The input file is empty. No analysis can be performed.";
-        return ReturnCode::InputFileEmpty;
+        return EngineCode::InputFileEmpty;
     }
     const InputFileFaults faults = CheckInputFileText(SplitTextLineViews(text));
     if (faults.noBlock) {
         message = "The input file holds no block of input data. No analysis can be performed.";
-        return ReturnCode::InputFileEmpty;
+        return EngineCode::InputFileEmpty;
     }
-    if (faults.optionCode == ReturnCode::LrfdOptionUnrecognised) {
+    if (faults.optionCode == EngineCode::LrfdOptionUnrecognised) {
         message = "The input command to select the LRFD analysis option was not recognized.";
         return faults.optionCode;
     }
@@ -213,13 +213,13 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
         loaded = ReadDataFromBytes(path, std::move(text), VersionFromExtension(path), services);
     } catch (const EInputFileError& e) {
         message = e.what();
-        return ReturnCode::InputLineUnrecognised;
+        return EngineCode::InputLineUnrecognised;
     }
     if (!messages.errors.empty()) {
         message.clear();
         for (const std::string& error : messages.errors)
             message += (message.empty() ? "" : "\r\r") + error;
-        return ReturnCode::InputLineUnrecognised;
+        return EngineCode::InputLineUnrecognised;
     }
     MapProgramData(*loaded.data, input);
     MapInputTables(*loaded.tables, *loaded.data, input);
@@ -312,11 +312,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             ++first;
         context.messages.push_back("The numerical solution of load case " + std::to_string(first + 1) +
                                    " failed due to a small pivot: nothing restrains the pile.");
-        return Finish(files, context, notes, ReturnCode::SmallPivot);
+        return Finish(files, context, notes, EngineCode::SmallPivot);
     }
     if (results.nonFinite) {
         context.messages.push_back("A computed value is not a number; the analysis stopped.");
-        return Finish(files, context, notes, ReturnCode::NotANumber);
+        return Finish(files, context, notes, EngineCode::NotANumber);
     }
     results.head = RunHeadAnalyses(input, data, results.cases.empty() ? nullptr : &results.cases.front().result);
     std::string headProblem;
@@ -331,11 +331,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     // pushover and the buckling are written and can be drawn.
     if (results.head.stiffnessComputed && results.head.stiffness.incomplete) {
         notes.Add(results.head.stiffness.problem);
-        context.runtimeWarnings.push_back({ReturnCode::StiffnessIncomplete, results.head.stiffness.problem});
+        context.runtimeWarnings.push_back({EngineCode::StiffnessIncomplete, results.head.stiffness.problem});
     }
     if (results.head.bucklingComputed && results.head.buckling.loadReduced)
         context.runtimeWarnings.push_back(
-            {ReturnCode::BucklingLoadReduced,
+            {EngineCode::BucklingLoadReduced,
              "The maximum compression loading specified for the pile buckling analysis exceeds the structural "
              "capacity of the pile. The maximum compression loading has been reduced to the axial compression "
              "capacity of the pile."});
@@ -346,13 +346,13 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
         context.runtimeWarnings.push_back(std::move(w));
     if (results.tinyDeflectionInSoftClay)
         context.runtimeWarnings.push_back(
-            {ReturnCode::TinySoftClayDeflection,
+            {EngineCode::TinySoftClayDeflection,
              "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
              "the soil modulus was used there."});
 
     if (results.pastRockFailure)
         context.runtimeWarnings.push_back(
-            {-315, "The pile deflection has exceeded the failure deflection (0.0024 times the width) of the vuggy "
+            {EngineCode::VuggyLimestoneFailureDeflection, "The pile deflection has exceeded the failure deflection (0.0024 times the width) of the vuggy "
                    "limestone criterion in one or more load cases; the resistance was held at its ultimate value "
                    "there. Check the computed deflections and bending moments."});
     std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
@@ -382,11 +382,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     });
     if (plotNotANumber) {
         context.messages.push_back("A computed value is not a number; no plot file was written.");
-        return Finish(files, context, notes, ReturnCode::NotANumber);
+        return Finish(files, context, notes, EngineCode::NotANumber);
     }
     if (!plotWritten) {
         context.messages.push_back("The plot file cannot be written: " + files.plot);
-        return Finish(files, context, notes, ReturnCode::PlotFileName);
+        return Finish(files, context, notes, EngineCode::PlotFileName);
     }
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);

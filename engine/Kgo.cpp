@@ -13,7 +13,7 @@ extern "C" __attribute__((visibility("default"))) int32_t KGO(int32_t version, i
 {
     (void)separatorCode;
     if (version != EngineInterfaceVersion)
-        return kalno::engine::ReturnCode::VersionMismatch;
+        return EngineCode::VersionMismatch;
     try {
         kalno::engine::RunFiles files;
         if (int code = kalno::engine::ReadNamesFile(NamesFileName, files))
@@ -22,6 +22,6 @@ extern "C" __attribute__((visibility("default"))) int32_t KGO(int32_t version, i
         files.tightConvergence = std::getenv("KALNO_TIGHT_CONVERGENCE") != nullptr;
         return kalno::engine::Run(files);
     } catch (...) {
-        return kalno::engine::ReturnCode::InternalError;
+        return EngineCode::InternalError;
     }
 }

@@ -32,22 +32,22 @@ int ReadNamesFile(const std::string& path, RunFiles& files)
     try {
         lines = SplitTextLines(MarkedTextOf(ReadWholeFile(path, NamesFileMaxBytes)));
     } catch (const EInOutError&) {
-        return ReturnCode::NamesFileCorrupt;
+        return EngineCode::NamesFileCorrupt;
     }
     if (lines.size() < 4)
-        return ReturnCode::NamesFileCorrupt;
+        return EngineCode::NamesFileCorrupt;
     if (lines[0].empty())
-        return ReturnCode::InputFileName;
+        return EngineCode::InputFileName;
     if (lines.size() < 5)
-        return ReturnCode::UserNameMissing;
+        return EngineCode::UserNameMissing;
     if (lines.size() < 6)
-        return ReturnCode::CompanyMissing;
+        return EngineCode::CompanyMissing;
     const std::string stem = WithoutExtension(lines[0]);
     const char* extensions[] = {ReportFileEnding, PlotFileEnding, RunNotesFileEnding};
     for (int i = 0; i < 3; ++i) {
         const std::string& name = lines[static_cast<std::size_t>(i) + 1];
         if (name != stem + extensions[i] || name == lines[0])
-            return ReturnCode::FileNamesInconsistent;
+            return EngineCode::FileNamesInconsistent;
     }
     files.input = lines[0];
     files.report = lines[1];

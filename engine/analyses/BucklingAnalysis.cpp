@@ -1,6 +1,7 @@
 #include "engine/analyses/BucklingAnalysis.h"
 
 #include "engine/solver/HeadLoadSolver.h"
+#include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
         out.rows.push_back({thrust, r.headDeflection, r.maxMoment, r.headSlope});
     }
     if (out.rows.size() < 2) {
-        out.error = 247;
+        out.error = EngineCode::BucklingWithoutSolution;
         out.problem = out.largestLoad > 0
                           ? "The buckling analysis has fewer than two load steps with a solution in which the "
                             "pile-head deflection grows with the axial load."

@@ -1,6 +1,7 @@
 #include "engine/analyses/LrfdAnalysis.h"
 
 #include "engine/solver/BeamColumn.h"
+#include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 #include "model/LrfdLoadTypes.h"
 #include "model/SectionRec.h"
@@ -150,20 +151,20 @@ void ValidateLrfd(const EngineInput& in, ValidationResult& r)
         const LrfdLoadInput& load = in.lrfdLoads[i];
         const std::string name = "LRFD load " + Int(static_cast<long long>(i) + 1);
         if (!ValidType(load.type))
-            error(197, name + ": the load type " + Int(load.type) + " lies outside 1 to 13.");
+            error(EngineCode::LrfdLoadInvalid, name + ": the load type " + Int(load.type) + " lies outside 1 to 13.");
         const std::size_t points = load.profile.size();
         if (points == 1 || points > MaxProfilePoints)
-            error(195, name + ": the distributed load has " + Int(static_cast<long long>(points)) +
+            error(EngineCode::LrfdDistributedLoadPoints, name + ": the distributed load has " + Int(static_cast<long long>(points)) +
                            " points; 0 or 2 to 100 are needed.");
         for (std::size_t k = 1; k < points; ++k)
             if (load.profile[k].depth <= load.profile[k - 1].depth) {
-                error(196, name + ": the depths of the distributed load do not increase from point to point.");
+                error(EngineCode::LrfdDistributedLoadOrder, name + ": the depths of the distributed load do not increase from point to point.");
                 break;
             }
     }
     const std::size_t combinations = in.lrfdCombinations.size();
     if (combinations < 1 || combinations > MaxCombinations)
-        error(194, "The number of LRFD load combinations is " + Int(static_cast<long long>(combinations)) +
+        error(EngineCode::LrfdCombinationCount, "The number of LRFD load combinations is " + Int(static_cast<long long>(combinations)) +
                        "; it must lie between 1 and 100.");
     bool anyFactor = false;
     for (std::size_t i = 0; i < combinations; ++i) {
@@ -172,25 +173,25 @@ void ValidateLrfd(const EngineInput& in, ValidationResult& r)
             anyFactor = anyFactor || f != 0;
         const std::string name = "LRFD load combination " + Int(static_cast<long long>(i) + 1);
         if (c.momentFactor < 0)
-            error(173, name + ": the resistance factor for moment " + N(c.momentFactor) + " is negative.");
+            error(EngineCode::LrfdMomentFactorNegative, name + ": the resistance factor for moment " + N(c.momentFactor) + " is negative.");
         else if (c.momentFactor == 0)
             r.notes.push_back(name + ": the resistance factor for moment of 0 is taken as 0.75.");
         if (c.shearFactor <= 0)
             r.notes.push_back(name + ": the resistance factor for shear of " + N(c.shearFactor) + " is taken as 0.75.");
     }
     if (combinations > 0 && !anyFactor)
-        error(172, "All load factors of the LRFD load combinations are zero.");
+        error(EngineCode::LrfdFactorsAllZero, "All load factors of the LRFD load combinations are zero.");
     // The per-case soil movements follow the load cases of the LOADING block, which an LRFD file does not carry.
     if (in.soilMovements == ProfileUse::All)
-        error(179, "A soil movement profile for each load case cannot be used with LRFD load combinations; use one "
+        error(EngineCode::SoilMovementOptionUnrecognised, "A soil movement profile for each load case cannot be used with LRFD load combinations; use one "
                    "profile for all combinations.");
 }
 
 int LrfdThrustCode(int sectionCode)
 {
     switch (sectionCode) {
-    case 224: return 226;
-    case 225: return 227;
+    case EngineCode::ThrustAboveCompressionCapacity: return EngineCode::LrfdThrustAboveCompressionCapacity;
+    case EngineCode::ThrustAboveTensionCapacity: return EngineCode::LrfdThrustAboveTensionCapacity;
     default: return sectionCode;
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/analyses/PushoverAnalysis.h"
 
 #include "engine/solver/HeadLoadSolver.h"
+#include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& in
         return out;
     const std::vector<Real> deflections = PushoverDeflections(input);
     if (deflections.empty()) {
-        out.error = 248;
+        out.error = EngineCode::PushoverNotConverged;
         out.problem = "The pushover analysis has no pile-head deflection to push the pile to.";
         return out;
     }
@@ -55,7 +56,7 @@ PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& in
                             r.maxMomentDepth});
         }
         if (rows.empty() && out.error == 0) {
-            out.error = 248;
+            out.error = EngineCode::PushoverNotConverged;
             out.problem = std::string("The pushover analysis of the ") + (fixed ? "fixed" : "pinned") +
                           " head has no solution at its first deflection.";
         }

@@ -1,5 +1,6 @@
 #include "engine/input/InputFileChecks.h"
 
+#include "model/EngineInterface.h"
 #include "model/InputFileBlocks.h"
 
 #include <algorithm>
@@ -19,12 +20,12 @@ struct OptionSwitch {
 };
 
 const std::array<OptionSwitch, 6> OptionSwitches = {{
-    {"Units", 176, {"USCS", "SI"}},
-    {"UseLRFD", 193, {"YES", "NO"}},
-    {"ComputeKmatrix", 177, {"YES", "NO"}},
-    {"UseTipShear", 178, {"YES", "NO"}},
-    {"UseSoilMovement", 179, {"ONE", "ALL", "NO"}},
-    {"UsePYModifiers", 180, {"YES", "NO"}},
+    {"Units", EngineCode::UnitsUnrecognised, {"USCS", "SI"}},
+    {"UseLRFD", EngineCode::LrfdOptionUnrecognised, {"YES", "NO"}},
+    {"ComputeKmatrix", EngineCode::StiffnessMatrixOptionUnrecognised, {"YES", "NO"}},
+    {"UseTipShear", EngineCode::TipShearOptionUnrecognised, {"YES", "NO"}},
+    {"UseSoilMovement", EngineCode::SoilMovementOptionUnrecognised, {"ONE", "ALL", "NO"}},
+    {"UsePYModifiers", EngineCode::PyModifiersOptionUnrecognised, {"YES", "NO"}},
 }};
 
 // The code of an OPTIONS line that names a switch of the table with a value it does not have, else 0.

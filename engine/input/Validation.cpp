@@ -24,6 +24,20 @@ std::string Int(long long v) { return std::to_string(v); }
 
 bool TopValuesOnly(int shape) { return shape == 4 || shape == 5 || shape == 7 || shape == 8; }
 
+// The warnings of a stiff clay model whose cohesion lies outside the range its criterion was established for.
+struct StiffClayRangeCodes {
+    int lowUscs, highUscs, lowSi, highSi;
+};
+constexpr StiffClayRangeCodes StiffClayWithWaterRange{
+    EngineCode::StiffClayWithWaterCohesionLowUscs, EngineCode::StiffClayWithWaterCohesionHighUscs,
+    EngineCode::StiffClayWithWaterCohesionLowSi, EngineCode::StiffClayWithWaterCohesionHighSi};
+constexpr StiffClayRangeCodes StiffClayWithoutWaterRange{
+    EngineCode::StiffClayWithoutWaterCohesionLowUscs, EngineCode::StiffClayWithoutWaterCohesionHighUscs,
+    EngineCode::StiffClayWithoutWaterCohesionLowSi, EngineCode::StiffClayWithoutWaterCohesionHighSi};
+constexpr StiffClayRangeCodes StiffClayWithKRange{
+    EngineCode::StiffClayWithKCohesionLowUscs, EngineCode::StiffClayWithKCohesionHighUscs,
+    EngineCode::StiffClayWithKCohesionLowSi, EngineCode::StiffClayWithKCohesionHighSi};
+
 // The value of a property that the engine reads from the tables; one it does not read yet counts as missing.
 Real PropertyValue(const SoilProperties& p, PyProperty property)
 {
@@ -115,7 +129,7 @@ template <class Warning>
 void PrestressChecks(const SectionRec& r, bool uscs, const std::string& name, Warning warning)
 {
     if (r.SectPrestressLoss < 0 || r.SectPrestressLoss > 0.25L)
-        warning(-313, name + ": the loss of prestress " + Num(r.SectPrestressLoss) +
+        warning(EngineCode::PrestressLossUnreasonable, name + ": the loss of prestress " + Num(r.SectPrestressLoss) +
                           " lies outside the usual fraction of 0 to 0.25.");
     Real breaking = 0; // lb
     const int n = std::clamp(r.i_SectNumStrands, 0, MaxSectionBars);
@@ -131,7 +145,7 @@ void PrestressChecks(const SectionRec& r, bool uscs, const std::string& name, Wa
     }
     const Real force = r.SectPrestressForce * (uscs ? 1 : 1000 / 4.4482216152605L); // lb
     if (force <= 0 || force > 0.9L * breaking)
-        warning(-314, name + ": the prestressing force " + Num(r.SectPrestressForce) + (uscs ? " lb" : " kN") +
+        warning(EngineCode::PrestressForceUnreasonable, name + ": the prestressing force " + Num(r.SectPrestressForce) + (uscs ? " lb" : " kN") +
                           " is not between zero and the yield capacity of the strands (0.9 of their breaking force, " +
                           Num(0.9L * breaking * (uscs ? 1 : 4.4482216152605L / 1000)) + (uscs ? " lb)." : " kN)."));
 }
@@ -150,7 +164,7 @@ void NonlinearBendingChecks(const SectionRec& r, const std::string& name, Error 
             Real ei = byCurvature ? (r.Sect_InpNLEI_Curvature[p][t] > 0 ? m / r.Sect_InpNLEI_Curvature[p][t] : 0)
                                   : r.Sect_InpNLEI_EI[p][t];
             if (m < 0 || (p > 1 && m <= previousMoment))
-                warning(-307, name + ": the moments of thrust level " + Int(t) +
+                warning(EngineCode::NonlinearEIInputIrregular, name + ": the moments of thrust level " + Int(t) +
                                   " must be positive and increasing; the stiffness is interpolated on |M|.");
             previousMoment = m;
             // A table of EI against M may give the stiffness at zero moment, where the curve starts.
@@ -163,10 +177,10 @@ void NonlinearBendingChecks(const SectionRec& r, const std::string& name, Error 
             any = true;
         }
         if (any && highest > 100 * lowest)
-            error(151, name + ": the bending stiffness of thrust level " + Int(t) +
+            error(EngineCode::NonlinearEIVariesTooMuch, name + ": the bending stiffness of thrust level " + Int(t) +
                            " varies by more than a factor of 100.");
         if (rising)
-            error(152, name + ": the bending stiffness of thrust level " + Int(t) +
+            error(EngineCode::NonlinearEIHardens, name + ": the bending stiffness of thrust level " + Int(t) +
                            " rises with the moment (strain hardening); only softening is handled.");
     }
 }
@@ -186,18 +200,18 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
                              (rolled && r.AISCitype != 12);
     const Real size = rectangular ? std::min(r.SectRectWidth, r.SectRectDepth) : r.SectWidthDiameter;
     if (size <= 0 || (concrete && r.SectFpc <= 0))
-        error(127, name + ": zero values were entered for the pile diameter or the concrete strength.");
+        error(EngineCode::SectionDimensionsZero, name + ": zero values were entered for the pile diameter or the concrete strength.");
     // A wall of half the diameter or more leaves no bore: a pipe's ring would be taken as a solid bar, and a
     // casing would leave no room for its concrete.
     const bool pipe = type == SectionType::SteelPipe || (rolled && r.AISCitype == 12);
     const bool casing = type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
     if ((pipe || casing) && size > 0 && r.SectCasingWallThick >= size / 2)
-        error(127, name + ": the wall thickness of the " + (pipe ? "pipe" : "casing") +
+        error(EngineCode::SectionDimensionsZero, name + ": the wall thickness of the " + (pipe ? "pipe" : "casing") +
                        " is one-half of its diameter or more.");
     if (concrete) {
         const Real fc = us(r.SectFpc, &UnitScale::modulus);
         if (fc > 0 && Outside(fc, 2000, 8000))
-            warning(uscs ? -3091 : -3092,
+            warning(uscs ? EngineCode::ConcreteStrengthUnreasonableUscs : EngineCode::ConcreteStrengthUnreasonableSi,
                     uscs ? "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 2,000 psi or larger than 8,000 psi. You should check your input for accuracy."
                          : "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 13790 kPa or larger than 55,160 kPa. You should check your input for accuracy.");
     }
@@ -210,30 +224,30 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
     // Only the rectangle and the drilled shaft carry transverse reinforcement: a spiral (1) or hoops (2).
     if ((type == SectionType::Rectangular || type == SectionType::DrilledShaft) && r.b_SectConfined &&
         r.i_SectConfRebarType != 1 && r.i_SectConfRebarType != 2)
-        error(132, name + ": the type " + Int(r.i_SectConfRebarType) +
+        error(EngineCode::ReinforcementTypeUnrecognised, name + ": the type " + Int(r.i_SectConfRebarType) +
                        " of the transverse reinforcement is unrecognised; it must be 1 (spiral) or 2 (hoop).");
     const bool manual = type == SectionType::Rectangular ? r.i_SectRebarPattern == 2 : !r.b_SectRebarInCircle;
     // In 64 bits: a file can give bar and bundle counts whose product leaves the range of int.
     const long long count = manual ? r.i_ManualNumBars
                                    : static_cast<long long>(r.i_SectNumBars) * std::max(1, r.i_SectNumBarsInBundle);
     if (count > MaxSectionBars)
-        error(126, name + ": the number of rebar cannot exceed 300 in this version of Kalno.");
+        error(EngineCode::TooManyBars, name + ": the number of rebar cannot exceed 300 in this version of Kalno.");
     if (!manual && r.SectRebarCover > size / 2)
-        error(134, name + ": specified rebar cover is greater than one-half of pile diameter.");
+        error(EngineCode::CoverExceedsHalfDiameter, name + ": specified rebar cover is greater than one-half of pile diameter.");
     if (r.SectFyBar <= 0 || r.SectRebarModulus <= 0)
-        error(127, name + ": the yield stress and the modulus of the bars must be greater than zero.");
+        error(EngineCode::SectionDimensionsZero, name + ": the yield stress and the modulus of the bars must be greater than zero.");
     const Real fy = us(r.SectFyBar, &UnitScale::modulus), es = us(r.SectRebarModulus, &UnitScale::modulus);
     const Real cover = us(r.SectRebarCover, &UnitScale::dimension);
     if (fy > 0 && Outside(fy, 38000, 80000))
-        warning(uscs ? -3111 : -3112,
+        warning(uscs ? EngineCode::SteelYieldUnreasonableUscs : EngineCode::SteelYieldUnreasonableSi,
                 uscs ? "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 38,000 psi or larger than 80,000 psi. You should check your input for accuracy."
                      : "An unreasonable input value for yield strength of reinforcing steel has been specified. The input value is either smaller than 262,000 kPa or larger than 551,600 kPa. You should check you input for accuracy.");
     if (es > 0 && Outside(es, 27.5e6L, 30.5e6L))
-        warning(uscs ? -3101 : -3102,
+        warning(uscs ? EngineCode::SteelModulusUnreasonableUscs : EngineCode::SteelModulusUnreasonableSi,
                 uscs ? "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 27,500,000 psi or larger than 30,500,000 psi. You should check your input for accuracy."
                      : "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing steel. The input value is either smaller than 189,600,000 kPa or larger than 210,300,000 kPa. You should check your input for accuracy.");
     if (!manual && Outside(cover, 0.8L, 6))
-        warning(uscs ? -3121 : -3122,
+        warning(uscs ? EngineCode::CoverUnreasonableUscs : EngineCode::CoverUnreasonableSi,
                 uscs ? "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.8 inches or larger than 6 inches. You should check your input for accuracy."
                      : "An unreasonable input value for concrete cover thickness has been specified. The input value is either smaller than 0.02 meters or larger than 0.16 meters. You should check your input for accuracy.");
 }
@@ -245,20 +259,20 @@ void StiffnessChecks(const EngineInput& in, Error& error)
 {
     const StiffnessInput& k = in.stiffness;
     if (k.method < 0 || k.method > 2)
-        error(177, "The computation method of the pile-head stiffness matrix is " + Int(k.method) + "; it must be 0, 1 or 2.");
+        error(EngineCode::StiffnessMatrixOptionUnrecognised, "The computation method of the pile-head stiffness matrix is " + Int(k.method) + "; it must be 0, 1 or 2.");
     if (k.distribution < 0 || k.distribution > 1)
-        error(177, "The point distribution of the pile-head stiffness matrix is " + Int(k.distribution) +
+        error(EngineCode::StiffnessMatrixOptionUnrecognised, "The point distribution of the pile-head stiffness matrix is " + Int(k.distribution) +
                        "; it must be 0 (logarithmic) or 1 (arithmetic).");
     if (k.points < 2 || k.points > 101)
-        error(177, "The pile-head stiffness matrix has " + Int(k.points) + " points; it must have 2 to 101.");
+        error(EngineCode::StiffnessMatrixOptionUnrecognised, "The pile-head stiffness matrix has " + Int(k.points) + " points; it must have 2 to 101.");
     if (k.method == 0) {
         bool shearAndMoment = !in.loads.empty() && in.loads.front().condition == HeadCondition::ShearMoment &&
                               in.loads.front().value1 != 0 && in.loads.front().value2 != 0;
         if (!shearAndMoment)
-            error(177, "The pile-head stiffness matrix from the loads of load case 1 needs that case to give a "
+            error(EngineCode::StiffnessMatrixOptionUnrecognised, "The pile-head stiffness matrix from the loads of load case 1 needs that case to give a "
                        "shear and a moment, both different from zero.");
     } else if (k.method == 1 && in.loads.empty()) {
-        error(177, "The pile-head stiffness matrix from the displacements of load case 1 needs a load case.");
+        error(EngineCode::StiffnessMatrixOptionUnrecognised, "The pile-head stiffness matrix from the displacements of load case 1 needs a load case.");
     }
 }
 
@@ -273,71 +287,71 @@ ValidationResult ValidateInput(const EngineInput& in)
         r.warnings.push_back({code, std::move(text)});
     };
     auto unsupported = [&](const std::string& what) {
-        error(ReturnCode::NotSupported, what + " is not computed by this version of the engine.");
+        error(EngineCode::NotSupported, what + " is not computed by this version of the engine.");
     };
 
     const bool uscs = in.units == 1;
     if (in.units != 1 && in.units != 2)
-        error(176, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
+        error(EngineCode::UnitsUnrecognised, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
     if (in.cyclic && (in.cycles < 2 || in.cycles > 5000))
-        error(128, "Cyclic loading needs 2 to 5000 cycles; the input gives " + Int(in.cycles) + ".");
+        error(EngineCode::CyclicLoadCycleCount, "Cyclic loading needs 2 to 5000 cycles; the input gives " + Int(in.cycles) + ".");
     if (in.increments < 40)
-        error(155, "The number of pile increments is " + Int(in.increments) + "; at least 40 are needed.");
+        error(EngineCode::TooFewIncrements, "The number of pile increments is " + Int(in.increments) + "; at least 40 are needed.");
     else if (in.increments > 500)
-        error(156, "The number of pile increments is " + Int(in.increments) + "; at most 500 are allowed.");
+        error(EngineCode::TooManyIncrements, "The number of pile increments is " + Int(in.increments) + "; at most 500 are allowed.");
     if (in.iterationLimit < 30 || in.iterationLimit > 1000)
-        error(181, "The iteration limit is " + Int(in.iterationLimit) + "; it must lie between 30 and 1000.");
+        error(EngineCode::IterationLimitOutOfRange, "The iteration limit is " + Int(in.iterationLimit) + "; it must lie between 30 and 1000.");
     // The deflection limit is a length (in / m) and the widths are section dimensions (in / mm).
     Real widthInLimitUnits = GreatestWidth(in) * (uscs ? 1 : 0.001L);
     if (in.deflectionLimit <= 0)
-        error(175, "The deflection limit must be greater than zero.");
+        error(EngineCode::DeflectionLimitNotPositive, "The deflection limit must be greater than zero.");
     else if (Below(in.deflectionLimit, 0.1L * widthInLimitUnits))
-        error(169, "The deflection limit " + Num(in.deflectionLimit) + " is below 10 percent of the pile width.");
+        error(EngineCode::DeflectionLimitBelowTenthWidth, "The deflection limit " + Num(in.deflectionLimit) + " is below 10 percent of the pile width.");
     if (uscs) {
         if (Below(in.tolerance, 1e-10L))
-            error(165, "The convergence tolerance " + Num(in.tolerance) + " in is below 1E-10 in.");
+            error(EngineCode::ToleranceBelowUscsLimit, "The convergence tolerance " + Num(in.tolerance) + " in is below 1E-10 in.");
         else if (Above(in.tolerance, 0.001L))
-            error(166, "The convergence tolerance " + Num(in.tolerance) + " in is above 0.001 in.");
+            error(EngineCode::ToleranceAboveUscsLimit, "The convergence tolerance " + Num(in.tolerance) + " in is above 0.001 in.");
     } else if (in.units == 2) {
         if (Below(in.tolerance, 2.54e-12L))
-            error(167, "The convergence tolerance " + Num(in.tolerance) + " m is below 2.54E-12 m.");
+            error(EngineCode::ToleranceBelowSiLimit, "The convergence tolerance " + Num(in.tolerance) + " m is below 2.54E-12 m.");
         else if (Above(in.tolerance, 2.54e-5L))
-            error(168, "The convergence tolerance " + Num(in.tolerance) + " m is above 2.54E-5 m.");
+            error(EngineCode::ToleranceAboveSiLimit, "The convergence tolerance " + Num(in.tolerance) + " m is above 2.54E-5 m.");
     }
 
     // Sections.
     const int sections = static_cast<int>(in.sections.size());
     if (sections > 20)
-        error(135, "The pile has " + Int(sections) + " sections; at most 20 are allowed.");
+        error(EngineCode::TooManySections, "The pile has " + Int(sections) + " sections; at most 20 are allowed.");
     else if (sections < 1)
-        error(136, "The pile has no section.");
+        error(EngineCode::SectionCountOutOfRange, "The pile has no section.");
     Real totalLength = 0;
     for (int i = 0; i < sections && i < 20; ++i) {
         const SectionInput& s = in.sections[static_cast<std::size_t>(i)];
         std::string name = "Section " + Int(i + 1);
         totalLength += s.length;
         if (s.type < SectionType::Rectangular || s.type > SectionType::RolledShapeWeak || s.type == SectionType::Micropile) {
-            error(143, name + ": the section type " + Int(s.type) + " is not recognised.");
+            error(EngineCode::SectionTypeUnrecognised, name + ": the section type " + Int(s.type) + " is not recognised.");
             continue;
         }
         // A section-only run computes each section's curves and interaction diagram, which no length enters,
         // and the section editor asks for none when only the bending stiffness is computed.
         if (s.length <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
-            error(157, name + ": the section length must be greater than zero.");
+            error(EngineCode::PileLengthZero, name + ": the section length must be greater than zero.");
         if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
             NonlinearSectionChecks(*s.record, uscs, name, error, warning);
             continue;
         }
         if (s.type == SectionType::ElasticPlastic && s.record &&
             (s.record->SectTopMomentCapacity <= 0 || s.record->SectBotMomentCapacity <= 0))
-            error(127, name + ": the moment capacities of the elastic-plastic section must be greater than zero.");
+            error(EngineCode::SectionDimensionsZero, name + ": the moment capacities of the elastic-plastic section must be greater than zero.");
         if (s.type != SectionType::Elastic && s.type != SectionType::ElasticPlastic) {
             unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
                         ")");
             continue;
         }
         if (s.shape < 1 || s.shape > 9) {
-            error(143, name + ": the elastic section shape " + Int(s.shape) + " is not recognised.");
+            error(EngineCode::SectionTypeUnrecognised, name + ": the elastic section shape " + Int(s.shape) + " is not recognised.");
             continue;
         }
         bool bottom = !TopValuesOnly(s.shape);
@@ -346,10 +360,10 @@ ValidationResult ValidateInput(const EngineInput& in)
             zeroWidth = s.depthTop <= 0;
         if (s.modulus <= 0 || zeroWidth || s.areaTop <= 0 || (bottom && s.areaBottom <= 0) || s.inertiaTop <= 0 ||
             (bottom && s.inertiaBottom <= 0))
-            error(127, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
+            error(EngineCode::SectionDimensionsZero, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
     }
     if (sections >= 1 && totalLength <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
-        error(157, "The total pile length is zero.");
+        error(EngineCode::PileLengthZero, "The total pile length is zero.");
 
     // The section-only analysis describes no soil and no loads.
     if (in.analysisType == AnalysisType::SectionEIOnly)
@@ -357,7 +371,7 @@ ValidationResult ValidateInput(const EngineInput& in)
 
     // Soil layers.
     if (in.layers.empty())
-        error(107, "No soil layer is given.");
+        error(EngineCode::NoSoilData, "No soil layer is given.");
     const Real pileLength = totalLength;
     // The layers are at vertical depths; a battered pile reaches the vertical depth x cos(batter) at x along it.
     const Real verticalPerLength = in.batter == 0 ? 1 : std::cos(in.batter * std::numbers::pi_v<Real> / 180);
@@ -370,23 +384,23 @@ ValidationResult ValidateInput(const EngineInput& in)
         std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
         const PyModelInfo* model = FindPyModel(l.model);
         if (!model || !*model->tableName) {
-            error(ReturnCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
+            error(EngineCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
             continue;
         }
         if (!PyModel::IsComputed(l.model))
-            error(ReturnCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
+            error(EngineCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
                                                 "\" is not computed by this version of the engine: " +
                                                 RefusalReason(l.model));
         if (SameDepth(l.top, l.bottom, pileLength) && l.model == PyModelCode::WeakRock)
-            error(154, name + ": the top and bottom of the weak rock layer are at the same depth.");
+            error(EngineCode::WeakRockLayerWithoutThickness, name + ": the top and bottom of the weak rock layer are at the same depth.");
         else if (SameDepth(l.top, l.bottom, pileLength))
-            error(160, name + ": its top and bottom are at the same depth.");
+            error(EngineCode::LayerWithoutThickness, name + ": its top and bottom are at the same depth.");
         else if (l.top > l.bottom)
-            error(147, name + ": its top lies below its bottom.");
+            error(EngineCode::LayerTopNotAboveBottom, name + ": its top lies below its bottom.");
         if (i == 0 && l.bottom <= 0)
-            error(161, name + ": the bottom of the first layer must lie below the pile head.");
+            error(EngineCode::FirstLayerBottomAtHead, name + ": the bottom of the first layer must lie below the pile head.");
         if (i > 0 && Below(l.top, in.layers[i - 1].bottom, pileLength))
-            error(147, name + ": it overlaps the layer above.");
+            error(EngineCode::LayerTopNotAboveBottom, name + ": it overlaps the layer above.");
         if (PyModel::IsComputed(l.model))
             for (const PyRequirement& required : model->requirements)
                 for (const SoilProperties* p : {&l.atTop, &l.atBottom})
@@ -400,10 +414,10 @@ ValidationResult ValidateInput(const EngineInput& in)
         if (i == 0 && (PyModel::IsSand(l.model) || l.model == PyModelCode::CementedSilt) && phi > 0) {
             const bool silt = l.model == PyModelCode::CementedSilt;
             if (std::fabs(in.groundSlope) > phi)
-                error(silt ? 111 : 109, name + ": the ground slope " + Num(in.groundSlope) +
+                error(silt ? EngineCode::SlopeExceedsSiltFriction : EngineCode::SlopeExceedsSandFriction, name + ": the ground slope " + Num(in.groundSlope) +
                                             " deg is steeper than the friction angle " + Num(phi) + " deg.");
             else if (std::fabs(in.groundSlope) + std::fabs(in.batter) > phi)
-                error(silt ? 223 : 102, name + ": the ground slope and the pile batter together (" +
+                error(silt ? EngineCode::SlopeAndBatterExceedSiltFriction : EngineCode::SlopeAndBatterExceedSandFriction, name + ": the ground slope and the pile batter together (" +
                                             Num(std::fabs(in.groundSlope) + std::fabs(in.batter)) +
                                             " deg) exceed the friction angle " + Num(phi) + " deg.");
         }
@@ -412,22 +426,22 @@ ValidationResult ValidateInput(const EngineInput& in)
             bool softClay = l.model == PyModelCode::SoftClay || l.model == PyModelCode::ApiSoftClay;
             const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
             if (softClay && Above(cohesion, 1250))
-                warning(uscs ? -3041 : -3042, name + ": the cohesion " + Num(p->cohesion) +
+                warning(uscs ? EngineCode::SoftClayCohesionHighUscs : EngineCode::SoftClayCohesionHighSi, name + ": the cohesion " + Num(p->cohesion) +
                                                   (uscs ? " psf is greater than 1250 psf" : " kPa is greater than 59.85 kPa") +
                                                   " for soft clay.");
             // The range of strengths for which the stiff clay criteria were established; each model has its own
-            // codes, numbered down from its low USCS code: high USCS, low SI, high SI.
-            int stiffCodes = l.model == PyModelCode::StiffClayWithoutWater      ? -3061
-                             : l.model == PyModelCode::StiffClayWithWater       ? -3051
-                             : l.model == PyModelCode::ModStiffClayWithoutWater ? -3261
-                                                                                : 0;
-            if (stiffCodes != 0 && p->cohesion > 0) {
+            // codes.
+            const StiffClayRangeCodes* stiffCodes = l.model == PyModelCode::StiffClayWithoutWater ? &StiffClayWithoutWaterRange
+                                                    : l.model == PyModelCode::StiffClayWithWater  ? &StiffClayWithWaterRange
+                                                    : l.model == PyModelCode::ModStiffClayWithoutWater ? &StiffClayWithKRange
+                                                                                                       : nullptr;
+            if (stiffCodes && p->cohesion > 0) {
                 if (Below(cohesion, 500))
-                    warning(uscs ? stiffCodes : stiffCodes - 2,
+                    warning(uscs ? stiffCodes->lowUscs : stiffCodes->lowSi,
                             name + ": the cohesion " + Num(p->cohesion) +
                                 (uscs ? " psf is less than 500 psf" : " kPa is less than 23.94 kPa") + " for stiff clay.");
                 else if (Above(cohesion, 8000))
-                    warning(uscs ? stiffCodes - 1 : stiffCodes - 3,
+                    warning(uscs ? stiffCodes->highUscs : stiffCodes->highSi,
                             name + ": the cohesion " + Num(p->cohesion) +
                                 (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
                                 " for stiff clay.");
@@ -435,62 +449,62 @@ ValidationResult ValidateInput(const EngineInput& in)
             // The liquefied sand curves were fitted down to 6 m below the ground.
             if ((l.model == PyModelCode::LiquefiedSand || l.model == PyModelCode::LiquefiedSandHybrid) &&
                 Above((l.bottom - in.layers.front().top) * scale.pileLength, 6))
-                warning(-354, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
+                warning(EngineCode::LiquefiedSandTooDeep, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
                                      "the liquefied sand curves are recommended for.");
             if (l.model == PyModelCode::WeakRock) {
                 if (p->rqd < 0 || p->rqd > 100)
-                    error(149, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
+                    error(EngineCode::RqdOutOfRange, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
                 // The file's decimals reach the engine through double precision, where 0.0005 lies just above
                 // the extended 0.0005L: the limits themselves must not warn.
                 constexpr Real slack = 1 + 1e-12L;
                 if (p->krm <= 0 || p->krm > 0.01L * slack)
-                    error(163, name + ": k_rm " + Num(p->krm) + " must be greater than zero and at most 0.01.");
+                    error(EngineCode::KrmOutOfRange, name + ": k_rm " + Num(p->krm) + " must be greater than zero and at most 0.01.");
                 else if (p->krm < 0.00005L / slack)
-                    warning(-316, name + ": k_rm " + Num(p->krm) + " is below the recommended range 0.00005 to 0.0005.");
+                    warning(EngineCode::KrmBelowRange, name + ": k_rm " + Num(p->krm) + " is below the recommended range 0.00005 to 0.0005.");
                 else if (p->krm > 0.0005L * slack)
-                    warning(-317, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
+                    warning(EngineCode::KrmAboveRange, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
                 // The strengths of the rocks the criterion was fitted to: 100 to 500 psi (689.5 to 3447.5 kPa).
                 const Real qu = us(p->uniaxialStrength, &UnitScale::modulus);
                 if (qu > 0 && Below(qu, 100))
-                    warning(uscs ? -3071 : -3073, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                    warning(uscs ? EngineCode::WeakRockStrengthLowUscs : EngineCode::WeakRockStrengthLowSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
                                                       (uscs ? " psi is less than 100 psi" : " kPa is less than 689.5 kPa") +
                                                       " for weak rock.");
                 else if (Above(qu, 500))
-                    warning(uscs ? -3072 : -3074, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                    warning(uscs ? EngineCode::WeakRockStrengthHighUscs : EngineCode::WeakRockStrengthHighSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
                                                       (uscs ? " psi is greater than 500 psi"
                                                             : " kPa is greater than 3447.5 kPa") +
                                                       " for weak rock.");
             }
             if (Outside(us(p->unitWeight, &UnitScale::unitWeight), 20, 140))
-                warning(uscs ? -351 : -352, name + ": the effective unit weight " + Num(p->unitWeight) +
+                warning(uscs ? EngineCode::UnitWeightOutsideUscsLimits : EngineCode::UnitWeightOutsideSiLimits, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +
                                                 Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
             if (PyModel::IsSand(l.model) && p->subgradeK <= 0 && p->frictionAngle > 0) {
                 bool outside = false;
                 SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
                 if (outside)
-                    warning(l.model == PyModelCode::ApiSand ? ReturnCode::SandKOutsideChart
-                                                        : ReturnCode::ReeseSandKOutsideChart,
+                    warning(l.model == PyModelCode::ApiSand ? EngineCode::SandKOutsideChart
+                                                        : EngineCode::ReeseSandKOutsideChart,
                             name + ": the default k is taken at the end of the chart for the friction angle " +
                                 Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
             }
         }
     }
     if (!in.layers.empty() && pileLength > 0 && Below(in.layers.back().bottom, pileDepth, pileDepth))
-        error(118, "The bottom of the last soil layer lies above the pile tip.");
+        error(EngineCode::LastLayerAboveTip, "The bottom of the last soil layer lies above the pile tip.");
 
     const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
     if (in.usePyModifiers) {
         bool userCurves = std::any_of(in.layers.begin(), in.layers.end(),
                                       [](const SoilLayerInput& l) { return l.model == PyModelCode::UserCurves; });
         if (userCurves)
-            error(106, "p-y multipliers cannot be used with user-input p-y curves.");
+            error(EngineCode::PyMultipliersWithUserCurves, "p-y multipliers cannot be used with user-input p-y curves.");
         if (!in.pyModifiers.empty() && Above(in.pyModifiers.front().depth, ground, pileLength))
-            error(121, "The first depth of the p-y multipliers lies below the ground surface.");
+            error(EngineCode::PyMultipliersBelowGround, "The first depth of the p-y multipliers lies below the ground surface.");
         // p(y) becomes pm p(y/ym): a y-multiplier of zero divides by zero, negative factors reverse the soil.
         for (const ModifierPoint& m : in.pyModifiers)
             if (m.pMultiplier < 0 || m.yMultiplier <= 0) {
-                error(ReturnCode::InputLineUnrecognised,
+                error(EngineCode::InputLineUnrecognised,
                       "A p-multiplier must not be negative and a y-multiplier must be greater than zero.");
                 break;
             }
@@ -501,7 +515,7 @@ ValidationResult ValidateInput(const EngineInput& in)
         for (std::size_t i = 1; i < t.size() && !bad; ++i)
             bad = t[i].displacement <= t[i - 1].displacement || t[i].shear < t[i - 1].shear;
         if (bad)
-            error(150, "The tip shear curve must start at zero and increase from point to point.");
+            error(EngineCode::TipShearCurveInvalid, "The tip shear curve must start at zero and increase from point to point.");
     }
 
     // Loads.
@@ -512,43 +526,43 @@ ValidationResult ValidateInput(const EngineInput& in)
         for (std::size_t i = 0; i < in.sections.size() && i < 20; ++i) {
             const SectionInput& s = in.sections[i];
             if (s.type == SectionType::NonlinearEI && s.record && s.record->i_InpNLEI_Num_AxialThrusts == 1)
-                error(174, "Section " + Int(static_cast<long long>(i) + 1) +
+                error(EngineCode::ThrustLevelsOfNonlinearEI, "Section " + Int(static_cast<long long>(i) + 1) +
                                ": the load cases have several axial thrusts, but the given bending stiffness has "
                                "only one thrust level.");
         }
     if (in.useLrfd)
         ValidateLrfd(in, r);
     else if (in.loads.empty())
-        error(ReturnCode::InputLineUnrecognised, "No load case is given.");
+        error(EngineCode::InputLineUnrecognised, "No load case is given.");
     if (in.loads.size() > 100 && !in.useLrfd)
-        error(ReturnCode::InputLineUnrecognised, "More than 100 load cases are given.");
+        error(EngineCode::InputLineUnrecognised, "More than 100 load cases are given.");
     for (std::size_t i = 0; i < in.loads.size(); ++i)
         if (in.loads[i].condition < HeadCondition::First || in.loads[i].condition > HeadCondition::Last)
-            error(ReturnCode::InputLineUnrecognised, "Load case " + Int(static_cast<long long>(i) + 1) +
+            error(EngineCode::InputLineUnrecognised, "Load case " + Int(static_cast<long long>(i) + 1) +
                                                          ": the pile-head condition " + Int(in.loads[i].condition) +
                                                          " is unknown.");
     auto profileCount = [&](ProfileUse use) -> std::size_t {
         return use == ProfileUse::One ? 1 : use == ProfileUse::All ? in.loads.size() : 0;
     };
     if (in.distributedLoads != ProfileUse::None && in.distributedProfiles.size() < profileCount(in.distributedLoads))
-        error(ReturnCode::InputLineUnrecognised, "The distributed lateral load profiles are incomplete.");
+        error(EngineCode::InputLineUnrecognised, "The distributed lateral load profiles are incomplete.");
     if (in.printPyCurves) {
         for (Real x : in.outputDepths) {
             if (Below(x * verticalPerLength, ground, pileLength))
-                error(129, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
+                error(EngineCode::PyOutputDepthAboveGround, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
             else if (Above(x, pileLength, pileLength))
-                error(130, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
+                error(EngineCode::PyOutputDepthBelowTip, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
         }
         if (in.outputDepths.size() > 50)
-            error(ReturnCode::InputLineUnrecognised, "More than 50 p-y curve output depths are given.");
+            error(EngineCode::InputLineUnrecognised, "More than 50 p-y curve output depths are given.");
     }
     if (in.soilMovements != ProfileUse::None) {
         if (in.soilMovementProfiles.size() < profileCount(in.soilMovements))
-            error(153, "A soil movement profile is missing.");
+            error(EngineCode::SoilMovementLineCount, "A soil movement profile is missing.");
         for (std::size_t i = 0; i < in.soilMovementProfiles.size(); ++i) {
             std::size_t n = in.soilMovementProfiles[i].size();
             if (n < 2 || n > 50)
-                error(153, "Soil movement profile " + Int(static_cast<long long>(i) + 1) + " has " +
+                error(EngineCode::SoilMovementLineCount, "Soil movement profile " + Int(static_cast<long long>(i) + 1) + " has " +
                                Int(static_cast<long long>(n)) + " points; 2 to 50 are needed.");
         }
     }
@@ -566,7 +580,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             Real first = std::ceil(l.top / h - 1e-9L) * h;
             if (first > std::min(l.bottom, pileDepth) + 1e-9L * h) {
                 long long needed = static_cast<long long>(std::ceil(pileDepth / (l.bottom - l.top)));
-                error(ReturnCode::LayerWithoutNode,
+                error(EngineCode::LayerWithoutNode,
                       "Soil layer " + Int(static_cast<long long>(i) + 1) +
                           " is too thin to hold a node; at least " + Int(needed) + " pile increments are needed.");
             }

@@ -312,24 +312,24 @@ std::string DescribeReturnCode(int code)
 {
     if (code == 0)
         return "success";
-    if (code == ReturnCode::NotSupported)
+    if (code == EngineCode::NotSupported)
         return "the input asks for an analysis that this engine version does not compute";
     // Three codes of the warning band stand for failures: the plot file is read, but the program shows an error.
-    if (code == ReturnCode::AllCasesFailed)
+    if (code == EngineCode::AllCasesFailed)
         return "error: all load cases ended with no solution";
-    if (code == ReturnCode::SomeCasesFailed)
+    if (code == EngineCode::SomeCasesFailed)
         return "error: one or more load cases ended with no solution";
-    if (code == ReturnCode::LrfdMomentFailed)
+    if (code == EngineCode::LrfdMomentFailed)
         return "error: one or more load combinations develop moments beyond the factored moment capacity";
-    if (code == ReturnCode::MultipleWarnings)
+    if (code == EngineCode::MultipleWarnings)
         return "success with several warnings";
-    if (code <= -300 && code >= -4000)
+    if (IsWarningCode(code))
         return "success with a warning";
-    if (code >= 100 && code <= 199)
+    if (IsInputErrorCode(code))
         return "input error";
-    if (code >= 200 && code <= 299)
+    if (IsRuntimeErrorCode(code))
         return "runtime error";
-    if (code == ReturnCode::VersionMismatch)
+    if (code == EngineCode::VersionMismatch)
         return "interface version mismatch";
     return "unrecognised";
 }

@@ -3,6 +3,7 @@
 #include "engine/section/SteelShapeOutline.h"
 
 #include "model/BarLayouts.h"
+#include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/StrandTables.h"
@@ -57,7 +58,7 @@ struct Builder {
     SectionFibers& out;
     int concrete = -1;
     int bars = -1;
-    int placementCode = 239;
+    int placementCode = EngineCode::BarDiameterExceedsPile;
 
     Real Dim(Real v) const { return v * u.dimension; }
     Real Stress(Real v) const { return v * u.modulus; }
@@ -107,13 +108,13 @@ struct Builder {
         // The reason a layout fails, in the order of the placement checks.
         const Real size = std::min(width, depth);
         const int bundle = r.i_SectNumBarsInBundle;
-        placementCode = r.SectBarDiam > size ? 239
-                        : size < 0 ? 240
-                        : r.SectRebarCover < 0 ? 241
-                        : r.i_SectNumBars < 0 || r.i_SectNumBars > MaxSectionBars ? 242
-                        : bundle < 0 || bundle > 3 ? 243
-                        : size - 2 * r.SectRebarCover - r.SectBarDiam < 0 ? 244
-                                                                           : 239;
+        placementCode = r.SectBarDiam > size ? EngineCode::BarDiameterExceedsPile
+                        : size < 0 ? EngineCode::PileDiameterNegative
+                        : r.SectRebarCover < 0 ? EngineCode::CoverNegative
+                        : r.i_SectNumBars < 0 || r.i_SectNumBars > MaxSectionBars ? EngineCode::BundleCountOutOfRange
+                        : bundle < 0 || bundle > 3 ? EngineCode::BarsPerBundleOutOfRange
+                        : size - 2 * r.SectRebarCover - r.SectBarDiam < 0 ? EngineCode::BarCircleNegative
+                                                                           : EngineCode::BarDiameterExceedsPile;
         BarLayout layout = pattern == 0
                                ? PlaceBarsInCircle(r.i_SectNumBars, r.i_SectNumBarsInBundle, std::min(width, depth),
                                                    r.SectRebarCover, r.SectBarDiam)
@@ -260,7 +261,7 @@ struct Builder {
             const int i = index(r.i_StrandSizeNdxInFamily);
             if (i < 0) {
                 out.problem = "The strand size of the section is not in the strand table.";
-                return 214;
+                return EngineCode::PrestrainConcreteArea;
             }
             const Real dia = StrandDiameter(i) * 0.0254L / u.dimension; // the section's own length unit
             const int n = r.i_SectNumStrands;
@@ -269,7 +270,7 @@ struct Builder {
                                                             : PlaceStrandsInSquare(n, width, r.SectStrandCover, dia);
             if (!layout.Placed()) {
                 out.problem = "The strands of the section cannot be placed with its cover.";
-                return 215;
+                return EngineCode::PrestrainSteelArea;
             }
             for (const SectionPoint& p : layout.positions)
                 placed.push_back({p.y, i});
@@ -281,14 +282,14 @@ struct Builder {
                     i = index(r.ia_StrandManualSizeIndexInFamily[j]);
                 if (i < 0) {
                     out.problem = "A strand size of the section is not in the strand table.";
-                    return 214;
+                    return EngineCode::PrestrainConcreteArea;
                 }
                 placed.push_back({r.are_SectBarYc[j], i});
             }
         }
         if (placed.empty()) {
             out.problem = "The section has no strands.";
-            return 215;
+            return EngineCode::PrestrainSteelArea;
         }
         const Real sqin = 0.0254L * 0.0254L;
         Real total = 0, modulus = 0;
@@ -471,7 +472,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
                                     b.Dim(r.SectRectDepth), b.Dim(r.FlangeThickness), b.Dim(r.WebThickness),
                                     type == SectionType::SteelHStrong || type == SectionType::RolledShapeStrong, shape)) {
                 out.problem = "The steel shape of the section has no dimensions, or its family has no model.";
-                return 127;
+                return EngineCode::SectionDimensionsZero;
             }
             out.width = shape.face;
             out.section.AddLayers(shape.outline, steel, SteelLayers);
@@ -509,7 +510,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         if (type == SectionType::CasedShaftWithCore) {
             if (!b.Core(taken)) {
                 out.problem = "The steel core of the section has no dimensions.";
-                return 127;
+                return EngineCode::SectionDimensionsZero;
             }
             fill.Add(taken, -1);
         }
@@ -547,7 +548,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
             }
             if (c.points.empty()) {
                 out.problem = "A thrust level of the given bending stiffness has no point with a positive moment.";
-                return 127;
+                return EngineCode::SectionDimensionsZero;
             }
             if (originStiffness > 0)
                 StartAtOrigin(c, originStiffness);
@@ -556,7 +557,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         }
         if (out.table.empty()) {
             out.problem = "The given bending stiffness has no thrust level.";
-            return 127;
+            return EngineCode::SectionDimensionsZero;
         }
         std::sort(out.table.begin(), out.table.end(),
                   [](const MomentCurvatureCurve& a, const MomentCurvatureCurve& b) { return a.thrust < b.thrust; });
@@ -581,7 +582,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
             return code;
         break;
     }
-    default: out.problem = "This section type has no fibre model."; return 300;
+    default: out.problem = "This section type has no fibre model."; return EngineCode::NotSupported;
     }
     return 0;
 }

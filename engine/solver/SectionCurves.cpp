@@ -2,6 +2,7 @@
 
 #include "engine/section/BendingStiffnessUpdate.h"
 #include "engine/common/ParallelCases.h"
+#include "model/EngineInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,13 +53,13 @@ int CurveFailure(std::size_t s, const MomentCurvatureCurve& c, std::string& prob
     switch (c.status) {
     case CurveStatus::AboveCompressionCapacity:
         problem = name + ": the axial thrust exceeds the compression capacity of the section.";
-        return 224;
+        return EngineCode::ThrustAboveCompressionCapacity;
     case CurveStatus::BelowTensionCapacity:
         problem = name + ": the axial tension exceeds the tension capacity of the section.";
-        return 225;
+        return EngineCode::ThrustAboveTensionCapacity;
     default:
         problem = name + ": the neutral axis of the section was not found (no equilibrium of the strains).";
-        return 216;
+        return EngineCode::NeutralAxisNotFound;
     }
 }
 
@@ -118,13 +119,13 @@ std::vector<InputIssue> SectionCurveWarnings(const SectionCurves& curves, const 
                                 std::to_string(static_cast<long long>(std::llround(double(c.thrust / force)))) +
                                 (uscs ? " kips" : " kN");
             if (c.shortened)
-                warn(-305, where + ": the thrust crushes the section before its extreme fibre reaches the ultimate "
+                warn(EngineCode::CurvePointLimitReached, where + ": the thrust crushes the section before its extreme fibre reaches the ultimate "
                                    "strain; the moment-curvature curve ends at the largest strain with equilibrium.");
             if (c.negativeMoments)
-                warn(-306, where + ": moments of zero or less were computed on the moment-curvature curve and left "
+                warn(EngineCode::NegativeMomentsInEI, where + ": moments of zero or less were computed on the moment-curvature curve and left "
                                    "out of it.");
             if (c.peakBeforeNominal)
-                warn(-355, where + ": the moment capacity was developed at a compressive strain smaller than the "
+                warn(EngineCode::CapacityAtLowStrain, where + ": the moment capacity was developed at a compressive strain smaller than the "
                                    "nominal strain; the section is under-reinforced or its prestress is low.");
         }
     return warnings;

@@ -800,7 +800,7 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         EXPECT_TRUE(fs::exists(files.notes));
         EXPECT_EQ(fs::exists(files.plot), f.code <= 0);
         // An input check names its code in the report; the solver's own failure gives its reason.
-        if (f.code == ReturnCode::SmallPivot)
+        if (f.code == EngineCode::SmallPivot)
             EXPECT_NE(report.find("nothing restrains the pile"), std::string::npos);
         else if (f.code > 0)
             EXPECT_NE(report.find("Code " + std::to_string(f.code) + ":"), std::string::npos);
@@ -898,7 +898,7 @@ TEST(EngineRun, OverloadOfAPileStandingAboveGroundFailsThatCaseAlone)
             SCOPED_TRACE("soil " + std::to_string(model) + ", units " + std::to_string(units));
             TempFolder folder;
             RunFiles files = folder.Files();
-            ASSERT_EQ(RunWithInput(files, PileStandingAboveGround(model, units)), ReturnCode::SomeCasesFailed);
+            ASSERT_EQ(RunWithInput(files, PileStandingAboveGround(model, units)), EngineCode::SomeCasesFailed);
             ResultStore store;
             ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
             ASSERT_EQ(store.LoadCases.size(), 2u);
@@ -1060,29 +1060,29 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
                            [&](int n) {
                                SCOPED_TRACE(n);
                                ++codes[code];
-                               const std::string& failed = code == ReturnCode::PlotFileName ? files.plot
-                                                           : code == ReturnCode::ReportFileName ? files.report
+                               const std::string& failed = code == EngineCode::PlotFileName ? files.plot
+                                                           : code == EngineCode::ReportFileName ? files.report
                                                                                                 : files.notes;
-                               EXPECT_TRUE(code == ReturnCode::PlotFileName || code == ReturnCode::ReportFileName ||
-                                           code == ReturnCode::RunNotesFileName)
+                               EXPECT_TRUE(code == EngineCode::PlotFileName || code == EngineCode::ReportFileName ||
+                                           code == EngineCode::RunNotesFileName)
                                    << code;
                                EXPECT_EQ(Slurp(failed), "old");
-                               if (code == ReturnCode::PlotFileName)
+                               if (code == EngineCode::PlotFileName)
                                    EXPECT_NE(Slurp(files.report).find("The plot file cannot be written"),
                                              std::string::npos);
-                               if (code == ReturnCode::ReportFileName)
+                               if (code == EngineCode::ReportFileName)
                                    EXPECT_EQ(Slurp(files.notes), "old");
                                // A run that failed after its plot file was written takes that file away, so
                                // that no plot is shown for it.
-                               EXPECT_EQ(fs::exists(files.plot), code == ReturnCode::PlotFileName);
+                               EXPECT_EQ(fs::exists(files.plot), code == EngineCode::PlotFileName);
                                EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
-                                         code == ReturnCode::PlotFileName ? 4 : 3);
+                                         code == EngineCode::PlotFileName ? 4 : 3);
                                writeOld();
                            });
     EXPECT_EQ(code, 0);
     // Five calls per file: create, permissions, write, close, rename (the outputs are not flushed to the disk).
-    EXPECT_EQ(codes, (std::map<int, int>{{ReturnCode::ReportFileName, 5}, {ReturnCode::PlotFileName, 5},
-                                         {ReturnCode::RunNotesFileName, 5}}));
+    EXPECT_EQ(codes, (std::map<int, int>{{EngineCode::ReportFileName, 5}, {EngineCode::PlotFileName, 5},
+                                         {EngineCode::RunNotesFileName, 5}}));
 }
 
 TEST(EngineRun, SandOverSoftClayOverWeakRockPlotsEachCurve)

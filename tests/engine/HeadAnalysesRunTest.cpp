@@ -174,7 +174,7 @@ TEST(HeadAnalysesRun, StiffnessPointWithoutASolutionKeepsWhatWasComputed)
         in.stiffness = {2, 1, 5, units == 1 ? 20 / 0.0254L : 20, 0.01L};
         in.deflectionLimit = units == 1 ? 10 / 0.0254L : 10;
         RunOutput r = RunIn(in, "stiffness" + std::to_string(units));
-        EXPECT_EQ(r.code, ReturnCode::StiffnessIncomplete);
+        EXPECT_EQ(r.code, EngineCode::StiffnessIncomplete);
         ASSERT_TRUE(r.plotWritten);
         ASSERT_TRUE(r.status.Ok()) << r.status.Line << " " << r.status.Message;
         EXPECT_EQ(r.store.StiffNumPoints(), 2);
@@ -305,7 +305,7 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
                  " 1.0E+0000 = Maximum pile-head deflection (inches)\r\n"
                  " 1.0E-0002 = Maximum pile-head rotation (radians)\r\n");
     RunOutput rotation = RunIn(EngineInput{}, "rotation", text);
-    EXPECT_EQ(rotation.code, ReturnCode::MultipleWarnings) << rotation.report;
+    EXPECT_EQ(rotation.code, EngineCode::MultipleWarnings) << rotation.report;
     ASSERT_TRUE(rotation.status.Ok()) << rotation.status.Message;
     EXPECT_GE(rotation.store.StiffNumPoints(), 2);
     EXPECT_LT(rotation.store.StiffNumPoints(), 10);

@@ -39,7 +39,7 @@ TEST(EngineSpecialFiles, TheFileListMustBeAPlainFileOfSixLines)
     ForEachSpecialFile([](const SpecialFile& special, const TempFolder& folder) {
         special.plant(folder / "NAMES.DAT");
         RunFiles files;
-        EXPECT_EQ(ReadNamesFile((folder / "NAMES.DAT").string(), files), ReturnCode::NamesFileCorrupt);
+        EXPECT_EQ(ReadNamesFile((folder / "NAMES.DAT").string(), files), EngineCode::NamesFileCorrupt);
     });
     TempFolder folder;
     const RunFiles expected = FilesIn(folder);
@@ -48,7 +48,7 @@ TEST(EngineSpecialFiles, TheFileListMustBeAPlainFileOfSixLines)
     ASSERT_EQ(ReadNamesFile((folder / "NAMES.DAT").string(), files), 0);
     EXPECT_EQ(files.notes, expected.notes);
     WriteNamesFile(folder, expected, std::string(64 * 1024, ' '));
-    EXPECT_EQ(ReadNamesFile((folder / "NAMES.DAT").string(), files), ReturnCode::NamesFileCorrupt);
+    EXPECT_EQ(ReadNamesFile((folder / "NAMES.DAT").string(), files), EngineCode::NamesFileCorrupt);
 }
 
 // An input that is not a plain file ends the run at once with the input-file code, and the run notes and the
@@ -58,7 +58,7 @@ TEST(EngineSpecialFiles, AnInputThatIsNotAPlainFileIsRefusedByName)
     ForEachSpecialFile([](const SpecialFile& special, const TempFolder& folder) {
         const RunFiles files = FilesIn(folder);
         special.plant(files.input);
-        EXPECT_EQ(kalno::engine::Run(files), ReturnCode::InputFileName);
+        EXPECT_EQ(kalno::engine::Run(files), EngineCode::InputFileName);
         for (const std::string& output : {files.notes, files.report}) {
             const std::string text = ReadTextFile(output);
             EXPECT_NE(text.find("\"" + files.input + "\": it is not a plain file"), std::string::npos) << text;
