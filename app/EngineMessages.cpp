@@ -1,6 +1,7 @@
 #include "app/EngineMessages.h"
 
 #include "components/NumberText.h"
+#include "model/EngineInterface.h"
 #include "model/ProgramData.h"
 #include "model/UnitSystem.h"
 
@@ -11,13 +12,13 @@ namespace {
 // Texts of runtime error 210 are filled in at the time of the call: {i} the iteration limit, {t} the
 // tolerance, {u} its unit word and {r} the recommended range.
 constexpr EngineMessage InputErrorTable[] = {
-    {101, MessageKind::Error,
+    {EngineCode::ApiSandFrictionZero, MessageKind::Error,
      "Input Data Error No. 1 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A value of zero was input for the friction angle of the sand. \r\r"
      "SOLUTION:  Enter a friction angle greater than zero for every sand layer. See the output report for "
      "the layer and the depth at which the error was found."},
-    {102, MessageKind::Error,
+    {EngineCode::SlopeAndBatterExceedSandFriction, MessageKind::Error,
      "Input Data Error No. 2 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The combined angles of pile batter and ground slope can not be greater than the internal "
@@ -25,249 +26,249 @@ constexpr EngineMessage InputErrorTable[] = {
      "SOLUTION:  Reduce the pile batter or the ground slope so that their sum is smaller than the "
      "friction angle of the sand at the ground surface, or check the friction angle entered for the top "
      "layer."},
-    {103, MessageKind::Error,
+    {EngineCode::TipBelowStrengthData, MessageKind::Error,
      "Input Data Error No. 3 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile tip is below the deepest extent of the input data for soil shear strength versus "
      "depth. \r\r"
      "SOLUTION:  Extend the soil shear strength data of the deepest layer to the depth of the pile tip or "
      "below it."},
-    {104, MessageKind::Error,
+    {EngineCode::PileBelowStrengthData, MessageKind::Error,
      "Input Data Error No. 4 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile extends below the deepest extent of the input data for soil shear strength "
      "versus depth. \r\r"
      "SOLUTION:  Extend the soil shear strength data to the depth of the pile tip or below it, or add a "
      "soil layer that reaches below the pile tip."},
-    {105, MessageKind::Error,
+    {EngineCode::TipBelowStrengthCurve, MessageKind::Error,
      "Input Data Error No. 5 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile tip is below the deepest extent of the input curve for soil shear strength "
      "versus depth. \r\r"
      "SOLUTION:  Extend the input curve of soil shear strength versus depth to the depth of the pile tip "
      "or below it."},
-    {106, MessageKind::Error,
+    {EngineCode::PyMultipliersWithUserCurves, MessageKind::Error,
      "Input Data Error No. 6 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  Use of p-y multipliers cannot be specified for use with user-specified p-y curves.\r\r"
      "SOLUTION:  Either turn off the p-y modification factors or select a p-y curve model other than "
      "user-input p-y curves for the layers concerned."},
-    {107, MessageKind::Error,
+    {EngineCode::NoSoilData, MessageKind::Error,
      "Input Data Error No. 7 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The number of points defining effective unit weight vs. depth is zero and number of input "
      "p-y curves is also zero. \r\r"
      "SOLUTION:  Enter the effective unit weight of every soil layer, or enter user-input p-y curves for "
      "the layers."},
-    {108, MessageKind::Error,
+    {EngineCode::SandFrictionZero, MessageKind::Error,
      "Input Data Error No. 8 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A value of zero was input for the friction angle for a sand when computing a p-y curve "
      "using the Reese et al. criteria. \r\r"
      "SOLUTION:  Enter a friction angle greater than zero for every sand layer that uses the Reese et al. "
      "criteria."},
-    {109, MessageKind::Error,
+    {EngineCode::SlopeExceedsSandFriction, MessageKind::Error,
      "Input Data Error No. 9 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The angle of the ground slope can not be greater than the internal friction angle of sand "
      "at the ground surface. \r\r"
      "SOLUTION:  Reduce the ground slope angle so that it is smaller than the friction angle of the sand "
      "at the ground surface, or check the friction angle entered for the top layer."},
-    {110, MessageKind::Error,
+    {EngineCode::SiltFrictionNotPositive, MessageKind::Error,
      "Input Data Error No. 10 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A negative or zero value was input for the friction angle for a silt. \r\r"
      "SOLUTION:  Enter a friction angle greater than zero for every silt layer."},
-    {111, MessageKind::Error,
+    {EngineCode::SlopeExceedsSiltFriction, MessageKind::Error,
      "Input Data Error No. 11 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The angle of the ground surface slope can not be greater than the angle of internal "
      "friction angle of the silt (c-phi) soil at the ground surface. \r\r"
      "SOLUTION:  Reduce the ground slope angle so that it is smaller than the friction angle of the silt "
      "at the ground surface, or check the friction angle entered for the top layer."},
-    {112, MessageKind::Error,
+    {EngineCode::SoftClayCohesionNotPositive, MessageKind::Error,
      "Input Data Error No. 12 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A negative or zero value of cohesion was input for a soft clay soil. \r\r"
      "SOLUTION:  Enter a cohesion greater than zero for every soft clay layer."},
-    {113, MessageKind::Error,
+    {EngineCode::StiffClayWithoutWaterCohesionZero, MessageKind::Error,
      "Input Data Error No. 13 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A cohesion of zero was input for a stiff clay without free water. \r\r"
      "SOLUTION:  Enter a cohesion greater than zero for every stiff clay layer without free water."},
-    {114, MessageKind::Error,
+    {EngineCode::StiffClayWithWaterCohesionZero, MessageKind::Error,
      "Input Data Error No. 14 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A value of zero was input for the cohesion of a stiff clay. \r\r"
      "SOLUTION:  Enter a cohesion greater than zero for every stiff clay layer."},
-    {115, MessageKind::Error,
+    {EngineCode::PileBelowUnitWeightData, MessageKind::Error,
      "Input Data Error No. 15 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile extends below the deepest extent of the input data for effective unit weight "
      "versus depth. \r\r"
      "SOLUTION:  Extend the effective unit weight data to the depth of the pile tip or below it, or add a "
      "soil layer that reaches below the pile tip."},
-    {116, MessageKind::Error,
+    {EngineCode::WeakRockStrengthNotPositive, MessageKind::Error,
      "Input Data Error No. 16 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The input value for the compressive strength of a weak rock was input as negative or "
      "zero. \r\r"
      "SOLUTION:  Enter a compressive strength greater than zero for every weak rock layer."},
-    {117, MessageKind::Error,
+    {EngineCode::PilePropertyPointCount, MessageKind::Error,
      "Input Data Error No. 17 \r\r"
      "The value number of points to define the pile properties is 2 to 40. \r\r"
      "PROBLEM:  Either too few or too many points were input for the definition. of pile properties. \r\r"
      "SOLUTION:  Define the pile properties with 2 to 40 points."},
-    {118, MessageKind::Error,
+    {EngineCode::LastLayerAboveTip, MessageKind::Error,
      "Input Data Error No. 18 \r\r"
      "PROBLEM:  The depth at the bottom of the last layer is higher than the tip of the pile. \r\r"
      "SOLUTION:  Extend the bottom of the last soil layer to the depth of the pile tip or below it."},
-    {119, MessageKind::Error,
+    {EngineCode::UnitWeightDataBelowGround, MessageKind::Error,
      "Input Data Error No. 19 \r\r"
      "PROBLEM:  The depth of the first point of the data for effective unit is not located at the ground "
      "surface. \r\r"
      "SOLUTION:  Start the effective unit weight data of the top layer at the ground surface (depth zero)."},
-    {120, MessageKind::Error,
+    {EngineCode::StrengthDataBelowGround, MessageKind::Error,
      "Input Data Error No. 20 \r\r"
      "PROBLEM:  The depth of the first point of the soil strength profile is not located at the ground "
      "surface. \r\r"
      "SOLUTION:  Start the soil strength profile of the top layer at the ground surface (depth zero)."},
-    {121, MessageKind::Error,
+    {EngineCode::PyMultipliersBelowGround, MessageKind::Error,
      "Input Data Error No. 21 \r\r"
      "PROBLEM:  The depth for the first data point for p-multipliers is not located at the ground "
      "surface. \r\r"
      "SOLUTION:  Start the p-multiplier data at the ground surface (depth zero)."},
-    {122, MessageKind::Error,
+    {EngineCode::CycleCountOutOfRange, MessageKind::Error,
      "Input Data Error No. 22 \r\r"
      "PROBLEM:  Loading was specified to be cyclic, but the number of cycles of loading was specified "
      "outside the range of 2 to 5000. \r\r"
      "SOLUTION:  Enter a number of cycles of loading between 2 and 5000, or select static loading."},
-    {124, MessageKind::Error,
+    {EngineCode::GeneratedCurvesInUserCurveLayer, MessageKind::Error,
      "Input Data Error No. 24 (NON-FATAL) \r\r"
      "PROBLEM:  p-y curves cannot be internally generated in layers where p-y curves are input as "
      "user-defined curves."},
-    {125, MessageKind::Error,
+    {EngineCode::InputFileEmpty, MessageKind::Error,
      "Input Data Error No. 25 \r\r"
      "PROBLEM:  The input file is empty. No analysis can be performed. \r\r"
      "SOLUTION:  Prepare a complete input data file."},
-    {126, MessageKind::Error,
+    {EngineCode::TooManyBars, MessageKind::Error,
      "Input Data Error No. 26 \r\r"
      "PROBLEM:  The number of rebar cannot exceed 300 in this version of Kalno. \r\r"
      "SOLUTION:  Revise the number of bars to be 300 or fewer. "},
-    {127, MessageKind::Error,
+    {EngineCode::SectionDimensionsZero, MessageKind::Error,
      "Input Data Error No. 27 \r\r"
      "PROBLEM:  Zero values were entered for one of pile diameter, pile area, or moment of inertia. \r\r"
      "SOLUTION:  Enter values greater than zero for the pile diameter, the pile area and the moment of "
      "inertia of every section."},
-    {128, MessageKind::Error,
+    {EngineCode::CyclicLoadCycleCount, MessageKind::Error,
      "Input Data Error No. 28 \r\r"
      "PROBLEM:  Cyclic loading type was specified and the number of cycles of loading are outside the "
      "valid range of 2 to 5000. \r\r"
      "SOLUTION:  Either correct the number of cycles of loading to be within 2 to 5000 or specify static "
      "loading. "},
-    {129, MessageKind::Error,
+    {EngineCode::PyOutputDepthAboveGround, MessageKind::Error,
      "Input Data Error No. 29 \r\r"
      "PROBLEM:  A depth above the ground surface was specified for the printing of a p-y curve. \r\r"
      "SOLUTION:  Enter only depths at or below the ground surface for the printing of p-y curves."},
-    {130, MessageKind::Error,
+    {EngineCode::PyOutputDepthBelowTip, MessageKind::Error,
      "Input Data Error No. 30 \r\r"
      "PROBLEM:  A depth below the pile tip was specified for the printing of a p-y curve.\r\r"
      "SOLUTION:  Enter only depths above the pile tip for the printing of p-y curves."},
-    {131, MessageKind::Error,
+    {EngineCode::PileBelowRqdData, MessageKind::Error,
      "Input Data Error No. 31 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile extends below the deepest extent of the input data for RQD versus depth.\r\r"
      "SOLUTION:  Extend the RQD data of the weak rock layers to the depth of the pile tip or below it."},
-    {132, MessageKind::Error,
+    {EngineCode::ReinforcementTypeUnrecognised, MessageKind::Error,
      "Input Data Error No. 32 \r\r"
      "PROBLEM:  Type of reinforcement is unrecognized by Kalno.\r\r"
      "SOLUTION: Select one of reinforcement types available in program."},
-    {133, MessageKind::Error,
+    {EngineCode::BarTaperUnrecognised, MessageKind::Error,
      "Input Data Error No. 33 \r\r"
      "PROBLEM:  Tapered rebar option type is unrecognized.\r\r"
      "SOLUTION:  Select one of rebar taper options available in program."},
-    {134, MessageKind::Error,
+    {EngineCode::CoverExceedsHalfDiameter, MessageKind::Error,
      "Input Data Error No. 34 \r\r"
      "PROBLEM:  Specified rebar cover is greater than one-half of pile diameter. \r\r"
      "SOLUTION:  Correct the value specified for rebar cover."},
-    {135, MessageKind::Error,
+    {EngineCode::TooManySections, MessageKind::Error,
      "Input Data Error No. 35 \r\r"
      "PROBLEM:  Too many pile sections specified for analysis.\r\r"
      "SOLUTION:  Reduce the number of sections to be analyzed."},
-    {136, MessageKind::Error,
+    {EngineCode::SectionCountOutOfRange, MessageKind::Error,
      "Input Data Error No. 36 \r\r"
      "PROBLEM:  Number of pile sections specified for analysis outside valid range.\r\r"
      "SOLUTION:  Correct the number of sections to be analyzed."},
-    {137, MessageKind::Error,
+    {EngineCode::SectionCountOutOfRange2, MessageKind::Error,
      "Input Data Error No. 37 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of pile sections specified for analysis outside valid range.\r\r"
      "SOLUTION:  Define between 1 and 20 pile sections."},
-    {138, MessageKind::Error,
+    {EngineCode::SectionCountOutOfRange3, MessageKind::Error,
      "Input Data Error No. 38 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of pile sections specified for analysis outside valid range.\r\r"
      "SOLUTION:  Define between 1 and 20 pile sections."},
-    {139, MessageKind::Error,
+    {EngineCode::SectionCountOutOfRange4, MessageKind::Error,
      "Input Data Error No. 39 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of pile sections specified for analysis outside valid range.\r\r"
      "SOLUTION:  Define between 1 and 20 pile sections."},
-    {140, MessageKind::Error,
+    {EngineCode::SectionCountOutOfRange5, MessageKind::Error,
      "Input Data Error No. 40 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of pile sections specified for analysis outside valid range.\r\r"
      "SOLUTION:  Define between 1 and 20 pile sections."},
-    {141, MessageKind::Error,
+    {EngineCode::OutlinePointCount, MessageKind::Error,
      "Input Data Error No. 41 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of points used to define shape of pile cross section outside valid range.\r\r"
      "SOLUTION:  Reduce the number of points to 50 or fewer. "},
-    {142, MessageKind::Error,
+    {EngineCode::OutlinePointCount2, MessageKind::Error,
      "Input Data Error No. 42 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Number of points used to define shape of pile cross section outside valid range.\r\r"
      "SOLUTION:  Reduce the number of points to 50 or fewer. "},
-    {143, MessageKind::Error,
+    {EngineCode::SectionTypeUnrecognised, MessageKind::Error,
      "Input Data Error No. 43 \r\r"
      "An error was found in the input data for the pile sections. The analysis was not performed.\r\r"
      "PROBLEM:  Pile section type unrecognized.\r\r"
      "SOLUTION:  Select one of the section types available in the pile properties of the program for "
      "every section."},
-    {144, MessageKind::Error,
+    {EngineCode::ComputationUnitsUnrecognised, MessageKind::Error,
      "Input Data Error No. 44 \r\r"
      "An error was found in the program options of the input data. The analysis was not performed.\r\r"
      "PROBLEM:  Units of computation option unrecognized by program.\r\r"
      "SOLUTION:  Select US customary or SI units in the program options and save the data again."},
-    {145, MessageKind::Error,
+    {EngineCode::PileStationNegative, MessageKind::Error,
      "Input Data Error No. 45 \r\r"
      "An error was found in the input data for the pile properties. The analysis was not performed.\r\r"
      "PROBLEM:  Input data for pile properties specifies a negative pile station coordinate.\r\r"
      "SOLUTION:  Use only positive pile station coordinates for pile properties (0 at pile head)."},
-    {146, MessageKind::Error,
+    {EngineCode::PileStationBelowTip, MessageKind::Error,
      "Input Data Error No. 46 \r\r"
      "An error was found in the input data for the pile properties. The analysis was not performed.\r\r"
      "PROBLEM:  Input data for pile properties specified a pile station below the pile tip.\r\r"
      "SOLUTION:  Enter pile stations between the pile head and the pile tip only, or check the pile "
      "length."},
-    {147, MessageKind::Error,
+    {EngineCode::LayerTopNotAboveBottom, MessageKind::Error,
      "Input Data Error No. 47 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The depth of the top of a soillayer is greater than or equal to the depth of the bottom "
      "of the layer.\r\r"
      "SOLUTION:  Enter a bottom depth greater than the top depth for every soil layer."},
-    {148, MessageKind::Error,
+    {EngineCode::SiltCohesionNotPositive, MessageKind::Error,
      "Input Data Error No. 48 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A negative or zero value was input for the cohesion for a silt.\r\r"
      "SOLUTION:  Enter a cohesion greater than zero for every silt layer."},
-    {149, MessageKind::Error,
+    {EngineCode::RqdOutOfRange, MessageKind::Error,
      "Input Data Error No. 49 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The interpolated value of RQD used for p-y curves in weak rock was found to be invalid "
      "because it was either less than zero or more than 100 percent.\r\r"
      "SOLUTION:  Enter values of RQD between 0 and 100 percent for every weak rock layer."},
-    {150, MessageKind::Error,
+    {EngineCode::TipShearCurveInvalid, MessageKind::Error,
      "Input Data Error No. 50 \r\r"
      "An error was found in the input data for shear resistance at the pile tip. The analysis was not "
      "performed.\r\r"
@@ -275,7 +276,7 @@ constexpr EngineMessage InputErrorTable[] = {
      "first point is not zero or one of the other points is less than or equal to the previous point.\r\r"
      "SOLUTION:  Start the pile tip movement data with a movement of zero and enter increasing values of "
      "movement for the following points."},
-    {151, MessageKind::Error,
+    {EngineCode::NonlinearEIVariesTooMuch, MessageKind::Error,
      "Input Data Error No. 51 \r\r"
      "An error was found in the input data for nonlinear bending stiffness. The analysis was not "
      "performed.\r\r"
@@ -283,7 +284,7 @@ constexpr EngineMessage InputErrorTable[] = {
      "a given axial thrust force. This indicates that either unrealistic or erroneous data was input. \r\r"
      "SOLUTION:  Check the bending stiffness values entered for each axial thrust level. Values should be "
      "in consistent units and decrease gradually with increasing bending moment."},
-    {152, MessageKind::Error,
+    {EngineCode::NonlinearEIHardens, MessageKind::Error,
      "Input Data Error No. 52 \r\r"
      "An error was found in the input data for nonlinear bending stiffness. The analysis was not "
      "performed.\r\r"
@@ -292,260 +293,260 @@ constexpr EngineMessage InputErrorTable[] = {
      "bending cases only with strain softening behavior. \r\r"
      "SOLUTION:  Enter bending stiffness values that stay the same or decrease with increasing bending "
      "moment for each axial thrust level."},
-    {153, MessageKind::Error,
+    {EngineCode::SoilMovementLineCount, MessageKind::Error,
      "Input Data Error No. 53 \r\r"
      "An error was found in the input data for soil movements. The analysis was not performed.\r\r"
      "PROBLEM:  The number of lines of soil movement data is outside the range of 2 to 50.\r\r"
      "SOLUTION:  Limiit the number of lines of soil movement data to 2 to 50."},
-    {154, MessageKind::Error,
+    {EngineCode::WeakRockLayerWithoutThickness, MessageKind::Error,
      "Input Data Error No. 54 \r\r"
      "PROBLEM:  The top and bottom elevations for weak rock layer are equal.\r\r"
      "SOLUTION:  Enter a bottom elevation different from the top elevation for every weak rock layer."},
-    {155, MessageKind::Error,
+    {EngineCode::TooFewIncrements, MessageKind::Error,
      "Input Data Error No. 55 \r\r"
      "PROBLEM:  The specified number of pile increments is less than 40.\r\r"
      "SOLUTION: Increase the number of pile increments to be 40 or more, preferably more than 80 "
      "increments. Use of too few increments may cause \r"
      "inaccurate or erroneous results."},
-    {156, MessageKind::Error,
+    {EngineCode::TooManyIncrements, MessageKind::Error,
      "Input Data Error No. 56 \r\r"
      "PROBLEM:  The specified number of pile increments is more than 500.\r\r"
      "SOLUTION: Limit the number of pile increments to 500 or fewer."},
-    {157, MessageKind::Error,
+    {EngineCode::PileLengthZero, MessageKind::Error,
      "Input Data Error No. 57 \r\r"
      "PROBLEM:  The input value for pile length is zero.\r\r"
      "SOLUTION: Review and correct the data for pile length."},
-    {158, MessageKind::Error,
+    {EngineCode::PileBelowKrmData, MessageKind::Error,
      "Input Data Error No. 58 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The pile tip is below the deepest extent of the input curve for weak rock parameter k_rm "
      "versus depth.\r\r"
      "SOLUTION:  Extend the data for k_rm of the weak rock layers to the depth of the pile tip or below "
      "it."},
-    {159, MessageKind::Error,
+    {EngineCode::TooManyPileDiameters, MessageKind::Error,
      "Input Data Error No. 59 \r\r"
      "PROBLEM:  The number of input pile diameters is more than 40.\r\r"
      "SOLUTION:  Reduce the number of input pile diameters to 40 or fewer."},
-    {160, MessageKind::Error,
+    {EngineCode::LayerWithoutThickness, MessageKind::Error,
      "Input Data Error No. 60 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The depth increment between the upper and lower soil depths in a layer is zero. \r\r"
      "SOLUTION:  Enter different top and bottom depths for every soil layer, or delete layers of zero "
      "thickness."},
-    {161, MessageKind::Error,
+    {EngineCode::FirstLayerBottomAtHead, MessageKind::Error,
      "Input Data Error No. 61 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  The depth of the bottom of the top soil layer is less than or equal to zero. This will "
      "cause the algorithm  for layering correction to p-y curves to generate incorrect p-y curves for "
      "layers below the top layer.\r\r"
      "SOLUTION:  Enter a bottom depth greater than zero for the top soil layer."},
-    {162, MessageKind::Error,
+    {EngineCode::UniaxialStrengthNotPositive, MessageKind::Error,
      "Input Data Error No. 62 \r\r"
      "PROBLEM:  An error was detected for the input value for uniaxial compressive strength.\r\r"
      "SOLUTION:  Enter a uniaxial compressive strength greater than zero for every rock layer. See the "
      "output report for the layer and the depth at which the error was found."},
-    {163, MessageKind::Error,
+    {EngineCode::KrmOutOfRange, MessageKind::Error,
      "Input Data Error No. 63 \r\r"
      "PROBLEM:  The input value of k_rm is less than or equal to zero or greater than 0.01 for weak "
      "rock.\r\r"
      "SOLUTION: Revise the input data so that k_rm is in the range of 0.00005 to 0.0005."},
-    {164, MessageKind::Error,
+    {EngineCode::IterationCountOutOfRange, MessageKind::Error,
      "Input Data Error No. 64 \r\r"
      "PROBLEM:  The input value for the number if iterations is less than 40 or more than 1,000.\r\r"
      "SOLUTION: Revise the input data so that the number iterations is in the range of 40 to 1,000."},
-    {165, MessageKind::Error,
+    {EngineCode::ToleranceBelowUscsLimit, MessageKind::Error,
      "Input Data Error No. 65 \r\r"
      "PROBLEM:  The input value for the convergence tolerance cannot be smaller than 1E-10 inches.\r\r"
      "SOLUTION: Revise the input data so that the convergence tolerance is more than 1E-10 inches. The "
      "recommended value is 0.00001 inches."},
-    {166, MessageKind::Error,
+    {EngineCode::ToleranceAboveUscsLimit, MessageKind::Error,
      "Input Data Error No. 66 \r\r"
      "PROBLEM:  The input value for the convergence tolerance cannot be larger than 0.001 inches.\r\r"
      "SOLUTION: Revise the input data so that the convergence tolerance is less than 0.001 inches. The "
      "recommended value is 0.00001 inches."},
-    {167, MessageKind::Error,
+    {EngineCode::ToleranceBelowSiLimit, MessageKind::Error,
      "Input Data Error No. 67 \r\r"
      "PROBLEM:  The input value for the convergence tolerance cannot be smaller than 2.54E-12 meters.\r\r"
      "SOLUTION: Revise the input data so that the convergence tolerance is more than 2.54E-12 meters. The "
      "recommended value is 2.54E-7 meters (0.00001 inches)."},
-    {168, MessageKind::Error,
+    {EngineCode::ToleranceAboveSiLimit, MessageKind::Error,
      "Input Data Error No. 68 \r\r"
      "PROBLEM:  The input value for the convergence tolerance cannot be larger than 2.54E-5 meters.\r\r"
      "SOLUTION: Revise the input data so that the convergence tolerance is less than 2.54E-5 meters. The "
      "recommended value is 2.54E-7 meters (0.00001 inches)."},
-    {169, MessageKind::Error,
+    {EngineCode::DeflectionLimitBelowTenthWidth, MessageKind::Error,
      "Input Data Error No. 69 \r\r"
      "PROBLEM:  The input value for the excessive deflection limit cannot be smaller than 10 percent of "
      "the pile diameter.\r\r"
      "SOLUTION: Revise the input data so that the excessive deflection limit is more than 10 percent of "
      "the pile diameter. The recommended value is 10 times the pile diameter."},
-    {170, MessageKind::Error,
+    {EngineCode::LoessCyclesAboveTen, MessageKind::Error,
      "Input Data Error No. 70 \r\r"
      "PROBLEM:  The input value for the number of cycles of loading is greater than 10 and one of the "
      "soil layers is a loess. The soil model for loess is valid only for 1 to 10 cycles of loading.\r\r"
      "SOLUTION: Revise the input data so that the number of cycles of loading is in the valid range of 1 "
      "to 10 cycles of loading. "},
-    {171, MessageKind::Error,
+    {EngineCode::ApiSoftClayCohesionNotPositive, MessageKind::Error,
      "Input Data Error No. 71 \r\r"
      "An error was found in the input data for the soil layers. The analysis was not performed.\r\r"
      "PROBLEM:  A negative or zero value of cohesion was input for a soft clay soil.\r\r"
      "SOLUTION:  Enter a cohesion greater than zero for every soft clay layer."},
-    {172, MessageKind::Error,
+    {EngineCode::LrfdFactorsAllZero, MessageKind::Error,
      "Input Data Error No. 72 \r\r"
      "PROBLEM:  All input load factors for LRFD analysis are zero.\r\r"
      "SOLUTION:  Enter a load factor greater than zero for at least one load type in each LRFD load "
      "combination."},
-    {173, MessageKind::Error,
+    {EngineCode::LrfdMomentFactorNegative, MessageKind::Error,
      "Input Data Error No. 73 \r\r"
      "PROBLEM:  The LRFD resistance factor for moment is less than or equal to zero.\r\r"
      "SOLUTION:  Enter a resistance factor for moment greater than zero for every LRFD load combination."},
-    {174, MessageKind::Error,
+    {EngineCode::ThrustLevelsOfNonlinearEI, MessageKind::Error,
      "Input Data Error No. 74 \r\r"
      "PROBLEM:  The number of pile-head axial thrusts is more than one and the number of input axial "
      "thrust for input nonlinear bending is only one.\r\r"
      "SOLUTION:  Enter at least two axial thrust load levels for every section with input nonlinear "
      "bending stiffness, so that bending stiffness can be interpolated between them."},
-    {175, MessageKind::Error,
+    {EngineCode::DeflectionLimitNotPositive, MessageKind::Error,
      "Input Data Error No. 75 \r\r"
      "PROBLEM: The input value for pile deflection limit cannot be less than or equal to zero. \r\r"
      "SOLUTION: Enter a value greater than zerol. The recommended value is 100 inches or 2.54 meters. "},
-    {176, MessageKind::Error,
+    {EngineCode::UnitsUnrecognised, MessageKind::Error,
      "Input Data Error No. 76 \r\r"
      "PROBLEM: The input value for engineering units is unrecognized. \r\r"
      "SOLUTION: Please check your input data. "},
-    {177, MessageKind::Error,
+    {EngineCode::StiffnessMatrixOptionUnrecognised, MessageKind::Error,
      "Input Data Error No. 77\r\r"
      "Problem: The input command for computing the pile-head stiffness matrix option was not recognized.\r\r"
      "Solution:  Select the pile-head stiffness option again in the Program Options window and save the "
      "data again."},
-    {178, MessageKind::Error,
+    {EngineCode::TipShearOptionUnrecognised, MessageKind::Error,
      "Input Data Error No. 78\r\r"
      "Problem:  The input command for the tip shear option was unrecognized.\r\r"
      "Solution:  Select the tip shear option again in the Program Options window and save the data again."},
-    {179, MessageKind::Error,
+    {EngineCode::SoilMovementOptionUnrecognised, MessageKind::Error,
      "Input Data Error No. 79\r\r"
      "Problem:  The input command for the soil movement option was unrecognized.\r\r"
      "Solution:  Select the soil movement option again in the Program Options window and save the data "
      "again."},
-    {180, MessageKind::Error,
+    {EngineCode::PyModifiersOptionUnrecognised, MessageKind::Error,
      "Input Data Error No. 80\r\r"
      "Problem:  The input command for the p-y modification factors was unrecognized.\r\r"
      "Solution:  Select the p-y modification factors option again in the Program Options window and save "
      "the data again."},
-    {181, MessageKind::Error,
+    {EngineCode::IterationLimitOutOfRange, MessageKind::Error,
      "Input Data Error No. 81 \r\r"
      "Problem: Input value for iterations limit is either less than 30 or more than 1,000 iterations.\r\r"
      "Solution:  Correct input value to be between 30 and 1,000 iterations."},
-    {182, MessageKind::Error,
+    {EngineCode::MassiveRockModuliZero, MessageKind::Error,
      "Input Data Error No. 82 \r\r"
      "Problem: The input values for GSI, intact rock modulus, and rock mass modulus for massive rock "
      "properties are all equal to zero.\r\r"
      "Solution:  Correct the input data so that input data for either Option 1 or 2 input are valid."},
-    {183, MessageKind::Error,
+    {EngineCode::MassiveRockPoissonDepth, MessageKind::Error,
      "Input Data Error No. 83 \r\r"
      "Problem: The nodal point depth is out-of-range for Poisson's ratio for a layer of massive rock.\r\r"
      "Solution:  Check the input values for massive rock so that the data for Poisson's ratio cover the "
      "full depth of the layer."},
-    {184, MessageKind::Error,
+    {EngineCode::MassiveRockPoissonRange, MessageKind::Error,
      "Input Data Error No. 84 \r\r"
      "Problem: The depth range for Poisson's ratio is less than or equal to zero.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {185, MessageKind::Error,
+    {EngineCode::MassiveRockPoissonNotPositive, MessageKind::Error,
      "Input Data Error No. 85 \r\r"
      "Problem: The interpolated value for Poisson's ratio is less than or equal to zero.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {186, MessageKind::Error,
+    {EngineCode::MassiveRockPoissonTooHigh, MessageKind::Error,
      "Input Data Error No. 86 \r\r"
      "Problem: The interpolated value for Poisson's ratio is greater than or equal to 0.5.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {187, MessageKind::Error,
+    {EngineCode::MassiveRockModulusDepth, MessageKind::Error,
      "Input Data Error No. 87 \r\r"
      "Problem: The nodal point depth is out-of-range for rock mass modulus.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {188, MessageKind::Error,
+    {EngineCode::MassiveRockModulusRange, MessageKind::Error,
      "Input Data Error No. 88 \r\r"
      "Problem: The depth range for rock mass modulus is less than or equal to zero.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {189, MessageKind::Error,
+    {EngineCode::MassiveRockModulusNotPositive, MessageKind::Error,
      "Input Data Error No. 89 \r\r"
      "Problem: The interpolated value for rock mass modulus is less than or equal to zero.\r\r"
      "Solution:  Check the input values for massive rock."},
-    {193, MessageKind::Error,
+    {EngineCode::LrfdOptionUnrecognised, MessageKind::Error,
      "Input Data Error No. 93 \r\r"
      "Problem:  The input command to select the LRFD analysis option was not recognized. \r\r"
      "Solution:  Select the LRFD analysis option again in the Program Options window and save the data "
      "again."},
-    {194, MessageKind::Error,
+    {EngineCode::LrfdCombinationCount, MessageKind::Error,
      "Input Data Error No. 94 \r\r"
      "PROBLEM:  The number of LRFD load combinations outside of the valid range of 1 to 100.\r\r"
      "SOLUTION:  Reduce the number of LRFD load combinations to be 100 or fewer."},
-    {195, MessageKind::Error,
+    {EngineCode::LrfdDistributedLoadPoints, MessageKind::Error,
      "Input Data Error No. 95\r\r"
      "PROBLEM: Number of distributed load points for a LRFD load is outside of the valid range of 0 or 2 "
      "to 100.\r\r"
      "SOLUTION:  Enter either no distributed load points or 2 to 100 points for each LRFD distributed "
      "load."},
-    {196, MessageKind::Error,
+    {EngineCode::LrfdDistributedLoadOrder, MessageKind::Error,
      "Input Data Error No. 96\r\r"
      "PROBLEM: Input appears to be out-of-order for a LRFD distributed load.\r\r"
      "See the output report for further details."},
-    {197, MessageKind::Error,
+    {EngineCode::LrfdLoadInvalid, MessageKind::Error,
      "Input Data Error No. 97\r\r"
      "PROBLEM: Input appears to be out-of-order for LRFD loading.\r\r"
      "See the output report for further details."},
-    {199, MessageKind::Error,
+    {EngineCode::InputLineUnrecognised, MessageKind::Error,
      "Input Data Error No. 99\r\r"
      "An input line was unrecognized. See the output report for further details."},
 };
 
 constexpr EngineMessage RuntimeErrorTable[] = {
-    {201, MessageKind::Error,
+    {EngineCode::InternalError, MessageKind::Error,
      "Runtime Error No. 1 \r\r"
      "PROBLEM:  Internal error occurred in the Kalno computation DLL.\r\r"
      "SOLUTION:  Re-install Kalno and run KNP8CE.DLL only using Kalno."},
-    {202, MessageKind::Error,
+    {EngineCode::NamesFileCorrupt, MessageKind::Error,
      "Runtime Error No. 2 \r\r"
      "PROBLEM:  Internal error for Kalno computation DLL.\r\r"
      "Contents of file NAMES.DAT is corrupted.\r\r"
      "SOLUTION:  Prepare a new data file."},
-    {203, MessageKind::Error,
+    {EngineCode::InputFileName, MessageKind::Error,
      "Runtime Error No. 3 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  The name of the input data file is corrupted.\r\r"
      "SOLUTION:  Prepare a new data file."},
-    {204, MessageKind::Error,
+    {EngineCode::ReportFileName, MessageKind::Error,
      "Runtime Error No. 4 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  The name of the output file is corrupted.\r\r"
      "SOLUTION:  Prepare a new data file."},
-    {205, MessageKind::Error,
+    {EngineCode::PlotFileName, MessageKind::Error,
      "Runtime Error No. 5 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  The name of the plot file is corrupted.\r\r"
      "SOLUTION:  Prepare a new data file."},
-    {206, MessageKind::Error,
+    {EngineCode::RunNotesFileName, MessageKind::Error,
      "Runtime Error No. 6 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  The name of the runtime file is corrupted.\r\r"
      "SOLUTION:  Prepare a new data file."},
-    {207, MessageKind::Error,
+    {EngineCode::UserNameMissing, MessageKind::Error,
      "Runtime Error No. 7 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  The user name is corrupted.\r\r"
      "SOLUTION:  Re-install Kalno."},
-    {208, MessageKind::Error,
+    {EngineCode::CompanyMissing, MessageKind::Error,
      "Runtime Error No. 8 \r\r"
      "Internal error for Kalno computation DLL.\r\r"
      "PROBLEM:  User company name is corrupted.\r\r"
      "SOLUTION:  Re-install Kalno."},
-    {209, MessageKind::Error,
+    {EngineCode::DeflectionLimitExceeded, MessageKind::Error,
      "Runtime Error No. 9 \r\r"
      "The analysis was stopped because of the following condition.\r\r"
      "PROBLEM:  The computed deflection of the pile head is larger than the maxmimum allowable "
      "deflection. \r\r"
      "SOLUTION:  Check the level of loading and the pile properties. If the loading is correct, increase "
      "the excessive deflection limit in the analysis controls or use a stiffer pile."},
-    {210, MessageKind::Error,
+    {EngineCode::NotConverged, MessageKind::Error,
      "Runtime Error No. 10 \r\r"
      "PROBLEM:  Kalno was unable to obtain an answer within the specified convergence tolerance within "
      "the specified limit on iterations.\r\r"
@@ -557,85 +558,85 @@ constexpr EngineMessage RuntimeErrorTable[] = {
      "It is recommended that the convergence tolerance not be larger than {r}\r\r"
      "Please see the end of the output report for recommendations for changes to the values for "
      "convergence tolerance or maximum number of iterations."},
-    {211, MessageKind::Error,
+    {EngineCode::SmallPivot, MessageKind::Error,
      "Runtime Error No. 11 \r\r"
      "PROBLEM: The numerical solution failed due to a small pivot number.\r\r"
      "SOLUTION:  Check the pile properties and the soil properties for values of zero or values that "
      "differ by many orders of magnitude. Increasing the number of pile increments may also help."},
-    {212, MessageKind::Error,
+    {EngineCode::ConcreteStrainExceeded, MessageKind::Error,
      "Runtime Error No. 12 \r\r"
      "PROBLEM:  An error occurred because the computed value of compressive strain in concrete is larger "
      "than 0.001. This indicates that that the drilled shaft has failed due to crushing of concrete.\r\r"
      "SOLUTION:  Reduce the loading or increase the size or the reinforcement of the drilled shaft."},
-    {213, MessageKind::Error,
+    {EngineCode::ApiSandWithGeneralUnits, MessageKind::Error,
      "Runtime Error No. 13 \r\r"
      "PROBLEM:  The input data has specified that general units are to be used when computing a p-y curve "
      "using the API sand criteria. This combination of data cannot be used because Kalno cannot "
      "internally compute the subgrade modulus from general units. \r\r"
      "SOLUTION:  Select US customary or SI units for the analysis, or enter a value for the subgrade "
      "modulus k of each API sand layer."},
-    {214, MessageKind::Error,
+    {EngineCode::PrestrainConcreteArea, MessageKind::Error,
      "Runtime Error No. 14 \r\r"
      "PROBLEM:  An internal error occured in computing area of concrete for prestrain computations.\r\r"
      "SOLUTION:  Check the dimensions of the prestressed sections for zero or negative values."},
-    {215, MessageKind::Error,
+    {EngineCode::PrestrainSteelArea, MessageKind::Error,
      "Runtime Error No. 15 \r\r"
      "PROBLEM:  An error occured in computing area of steel for prestrain computations.\r\r"
      "SOLUTION:  Check the prestressing strands and their layout in the prestressed sections."},
-    {216, MessageKind::Error,
+    {EngineCode::NeutralAxisNotFound, MessageKind::Error,
      "Runtime Error No. 16 \r\r"
      "PROBLEM:  The location of neutral axis was not found within 1,000 iterations.\r\r"
      "SOLUTION:  Check all input for bending stiffness computations."},
-    {217, MessageKind::Error,
+    {EngineCode::FileNamesInconsistent, MessageKind::Error,
      "Runtime Error No. 17 \r\r"
      "PROBLEM:  Filename information corrupted. No analysis can be performed.\r\r"
      "SOLUTION:  Prepare a valid data file."},
-    {218, MessageKind::Error,
+    {EngineCode::SectionWithGeneralUnits, MessageKind::Error,
      "Runtime Error No. 18 \r\r"
      "PROBLEM:  Internal computation of bending stiffness and ultimate moment capacity cannot be "
      "performed when general units (length and force) are selected.\r\r"
      "SOLUTION:  Select US customary or SI units for the analysis, or enter the bending stiffness of "
      "every section as an elastic section."},
-    {222, MessageKind::Error,
+    {EngineCode::KrmNotPositive, MessageKind::Error,
      "Runtime Error No. 22 \r\r"
      "PROBLEM:  A runtime error was caused by the input value k_rm being less than or equal to 0.\r\r"
      "SOLUTION: Revise the input data for weak rock so that input value of k_rm is greater than zero. The "
      "typical range for k_rm is from 0.00005 to 0.0005."},
-    {223, MessageKind::Error,
+    {EngineCode::SlopeAndBatterExceedSiltFriction, MessageKind::Error,
      "Runtime Error No. 23 \r\r"
      "PROBLEM:  A runtime error was caused by the input value for combined ground slope and pile batter "
      "being greater than the angle of friction of a silt layer.\r\r"
      "SOLUTION:  Reduce the pile batter or the ground slope so that their sum is smaller than the "
      "friction angle of every silt layer."},
-    {224, MessageKind::Error,
+    {EngineCode::ThrustAboveCompressionCapacity, MessageKind::Error,
      "Runtime Error No. 24 \r\r"
      "PROBLEM:  The input value for axial thrust force is greater than the structural capacity in "
      "compression. \r\r"
      "SOLUTION:  Reduce the axial thrust force or increase the size or the strength of the pile section."},
-    {225, MessageKind::Error,
+    {EngineCode::ThrustAboveTensionCapacity, MessageKind::Error,
      "Runtime Error No. 25 \r\r"
      "PROBLEM:  The input value for axial thrust force is greater than the structural capacity in "
      "tension. \r\r"
      "SOLUTION:  Reduce the axial tension force or increase the reinforcement of the pile section."},
-    {226, MessageKind::Error,
+    {EngineCode::LrfdThrustAboveCompressionCapacity, MessageKind::Error,
      "Runtime Error No. 26 \r\r"
      "PROBLEM:  An LRFD load case value for axial thrust force is greater than the structural capacity in "
      "compression. \r\r"
      "SOLUTION:  Check the LRFD loads and load factors, or increase the size or the strength of the pile "
      "section."},
-    {227, MessageKind::Error,
+    {EngineCode::LrfdThrustAboveTensionCapacity, MessageKind::Error,
      "Runtime Error No. 27 \r\r"
      "PROBLEM:  An LRFD load case value for axial thrust force is greater than the structural capacity in "
      "tension. \r\r"
      "SOLUTION:  Check the LRFD loads and load factors, or increase the reinforcement of the pile section."},
-    {228, MessageKind::Error,
+    {EngineCode::NotANumber, MessageKind::Error,
      "Runtime Error No. 28 \r\r"
      "PROBLEM:  An unrecoverable numerical error has occurred. Either pile-top deflection or computed "
      "maximum change in deflection is not a number and further computations are impossible. Please note "
      "that the graphics output will be corrupted as a result of this error.\r\r"
      "SOLUTION:  Check the level of loading and the input data for values of zero. The output report "
      "shows the load case in which the error occurred."},
-    {229, MessageKind::Error,
+    {EngineCode::LayerWithoutNode, MessageKind::Error,
      "Runtime Error No. 29 \r\r"
      "PROBLEM:  A layer thickness was too thin to contain a nodal point. This prevents the correct "
      "computation of the layer's p-y curve. The layer number and minimum number of pile increments are "
@@ -643,96 +644,96 @@ constexpr EngineMessage RuntimeErrorTable[] = {
      "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed by Kalno. "
      "If this error occurs with the maximum number of pile increments, you will need to combine the "
      "thinnest soil layer with an adjacent layer. "},
-    {230, MessageKind::Error,
+    {EngineCode::UndrainedStrengthFailed, MessageKind::Error,
      "Runtime Error No. 30 \r\r"
      "PROBLEM:  An error occurred in the computation of a layer's undrained shear strength value. \r\r"
      "SOLUTION:  Check the shear strength data of the soil layers. See the output report for the layer "
      "and the depth at which the error was found."},
-    {231, MessageKind::Error,
+    {EngineCode::ReeseSandModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 31 \r\r"
      "The computed value of soil modulus computed in Reese sand p-y model is not-a-number. This is "
      "because one or more of the required soil properties is equal to zero or the combined pile batter "
      "and ground slope angles exceeding the friction angle of one of the sand layers. \r\r"
      "SOLUTION:  Check the friction angle and the effective unit weight of every Reese sand layer, and "
      "the pile batter and the ground slope."},
-    {232, MessageKind::Error,
+    {EngineCode::ReeseSandDefaultModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 32 \r\r"
      "The default value of soil modulus computed in Reese sand p-y model is not-a-number. This is because "
      "one or more of the required soil properties is equal to zero or the combined pile batter and ground "
      "slope angles exceeding the friction angle of one of the sand layers.\r\r"
      "SOLUTION:  Check the friction angle and the effective unit weight of every Reese sand layer, and "
      "the pile batter and the ground slope."},
-    {233, MessageKind::Error,
+    {EngineCode::SoftClayDefaultModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 33 \r\r"
      "The default value of soil modulus computed in soft clay p-y model is not-a-number. This is because "
      "one or more of the required soil properties is equal to zero. \r\r"
      "SOLUTION:  Check the cohesion, the effective unit weight and the strain factor of every soft clay "
      "layer."},
-    {234, MessageKind::Error,
+    {EngineCode::SoftClayModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 34 \r\r"
      "The computed value of soil modulus computed in soft clay p-y model is not-a-number. This is because "
      "one or more of the required soil properties is equal to zero. \r\r"
      "SOLUTION:  Check the cohesion, the effective unit weight and the strain factor of every soft clay "
      "layer."},
-    {235, MessageKind::Error,
+    {EngineCode::ApiSoftClayDefaultModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 35 \r\r"
      "The default value of soil modulus computed in API soft clay p-y model is not-a-number. This is "
      "because one or more of the required soil properties is equal to zero. \r\r"
      "SOLUTION:  Check the cohesion, the effective unit weight and the strain factor of every API soft "
      "clay layer."},
-    {236, MessageKind::Error,
+    {EngineCode::ApiSoftClayModulusNotANumber, MessageKind::Error,
      "Runtime Error No. 36 \r\r"
      "The computed value of soil modulus computed in API soft clay p-y model is not-a-number. This is "
      "because one or more of the required soil properties is equal to zero.\r\r"
      "SOLUTION:  Check the cohesion, the effective unit weight and the strain factor of every API soft "
      "clay layer."},
-    {239, MessageKind::Error,
+    {EngineCode::BarDiameterExceedsPile, MessageKind::Error,
      "Runtime Error No. 39 \r\r"
      "This error was detected when computing the rebar positions. The input value for rebar diameter is "
      "greater than pile diameter.\r\r"
      "SOLUTION:  Check the bar size and the pile diameter of the section."},
-    {240, MessageKind::Error,
+    {EngineCode::PileDiameterNegative, MessageKind::Error,
      "Runtime Error No. 40 \r\r"
      "This error was detected when computing the rebar positions. This input value for pile diameter is "
      "less than zero.\r\r"
      "SOLUTION:  Enter a pile diameter greater than zero."},
-    {241, MessageKind::Error,
+    {EngineCode::CoverNegative, MessageKind::Error,
      "Runtime Error No. 41 \r\r"
      "This error was detected when computing the rebar positions. The input value for clear cover over "
      "rebar is less than zero.\r\r"
      "SOLUTION:  Enter a cover of zero or more."},
-    {242, MessageKind::Error,
+    {EngineCode::BundleCountOutOfRange, MessageKind::Error,
      "Runtime Error No. 42 \r\r"
      "This error was detected when computing the rebar positions. Number of bar bundles is less than zero "
      "or greater than 300.\r\r"
      "SOLUTION:  Enter a number of bars between 1 and 300."},
-    {243, MessageKind::Error,
+    {EngineCode::BarsPerBundleOutOfRange, MessageKind::Error,
      "Runtime Error No. 43 \r\r"
      "This error was detected when computing the rebar positions. Number of bars per bundle is less than "
      "zero or greater than 3.\r\r"
      "SOLUTION:  Enter 1 to 3 bars per bundle."},
-    {244, MessageKind::Error,
+    {EngineCode::BarCircleNegative, MessageKind::Error,
      "Runtime Error No. 44 \r\r"
      "This error was detected when computing the rebar positions. Diameter of rebar circle is less than "
      "zero.\r\r"
      "SOLUTION:  Check the pile diameter, the cover and the bar size of the section."},
-    {245, MessageKind::Error,
+    {EngineCode::StiffnessMatrixNotConverged, MessageKind::Error,
      "Runtime Error No. 45 \r\r"
      "A computational error when computing the pile-head stiffness matrix. The maximum number of "
      "iterations was reached. Increase the number for the maximum iterations allowed in the Program "
      "Options and re-run the analysis. \r\r"
      "See the output report for the load case concerned."},
-    {246, MessageKind::Error,
+    {EngineCode::CementedSoilCurveShape, MessageKind::Error,
      "Runtime Error No. 46 \r\r"
      "The curve shape could not be determined for a cemented c-phi soil p-y curve. \r\r"
      "SOLUTION:  Check the cohesion, the friction angle and the other properties of the cemented c-phi "
      "layers."},
-    {247, MessageKind::Error,
+    {EngineCode::BucklingWithoutSolution, MessageKind::Error,
      "Runtime Error No. 47 \r\r"
      "No analyses were possible for the pile bucking analysis. \r\r"
      "SOLUTION:  Check the loads of the buckling analysis and the maximum compression load. See the "
      "output report for more details."},
-    {248, MessageKind::Error,
+    {EngineCode::PushoverNotConverged, MessageKind::Error,
      "Runtime Error No. 48 \r\r"
      "An error occurred during the pushover analysis. \r\r"
      "The solution did not converge for one or more pushover steps.\r\r"
@@ -741,7 +742,7 @@ constexpr EngineMessage RuntimeErrorTable[] = {
 };
 
 constexpr EngineMessage WarningTable[] = {
-    {-3264, MessageKind::Warning,
+    {EngineCode::StiffClayWithKCohesionHighSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -749,7 +750,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria with user-defined k. The input value is greater than 383.04 "
      "kPa. See the output report file for more details."},
-    {-3263, MessageKind::Warning,
+    {EngineCode::StiffClayWithKCohesionLowSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -757,7 +758,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria with user-defined k. The input value is less than 23.94 kPa. "
      "See the output report file for more details."},
-    {-3262, MessageKind::Warning,
+    {EngineCode::StiffClayWithKCohesionHighUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -765,7 +766,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria with user-defined k. The input value is greater than 8,000 "
      "psf (55.55 psi). See the output report file for more details."},
-    {-3261, MessageKind::Warning,
+    {EngineCode::StiffClayWithKCohesionLowUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -773,7 +774,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria with user-defined k. The input value is less than 500 psf "
      "(3.47 psi). See the output report file for more details."},
-    {-3122, MessageKind::Warning,
+    {EngineCode::CoverUnreasonableSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -781,14 +782,14 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for concrete cover thickness has been specified. The input value is "
      "either smaller than 0.02 meters or larger than 0.16 meters. You should check your input for "
      "accuracy."},
-    {-3121, MessageKind::Warning,
+    {EngineCode::CoverUnreasonableUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
      "The analysis was performed with the following data condition.\r\r"
      "An unreasonable input value for concrete cover thickness has been specified. The input value is "
      "either smaller than 0.8 inches or larger than 6 inches. You should check your input for accuracy."},
-    {-3112, MessageKind::Warning,
+    {EngineCode::SteelYieldUnreasonableSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -796,7 +797,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for yield strength of reinforcing steel has been specified. The input "
      "value is either smaller than 262,000 kPa or larger than 551,600 kPa. You should check you input for "
      "accuracy."},
-    {-3111, MessageKind::Warning,
+    {EngineCode::SteelYieldUnreasonableUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -804,7 +805,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for yield strength of reinforcing steel has been specified. The input "
      "value is either smaller than 38,000 psi or larger than 80,000 psi. You should check your input for "
      "accuracy."},
-    {-3102, MessageKind::Warning,
+    {EngineCode::SteelModulusUnreasonableSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -812,7 +813,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing "
      "steel. The input value is either smaller than 189,600,000 kPa or larger than 210,300,000 kPa. You "
      "should check your input for accuracy."},
-    {-3101, MessageKind::Warning,
+    {EngineCode::SteelModulusUnreasonableUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -820,7 +821,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for modulus of elasticity  has been specified for the reinforcing "
      "steel. The input value is either smaller than 27,500,000 psi or larger than 30,500,000 psi. You "
      "should check your input for accuracy."},
-    {-3092, MessageKind::Warning,
+    {EngineCode::ConcreteStrengthUnreasonableSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -828,7 +829,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for compressive strength of concrete has been specified. The input "
      "value is either smaller than 13790 kPa or larger than 55,160 kPa. You should check your input for "
      "accuracy."},
-    {-3091, MessageKind::Warning,
+    {EngineCode::ConcreteStrengthUnreasonableUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -836,7 +837,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for compressive strength of concrete has been specified. The input "
      "value is either smaller than 2,000 psi or larger than 8,000 psi. You should check your input for "
      "accuracy."},
-    {-3074, MessageKind::Warning,
+    {EngineCode::WeakRockStrengthHighSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -844,7 +845,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for unconfined compressive strength has been specified for a soil "
      "defined using the weak rock criteria. The input value is greater than 3447.5 kPa. See the output "
      "report file for more details."},
-    {-3073, MessageKind::Warning,
+    {EngineCode::WeakRockStrengthLowSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -852,7 +853,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for unconfined compressive strength has been specified for a soil "
      "defined using the weak rock criteria. The input value is less than 689.5 kPa. See the output report "
      "file for more details."},
-    {-3072, MessageKind::Warning,
+    {EngineCode::WeakRockStrengthHighUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -860,7 +861,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for unconfined compressive strength has been specified for a soil "
      "defined using the weak rock criteria. The input value is greater than 500 psi. See the output "
      "report file for more details."},
-    {-3071, MessageKind::Warning,
+    {EngineCode::WeakRockStrengthLowUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -868,7 +869,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for the uniaxial compressive strength has been specified for a layer "
      "defined using the weak rock criteria. The input value is less than 100 psi. See the output report "
      "file for more details."},
-    {-3064, MessageKind::Warning,
+    {EngineCode::StiffClayWithoutWaterCohesionHighSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -876,7 +877,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria. The input value is greater than 383.04 kPa. See the output "
      "report file for more details."},
-    {-3063, MessageKind::Warning,
+    {EngineCode::StiffClayWithoutWaterCohesionLowSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -884,7 +885,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria. The input value is less than 23.94 kPa. See the output "
      "report file for more details."},
-    {-3062, MessageKind::Warning,
+    {EngineCode::StiffClayWithoutWaterCohesionHighUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -892,7 +893,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria. The input value is greater than 8,000 psf (55.55 psi). See "
      "the output report file for more details."},
-    {-3061, MessageKind::Warning,
+    {EngineCode::StiffClayWithoutWaterCohesionLowUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -900,7 +901,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay without free water criteria. The input value is less than 500 psf (3.47 psi). See the "
      "output report file for more details."},
-    {-3054, MessageKind::Warning,
+    {EngineCode::StiffClayWithWaterCohesionHighSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -908,7 +909,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay with free water criteria. The input value is greater than 383.04 kPa. See the output "
      "report file for more details."},
-    {-3053, MessageKind::Warning,
+    {EngineCode::StiffClayWithWaterCohesionLowSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -916,7 +917,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay with free water criteria. The input value is less than 23.94 kPa. See the output report "
      "file for more details."},
-    {-3052, MessageKind::Warning,
+    {EngineCode::StiffClayWithWaterCohesionHighUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -924,7 +925,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay with free water criteria. The input value is greater than 8,000 psf (55.55 psi). See the "
      "output report file for more details."},
-    {-3051, MessageKind::Warning,
+    {EngineCode::StiffClayWithWaterCohesionLowUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -932,7 +933,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "stiff clay with free water criteria. The input value is less than 500 psf (3.47 psi). See the "
      "output report file for more details."},
-    {-3042, MessageKind::Warning,
+    {EngineCode::SoftClayCohesionHighSi, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -940,7 +941,7 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "soft clay criteria. The input value is greater than 59.85 kPa. See the output report file for more "
      "details."},
-    {-3041, MessageKind::Warning,
+    {EngineCode::SoftClayCohesionHighUscs, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -948,37 +949,37 @@ constexpr EngineMessage WarningTable[] = {
      "An unreasonable input value for shear strength has been specified for a layer defined using the "
      "soft clay criteria. The input value is greater than 1,250 psf (8.68 psi). See the output report "
      "file for more details."},
-    {-3030, MessageKind::Warning,
+    {EngineCode::SandKOutsideChart, MessageKind::Warning,
      "Warning\r\r"
      "An internal default value for k is estimated by the program for a soil layer defined using the API "
      "sand criteria. But the input value for friction angle is outside the range of data available.\r\r"
      "See the output report file for more details."},
-    {-3020, MessageKind::Warning,
+    {EngineCode::ReeseSandKOutsideChart, MessageKind::Warning,
      "Warning\r\r"
      "An internal default value for k is estimated by the program for a soil layer defined using the sand "
      "criteria. But the input value for friction angle is outside the range of data available.\r\r"
      "See the output report file for more details."},
-    {-501, MessageKind::Error,
+    {EngineCode::AllCasesFailed, MessageKind::Error,
      "The analysis ended with all load cases with no solution.\r\r"
      "Please check Output and Processor Run Notes files for details."},
-    {-500, MessageKind::Error,
+    {EngineCode::SomeCasesFailed, MessageKind::Error,
      "The analysis ended with one or more load cases with no solution.\r\r"
      "Please check Output and Processor Run Notes files for details."},
-    {-400, MessageKind::Error,
+    {EngineCode::LrfdMomentFailed, MessageKind::Error,
      "The LRFD analysis has ended with one or more load cases developing bending moments exceeding moment "
      "failure conditions.\r\r"
      "See the LRFD Performance by Load Case Combination section of the output report file for the listing "
      "of failing load case combinations."},
-    {-357, MessageKind::Warning,
+    {EngineCode::StiffnessIncomplete, MessageKind::Warning,
      "The pile-head stiffness matrix was not computed at every point requested: at a point, the pile-head "
      "deflection or rotation alone has no solution, or the largest deflection or rotation is zero. The points "
      "before it are shown.\r\r"
      "See the output report file for the point and the reason."},
-    {-356, MessageKind::Warning,
+    {EngineCode::BucklingLoadReduced, MessageKind::Warning,
      "The maximum compression loading specified for the pile buckling analysis exceeds the structural "
      "capacity of the pile. The maximum compression loading has been reduced to the axial compression "
      "capacity of the pile."},
-    {-355, MessageKind::Warning,
+    {EngineCode::CapacityAtLowStrain, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which may or may not "
      "be an input error.\r\r"
@@ -987,7 +988,7 @@ constexpr EngineMessage WarningTable[] = {
      "strains smaller than 0.003. This usually indicates that a section is under-reinforced or the level "
      "of prestressing is too small.\r\r"
      "You should check your input data for accuracy."},
-    {-354, MessageKind::Warning,
+    {EngineCode::LiquefiedSandTooDeep, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
@@ -995,94 +996,94 @@ constexpr EngineMessage WarningTable[] = {
      "The maximum depth of a soil layer defined as liquefiable sand is greater than 6 meters or 236.22 "
      "inches. This is greater than the maximum depth recommended for this p-y curves. You should check "
      "your input data for accuracy."},
-    {-353, MessageKind::Warning,
+    {EngineCode::UnitWeightUncheckedInGeneralUnits, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
      "The analysis was performed with the following data condition. \r\r"
      "Values of effective unit weight cannot be checked because general units have been selected."},
-    {-352, MessageKind::Warning,
+    {EngineCode::UnitWeightOutsideSiLimits, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
      "The analysis was performed with the following data condition.\r\r"
      "Values entered for effective unit weights of soil were outside the limits of 3.15 kN/m3 or 22 "
      "kN/m3. This data may be erroneous. Please check your data."},
-    {-351, MessageKind::Warning,
+    {EngineCode::UnitWeightOutsideUscsLimits, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
      "The analysis was performed with the following data condition.\r\r"
      "Values entered for effective unit weights of soil were outside the limits of 20 pcf or 140 pcf. "
      "This data may be erroneous. Please check your data."},
-    {-331, MessageKind::Warning,
+    {EngineCode::IntactRockModulusRatio, MessageKind::Warning,
      "The ratio of intact rock modulus to uniaxial compressive strength for massive rock appears to be "
      "outside the usual range of values. "},
-    {-330, MessageKind::Warning,
+    {EngineCode::RockMassModulusRatio, MessageKind::Warning,
      "The ratio of rock mass modulus to uniaxial compressive strength for massive rock appears to be "
      "outside the usual range of values. "},
-    {-318, MessageKind::Warning,
+    {EngineCode::TinySoftClayDeflection, MessageKind::Warning,
      "This analysis ended with a warning condition.\r\r"
      "This warning message is provided to alert the user to the following condition, which is likely an "
      "input error.\r\r"
      "The analysis was performed with the following condition.\r\r"
      "The pile deflection is less than 1.0E-14. Kalno used the limiting value of soil modulus when "
      "computing the p-y curve for soft clay."},
-    {-317, MessageKind::Warning,
+    {EngineCode::KrmAboveRange, MessageKind::Warning,
      "Warning\r\r"
      "The input value for k_rm used by the weak rock criteria is larger than 0.0005. This value is "
      "outside the recommended range of 0.00005 to 0.0005. You should check your input data for accuracy."},
-    {-316, MessageKind::Warning,
+    {EngineCode::KrmBelowRange, MessageKind::Warning,
      "Warning\r\r"
      "The input value for k_rm used by the weak rock criteria is smaller than 0.00005. This value is "
      "outside the recommended range of 0.00005 to 0.0005. You should check your input data for accuracy."},
-    {-315, MessageKind::Warning,
+    {EngineCode::VuggyLimestoneFailureDeflection, MessageKind::Warning,
      "Warning\r\r"
      "Pile deflection has exceeded the failure deflection for the vuggy limestone criteria for one or "
      "more of the loading cases analyzed. You should check the computed output for both deflection and "
      "bending moment."},
-    {-314, MessageKind::Warning,
+    {EngineCode::PrestressForceUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for prestressing force has been specified.\r\r"
      "See the output report file for more details."},
-    {-313, MessageKind::Warning,
+    {EngineCode::PrestressLossUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for loss of prestress has been specified.\r\r"
      "See the output report file for more details."},
-    {-312, MessageKind::Warning,
+    {EngineCode::CoverUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An input value for cover of reinforcement has been specified that may be unreasonable.\r\r"
      "See the output report file for more details."},
-    {-311, MessageKind::Warning,
+    {EngineCode::SteelYieldUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for yield strength of reinforcement has been specified.\r\r"
      "See the output report file for more details."},
-    {-310, MessageKind::Warning,
+    {EngineCode::SteelModulusUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for modulus of elasticity for steel has been specified.\r\r"
      "See the output report file for more details."},
-    {-309, MessageKind::Warning,
+    {EngineCode::ConcreteStrengthUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for compressive strength of concrete has been specified.\r\r"
      "See the output report file for more details."},
-    {-308, MessageKind::Warning,
+    {EngineCode::VuggyLimestoneStrengthOutsideTests, MessageKind::Warning,
      "Warning\r\r"
      "An input value for uniaxial compressive strength outside testing range has been specified for a "
      "layer defined using the vuggy limestone (strong rock) criteria.\r\r"
      "See the output report file for more details."},
-    {-307, MessageKind::Warning,
+    {EngineCode::NonlinearEIInputIrregular, MessageKind::Warning,
      "Warning\r\r"
      "The input data for nonlinear bending appears to be have been input incorrectly. The program assumes "
      "that only positive values and increasing values of bending moment are input to the program. All "
      "interpolation for nonlinear bending stiffness is based on the absolute value of computed bending "
      "moment. Thus, negative values of bending moment should not be input. "},
-    {-306, MessageKind::Warning,
+    {EngineCode::NegativeMomentsInEI, MessageKind::Warning,
      "Warning\r\r"
      "Warning - Negative values of bending moment were computed in nonlinear EI computations.This may "
      "indicate that the pile is too weak or is under-reinforced and that all reinforcing steel has "
      "yielded.\r\r"
      "You should examine your input data and increase the amount of steel reinforcement if necessary."},
-    {-305, MessageKind::Warning,
+    {EngineCode::CurvePointLimitReached, MessageKind::Warning,
      "Warning\r\r"
      "The limit on number of values for moment-curvature was encountered for one or more axial thrust "
      "levels. This may indicate that the pile is too weak or is under-reinforced, where all reinforcing "
@@ -1090,26 +1091,26 @@ constexpr EngineMessage WarningTable[] = {
      "reinforcement if necessary.\r\r"
      "Note: This warning may be ignored if the axial thrust in the section is in tension. \r\r"
      "See the output report file for more details."},
-    {-304, MessageKind::Warning,
+    {EngineCode::SoftClayStrengthUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for shear strength has been specified for a soil layer defined using "
      "the soft clay criteria.\r\r"
      "See the output report file for more details."},
-    {-303, MessageKind::Warning,
+    {EngineCode::ApiSandFrictionUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for friction angle has been specified for a soil layer defined using "
      "the API sand criteria.\r\r"
      "See the output report file for more details."},
-    {-302, MessageKind::Warning,
+    {EngineCode::SandFrictionUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for friction angle has been specified for a soil layer defined using "
      "the sand criteria.\r\r"
      "See the output report file for more details."},
-    {-301, MessageKind::Warning,
+    {EngineCode::SubgradeKUnreasonable, MessageKind::Warning,
      "Warning\r\r"
      "An unreasonable input value for k has been specified.\r\r"
      "See the output report file for more details."},
-    {-300, MessageKind::Warning,
+    {EngineCode::MultipleWarnings, MessageKind::Warning,
      "Warning\r\r"
      "Multiple warning messages have been generated. \r\r"
      "See the output report file for more details."},
@@ -1194,7 +1195,7 @@ int EngineMessageNumber(EngineCatalogue catalogue, int code)
 std::string RuntimeError210Text(int iterationsLimit, Real convergenceTolerance, int units)
 {
     const bool uscs = units == USCSUnits;
-    std::string text(FindEngineMessage(EngineCatalogue::RuntimeError, 210)->text);
+    std::string text(FindEngineMessage(EngineCatalogue::RuntimeError, EngineCode::NotConverged)->text);
     text = ReplaceAll(std::move(text), "{i}", std::to_string(iterationsLimit));
     text = ReplaceAll(std::move(text), "{t}", FormatGeneral(convergenceTolerance, 15));
     text = ReplaceAll(std::move(text), "{u}", uscs ? " inches." : " meters.");
@@ -1209,7 +1210,7 @@ EngineMessageBox WarningMessage(int code) { return CatalogueMessage(EngineCatalo
 
 EngineMessageBox RuntimeErrorMessage(int code, const TProgramData& data)
 {
-    if (code == 210)
+    if (code == EngineCode::NotConverged)
         return {MessageKind::Error, RuntimeError210Text(data.i_IterationsLimit, data.ConvergenceTolerance, data.Units())};
     return CatalogueMessage(EngineCatalogue::RuntimeError, code);
 }

@@ -1,0 +1,57 @@
+# Every return code that the engine's code names has a text in the program's message catalogue, and the
+# engine raises no code by its number: the codes it can raise are the names of model/EngineInterface.h that
+# its sources (and the model's tables that it reads, such as the p-y models' required properties) use.
+cmake_policy(SET CMP0007 NEW)
+# The program answers these without the catalogue: success with no message, a call of another version with
+# its own message, and a code outside the catalogues' bands with the message of an unrecognised code.
+set(answered_elsewhere Success VersionMismatch NotSupported)
+
+file(STRINGS ${ROOT}/model/EngineInterface.h declared REGEX "^inline constexpr int [A-Za-z0-9]+ = -?[0-9]+;")
+set(names "")
+foreach(line ${declared})
+  string(REGEX REPLACE "^inline constexpr int ([A-Za-z0-9]+) = .*$" "\\1" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names)
+  message(FATAL_ERROR "no return code is named in model/EngineInterface.h")
+endif()
+
+file(READ ${ROOT}/app/EngineMessages.cpp catalogue)
+string(REGEX MATCHALL "\\{EngineCode::[A-Za-z0-9]+, MessageKind" keys "${catalogue}")
+set(texts "")
+foreach(key ${keys})
+  string(REGEX REPLACE "^\\{EngineCode::([A-Za-z0-9]+),.*$" "\\1" name "${key}")
+  list(APPEND texts ${name})
+endforeach()
+
+file(GLOB_RECURSE sources ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h)
+file(GLOB model_sources ${ROOT}/model/*.cpp)
+set(offenders "")
+foreach(path ${sources} ${model_sources})
+  file(RELATIVE_PATH f ${ROOT} ${path})
+  file(READ ${path} text)
+  string(REGEX MATCHALL "EngineCode::[A-Za-z0-9]+" used "${text}")
+  list(REMOVE_DUPLICATES used)
+  foreach(u ${used})
+    string(REPLACE "EngineCode::" "" name "${u}")
+    list(FIND answered_elsewhere ${name} exempt)
+    list(FIND texts ${name} found)
+    if(exempt EQUAL -1 AND found EQUAL -1)
+      list(APPEND offenders "${f}: ${name} has no text in the message catalogue")
+    endif()
+  endforeach()
+  # A code by its number: passed to a check's error or warning, set as a result's error, returned or chosen.
+  if(f MATCHES "^engine/")
+    file(STRINGS ${path} numbered REGEX
+         "(error|warning|warn)\\((uscs \\? |silt \\? )?-?[0-9]+|error = [1-9][0-9]*;|return -?[1-9][0-9][0-9]+;|Code = -?[1-9][0-9][0-9]+;|\\? -?[1-9][0-9][0-9]+$")
+    foreach(line ${numbered})
+      list(APPEND offenders "${f}: a return code by its number: ${line}")
+    endforeach()
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" offenders "${offenders}")
+  message(FATAL_ERROR "Return codes of the engine:\n${offenders}")
+endif()
+list(LENGTH names count)
+message(STATUS "every return code the engine names has a text (${count} codes named)")
