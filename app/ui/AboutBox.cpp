@@ -3,6 +3,7 @@
 #include "app/ui/CommandIcons.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -12,17 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QLabel* Label(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
-
 TAboutBox::TAboutBox(NewUserDialog& userDialog, ModalRunner& modal, QWidget* parent)
     : QDialog(parent), userDialog_(userDialog), modal_(modal)
 {
@@ -31,25 +21,25 @@ TAboutBox::TAboutBox(NewUserDialog& userDialog, ModalRunner& modal, QWidget* par
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont("Arial"));
 
-    auto* picture = Label(this, "ProgramIcon");
+    auto* picture = NamedLabel(this, "ProgramIcon");
     picture->setPixmap(ProgramIcon().pixmap(64, 64));
-    productName_ = Label(this, "ProductName");
+    productName_ = NamedLabel(this, "ProductName");
     QFont bold = productName_->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     productName_->setFont(bold);
-    comments_ = Label(this, "Comments");
+    comments_ = NamedLabel(this, "Comments");
     comments_->setWordWrap(true);
-    releaseDate_ = Label(this, "ReleaseDateLabel");
-    userLabel_ = Label(this, "UserLabel");
-    companyLabel_ = Label(this, "CompanyLabel");
+    releaseDate_ = NamedLabel(this, "ReleaseDateLabel");
+    userLabel_ = NamedLabel(this, "UserLabel");
+    companyLabel_ = NamedLabel(this, "CompanyLabel");
     for (QLabel* label : {userLabel_, companyLabel_}) {
         label->setToolTip("Double-click to change the user information");
         label->installEventFilter(this);
     }
-    email_ = Label(this, "Label4", MakerSupportAddress);
+    email_ = NamedLabel(this, "Label4", MakerSupportAddress);
     email_->setToolTip(QString("Click to send a message to %1").arg(MakerName));
-    web_ = Label(this, "Label6", MakerWebAddress);
+    web_ = NamedLabel(this, "Label6", MakerWebAddress);
     web_->setToolTip(QString("Click to navigate to %1 Website").arg(MakerName));
     for (QLabel* label : {email_, web_}) {
         label->setCursor(Qt::PointingHandCursor);

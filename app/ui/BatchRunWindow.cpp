@@ -4,6 +4,7 @@
 #include "app/ui/MainForm.h"
 #include "components/TextFile.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -54,9 +55,7 @@ TBatch_Mode_Controls_Form::TBatch_Mode_Controls_Form(MainForm& form) : QDialog(&
     progress_->hide();
 
     auto button = [this](const char* name, const char* text, void (TBatch_Mode_Controls_Form::*handler)()) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+        QPushButton* b = NamedPlainButton(this, name, text);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };

@@ -2,6 +2,7 @@
 
 #include "app/BatterDialogFill.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "model/ProgramData.h"
 #include "section/ui/RadioGroup.h"
 #include "components/ui/ButtonKeys.h"
@@ -29,15 +30,9 @@ const char* const Explanation =
 
 TDataEdit* AngleBox(QWidget* parent, const char* name, const char* caption, QGridLayout* grid, int row)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString(name) + "Label");
-    auto* box = new TDataEdit(parent);
-    box->setObjectName(name);
+    TDataEdit* box = GridNumberBox(grid, row, parent, name, QString(name) + "Label", Qt::AlignLeft);
     box->setMaximumWidth(140);
     box->SetCaption(caption);
-    box->SetEditLabel(label);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1, Qt::AlignLeft);
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/DataEditRules.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -16,20 +17,13 @@
 TDataEdit* AddNumberBox(QGridLayout* grid, int row, const char* name, const char* caption, const char* unitsTemplate,
                         const char* hint)
 {
-    QWidget* parent = grid->parentWidget();
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString(name) + "Label");
-    auto* box = new TDataEdit(parent);
-    box->setObjectName(name);
+    TDataEdit* box = GridNumberBox(grid, row, grid->parentWidget(), name, QString(name) + "Label");
     box->SetCaption(caption);
     box->SetUnitsString(unitsTemplate);
     if (*hint)
         box->setToolTip(hint);
     box->setMinimumWidth(100);
     box->setMaximumWidth(140);
-    box->SetEditLabel(label);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
     return box;
 }
 

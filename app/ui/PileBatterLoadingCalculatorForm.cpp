@@ -56,15 +56,10 @@ QScatterSeries* Point(const char* name, const QColor& colour)
 
 TDataEdit* ForceBox(QWidget* parent, const char* name, const char* caption, QGridLayout* grid, int row)
 {
-    auto* label = new QLabel(parent);
-    auto* box = new TDataEdit(parent);
-    box->setObjectName(name);
+    TDataEdit* box = GridNumberBox(grid, row, parent, name, {}, Qt::AlignLeft);
     box->setMaximumWidth(150);
     box->SetCaption(caption);
     box->SetUnitsString("F");
-    box->SetEditLabel(label);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1, Qt::AlignLeft);
     return box;
 }
 

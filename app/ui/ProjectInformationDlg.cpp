@@ -4,6 +4,7 @@
 #include "app/ProjectTitles.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "model/ProgramData.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
@@ -65,8 +66,7 @@ TdlgTitle::TdlgTitle(QWidget* parent) : QDialog(parent)
     auto* files = new QGroupBox(this);
     auto* form = new QFormLayout(files);
     auto value = [this, form](const char* name, const char* caption) {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
+        QLabel* label = NamedLabel(this, name);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(caption, label);
         return label;

@@ -1,5 +1,11 @@
 #include "components/ui/NamedWidgets.h"
 
+#include "components/ui/DataEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -7,9 +13,44 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
+QPushButton* NamedPlainButton(QWidget* parent, const char* name, const QString& caption)
+{
+    QPushButton* button = NamedButton(parent, name, caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& caption)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
+    return box;
+}
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QComboBox* NamedComboBox(QWidget* parent, const char* name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    return combo;
+}
+
+TDataEdit* GridNumberBox(QGridLayout* grid, int row, QWidget* parent, const char* name, const QString& labelName,
+                         Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    if (!labelName.isEmpty())
+        label->setObjectName(labelName);
+    auto* box = new TDataEdit(parent);
+    box->setObjectName(name);
+    box->SetEditLabel(label);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1, alignment);
     return box;
 }

@@ -2,8 +2,22 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QString>
 
-// Buttons and check boxes made with the object name that the window's tests and its saved layout find
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class TDataEdit;
+
+// The controls of a window made with the object name that the window's tests and its saved layout find
 // them by.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
+// A button that Enter does not press while it has the focus: the window's default button keeps Enter.
+QPushButton* NamedPlainButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& caption);
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
+QComboBox* NamedComboBox(QWidget* parent, const char* name);
+// A number box in a row of a grid with its label to the left: the label shows the box's caption and units
+// and is its buddy. An empty labelName leaves the label unnamed.
+TDataEdit* GridNumberBox(QGridLayout* grid, int row, QWidget* parent, const char* name, const QString& labelName,
+                         Qt::Alignment alignment = {});

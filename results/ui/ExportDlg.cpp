@@ -1,5 +1,6 @@
 #include "results/ui/ExportDlg.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -27,14 +28,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TDlgExport::TDlgExport(QWidget* parent) : QDialog(parent)
@@ -54,10 +47,10 @@ TDlgExport::TDlgExport(QWidget* parent) : QDialog(parent)
     markers_ = new QCheckBox("Add markers in plots", this);
     markers_->setObjectName("CheckBox1");
     markers_->setChecked(true);
-    QPushButton* selectAll = Button(this, "Button1", "Select All");
-    QPushButton* unselectAll = Button(this, "Button2", "Unselect All");
-    generate_ = Button(this, "Button3", "Generate Excel File");
-    QPushButton* close = Button(this, "Button4", "Close Window");
+    QPushButton* selectAll = NamedPlainButton(this, "Button1", "Select All");
+    QPushButton* unselectAll = NamedPlainButton(this, "Button2", "Unselect All");
+    generate_ = NamedPlainButton(this, "Button3", "Generate Excel File");
+    QPushButton* close = NamedPlainButton(this, "Button4", "Close Window");
     generate_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -128,9 +129,7 @@ TGraphFontSettingsForm::TGraphFontSettingsForm(GraphFontSettings& settings, QWid
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption, auto handler) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+        QPushButton* b = NamedPlainButton(nullptr, name, caption);
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };

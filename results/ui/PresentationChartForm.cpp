@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -131,9 +132,7 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
     connect(showPoints_, &QCheckBox::clicked, this, &TPresentation_Chart_Form::ShowPointsCheckBoxClick);
 
     auto button = [this](const char* name, const char* caption, void (TPresentation_Chart_Form::*handler)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+        QPushButton* b = NamedPlainButton(this, name, caption);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };

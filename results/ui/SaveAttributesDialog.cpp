@@ -1,6 +1,7 @@
 #include "results/ui/SaveAttributesDialog.h"
 
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,16 +22,10 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
     auto* boxes = new QGridLayout;
     const auto add = [&](const char* name, const char* caption, Real minimum, Real maximum, bool integer,
                          Real initial) {
-        auto* label = new QLabel(this);
-        auto* box = new TDataEdit(this);
-        box->setObjectName(name);
+        TDataEdit* box = GridNumberBox(boxes, boxes->rowCount(), this, name, {});
         box->SetCaption(caption);
         box->Configure(minimum, maximum, integer, initial);
-        box->SetEditLabel(label);
         box->setMaximumWidth(120);
-        const int row = boxes->rowCount();
-        boxes->addWidget(label, row, 0);
-        boxes->addWidget(box, row, 1);
         return box;
     };
     height_ = add("deHeight", "&Height (in)", 2, DataEditRules::DefaultMaxVal, false, 4);

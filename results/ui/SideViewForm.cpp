@@ -1,6 +1,7 @@
 #include "results/ui/SideViewForm.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -34,15 +35,6 @@ const char* const InformationText =
     "drivers. \r\r"
     "The display and printing of hatches can be suppressed by checking the Omit Hatches check box.";
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    if (*hint)
-        button->setToolTip(hint);
-    return button;
-}
-
 } // namespace
 
 TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), sources_(std::move(sources))
@@ -53,7 +45,8 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
     setMouseTracking(true);
     QFont controls("Arial");
     controls.setPixelSize(13);
-    print_ = Button(this, "Print_Button", "Print Side View", "Print using default printer");
+    print_ = NamedButton(this, "Print_Button", "Print Side View");
+    print_->setToolTip("Print using default printer");
     omitHatches_ = new QCheckBox("Omit Hatches", this);
     omitHatches_->setObjectName("OmitHatchCheckBox");
     omitHatches_->setToolTip("Click to omit hatches from printing");
@@ -61,8 +54,9 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
     QPalette white = omitHatches_->palette();
     white.setColor(QPalette::Window, Qt::white);
     omitHatches_->setPalette(white);
-    information_ = Button(this, "Information_Button", "Information", "");
-    close_ = Button(this, "OK_Button", "Close", "Press to Close");
+    information_ = NamedButton(this, "Information_Button", "Information");
+    close_ = NamedButton(this, "OK_Button", "Close");
+    close_->setToolTip("Press to Close");
     for (QWidget* w : {static_cast<QWidget*>(print_), static_cast<QWidget*>(omitHatches_),
                        static_cast<QWidget*>(information_), static_cast<QWidget*>(close_)}) {
         w->setFont(controls);

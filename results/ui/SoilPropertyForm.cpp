@@ -1,6 +1,7 @@
 #include "results/ui/SoilPropertyForm.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 #include "components/ui/ValueAxisNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -76,8 +77,7 @@ ChartStyle SoilChartStyle()
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = NamedButton(parent, name, caption);
     QFont font("Arial");
     font.setPixelSize(13);
     button->setFont(font);

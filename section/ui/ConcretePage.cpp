@@ -23,8 +23,7 @@ ConcretePage::ConcretePage(SectionPageHost& host) : host_(host)
 {
     setObjectName("ConcretePage");
     QVBoxLayout* column = PageColumn(this);
-    auto* title = new QLabel("Concrete Properties", this);
-    title->setObjectName("Label32");
+    QLabel* title = NamedLabel(this, "Label32", "Concrete Properties");
     column->addWidget(title);
     PageGrid g(this);
     g.Box("XsectFPrimeCDataEdit", "Label11");

@@ -29,8 +29,7 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
 {
     setObjectName("DimensionsPage");
     QVBoxLayout* column = PageColumn(this);
-    auto* typeLabel = new QLabel(this);
-    typeLabel->setObjectName("SectionTypeLabel");
+    QLabel* typeLabel = NamedLabel(this, "SectionTypeLabel");
     QFont bold = typeLabel->font();
     bold.setBold(true);
     typeLabel->setFont(bold);
@@ -45,8 +44,7 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
                              "XsectCoreWallThickDataEdit", "FlangeThicknessDataEdit", "WebThicknessDataEdit"})
         d.Box(name, std::string_view(name) == "XsectDiamDataEdit" ? "Label57" : nullptr);
     for (const char* name : {"LabelTotalLength", "LabelDepth"}) {
-        auto* label = new QLabel(dimensions);
-        label->setObjectName(name);
+        QLabel* label = NamedLabel(dimensions, name);
         d.Span(label);
     }
     d.Layout()->setRowStretch(d.Row(), 1);
@@ -59,19 +57,15 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
     auto* grid = new QGridLayout(elastic);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
-    auto* shapeLabel = new QLabel("Structural Shape", elastic);
-    shapeLabel->setObjectName("StructuralShapeLabel");
-    auto* shapes = new QComboBox(elastic);
-    shapes->setObjectName("ShapeComboBox");
+    QLabel* shapeLabel = NamedLabel(elastic, "StructuralShapeLabel", "Structural Shape");
+    QComboBox* shapes = NamedComboBox(elastic, "ShapeComboBox");
     for (const char* item : ShapeComboItems)
         shapes->addItem(item);
     shapeLabel->setBuddy(shapes);
     grid->addWidget(shapeLabel, 0, 0);
     grid->addWidget(shapes, 0, 1, 1, 2);
-    auto* atTop = new QLabel("At Top", elastic);
-    atTop->setObjectName("Label23");
-    auto* atBottom = new QLabel("At Bottom", elastic);
-    atBottom->setObjectName("AtBottomLabel");
+    QLabel* atTop = NamedLabel(elastic, "Label23", "At Top");
+    QLabel* atBottom = NamedLabel(elastic, "AtBottomLabel", "At Bottom");
     grid->addWidget(atTop, 1, 1);
     grid->addWidget(atBottom, 1, 2);
     const std::pair<const char*, const char*> pairs[] = {
@@ -101,12 +95,7 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
         grid->addWidget(topBox, row, 1);
         grid->addWidget(bottomBox, row++, 2);
     }
-    auto* modulusLabel = new QLabel(elastic);
-    auto* modulus = new TDataEdit(elastic);
-    modulus->setObjectName("ElasticEModulusDataEdit");
-    modulus->SetEditLabel(modulusLabel);
-    grid->addWidget(modulusLabel, row, 0);
-    grid->addWidget(modulus, row++, 1);
+    GridNumberBox(grid, row++, elastic, "ElasticEModulusDataEdit", {});
     auto* compute = NamedButton(elastic, "ComputeInertiaButton", "Compute Area and Inertia");
     auto* copy = NamedButton(elastic, "CopyTopToBottomButton", "Copy Top Properties to Bottom");
     grid->addWidget(compute, row, 1);
@@ -118,12 +107,10 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
     auto* aisc = new QGroupBox("Select AISC Section", this);
     aisc->setObjectName("AISCGroupBox");
     auto* aiscLayout = new QHBoxLayout(aisc);
-    auto* families = new QComboBox(aisc);
-    families->setObjectName("AISCTypeComboBox");
+    QComboBox* families = NamedComboBox(aisc, "AISCTypeComboBox");
     for (int family : OfferedFamilies)
         families->addItem(ShapeFamilyNames[static_cast<std::size_t>(family)]);
-    auto* names = new QComboBox(aisc);
-    names->setObjectName("AISCNameComboBox");
+    QComboBox* names = NamedComboBox(aisc, "AISCNameComboBox");
     names->setMinimumWidth(160);
     aiscLayout->addWidget(new QLabel("Family", aisc));
     aiscLayout->addWidget(families);

@@ -1,6 +1,7 @@
 #include "section/ui/PageBuilder.h"
 
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "components/ui/StepButtons.h"
 #include "section/ui/RadioGroup.h"
 
@@ -22,16 +23,10 @@ PageGrid::PageGrid(QWidget* page) : page_(page), grid_(new QGridLayout)
 
 TDataEdit* PageGrid::Box(const char* name, const char* labelName)
 {
-    auto* label = new QLabel(page_);
-    label->setObjectName(labelName ? labelName : QString(name) + "Label");
-    auto* box = new TDataEdit(page_);
-    box->setObjectName(name);
+    TDataEdit* box = GridNumberBox(grid_, row_++, page_, name, labelName ? labelName : QString(name) + "Label", Qt::AlignLeft);
     // Wide enough for a value of 15 significant digits with its sign and separator.
     box->setMinimumWidth(std::max(110, box->fontMetrics().horizontalAdvance(QString(17, '0')) + 12));
     box->setMaximumWidth(box->minimumWidth() + 40);
-    box->SetEditLabel(label);
-    grid_->addWidget(label, row_, 0);
-    grid_->addWidget(box, row_++, 1, Qt::AlignLeft);
     return box;
 }
 
@@ -60,8 +55,7 @@ QComboBox* PageGrid::Combo(const char* name, const char* caption, const char* la
     auto* label = new QLabel(caption, page_);
     if (labelName)
         label->setObjectName(labelName);
-    auto* combo = new QComboBox(page_);
-    combo->setObjectName(name);
+    QComboBox* combo = NamedComboBox(page_, name);
     combo->setMinimumWidth(180);
     label->setBuddy(combo);
     grid_->addWidget(label, row_, 0);

@@ -73,8 +73,7 @@ PrestressingPage::PrestressingPage(SectionPageHost& host) : host_(host)
     auto* lines = new QGridLayout(results);
     int line = 0;
     for (const auto& [name, caption] : PrestressResultLabels) {
-        auto* label = new QLabel(caption, results);
-        label->setObjectName(name);
+        QLabel* label = NamedLabel(results, name, caption);
         lines->addWidget(label, line++, 0, 1, 2);
     }
     QFont bold = results->findChild<QLabel*>("PrestressWarningLabel")->font();

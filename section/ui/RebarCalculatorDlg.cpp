@@ -1,6 +1,7 @@
 #include "section/ui/RebarCalculatorDlg.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/DecimalSeparator.h"
 #include "section/ui/RadioGroup.h"
 
@@ -19,18 +20,10 @@ namespace {
 
 QComboBox* Combo(QWidget* parent, const char* name, const std::vector<std::string>& items)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    QComboBox* combo = NamedComboBox(parent, name);
     for (const std::string& item : items)
         combo->addItem(QString::fromStdString(item));
     return combo;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* text = "")
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -64,10 +57,10 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
     target_ = Combo(this, "TargetPercentageComboBox", TargetPercentageItems());
     tolerance_ = Combo(this, "PlusMinusPercentageComboBox", TolerancePercentageItems());
     const std::pair<QLabel*, QComboBox*> rows[] = {
-        {Label(this, "Label4", "Min. Percentage of Steel"), minimum_},
-        {Label(this, "Label5", "Max. Percentage of Steel"), maximum_},
-        {Label(this, "Label3", "Desired Percent Steel"), target_},
-        {Label(this, "Label9", "Plus/Minus Range %"), tolerance_}};
+        {NamedLabel(this, "Label4", "Min. Percentage of Steel"), minimum_},
+        {NamedLabel(this, "Label5", "Max. Percentage of Steel"), maximum_},
+        {NamedLabel(this, "Label3", "Desired Percent Steel"), target_},
+        {NamedLabel(this, "Label9", "Plus/Minus Range %"), tolerance_}};
     int row = 0;
     for (const auto& [label, combo] : rows) {
         label->setBuddy(combo);
@@ -75,19 +68,18 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
         percentages->addWidget(combo, row++, 1);
     }
     options->addLayout(percentages);
-    ceb_ = new QCheckBox("Use CEB Bar Sizes", this);
-    ceb_->setObjectName("UseCEBbarsCheckBox");
+    ceb_ = NamedCheckBox(this, "UseCEBbarsCheckBox", "Use CEB Bar Sizes");
     options->addWidget(ceb_);
     options->addStretch(1);
 
     auto* results = new QVBoxLayout;
     auto* inputs = new QGridLayout;
-    inputs->addWidget(Label(this, "Label1"), 0, 0);
-    inputs->addWidget(Label(this, "Label10"), 0, 1);
-    inputs->addWidget(Label(this, "Label6"), 1, 0);
-    inputs->addWidget(Label(this, "Label7"), 1, 1);
-    inputs->addWidget(Label(this, "Label2"), 2, 0);
-    inputs->addWidget(Label(this, "Label8"), 2, 1);
+    inputs->addWidget(NamedLabel(this, "Label1"), 0, 0);
+    inputs->addWidget(NamedLabel(this, "Label10"), 0, 1);
+    inputs->addWidget(NamedLabel(this, "Label6"), 1, 0);
+    inputs->addWidget(NamedLabel(this, "Label7"), 1, 1);
+    inputs->addWidget(NamedLabel(this, "Label2"), 2, 0);
+    inputs->addWidget(NamedLabel(this, "Label8"), 2, 1);
     inputs->setColumnStretch(0, 1);
     inputs->setColumnStretch(1, 1);
     results->addLayout(inputs);
@@ -101,8 +93,7 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
     memo_->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(84, 'x')) + 30);
     memo_->setMinimumHeight(360);
     results->addWidget(memo_, 1);
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("CloseButton");
+    QPushButton* close = NamedButton(this, "CloseButton", "Close");
     results->addWidget(close, 0, Qt::AlignHCenter);
 
     auto* layout = new QHBoxLayout(this);

@@ -85,12 +85,10 @@ void TXsectionDlg::BuildWindow()
 {
     auto* top = new QHBoxLayout;
     auto* sectionLabel = new QLabel("Section:", this);
-    selector_ = new QComboBox(this);
-    selector_->setObjectName("SectionNumberComboBox");
+    selector_ = NamedComboBox(this, "SectionNumberComboBox");
     selector_->setMinimumWidth(140);
     sectionLabel->setBuddy(selector_);
-    numberLabel_ = new QLabel(this);
-    numberLabel_->setObjectName("LabelNumberSections");
+    numberLabel_ = NamedLabel(this, "LabelNumberSections");
     addButton_ = NamedButton(this, "AddSectionButton", "Add Section");
     insertButton_ = NamedButton(this, "InsertSectionButton", "Insert Section");
     deleteButton_ = NamedButton(this, "DeleteSectionButton", "Delete Section");
