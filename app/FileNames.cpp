@@ -43,7 +43,7 @@ std::string DefaultNewFileName(int units)
 
 std::string CommandLineFileName(const std::string& argument)
 {
-    return argument.find('.') == std::string::npos ? argument + ".kn10d" : argument;
+    return argument.find('.') == std::string::npos ? argument + InputFileEnding : argument;
 }
 
 std::string ChangeFileExt(const std::string& fileName, std::string_view extension)

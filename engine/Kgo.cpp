@@ -1,6 +1,5 @@
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
-#include "engine/input/Validation.h"
 #include "model/EngineInterface.h"
 
 #include <cstdint>

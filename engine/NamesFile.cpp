@@ -3,7 +3,6 @@
 #include "components/Exceptions.h"
 #include "components/TextEncoding.h"
 #include "components/TextFile.h"
-#include "engine/input/Validation.h"
 #include "model/EngineInterface.h"
 
 #include <vector>
