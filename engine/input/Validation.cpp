@@ -6,6 +6,7 @@
 #include "engine/input/RangeLimits.h"
 #include "engine/solver/SectionCurves.h"
 #include "engine/section/SectionFibers.h"
+#include "engine/soil/PyLaws.h"
 #include "engine/soil/SoilProfile.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
@@ -37,24 +38,6 @@ constexpr StiffClayRangeCodes StiffClayWithoutWaterRange{
 constexpr StiffClayRangeCodes StiffClayWithKRange{
     EngineCode::StiffClayWithKCohesionLowUscs, EngineCode::StiffClayWithKCohesionHighUscs,
     EngineCode::StiffClayWithKCohesionLowSi, EngineCode::StiffClayWithKCohesionHighSi};
-
-// The value of a property that the engine reads from the tables; one it does not read yet counts as missing.
-Real PropertyValue(const SoilProperties& p, PyProperty property)
-{
-    switch (property) {
-    case PyProperty::UnitWeight: return p.unitWeight;
-    case PyProperty::Cohesion: return p.cohesion;
-    case PyProperty::Eps50: return p.eps50;
-    case PyProperty::JFactor: return p.jFactor;
-    case PyProperty::FrictionAngle: return p.frictionAngle;
-    case PyProperty::SubgradeK: return p.subgradeK;
-    case PyProperty::UniaxialStrength: return p.uniaxialStrength;
-    case PyProperty::RockMassModulus: return p.rockModulus;
-    case PyProperty::Rqd: return p.rqd;
-    case PyProperty::StrainFactorKrm: return p.krm;
-    default: return 0;
-    }
-}
 
 // Why a model is refused: its published criterion could not be rebuilt from public sources.
 const char* RefusalReason(int code)
@@ -387,7 +370,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(EngineCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
             continue;
         }
-        if (!PyModel::IsComputed(l.model))
+        if (!PyLawOf(l.model))
             error(EngineCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
                                                 "\" is not computed by this version of the engine: " +
                                                 RefusalReason(l.model));
@@ -401,7 +384,7 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(EngineCode::FirstLayerBottomAtHead, name + ": the bottom of the first layer must lie below the pile head.");
         if (i > 0 && Below(l.top, in.layers[i - 1].bottom, pileLength))
             error(EngineCode::LayerTopNotAboveBottom, name + ": it overlaps the layer above.");
-        if (PyModel::IsComputed(l.model))
+        if (PyLawOf(l.model))
             for (const PyRequirement& required : model->requirements)
                 for (const SoilProperties* p : {&l.atTop, &l.atBottom})
                     if (PropertyValue(*p, required.property) <= 0) {
@@ -411,7 +394,8 @@ ValidationResult ValidateInput(const EngineInput& in)
         // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
         // combined inclination of the ground and the pile no greater than φ either.
         const Real phi = l.atTop.frictionAngle;
-        if (i == 0 && (PyModel::IsSand(l.model) || l.model == PyModelCode::CementedSilt) && phi > 0) {
+        const bool sand = l.model == PyModelCode::ReeseSand || l.model == PyModelCode::ApiSand;
+        if (i == 0 && (sand || l.model == PyModelCode::CementedSilt) && phi > 0) {
             const bool silt = l.model == PyModelCode::CementedSilt;
             if (std::fabs(in.groundSlope) > phi)
                 error(silt ? EngineCode::SlopeExceedsSiltFriction : EngineCode::SlopeExceedsSandFriction, name + ": the ground slope " + Num(in.groundSlope) +
@@ -479,7 +463,7 @@ ValidationResult ValidateInput(const EngineInput& in)
                 warning(uscs ? EngineCode::UnitWeightOutsideUscsLimits : EngineCode::UnitWeightOutsideSiLimits, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +
                                                 Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
-            if (PyModel::IsSand(l.model) && p->subgradeK <= 0 && p->frictionAngle > 0) {
+            if (sand && p->subgradeK <= 0 && p->frictionAngle > 0) {
                 bool outside = false;
                 SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
                 if (outside)

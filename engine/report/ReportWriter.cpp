@@ -8,7 +8,7 @@
 
 #include "engine/common/OutputText.h"
 #include "engine/common/ParallelCases.h"
-#include "engine/soil/SoilProfile.h"
+#include "engine/soil/PyLaws.h"
 #include "model/InputCodes.h"
 
 #include <cmath>
@@ -149,6 +149,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
     }
     out.Line();
     out.Line("  Soil layers (depths below the pile head; the first layer's top is the ground surface):");
+    const LayerReportUnits units{scale, l.cohesion, l.subgrade, l.stress};
     for (std::size_t i = 0; i < in.layers.size(); ++i) {
         const SoilLayerInput& s = in.layers[i];
         std::string heading = "    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) +
@@ -162,55 +163,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
             const SoilProperties& p = end == 0 ? s.atTop : s.atBottom;
             std::string line = std::string(end == 0 ? "      top:    " : "      bottom: ") + "gamma' " +
                                N(p.unitWeight) + " " + l.weight;
-            if (PyModel::IsClay(s.model)) {
-                line += ", c " + N(p.cohesion) + " " + l.cohesion + ", eps50 ";
-                line += p.eps50 > 0 ? N(p.eps50)
-                                    : N(SoilProfile::DefaultEps50(s.model, p.cohesion * scale.cohesion)) + " (default)";
-                if (s.model == PyModelCode::ApiSoftClay)
-                    line += ", J " + N(p.jFactor);
-                else if (s.model != PyModelCode::StiffClayWithWater)
-                    line += ", J 0.5";
-                if (s.model == PyModelCode::StiffClayWithWater || s.model == PyModelCode::ModStiffClayWithoutWater)
-                    line += ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
-                                                      : std::string("by the stiff clay table of c (default)"));
-            } else if (PyModel::IsSand(s.model)) {
-                line += ", phi " + N(p.frictionAngle) + " deg, k ";
-                bool outside = false;
-                Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
-                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
-                                        : N(k / scale.subgrade) + " " + l.subgrade + " (default from the API chart, " +
-                                              (p.unitWeight * scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
-                                                   ? "submerged)"
-                                                   : "above the water table)");
-                if (s.model == PyModelCode::ReeseSand && end == 0)
-                    line += "; A and B by x/b from digitised readings of the charts of Reese, Cox & Koop (1974)";
-            } else if (s.model == PyModelCode::CementedSilt) {
-                line += ", c " + N(p.cohesion) + " " + l.cohesion + ", phi " + N(p.frictionAngle) + " deg, k ";
-                bool outside = false;
-                Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * scale.unitWeight, outside);
-                line += p.subgradeK > 0 ? N(p.subgradeK) + " " + l.subgrade
-                                        : N(k / scale.subgrade) + " " + l.subgrade + " (default from the sand chart)";
-                if (end == 0)
-                    line += "; pu = A p(phi) + p(c), pm = B p(phi) + p(c): the sand curve of Reese, Cox & Koop "
-                            "(1974) with the soft clay wedge p(c) (J 0.5, up to 9cb) added to its resistances, A and "
-                            "B its digitised factors; this combination is not a published criterion";
-            } else if (s.model == PyModelCode::LiquefiedSandHybrid) {
-                line += p.residualStrength > 0
-                            ? ", residual strength " + N(p.residualStrength) + " " + l.cohesion + ", eps50 " +
-                                  (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
-                            : ", SPT N " + N(p.sptCount) +
-                                  " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
-                                  "the soft clay default of Sr";
-            } else if (s.model == PyModelCode::StrongRock) {
-                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress;
-            } else if (s.model == PyModelCode::WeakRock) {
-                line += ", qu " + N(p.uniaxialStrength) + " " + l.stress + ", Eir " + N(p.rockModulus) + " " +
-                        l.stress + ", RQD " + N(p.rqd) + " %, k_rm " + N(p.krm);
-            } else if (s.model == PyModelCode::ElasticSubgrade) {
-                line += ", k " + N(p.subgradeK) + " " + l.subgrade + " (p-y stiffness k times the pile width)";
-            } else if (s.model == PyModelCode::UserCurves) {
-                line += ", " + std::to_string(p.curve.size()) + " p-y points";
-            }
+            line += LayerPropertiesText(s.model, p, units, end == 0);
             out.Line(line);
         }
     }

@@ -1,6 +1,6 @@
 #include "engine/soil/SoilProfile.h"
 
-#include "engine/soil/ReeseSandFactors.h"
+#include "engine/soil/PyLaws.h"
 #include "engine/soil/SlopeAndBatter.h"
 
 #include <algorithm>
@@ -11,29 +11,6 @@
 
 namespace kalno::engine {
 
-bool PyModel::IsComputed(int code)
-{
-    using namespace PyModelCode;
-    return IsClay(code) || IsSand(code) || code == WeakRock || code == LiquefiedSand || code == LiquefiedSandHybrid ||
-           code == StrongRock || code == CementedSilt || code == ElasticSubgrade || code == UserCurves;
-}
-
-bool PyModel::CorrectsForLayering(int code)
-{
-    // Not the liquefied sand laws, fitted to the actual depth with no ultimate resistance of their own; not
-    // vuggy limestone, whose resistance does not depend on depth; not the elastic subgrade and user curves.
-    return IsClay(code) || IsSand(code) || code == PyModelCode::WeakRock || code == PyModelCode::CementedSilt;
-}
-
-bool PyModel::IsSand(int code) { return code == PyModelCode::ReeseSand || code == PyModelCode::ApiSand; }
-
-bool PyModel::IsClay(int code)
-{
-    using namespace PyModelCode;
-    return code == SoftClay || code == ApiSoftClay || code == StiffClayWithWater || code == StiffClayWithoutWater ||
-           code == ModStiffClayWithoutWater;
-}
-
 namespace {
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
@@ -41,29 +18,16 @@ constexpr Real Degree = Pi / 180;
 
 Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
 
-// The factors As (static) and Ac (cyclic) of stiff clay with free water against t = x/b: cubic fits of the
-// chart of Reese, Cox & Koop (1975) from an open research MATLAB pile code (reesestiffclaysec.m,
-// reesestiffclaytan.m), capped at the chart's asymptotes 0.6 and 0.3. No digitisation of the chart itself was
-// found; both start near 0.2 at the surface as the chart does.
-Real StiffClayFactorA(Real depthOverWidth, bool cyclic)
+// The layering correction's "same soil type": the same family of the model table (the clays, the sands with the
+// liquefied ones, the rocks), or the same model for a model of no family.
+bool SameSoilType(int model, int other)
 {
-    Real t = depthOverWidth;
-    if (cyclic)
-        return std::min(((0.0229L * t - 0.1038L) * t + 0.1652L) * t + 0.2020L, Real(0.3));
-    return std::min(((0.0106L * t - 0.1006L) * t + 0.3323L) * t + 0.2042L, Real(0.6));
+    const PyModelInfo* a = FindPyModel(model);
+    const PyModelInfo* b = FindPyModel(other);
+    if (!a || !b || a->family == SoilFamily::Other || b->family == SoilFamily::Other)
+        return model == other;
+    return a->family == b->family;
 }
-
-// Soil families for the layering correction between layers "of the same type": the clays, the sands (the
-// liquefied ones too) and the rocks of the model table; every other model is a family of its own.
-int Family(int model)
-{
-    const PyModelInfo* info = FindPyModel(model);
-    if (!info || info->family == SoilFamily::Other)
-        return 100 + model;
-    return static_cast<int>(info->family);
-}
-
-bool HasUltimateResistance(int model) { return model != PyModelCode::ElasticSubgrade; }
 
 // Simpson's rule with an even number of panels: the integrands are smooth within a layer except where the
 // clay resistance reaches its 9cb cap, where the error stays second order.
@@ -193,7 +157,8 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     p.cohesion = Lerp(l.atTop.cohesion, l.atBottom.cohesion, t);
     Real eps50Top = l.atTop.eps50;
     Real eps50Bottom = l.atBottom.eps50;
-    if (PyModel::IsClay(l.model)) {
+    const PyLawFlags law = PyLawFlagsOf(l.model);
+    if (law.defaultEps50) {
         if (eps50Top <= 0)
             eps50Top = DefaultEps50(l.model, l.atTop.cohesion);
         if (eps50Bottom <= 0)
@@ -213,7 +178,7 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
         p.subgradeK = Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t);
     else
-        p.subgradeK = l.model == PyModelCode::ElasticSubgrade ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
+        p.subgradeK = law.kIsTheLaw ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
     return p;
 }
 
@@ -346,178 +311,12 @@ Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& out
     return Lerp(table[i], table[i + 1], t) * pci;
 }
 
-Real SoilProfile::SandResistance(const SoilProperties& props, const Point& at, Real width, int direction) const
-{
-    // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
-    // batter scales the resistance by Kubo's ratio.
-    SandCoefficients k = SandCoefficientsFor(props.frictionAngle, direction == 0 ? 0 : SlopeTowards(slope_, direction));
-    Real flow = k.c3 * width * at.overburden;
-    Real ps = k.wedgeImpossible ? flow : std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, flow);
-    return direction == 0 ? ps : ps * BatterResistanceRatio(SlopeTowards(batter_, direction));
-}
-
-SoilProfile::CementedParts SoilProfile::CementedResistance(const SoilProperties& props, const Point& at,
-                                                           Real width, int direction) const
-{
-    // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
-    // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
-    // published criterion with this structure was read, so it stands until one is.
-    CementedParts parts;
-    parts.frictional = props.frictionAngle > 0 ? SandResistance(props, at, width, direction) : 0;
-    parts.cohesive = Ultimate(PyModelCode::SoftClay, props, at, width, direction);
-    return parts;
-}
-
-Real SoilProfile::Ultimate(int model, const SoilProperties& props, const Point& at, Real width, int direction) const
-{
-    // The equivalent depth integrates this thousands of times: the slope's factor only where a clay wedge needs it.
-    auto clayWedge = [&] { return ClayWedgeSlopeFactor(direction == 0 ? 0 : SlopeTowards(slope_, direction)); };
-    switch (model) {
-    case PyModelCode::StiffClayWithWater: {
-        // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
-        // the flow-around value 11 c b.
-        Real c = props.cohesion;
-        Real ca = at.averageCohesion > 0 ? at.averageCohesion : c;
-        if (c <= 0)
-            return 0;
-        return std::min((2 * ca * width + at.overburden * width + 2.83L * ca * at.depth) * clayWedge(), 11 * c * width);
-    }
-    case PyModelCode::CementedSilt: {
-        // The resistances without the empirical factors of the sand criterion, as for sand.
-        CementedParts parts = CementedResistance(props, at, width, direction);
-        return parts.frictional + parts.cohesive;
-    }
-    case PyModelCode::StrongRock:
-        return props.uniaxialStrength / 2 * width;
-    case PyModelCode::LiquefiedSand:
-    case PyModelCode::LiquefiedSandHybrid:
-        // The limit of the liquefied curve, or of the residual one where that is lower.
-        return BuildCurve(model, props, at, width, 0, -1).Ultimate();
-    case PyModelCode::WeakRock: {
-        // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
-        // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
-        Real alpha = 1 - (2.0L / 3) * props.rqd / 100;
-        Real xr = at.rockDepth;
-        Real factor = xr <= 3 * width ? 1 + 1.4L * xr / width : 5.2L;
-        return alpha * props.uniaxialStrength * width * factor;
-    }
-    case PyModelCode::SoftClay:
-    case PyModelCode::ApiSoftClay:
-    case PyModelCode::StiffClayWithoutWater:
-    case PyModelCode::ModStiffClayWithoutWater: {
-        // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
-        Real c = props.cohesion;
-        Real j = model == PyModelCode::ApiSoftClay ? props.jFactor : 0.5L;
-        if (c <= 0)
-            return 0;
-        return std::min((3 + at.overburden / c + j * at.depth / width) * c * width * clayWedge(), 9 * c * width);
-    }
-    case PyModelCode::ReeseSand:
-    case PyModelCode::ApiSand:
-        return SandResistance(props, at, width, direction);
-    default:
-        return 0;
-    }
-}
-
-PyCurve SoilProfile::BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t,
-                                int layer, int direction) const
-{
-    switch (model) {
-    case PyModelCode::StiffClayWithWater: {
-        Real ca = at.averageCohesion > 0 ? at.averageCohesion : props.cohesion;
-        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(ca, cyclic_);
-        return PyCurve::StiffClayFreeWater(Ultimate(model, props, at, width, direction), props.eps50 * width,
-                                           StiffClayFactorA(at.depth / width, cyclic_), cyclic_, k * at.depth);
-    }
-    case PyModelCode::SoftClay:
-    case PyModelCode::ApiSoftClay:
-    case PyModelCode::StiffClayWithoutWater:
-    case PyModelCode::ModStiffClayWithoutWater: {
-        Real pu = Ultimate(model, props, at, width, direction);
-        Real y50 = 2.5L * props.eps50 * width;
-        if (model == PyModelCode::StiffClayWithoutWater)
-            return PyCurve::StiffClay(pu, y50, cyclic_, cycles_);
-        if (model == PyModelCode::ModStiffClayWithoutWater) {
-            Real k = props.subgradeK > 0 ? props.subgradeK : DefaultStiffClayK(props.cohesion, cyclic_);
-            return PyCurve::StiffClay(pu, y50, cyclic_, cycles_, k * at.depth);
-        }
-        // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
-        // weight above the point.
-        Real j = model == PyModelCode::ApiSoftClay ? props.jFactor : 0.5L;
-        Real meanWeight = at.depth > 0 ? at.overburden / at.depth : props.unitWeight;
-        Real denominator = meanWeight * width + j * props.cohesion;
-        Real xr = denominator > 0 ? 6 * props.cohesion * width / denominator : 0;
-        Real ratio = xr > 0 ? at.depth / xr : 1;
-        return PyCurve::SoftClay(pu, y50, cyclic_, ratio);
-    }
-    case PyModelCode::ApiSand: {
-        Real pu = Ultimate(model, props, at, width, direction);
-        // A = max(0.9, 3 − 0.8 x/b) for static loading; 0.9 for cyclic loading.
-        Real a = cyclic_ ? 0.9L : std::max(Real(0.9), 3 - 0.8L * at.depth / width);
-        bool outside = false;
-        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
-        return PyCurve::ApiSand(pu, a, k * at.depth);
-    }
-    case PyModelCode::ReeseSand: {
-        Real ps = Ultimate(model, props, at, width, direction);
-        ReeseSandFactors f = ReeseSandFactorsAt(at.depth / width, cyclic_);
-        bool outside = false;
-        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
-        return PyCurve::ReeseSand(f.a * ps, f.b * ps, width / 60, 3 * width / 80, k * at.depth);
-    }
-    case PyModelCode::CementedSilt: {
-        // Soil with both c and φ: the curve of the sand criterion of Reese, Cox & Koop (1974) with the soft clay
-        // wedge added to both its resistances, pu = A pφ + pc at yu = 3b/80 and pm = B pφ + pc at ym = b/60, the
-        // factors A and B of sand, under the initial line k x, k by default from the sand chart by φ. ε50 takes
-        // no part in it. The combination is not a published criterion (the report says so).
-        CementedParts parts = CementedResistance(props, at, width, direction);
-        ReeseSandFactors f = ReeseSandFactorsAt(at.depth / width, cyclic_);
-        bool outside = false;
-        Real k = props.subgradeK > 0 ? props.subgradeK : DefaultSandK(props.frictionAngle, props.unitWeight, outside);
-        return PyCurve::ReeseSand(f.a * parts.frictional + parts.cohesive, f.b * parts.frictional + parts.cohesive,
-                                  width / 60, 3 * width / 80, k * at.depth);
-    }
-    case PyModelCode::StrongRock:
-        return PyCurve::StrongRock(props.uniaxialStrength / 2, width);
-    case PyModelCode::LiquefiedSand:
-        return PyCurve::LiquefiedSand(at.depth, width, 0, 0);
-    case PyModelCode::LiquefiedSandHybrid: {
-        // Franke & Rollins (2013): the lesser of the liquefied curve and Matlock's static soft clay curve with
-        // c = Sr and J = 0.5; ε50 when not given by Matlock's soft clay default for c = Sr.
-        Real sr = ResidualStrength(props, at.overburden);
-        Real eps50 = props.eps50 > 0 ? props.eps50 : DefaultEps50(PyModelCode::SoftClay, sr);
-        SoilProperties residual = props;
-        residual.cohesion = sr;
-        return PyCurve::LiquefiedSand(at.depth, width, Ultimate(PyModelCode::SoftClay, residual, at, width),
-                                      2.5L * eps50 * width);
-    }
-    case PyModelCode::WeakRock: {
-        // The initial slope Kir = kir Eir with kir = 100 + 400 xr/(3b) up to 500 at 3b, then
-        // p = (pur/2) (y/yrm)^(1/4) with yrm = krm b up to pur at 16 yrm: the stiff clay law with yrm for y50.
-        Real xr = at.rockDepth;
-        Real kir = xr <= 3 * width ? 100 + 400 * xr / (3 * width) : 500;
-        return PyCurve::StiffClay(Ultimate(model, props, at, width), props.krm * width, false, 1,
-                                  kir * props.rockModulus);
-    }
-    case PyModelCode::ElasticSubgrade:
-        // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
-        return PyCurve::Linear(props.subgradeK * width);
-    case PyModelCode::UserCurves: {
-        const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
-        return PyCurve::UserPoints(&l.atTop.curve, &l.atBottom.curve, t);
-    }
-    default:
-        return {};
-    }
-}
-
 bool SoilProfile::CorrectionApplies(int layer) const
 {
     if (!correction_ || layer <= 0)
         return false;
     int model = layers_[static_cast<std::size_t>(layer)].model;
-    if (!PyModel::CorrectsForLayering(model))
+    if (!PyLawFlagsOf(model).correctsForLayering)
         return false;
     // Rock below rock is one rock mass, measured from its top; the correction acts on the mass as a whole.
     if (model == PyModelCode::WeakRock && !IsRockMassTop(layer))
@@ -526,24 +325,28 @@ bool SoilProfile::CorrectionApplies(int layer) const
     for (int j = 0; j < layer; ++j) {
         int above = layers_[static_cast<std::size_t>(j)].model;
         // Without an ultimate resistance above (elastic subgrade) there is nothing to equate.
-        if (!HasUltimateResistance(above))
+        if (!PyLawFlagsOf(above).hasUltimate)
             return false;
-        otherFamilyAbove = otherFamilyAbove || Family(above) != Family(model);
+        otherFamilyAbove = otherFamilyAbove || !SameSoilType(above, model);
     }
     return correctionSameType_ || otherFamilyAbove;
 }
 
+PyLawSetting SoilProfile::Setting() const { return {cyclic_, cycles_, slope_, batter_}; }
+
 Real SoilProfile::ActualResistanceAbove(int layer) const
 {
+    const PyLawSetting setting = Setting();
     Real total = 0;
     for (int j = 0; j < layer; ++j) {
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(j)];
+        const PyLaw* law = PyLawOf(l.model);
+        if (!law)
+            continue;
         auto pu = [&](Real x, Real width) {
             SoilProperties props = PropertiesAt(j, x);
-            Point at = CriterionPoint(j, x);
-            if (l.model == PyModelCode::UserCurves)
-                return BuildCurve(l.model, props, at, width, (x - l.top) / (l.bottom - l.top), j).Ultimate();
-            return Ultimate(l.model, props, at, width);
+            PyLawPoint point{props, CriterionPoint(j, x), width, 0, &l, (x - l.top) / (l.bottom - l.top)};
+            return std::visit([&](const auto& own) { return own.Ultimate(setting, point); }, *law);
         };
         total += IntegrateAlongPile(pu, l.top, l.bottom);
     }
@@ -562,12 +365,15 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer) const
     // pile's width there.
     Real target = ActualResistanceAbove(layer);
     const Real ground = GroundSurface();
+    const PyLaw& law = *PyLawOf(l.model);
+    const PyLawSetting setting = Setting();
     auto fictitious = [&](Real h) {
         auto pu = [&](Real x, Real width) {
             Real z = x - ground;
-            Point at{z, l.atTop.unitWeight * z};
+            CriterionPlace at{z, l.atTop.unitWeight * z};
             at.rockDepth = z;
-            return Ultimate(l.model, l.atTop, at, width);
+            PyLawPoint point{l.atTop, at, width};
+            return std::visit([&](const auto& own) { return own.Ultimate(setting, point); }, law);
         };
         return IntegrateAlongPile(pu, ground, ground + h);
     };
@@ -586,9 +392,9 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer) const
     return 0.5L * (low + high);
 }
 
-SoilProfile::Point SoilProfile::CriterionPoint(int layer, Real x) const
+CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
 {
-    Point at{x - GroundSurface(), Overburden(x)};
+    CriterionPlace at{x - GroundSurface(), Overburden(x)};
     const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
     // c is linear within the layer, so its mean from the layer's top down to x is that of the two ends.
     at.averageCohesion = 0.5L * (own.atTop.cohesion + PropertiesAt(layer, x).cohesion);
@@ -631,10 +437,14 @@ PyCurve SoilProfile::CurveIn(int layer, Real x, Real width, int direction) const
     if (layer < 0 || width <= 0)
         return {};
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
+    const PyLaw* law = PyLawOf(l.model);
+    if (!law)
+        return {};
     SoilProperties props = PropertiesAt(layer, x);
     Real thickness = l.bottom - l.top;
     Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
-    return BuildCurve(l.model, props, CriterionPoint(layer, x), width, t, layer, direction);
+    const PyLawPoint point{props, CriterionPoint(layer, x), width, direction, &l, t};
+    return std::visit([&](const auto& own) { return own.Curve(Setting(), point); }, *law);
 }
 
 } // namespace kalno::engine

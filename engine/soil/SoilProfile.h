@@ -9,16 +9,7 @@
 
 namespace kalno::engine {
 
-// The p-y models (model/PyModels.h) whose laws this engine computes.
-namespace PyModel {
-bool IsComputed(int code);
-bool IsClay(int code);
-// Reese sand and API sand: the wedge and flow resistance of Reese, Cox & Koop (1974) and the k-φ default.
-bool IsSand(int code);
-// The models whose ultimate resistance grows with depth by their criterion's own law, so that the
-// equivalent-depth correction for layered soil changes their curves.
-bool CorrectsForLayering(int code);
-} // namespace PyModel
+struct PyLawSetting;
 
 // A soil layer in SI: depths in m below the pile head, unit weight N/m3, cohesion Pa, k N/m3, user curves m, N/m.
 struct SoilLayerSi {
@@ -44,6 +35,15 @@ struct SandCoefficients {
     Real c2 = 0;
     Real c3 = 0;
     bool wedgeImpossible = false; // loading uphill on a slope too steep for a wedge: the flow value governs
+};
+
+// Where the criterion of a layer's law is evaluated for a depth: on the layer's own column of soil or, under the
+// layering correction, on the fictitious column of its soil above its equivalent top.
+struct CriterionPlace {
+    Real depth;      // depth below the ground used by the criterion
+    Real overburden; // σ'v used by the criterion
+    Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
+    Real rockDepth = 0;       // depth below the top of the rock that holds the point
 };
 
 // The soil beside the pile: layers from the ground surface (the first layer's top) down, with the overburden
@@ -101,26 +101,11 @@ public:
     static Real ResidualStrength(const SoilProperties& props, Real overburdenPa);
 
 private:
-    struct Point {
-        Real depth;      // depth below the ground used by the criterion
-        Real overburden; // σ'v used by the criterion
-        Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
-        Real rockDepth = 0;       // depth below the top of the rock that holds the point
-    };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.
-    Point CriterionPoint(int layer, Real x) const;
-    PyCurve BuildCurve(int model, const SoilProperties& props, Point at, Real width, Real t, int layer,
-                       int direction = 0) const;
-    Real Ultimate(int model, const SoilProperties& props, const Point& at, Real width, int direction = 0) const;
-    // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
-    Real SandResistance(const SoilProperties& props, const Point& at, Real width, int direction) const;
-    // Cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
-    struct CementedParts {
-        Real frictional = 0;
-        Real cohesive = 0;
-    };
-    CementedParts CementedResistance(const SoilProperties& props, const Point& at, Real width, int direction) const;
+    CriterionPlace CriterionPoint(int layer, Real x) const;
+    // What the profile gives every layer's law (engine/soil/PyLaws.h).
+    PyLawSetting Setting() const;
     bool IsRockMassTop(int layer) const;
     Real ActualResistanceAbove(int layer) const;
     Real ComputeEquivalentTopDepth(int layer) const;

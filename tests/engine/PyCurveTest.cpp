@@ -454,7 +454,8 @@ TEST(PyCurves, LayeringCorrectionBetweenLayersOfTheSameFamily)
             EngineInput in = ElasticPileInput(10, 600, 2e8L, 1e9L, 100);
             in.layeringCorrection = true;
             in.layeringCorrectionSameType = sameType;
-            const bool clayAbove = PyModel::IsClay(p.above), clayBelow = PyModel::IsClay(p.below);
+            const bool clayAbove = FindPyModel(p.above)->family == SoilFamily::Clay,
+                       clayBelow = FindPyModel(p.below)->family == SoilFamily::Clay;
             in.layers.push_back(Layer(p.above, 0, 2, clayAbove ? Clay(8, 20) : Sand(10, 35),
                                       clayAbove ? Clay(8, 20) : Sand(10, 35)));
             in.layers.push_back(Layer(p.below, 2, 10, clayBelow ? Clay(8, 40) : Sand(10, 38),
@@ -472,6 +473,50 @@ TEST(PyCurves, LayeringCorrectionBetweenLayersOfTheSameFamily)
                                      "with the pile's width at each depth"})
                 EXPECT_NE(report.find(said), std::string::npos) << said;
         }
+}
+
+TEST(PyCurves, LayeringCorrectionTakesTheRocksAsOneFamilyAndAModelOfNoFamilyAlone)
+{
+    // Without the correction between layers of the same type: the hybrid liquefied sand is a sand, vuggy limestone
+    // and weak rock are rocks, and cemented silt, of no family, is of the same type as itself alone.
+    SoilProperties clay;
+    clay.unitWeight = 8000;
+    clay.cohesion = 20000;
+    clay.eps50 = 0.02L;
+    SoilProperties sand;
+    sand.unitWeight = 10000;
+    sand.frictionAngle = 35;
+    SoilProperties rock;
+    rock.unitWeight = 20000;
+    rock.uniaxialStrength = 2e6L;
+    rock.rockModulus = 5e8L;
+    rock.rqd = 50;
+    rock.krm = 0.0005L;
+    SoilProperties silt = sand;
+    silt.cohesion = 20000;
+    const struct {
+        int above;
+        SoilProperties aboveProps;
+        int below;
+        SoilProperties belowProps;
+        bool corrected;
+    } cases[] = {
+        {PyModelCode::LiquefiedSandHybrid, sand, PyModelCode::ApiSand, sand, false},
+        {PyModelCode::StrongRock, rock, PyModelCode::WeakRock, rock, false},
+        {PyModelCode::SoftClay, clay, PyModelCode::WeakRock, rock, true},
+        {PyModelCode::CementedSilt, silt, PyModelCode::CementedSilt, silt, false},
+        {PyModelCode::ReeseSand, sand, PyModelCode::CementedSilt, silt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.above << " over " << c.below);
+        // A gap between the layers keeps two rocks from being one rock mass.
+        std::vector<SoilLayerSi> layers = {{c.above, 0, 2, c.aboveProps, c.aboveProps},
+                                           {c.below, 2.5L, 10, c.belowProps, c.belowProps}};
+        for (bool sameType : {true, false}) {
+            SoilProfile soil(layers, {{0, 10, 0.6L, 0.6L}}, false, 1, true, sameType);
+            EXPECT_EQ(soil.CorrectionApplies(1), sameType || c.corrected) << "same type " << sameType;
+        }
+    }
 }
 
 TEST(PyCurves, LayeringCorrectionTakesThePileWidthAtEachDepth)

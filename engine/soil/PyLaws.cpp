@@ -1,0 +1,471 @@
+#include "engine/soil/PyLaws.h"
+
+#include "engine/common/OutputText.h"
+#include "engine/soil/ReeseSandFactors.h"
+#include "engine/soil/SlopeAndBatter.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+namespace kalno::engine {
+
+namespace {
+
+std::string N(Real v) { return OutputText::Number(v, 6); }
+
+// The factors As (static) and Ac (cyclic) of stiff clay with free water against t = x/b: cubic fits of the
+// chart of Reese, Cox & Koop (1975) from an open research MATLAB pile code (reesestiffclaysec.m,
+// reesestiffclaytan.m), capped at the chart's asymptotes 0.6 and 0.3. No digitisation of the chart itself was
+// found; both start near 0.2 at the surface as the chart does.
+Real StiffClayFactorA(Real depthOverWidth, bool cyclic)
+{
+    Real t = depthOverWidth;
+    if (cyclic)
+        return std::min(((0.0229L * t - 0.1038L) * t + 0.1652L) * t + 0.2020L, Real(0.3));
+    return std::min(((0.0106L * t - 0.1006L) * t + 0.3323L) * t + 0.2042L, Real(0.6));
+}
+
+// k from the sand chart where the layer gives none.
+Real SandK(const SoilProperties& props)
+{
+    bool outside = false;
+    return props.subgradeK > 0 ? props.subgradeK : SoilProfile::DefaultSandK(props.frictionAngle, props.unitWeight, outside);
+}
+
+// The report's ε50 of a clay: the given one or the default of the cohesion there.
+std::string ClayEps50(int model, const SoilProperties& p, const LayerReportUnits& u)
+{
+    return ", eps50 " + (p.eps50 > 0 ? N(p.eps50)
+                                     : N(SoilProfile::DefaultEps50(model, p.cohesion * u.scale.cohesion)) + " (default)");
+}
+
+// The report's k of stiff clay: the given one or the table of c.
+std::string StiffClayK(const SoilProperties& p, const LayerReportUnits& u)
+{
+    return ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + u.subgrade
+                                     : std::string("by the stiff clay table of c (default)"));
+}
+
+// The report's k of sand and silt: the given one or the default of the chart, and the chart's name.
+std::string SandChartK(const SoilProperties& p, const LayerReportUnits& u, const std::string& chart)
+{
+    bool outside = false;
+    Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * u.scale.unitWeight, outside);
+    return ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + u.subgrade
+                                     : N(k / u.scale.subgrade) + " " + u.subgrade + " (default from " + chart + ")");
+}
+
+// The k of the API chart, for sand above or below the water table by its unit weight.
+std::string ApiChartK(const SoilProperties& p, const LayerReportUnits& u)
+{
+    return SandChartK(p, u,
+                      p.unitWeight * u.scale.unitWeight < SoilProfile::SubmergedUnitWeightLimit
+                              ? "the API chart, submerged"
+                              : "the API chart, above the water table");
+}
+
+// The cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
+struct CementedParts {
+    Real frictional = 0;
+    Real cohesive = 0;
+};
+
+CementedParts CementedResistance(const PyLawSetting& s, const PyLawPoint& p)
+{
+    // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
+    // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
+    // published criterion with this structure was read, so it stands until one is.
+    CementedParts parts;
+    parts.frictional = p.props.frictionAngle > 0 ? s.SandResistance(p.props, p.at, p.width, p.direction) : 0;
+    parts.cohesive = SoftClayLaw{}.Ultimate(s, p);
+    return parts;
+}
+
+} // namespace
+
+Real PyLawSetting::ClayWedgeFactor(int direction) const
+{
+    return ClayWedgeSlopeFactor(direction == 0 ? 0 : SlopeTowards(slope, direction));
+}
+
+Real PyLawSetting::SandResistance(const SoilProperties& props, const CriterionPlace& at, Real width,
+                                  int direction) const
+{
+    // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
+    // batter scales the resistance by Kubo's ratio.
+    SandCoefficients k =
+            SoilProfile::SandCoefficientsFor(props.frictionAngle, direction == 0 ? 0 : SlopeTowards(slope, direction));
+    Real flow = k.c3 * width * at.overburden;
+    Real ps = k.wedgeImpossible ? flow : std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, flow);
+    return direction == 0 ? ps : ps * BatterResistanceRatio(SlopeTowards(batter, direction));
+}
+
+// Soft clay
+
+Real SoftClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
+    Real c = p.props.cohesion;
+    Real j = userJ ? p.props.jFactor : 0.5L;
+    if (c <= 0)
+        return 0;
+    return std::min((3 + p.at.overburden / c + j * p.at.depth / p.width) * c * p.width * s.ClayWedgeFactor(p.direction),
+                    9 * c * p.width);
+}
+
+PyCurve SoftClayLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    Real pu = Ultimate(s, p);
+    Real y50 = 2.5L * p.props.eps50 * p.width;
+    // Transition depth of cyclic soft clay, xr = 6 c b / (γ̄' b + J c), with γ̄' the mean effective unit
+    // weight above the point.
+    Real j = userJ ? p.props.jFactor : 0.5L;
+    Real meanWeight = p.at.depth > 0 ? p.at.overburden / p.at.depth : p.props.unitWeight;
+    Real denominator = meanWeight * p.width + j * p.props.cohesion;
+    Real xr = denominator > 0 ? 6 * p.props.cohesion * p.width / denominator : 0;
+    Real ratio = xr > 0 ? p.at.depth / xr : 1;
+    return PyCurve::SoftClay(pu, y50, s.cyclic, ratio);
+}
+
+ColumnText SoftClayLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool) const
+{
+    if (property != PyProperty::Eps50)
+        return {};
+    return ClayEps50(PyModelCode::SoftClay, p, u) + (userJ ? "" : ", J 0.5");
+}
+
+// Stiff clay without free water
+
+Real StiffClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return SoftClayLaw{}.Ultimate(s, p); }
+
+PyCurve StiffClayLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    Real pu = Ultimate(s, p);
+    Real y50 = 2.5L * p.props.eps50 * p.width;
+    if (!initialSlope)
+        return PyCurve::StiffClay(pu, y50, s.cyclic, s.cycles);
+    Real k = p.props.subgradeK > 0 ? p.props.subgradeK : SoilProfile::DefaultStiffClayK(p.props.cohesion, s.cyclic);
+    return PyCurve::StiffClay(pu, y50, s.cyclic, s.cycles, k * p.at.depth);
+}
+
+ColumnText StiffClayLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool) const
+{
+    if (property == PyProperty::Eps50)
+        return ClayEps50(PyModelCode::StiffClayWithoutWater, p, u) + ", J 0.5";
+    if (property == PyProperty::SubgradeK)
+        return StiffClayK(p, u);
+    return {};
+}
+
+// Stiff clay with free water
+
+Real StiffClayFreeWaterLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
+    // the flow-around value 11 c b.
+    Real c = p.props.cohesion;
+    Real ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : c;
+    if (c <= 0)
+        return 0;
+    return std::min((2 * ca * p.width + p.at.overburden * p.width + 2.83L * ca * p.at.depth) *
+                            s.ClayWedgeFactor(p.direction),
+                    11 * c * p.width);
+}
+
+PyCurve StiffClayFreeWaterLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    Real ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : p.props.cohesion;
+    Real k = p.props.subgradeK > 0 ? p.props.subgradeK : SoilProfile::DefaultStiffClayK(ca, s.cyclic);
+    return PyCurve::StiffClayFreeWater(Ultimate(s, p), p.props.eps50 * p.width,
+                                       StiffClayFactorA(p.at.depth / p.width, s.cyclic), s.cyclic, k * p.at.depth);
+}
+
+ColumnText StiffClayFreeWaterLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u,
+                                         bool) const
+{
+    if (property == PyProperty::Eps50)
+        return ClayEps50(PyModelCode::StiffClayWithWater, p, u);
+    if (property == PyProperty::SubgradeK)
+        return StiffClayK(p, u);
+    return {};
+}
+
+// Sand (Reese)
+
+Real ReeseSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    return s.SandResistance(p.props, p.at, p.width, p.direction);
+}
+
+PyCurve ReeseSandLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    Real ps = Ultimate(s, p);
+    ReeseSandFactors f = ReeseSandFactorsAt(p.at.depth / p.width, s.cyclic);
+    return PyCurve::ReeseSand(f.a * ps, f.b * ps, p.width / 60, 3 * p.width / 80, SandK(p.props) * p.at.depth);
+}
+
+ColumnText ReeseSandLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u,
+                                bool top) const
+{
+    if (property != PyProperty::SubgradeK)
+        return {};
+    return ApiChartK(p, u) +
+           (top ? "; A and B by x/b from digitised readings of the charts of Reese, Cox & Koop (1974)" : "");
+}
+
+// API sand
+
+Real ApiSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    return s.SandResistance(p.props, p.at, p.width, p.direction);
+}
+
+PyCurve ApiSandLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    Real pu = Ultimate(s, p);
+    // A = max(0.9, 3 − 0.8 x/b) for static loading; 0.9 for cyclic loading.
+    Real a = s.cyclic ? 0.9L : std::max(Real(0.9), 3 - 0.8L * p.at.depth / p.width);
+    return PyCurve::ApiSand(pu, a, SandK(p.props) * p.at.depth);
+}
+
+ColumnText ApiSandLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool) const
+{
+    return property == PyProperty::SubgradeK ? ApiChartK(p, u) : ColumnText{};
+}
+
+// Liquefied sand
+
+Real LiquefiedSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // The limit of the liquefied curve, or of the residual one where that is lower.
+    return Curve(s, {p.props, p.at, p.width}).Ultimate();
+}
+
+PyCurve LiquefiedSandLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    if (!hybrid)
+        return PyCurve::LiquefiedSand(p.at.depth, p.width, 0, 0);
+    // Franke & Rollins (2013): the lesser of the liquefied curve and Matlock's static soft clay curve with
+    // c = Sr and J = 0.5; ε50 when not given by Matlock's soft clay default for c = Sr.
+    Real sr = SoilProfile::ResidualStrength(p.props, p.at.overburden);
+    Real eps50 = p.props.eps50 > 0 ? p.props.eps50 : SoilProfile::DefaultEps50(PyModelCode::SoftClay, sr);
+    SoilProperties residual = p.props;
+    residual.cohesion = sr;
+    return PyCurve::LiquefiedSand(p.at.depth, p.width, SoftClayLaw{}.Ultimate(s, {residual, p.at, p.width}),
+                                  2.5L * eps50 * p.width);
+}
+
+ColumnText LiquefiedSandLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u,
+                                    bool) const
+{
+    if (!hybrid)
+        return {};
+    // The two options of the hybrid model: the residual strength and ε50 given, or both from the blow count.
+    if (property == PyProperty::SptBlowCount || property == PyProperty::Eps50)
+        return std::string();
+    if (property != PyProperty::ResidualStrength)
+        return {};
+    return p.residualStrength > 0
+                   ? ", residual strength " + N(p.residualStrength) + " " + u.cohesion + ", eps50 " +
+                             (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
+                   : ", SPT N " + N(p.sptCount) +
+                             " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
+                             "the soft clay default of Sr";
+}
+
+// Weak rock
+
+Real WeakRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
+{
+    // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
+    // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
+    Real alpha = 1 - (2.0L / 3) * p.props.rqd / 100;
+    Real xr = p.at.rockDepth;
+    Real factor = xr <= 3 * p.width ? 1 + 1.4L * xr / p.width : 5.2L;
+    return alpha * p.props.uniaxialStrength * p.width * factor;
+}
+
+PyCurve WeakRockLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // The initial slope Kir = kir Eir with kir = 100 + 400 xr/(3b) up to 500 at 3b, then
+    // p = (pur/2) (y/yrm)^(1/4) with yrm = krm b up to pur at 16 yrm: the stiff clay law with yrm for y50.
+    Real xr = p.at.rockDepth;
+    Real kir = xr <= 3 * p.width ? 100 + 400 * xr / (3 * p.width) : 500;
+    return PyCurve::StiffClay(Ultimate(s, p), p.props.krm * p.width, false, 1, kir * p.props.rockModulus);
+}
+
+// Vuggy limestone
+
+Real StrongRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
+{
+    return p.props.uniaxialStrength / 2 * p.width;
+}
+
+PyCurve StrongRockLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
+{
+    return PyCurve::StrongRock(p.props.uniaxialStrength / 2, p.width);
+}
+
+// Cemented c-φ soil
+
+Real CementedSiltLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // The resistances without the empirical factors of the sand criterion, as for sand.
+    CementedParts parts = CementedResistance(s, p);
+    return parts.frictional + parts.cohesive;
+}
+
+PyCurve CementedSiltLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // Soil with both c and φ: the curve of the sand criterion of Reese, Cox & Koop (1974) with the soft clay
+    // wedge added to both its resistances, pu = A pφ + pc at yu = 3b/80 and pm = B pφ + pc at ym = b/60, the
+    // factors A and B of sand, under the initial line k x, k by default from the sand chart by φ. ε50 takes
+    // no part in it. The combination is not a published criterion (the report says so).
+    CementedParts parts = CementedResistance(s, p);
+    ReeseSandFactors f = ReeseSandFactorsAt(p.at.depth / p.width, s.cyclic);
+    return PyCurve::ReeseSand(f.a * parts.frictional + parts.cohesive, f.b * parts.frictional + parts.cohesive,
+                              p.width / 60, 3 * p.width / 80, SandK(p.props) * p.at.depth);
+}
+
+ColumnText CementedSiltLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u,
+                                   bool top) const
+{
+    if (property == PyProperty::Eps50)
+        return std::string();
+    if (property != PyProperty::SubgradeK)
+        return {};
+    return SandChartK(p, u, "the sand chart") +
+           (top ? "; pu = A p(phi) + p(c), pm = B p(phi) + p(c): the sand curve of Reese, Cox & Koop "
+                  "(1974) with the soft clay wedge p(c) (J 0.5, up to 9cb) added to its resistances, A and "
+                  "B its digitised factors; this combination is not a published criterion"
+                : "");
+}
+
+// Elastic subgrade
+
+PyCurve ElasticSubgradeLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
+{
+    // k is a coefficient of subgrade reaction (force per length cubed); the p-y stiffness is k b.
+    return PyCurve::Linear(p.props.subgradeK * p.width);
+}
+
+ColumnText ElasticSubgradeLaw::Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u,
+                                      bool) const
+{
+    if (property != PyProperty::SubgradeK)
+        return {};
+    return ", k " + N(p.subgradeK) + " " + u.subgrade + " (p-y stiffness k times the pile width)";
+}
+
+// User-input curves
+
+Real UserCurvesLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return Curve(s, p).Ultimate(); }
+
+PyCurve UserCurvesLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
+{
+    return PyCurve::UserPoints(&p.layer->atTop.curve, &p.layer->atBottom.curve, p.t);
+}
+
+// The laws by model code
+
+const PyLaw* PyLawOf(int code)
+{
+    using namespace PyModelCode;
+    static const std::array<PyLaw, 17> laws = {
+        SoftClayLaw{},                 // SoftClay
+        SoftClayLaw{{}, true},         // ApiSoftClay
+        StiffClayFreeWaterLaw{},       // StiffClayWithWater
+        StiffClayLaw{},                // StiffClayWithoutWater
+        StiffClayLaw{{}, true},        // ModStiffClayWithoutWater
+        ReeseSandLaw{},                // ReeseSand
+        ApiSandLaw{},                  // ApiSand
+        LiquefiedSandLaw{},            // LiquefiedSand
+        LiquefiedSandLaw{{}, true},    // LiquefiedSandHybrid
+        WeakRockLaw{},                 // WeakRock
+        StrongRockLaw{},               // StrongRock
+        PyLaw{},                       // Piedmont: not computed
+        PyLaw{},                       // MassiveRock: not computed
+        PyLaw{},                       // Loess: not computed
+        CementedSiltLaw{},             // CementedSilt
+        ElasticSubgradeLaw{},          // ElasticSubgrade
+        UserCurvesLaw{},               // UserCurves
+    };
+    if (code < SoftClay || code > UserCurves || code == Piedmont || code == MassiveRock || code == Loess)
+        return nullptr;
+    return &laws[static_cast<std::size_t>(code - 1)];
+}
+
+PyLawFlags PyLawFlagsOf(int code)
+{
+    const PyLaw* law = PyLawOf(code);
+    if (!law)
+        return {};
+    return std::visit(
+        [](const auto& l) {
+            using L = std::decay_t<decltype(l)>;
+            return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::defaultEps50, L::kIsTheLaw};
+        },
+        *law);
+}
+
+Real PropertyValue(const SoilProperties& p, PyProperty property)
+{
+    switch (property) {
+    case PyProperty::UnitWeight: return p.unitWeight;
+    case PyProperty::Cohesion: return p.cohesion;
+    case PyProperty::Eps50: return p.eps50;
+    case PyProperty::JFactor: return p.jFactor;
+    case PyProperty::FrictionAngle: return p.frictionAngle;
+    case PyProperty::SubgradeK: return p.subgradeK;
+    case PyProperty::UniaxialStrength: return p.uniaxialStrength;
+    case PyProperty::RockMassModulus: return p.rockModulus;
+    case PyProperty::Rqd: return p.rqd;
+    case PyProperty::StrainFactorKrm: return p.krm;
+    case PyProperty::SptBlowCount: return p.sptCount;
+    case PyProperty::ResidualStrength: return p.residualStrength;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// A column of a property table as the report writes it where its law says no more.
+std::string PlainColumnText(PyProperty property, const SoilProperties& p, const LayerReportUnits& u)
+{
+    switch (property) {
+    case PyProperty::Cohesion: return ", c " + N(p.cohesion) + " " + u.cohesion;
+    case PyProperty::Eps50: return ", eps50 " + N(p.eps50);
+    case PyProperty::JFactor: return ", J " + N(p.jFactor);
+    case PyProperty::FrictionAngle: return ", phi " + N(p.frictionAngle) + " deg";
+    case PyProperty::SubgradeK: return ", k " + N(p.subgradeK) + " " + u.subgrade;
+    case PyProperty::UniaxialStrength: return ", qu " + N(p.uniaxialStrength) + " " + u.stress;
+    case PyProperty::RockMassModulus: return ", Eir " + N(p.rockModulus) + " " + u.stress;
+    case PyProperty::Rqd: return ", RQD " + N(p.rqd) + " %";
+    case PyProperty::StrainFactorKrm: return ", k_rm " + N(p.krm);
+    case PyProperty::SptBlowCount: return ", SPT N " + N(p.sptCount);
+    case PyProperty::ResidualStrength: return ", residual strength " + N(p.residualStrength) + " " + u.cohesion;
+    case PyProperty::UserCurve: return ", " + std::to_string(p.curve.size()) + " p-y points";
+    default: return "";
+    }
+}
+
+} // namespace
+
+std::string LayerPropertiesText(int code, const SoilProperties& p, const LayerReportUnits& units, bool top)
+{
+    const PyLaw* law = PyLawOf(code);
+    const PyModelInfo* model = FindPyModel(code);
+    if (!law || !model)
+        return "";
+    std::string text;
+    for (PyProperty property : model->columns) {
+        if (property == PyProperty::UnitWeight)
+            continue;
+        ColumnText own = std::visit([&](const auto& l) { return l.Column(property, p, units, top); }, *law);
+        text += own ? *own : PlainColumnText(property, p, units);
+    }
+    return text;
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/common/EngineInput.h"
+#include "engine/common/UnitScale.h"
+#include "engine/soil/PyCurve.h"
+#include "engine/soil/SoilProfile.h"
+#include "model/PyModels.h"
+#include "platform/Real.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kalno::engine {
+
+// The p-y laws this engine computes, one unit each: the ultimate resistance of its criterion (which the layering
+// correction integrates), the curve it builds from the layer's properties, and what the report says of the
+// properties it reads. A law is a small value; building a curve allocates nothing.
+
+// What the soil profile gives every law: the loading and the ground.
+struct PyLawSetting {
+    bool cyclic = false;
+    int cycles = 1;
+    Real slope = 0;  // rad, as in engine/soil/SlopeAndBatter.h
+    Real batter = 0; // rad
+    // The factor of a clay wedge on the ground as loading in `direction` sees it (1 on level ground).
+    Real ClayWedgeFactor(int direction) const;
+    // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
+    Real SandResistance(const SoilProperties& props, const CriterionPlace& at, Real width, int direction) const;
+};
+
+// Where a law is evaluated: the properties there (in SI), the criterion's point, the pile's width, the direction
+// of loading (0 for level ground and a vertical pile), and for the user curves their layer and the share of its
+// bottom curve.
+struct PyLawPoint {
+    const SoilProperties& props;
+    CriterionPlace at;
+    Real width = 0;
+    int direction = 0;
+    const SoilLayerSi* layer = nullptr;
+    Real t = 0;
+};
+
+// How the report writes a layer's properties: the scale of the input units to SI and their labels.
+struct LayerReportUnits {
+    UnitScale scale;
+    const char* cohesion; // psf / kPa
+    const char* subgrade; // pci / kN/m3
+    const char* stress;   // psi / kPa
+};
+
+// What a law's report says of one of its columns, where it says more than the value: a default it substitutes
+// for zero, a value it takes in place of a column, or nothing for a column the law does not read. `top` for the
+// layer's top line.
+using ColumnText = std::optional<std::string>;
+
+// What a law is unless it says otherwise.
+struct PyLawTraits {
+    // Whether the equivalent-depth correction for layered soil acts on its layers: those whose ultimate resistance
+    // grows with depth by their criterion's own law.
+    static constexpr bool correctsForLayering = false;
+    // Whether it has an ultimate resistance for the layering correction to equate in the layers above another.
+    static constexpr bool hasUltimate = true;
+    // Whether a zero ε50 at an end of its layer takes the default of the cohesion there.
+    static constexpr bool defaultEps50 = false;
+    // Whether k is the law itself, so that a zero k at one end is a value to interpolate and not a default.
+    static constexpr bool kIsTheLaw = false;
+    ColumnText Column(PyProperty, const SoilProperties&, const LayerReportUnits&, bool) const { return {}; }
+};
+
+// Matlock (1970); the API form takes J from its column, Matlock's own J is 0.5.
+struct SoftClayLaw : PyLawTraits {
+    bool userJ = false;
+    static constexpr bool correctsForLayering = true;
+    static constexpr bool defaultEps50 = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// Welch & Reese (1972) stiff clay without free water; the modified form with the initial slope k x.
+struct StiffClayLaw : PyLawTraits {
+    bool initialSlope = false;
+    static constexpr bool correctsForLayering = true;
+    static constexpr bool defaultEps50 = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// Reese, Cox & Koop (1975) stiff clay with free water.
+struct StiffClayFreeWaterLaw : PyLawTraits {
+    static constexpr bool correctsForLayering = true;
+    static constexpr bool defaultEps50 = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// Reese, Cox & Koop (1974) sand.
+struct ReeseSandLaw : PyLawTraits {
+    static constexpr bool correctsForLayering = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// API RP 2A sand (O'Neill & Murchison 1983).
+struct ApiSandLaw : PyLawTraits {
+    static constexpr bool correctsForLayering = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// Rollins et al. (2005) liquefied sand, fitted to the actual depth; the hybrid of Franke & Rollins (2013) with the
+// residual strength.
+struct LiquefiedSandLaw : PyLawTraits {
+    bool hybrid = false;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// Reese (1997) weak rock.
+struct WeakRockLaw : PyLawTraits {
+    static constexpr bool correctsForLayering = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+};
+
+// Reese & Nyman (1978) vuggy limestone, whose resistance does not depend on depth.
+struct StrongRockLaw : PyLawTraits {
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+};
+
+// Soil with both c and φ: the sand curve with the soft clay wedge added to its resistances.
+struct CementedSiltLaw : PyLawTraits {
+    static constexpr bool correctsForLayering = true;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// p = k b y.
+struct ElasticSubgradeLaw : PyLawTraits {
+    static constexpr bool hasUltimate = false;
+    static constexpr bool kIsTheLaw = true;
+    Real Ultimate(const PyLawSetting&, const PyLawPoint&) const { return 0; }
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+    ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
+};
+
+// The layer's own curves at its top and bottom.
+struct UserCurvesLaw : PyLawTraits {
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
+};
+
+using PyLaw = std::variant<SoftClayLaw, StiffClayLaw, StiffClayFreeWaterLaw, ReeseSandLaw, ApiSandLaw, LiquefiedSandLaw,
+                           WeakRockLaw, StrongRockLaw, CementedSiltLaw, ElasticSubgradeLaw, UserCurvesLaw>;
+
+// The law of a model code; nullptr for a model this engine does not compute.
+const PyLaw* PyLawOf(int code);
+// The traits of the law of a model code (PyLawTraits); all false for a model this engine does not compute.
+struct PyLawFlags {
+    bool correctsForLayering = false;
+    bool hasUltimate = false;
+    bool defaultEps50 = false;
+    bool kIsTheLaw = false;
+};
+PyLawFlags PyLawFlagsOf(int code);
+
+// The value of a property in a layer's properties; a property the engine does not read counts as 0.
+Real PropertyValue(const SoilProperties& p, PyProperty property);
+// The report's text of a layer's properties after its unit weight, column by column of the model's property table
+// (input units), each column as its law says or else by its value.
+std::string LayerPropertiesText(int code, const SoilProperties& p, const LayerReportUnits& units, bool top);
+
+} // namespace kalno::engine
