@@ -17,6 +17,11 @@ constexpr Real TinyDeflectionRatio = 1e-14L;
 // every curve.
 constexpr Real StartDeflectionRatio = 0.01L;
 constexpr int RelaxAfter = 20;
+// Ratios of successive changes between which a steady iteration is extrapolated to where it settles, and how
+// far two successive ratios may differ, relative to the last, to count as steady.
+constexpr Real SlowestExtrapolated = 0.85L;
+constexpr Real FastestExtrapolated = 0.4L;
+constexpr Real SteadyRatioSpread = 0.1L;
 constexpr Real PivotLimit = 1e-12L;
 // A change of the deflections this small, relative to the largest, is round-off of the solve.
 constexpr Real RoundOffChange = 1e-15L;
@@ -380,7 +385,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
 
     bool converged = false;
     int iteration = 0;
-    Real previousChange = 0;
+    Real previousChange = 0, changeBefore = 0, changeEarlier = 0;
+    Real extrapolatedRho = 0;
+    int extrapolatedAt = 0;
     bool relaxed = false;
     while (iteration < data.iterationLimit) {
         ++iteration;
@@ -423,28 +430,52 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         // One small change bounds nothing: an iteration that swings can take one small step among large ones,
         // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
         // where it settles. The case is converged when two successive changes are below the tolerance and so is
-        // that remainder, with ρ from the two; or when the change is round-off of the deflections.
+        // that remainder, with ρ the larger of the last two ratios of changes (one ratio can fall low where two
+        // parts of the deflections settle at different rates); or when the change is round-off of the deflections.
+        // Since an extrapolation, whose change is no step of the iteration, ρ is no less than the one it went by.
         if (iteration > 1 && change < data.tolerance && previousChange < data.tolerance) {
             Real largest = 0;
             for (std::size_t k = 2; k < count + 2; ++k)
                 largest = std::max(largest, std::fabs(y_[k]));
-            if (change <= RoundOffChange * largest ||
-                (change < previousChange && change * change < data.tolerance * (previousChange - change))) {
+            const Real rhoBefore = iteration > extrapolatedAt + 2 ? previousChange / changeBefore : Real(0);
+            const Real rho = std::max({change / previousChange, rhoBefore, extrapolatedRho});
+            if (change <= RoundOffChange * largest || (rho < 1 && change * rho < data.tolerance * (1 - rho))) {
                 converged = true;
                 break;
             }
         }
         // Softening curves can make the secant iteration swing from one side to the other, and round-off then
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
-        // deflection only goes halfway.
-        relaxed = relaxed || iteration > RelaxAfter || (iteration > 2 && change > previousChange);
+        // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
+        relaxed = relaxed || iteration > RelaxAfter ||
+                  (iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange);
+        // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
+        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
+        // deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not where the
+        // stiffness follows a moment-curvature curve, nor once relaxed; the ratios are those of three changes since
+        // the last extrapolation.
+        Real extrapolation = 0;
+        if (!relaxed && !anyCurve && change > data.tolerance && iteration >= extrapolatedAt + 5) {
+            const Real rho = change / previousChange;
+            bool steady = rho > FastestExtrapolated && rho < SlowestExtrapolated;
+            for (Real r : {previousChange / changeBefore, changeBefore / changeEarlier})
+                steady = steady && std::fabs(r - rho) < SteadyRatioSpread * rho;
+            if (steady) {
+                extrapolation = rho / (1 - rho);
+                extrapolatedRho = rho;
+                extrapolatedAt = iteration;
+            }
+        }
+        changeEarlier = changeBefore;
+        changeBefore = previousChange;
         previousChange = change;
         // A head deflection a thousand times the limit will not come back: stop early.
         if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
             break;
         for (std::size_t i = 0; i < count; ++i) {
             Real current = y_[i + 2] - ys_[i];
-            yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i]) : current;
+            yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i])
+                                     : current + extrapolation * (y_[i + 2] - yPrevious_[i + 2]);
             const PileNode& node = nodes[i];
             // The moduli are worked out in double, several times faster than in the extended real and far more
             // precise than the iteration converges, except where the bending stiffness follows a moment-curvature

@@ -5,6 +5,7 @@
 
 #include "engine/EngineRun.h"
 #include "engine/analyses/LateralAnalysis.h"
+#include "engine/solver/AnalysisData.h"
 
 #include <gtest/gtest.h>
 
@@ -79,5 +80,26 @@ TEST(ReferenceProblems, DiscontinuitiesBetweenNodesKeepTheErrorSecondOrder)
             const Real y100 = head(100), y200 = head(200), y400 = head(400);
             EXPECT_NEAR((y200 - y100) / (y400 - y200), 4, 0.5L);
         }
+    }
+}
+
+// Two cases whose secant iteration settles slowly, each change about 0.7 to 0.85 times the one before, in soft
+// and stiff clay over sand: where the iteration stops, every node's deflection lies within the tolerance of the
+// solution converged to a ten-thousandth of it. One ratio of the last changes, taken alone, let both stop about
+// twice the tolerance away.
+TEST(ReferenceProblems, AConvergedCaseLiesWithinTheToleranceOfTheTightSolution)
+{
+    for (const char* name : {"settling-iteration-USCS", "settling-iteration-SI"}) {
+        SCOPED_TRACE(name);
+        AnalysisData data = Fixture(name);
+        const CaseResult r = RunLateralAnalysis(data).cases.at(0).result;
+        AnalysisData tight = data;
+        TightenConvergence(tight);
+        const CaseResult t = RunLateralAnalysis(tight).cases.at(0).result;
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(t.ok());
+        ASSERT_EQ(r.y.size(), t.y.size());
+        for (std::size_t i = 0; i < r.y.size(); ++i)
+            EXPECT_NEAR(r.y[i], t.y[i], data.tolerance) << "node " << i;
     }
 }
