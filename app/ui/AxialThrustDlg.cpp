@@ -7,8 +7,9 @@
 #include "components/GridTable.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "model/UnitSystem.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,10 +52,10 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    TypeRadioGroup = new RadioGroup("Type of Values", {"Factors of Capacity", "Axial Thrust Loads"}, 1, this);
-    TypeRadioGroup->setObjectName("TypeRadioGroup");
-    SettingsRadioGroup = new RadioGroup("Settings", {"Enter Maximum Values", "Enter Values Manually"}, 1, this);
-    SettingsRadioGroup->setObjectName("SettingsRadioGroup");
+    TypeRadioGroup =
+        NamedRadioGroup(this, "TypeRadioGroup", "Type of Values", {"Factors of Capacity", "Axial Thrust Loads"}, 1);
+    SettingsRadioGroup =
+        NamedRadioGroup(this, "SettingsRadioGroup", "Settings", {"Enter Maximum Values", "Enter Values Manually"}, 1);
     left->addWidget(TypeRadioGroup);
     left->addWidget(SettingsRadioGroup);
 

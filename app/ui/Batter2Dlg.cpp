@@ -4,7 +4,7 @@
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "model/ProgramData.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "components/ui/ButtonKeys.h"
 
 #include <QCheckBox>
@@ -45,10 +45,8 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* controls = new QVBoxLayout;
-    slopeGroup_ = new RadioGroup(" Ground Slope", {"Flat", "Inclined"}, 2, this);
-    slopeGroup_->setObjectName("SlopeGroup");
-    batterGroup_ = new RadioGroup(" Pile Batter ", {"Vertical", "Battered"}, 2, this);
-    batterGroup_->setObjectName("BatterGroup");
+    slopeGroup_ = NamedRadioGroup(this, "SlopeGroup", " Ground Slope", {"Flat", "Inclined"}, 2);
+    batterGroup_ = NamedRadioGroup(this, "BatterGroup", " Pile Batter ", {"Vertical", "Battered"}, 2);
     auto* angles = new QGridLayout;
     slopeBox_ = AngleBox(this, "GroundSlopeDataEdit", "Ground Slope Angle, deg.", angles, 0);
     slopeBox_->Configure(-MaxSlope, MaxSlope, false, 0);

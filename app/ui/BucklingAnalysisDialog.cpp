@@ -5,8 +5,9 @@
 #include "app/ui/DialogBoxes.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "model/InputCodes.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -32,9 +33,9 @@ TBucklingAnalysisDialog::TBucklingAnalysisDialog(QWidget* parent) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    PileBuckling_BCType_RadioGroup = new RadioGroup(
-        " Pile-head Condition Type ", {"Shear and Moment", "Shear and Slope", "Shear and Rotational Stiffness"}, 2, this);
-    PileBuckling_BCType_RadioGroup->setObjectName("PileBuckling_BCType_RadioGroup");
+    PileBuckling_BCType_RadioGroup =
+        NamedRadioGroup(this, "PileBuckling_BCType_RadioGroup", " Pile-head Condition Type ",
+                        {"Shear and Moment", "Shear and Slope", "Shear and Rotational Stiffness"}, 2);
     layout->addWidget(PileBuckling_BCType_RadioGroup);
 
     auto* grid = new QGridLayout;

@@ -5,9 +5,10 @@
 #include "app/ui/DialogBoxes.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,17 +23,16 @@ TKmatrixComputationControlsDlg::TKmatrixComputationControlsDlg(QWidget* parent) 
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     KmatrixComputationMethodRadioGroup =
-        new RadioGroup(" Computation Method for Stiffness Matrix ",
-                       {"Use Shear and Moment from Case 1", "Use Maximum Deflection and Rotation from Case 1",
-                        "Specify Maximum Deflection and Rotation (input required)"},
-                       1, this);
-    KmatrixComputationMethodRadioGroup->setObjectName("KmatrixComputationMethodRadioGroup");
+        NamedRadioGroup(this, "KmatrixComputationMethodRadioGroup", " Computation Method for Stiffness Matrix ",
+                        {"Use Shear and Moment from Case 1", "Use Maximum Deflection and Rotation from Case 1",
+                         "Specify Maximum Deflection and Rotation (input required)"},
+                        1);
     layout->addWidget(KmatrixComputationMethodRadioGroup);
-    DeflectionDistributionRadioGroup = new RadioGroup(" Computation Method for Displacements ",
-                                                      {"Logarithmically distributed deflections (unevenly spaced)",
-                                                       "Arithmetically distributed deflections (evenly spaced)"},
-                                                      1, this);
-    DeflectionDistributionRadioGroup->setObjectName("DeflectionDistributionRadioGroup");
+    DeflectionDistributionRadioGroup =
+        NamedRadioGroup(this, "DeflectionDistributionRadioGroup", " Computation Method for Displacements ",
+                        {"Logarithmically distributed deflections (unevenly spaced)",
+                         "Arithmetically distributed deflections (evenly spaced)"},
+                        1);
     layout->addWidget(DeflectionDistributionRadioGroup);
 
     auto* grid = new QGridLayout;

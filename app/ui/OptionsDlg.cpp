@@ -6,11 +6,12 @@
 #include "components/GridTable.h"
 #include "components/NumberText.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "components/ui/ScreenFit.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "components/ui/ButtonKeys.h"
 
 #include <QCheckBox>
@@ -170,16 +171,13 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     printRow->setColumnStretch(3, 1);
     right->addWidget(output);
 
-    EngrUnitsRadioGroup = new RadioGroup(" Engineering Units of Input Data and Computations ",
-                                         {"US Customary Units (inches, feet, and pounds)",
-                                          "SI Units (millimeters, meters and kilonewtons)"},
-                                         1, this);
-    EngrUnitsRadioGroup->setObjectName("EngrUnitsRadioGroup");
+    EngrUnitsRadioGroup = NamedRadioGroup(
+        this, "EngrUnitsRadioGroup", " Engineering Units of Input Data and Computations ",
+        {"US Customary Units (inches, feet, and pounds)", "SI Units (millimeters, meters and kilonewtons)"}, 1);
     right->addWidget(EngrUnitsRadioGroup);
 
-    ViewerRadioGroup = new RadioGroup(" Text Viewer Options ",
-                                      {"Use Internal Text Viewer (faster)", "Use External Viewing Program"}, 1, this);
-    ViewerRadioGroup->setObjectName("ViewerRadioGroup");
+    ViewerRadioGroup = NamedRadioGroup(this, "ViewerRadioGroup", " Text Viewer Options ",
+                                       {"Use Internal Text Viewer (faster)", "Use External Viewing Program"}, 1);
     boxes_[OptionBox::InternalViewer] = ViewerRadioGroup->Button(0);
     boxes_[OptionBox::ExternalViewer] = ViewerRadioGroup->Button(1);
     auto* viewerRow = new QHBoxLayout;

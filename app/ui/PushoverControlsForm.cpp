@@ -6,9 +6,10 @@
 #include "components/GridTable.h"
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,17 +29,15 @@ TPushover_Controls_Form::TPushover_Controls_Form(QWidget* parent) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    PIleheadBC_RadioGroup = new RadioGroup(" Pile-head Fixity Conditions ",
-                                           {"Pinned Head (deflection and zero moment)",
-                                            "Fixed Head (deflection and zero rotation)",
-                                            "Combined Pinned and Fixed Head Conditions"},
-                                           1, this);
-    PIleheadBC_RadioGroup->setObjectName("PIleheadBC_RadioGroup");
+    PIleheadBC_RadioGroup =
+        NamedRadioGroup(this, "PIleheadBC_RadioGroup", " Pile-head Fixity Conditions ",
+                        {"Pinned Head (deflection and zero moment)", "Fixed Head (deflection and zero rotation)",
+                         "Combined Pinned and Fixed Head Conditions"},
+                        1);
     layout->addWidget(PIleheadBC_RadioGroup);
-    DeflectionComputationMethodRadioGroup = new RadioGroup(
-        " Deflection Computation Method ",
-        {"Logarithmic (unevenly spaced)", "Arithmetic (evenly spaced)", "User-specified (input required)"}, 1, this);
-    DeflectionComputationMethodRadioGroup->setObjectName("DeflectionComputationMethodRadioGroup");
+    DeflectionComputationMethodRadioGroup = NamedRadioGroup(
+        this, "DeflectionComputationMethodRadioGroup", " Deflection Computation Method ",
+        {"Logarithmic (unevenly spaced)", "Arithmetic (evenly spaced)", "User-specified (input required)"}, 1);
     layout->addWidget(DeflectionComputationMethodRadioGroup);
 
     auto* grid = new QGridLayout;

@@ -4,7 +4,7 @@
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -34,9 +34,8 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     setWindowTitle("Shift Pile or Soil Elevations");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    typeGroup_ = new RadioGroup("Elevation Coordinate Type", {"Kalno Depth Coordinates", "Elevations Relative to Datum"},
-                                2, this);
-    typeGroup_->setObjectName("ElevationTypeRadioGroup");
+    typeGroup_ = NamedRadioGroup(this, "ElevationTypeRadioGroup", "Elevation Coordinate Type",
+                                 {"Kalno Depth Coordinates", "Elevations Relative to Datum"}, 2);
     auto* action = new QGroupBox("Action", this);
     auto* grid = new QGridLayout(action);
     groundBox_ = LengthBox(action, "GroundSurfaceElevationDataEdit", "Elevation of Ground Surface", grid, 0);

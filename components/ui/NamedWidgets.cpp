@@ -1,6 +1,7 @@
 #include "components/ui/NamedWidgets.h"
 
 #include "components/ui/DataEdit.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -39,6 +40,14 @@ QComboBox* NamedComboBox(QWidget* parent, const char* name)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     return combo;
+}
+
+RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
+                            int columns)
+{
+    auto* group = new RadioGroup(title, items, columns, parent);
+    group->setObjectName(name);
+    return group;
 }
 
 TDataEdit* GridNumberBox(QGridLayout* grid, int row, QWidget* parent, const char* name, const QString& labelName,

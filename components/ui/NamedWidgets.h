@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class RadioGroup;
 class TDataEdit;
 
 // The controls of a window made with the object name that the window's tests and its saved layout find
@@ -17,6 +19,8 @@ QPushButton* NamedPlainButton(QWidget* parent, const char* name, const QString& 
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& caption);
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 QComboBox* NamedComboBox(QWidget* parent, const char* name);
+RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
+                            int columns = 1);
 // A number box in a row of a grid with its label to the left: the label shows the box's caption and units
 // and is its buddy. An empty labelName leaves the label unnamed.
 TDataEdit* GridNumberBox(QGridLayout* grid, int row, QWidget* parent, const char* name, const QString& labelName,

@@ -2,7 +2,7 @@
 
 #include "components/ui/NamedWidgets.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <QVBoxLayout>
@@ -14,9 +14,9 @@ CasingPage::CasingPage(SectionPageHost& host) : host_(host)
     PageGrid g(this);
     g.Box("XsectFyCasingDataEdit", "CasingYieldStressLabel1");
     g.Box("XsectPileCasingModulusDataEdit", "Label15");
-    auto* core = Radio(this, "CoreGroup", "Core/Insert Type",
-                       {"Pipe", "H Section Strong Axis", "H Section Weak Axis", "AISC Section Strong Axis",
-                        "AISC Section Weak Axis"});
+    auto* core = NamedRadioGroup(
+        this, "CoreGroup", "Core/Insert Type",
+        {"Pipe", "H Section Strong Axis", "H Section Weak Axis", "AISC Section Strong Axis", "AISC Section Weak Axis"});
     g.Span(core);
     g.Box("XsectFyCoreDataEdit", "Label14");
     g.Box("CoreModulusDataEdit");

@@ -11,7 +11,7 @@
 #include "section/SectionEditSession.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ ConfinementPage::ConfinementPage(SectionPageHost& host) : host_(host)
     column->addWidget(NamedCheckBox(this, "ConfinedCheckBox", "Consider Confined Concrete"));
     column->addWidget(NamedCheckBox(this, "StrainHardeningCheckBox", "Use Strain Hardening"));
     auto* types = new QHBoxLayout;
-    types->addWidget(Radio(this, "RebarTypeRadioGroup", "Rebar Type", {"Spiral", "Hoop"}, 2));
+    types->addWidget(NamedRadioGroup(this, "RebarTypeRadioGroup", "Rebar Type", {"Spiral", "Hoop"}, 2));
     types->addStretch(1);
     column->addLayout(types);
     PageGrid g(this);

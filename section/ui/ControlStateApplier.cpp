@@ -1,7 +1,7 @@
 #include "section/ui/ControlStateApplier.h"
 
 #include "components/ui/DataEdit.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

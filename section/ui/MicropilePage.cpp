@@ -8,7 +8,7 @@
 #include "section/SectionEditSession.h"
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <algorithm>
@@ -32,7 +32,8 @@ MicropilePage::MicropilePage(SectionPageHost& host) : host_(host)
 {
     setObjectName("MicropilePage");
     QVBoxLayout* column = PageColumn(this);
-    auto* barType = Radio(this, "AllThreadTypeRadioGroup", " Bar Type ", {"Conventional", "Grade 75", "Grade 150"}, 3);
+    auto* barType =
+        NamedRadioGroup(this, "AllThreadTypeRadioGroup", " Bar Type ", {"Conventional", "Grade 75", "Grade 150"}, 3);
     column->addWidget(barType);
     PageGrid g(this);
     for (const char* name : MicropileBarLists) {

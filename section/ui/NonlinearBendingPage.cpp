@@ -8,7 +8,7 @@
 #include "section/SectionEditSession.h"
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <QHBoxLayout>
@@ -70,8 +70,8 @@ NonlinearBendingPage::NonlinearBendingPage(SectionPageHost& host) : host_(host)
 {
     setObjectName("Nonlinear_EI_TabSheet");
     QVBoxLayout* column = PageColumn(this);
-    auto* kind = Radio(this, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
-                       {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"});
+    auto* kind = NamedRadioGroup(this, "UserInput_NonlinearEI_RadioGroup", "Type of Nonlinear Bending Input Data ",
+                                 {"Nonlinear EI vs. Moment", "Nonlinear Moment vs. Curvature"});
     column->addWidget(kind);
     auto* byEI =
         NamedButton(this, "EditNonlinear_EI_Moment_Curvature_DataButton", "Edit Nonlinear EI, Moment, and Thrust Data");

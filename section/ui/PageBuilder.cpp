@@ -3,7 +3,6 @@
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/StepButtons.h"
-#include "section/ui/RadioGroup.h"
 
 #include <algorithm>
 
@@ -61,13 +60,6 @@ QComboBox* PageGrid::Combo(const char* name, const char* caption, const char* la
     grid_->addWidget(label, row_, 0);
     grid_->addWidget(combo, row_++, 1, Qt::AlignLeft);
     return combo;
-}
-
-RadioGroup* Radio(QWidget* parent, const char* name, const char* title, const QStringList& items, int columns)
-{
-    auto* group = new RadioGroup(title, items, columns, parent);
-    group->setObjectName(name);
-    return group;
 }
 
 namespace {

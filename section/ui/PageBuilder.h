@@ -10,7 +10,6 @@ class QGridLayout;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
-class RadioGroup;
 class StepButtons;
 class TDataEdit;
 
@@ -40,7 +39,6 @@ private:
     int row_ = 0;
 };
 
-RadioGroup* Radio(QWidget* parent, const char* name, const char* title, const QStringList& items, int columns = 1);
 // A read-only note that takes no focus.
 QPlainTextEdit* Memo(QWidget* parent, const char* name);
 // Gives a page the column its controls stand in from the top.

@@ -12,7 +12,7 @@
 #include "section/SectionScene.h"
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <memory>
@@ -43,12 +43,13 @@ PrestressingPage::PrestressingPage(SectionPageHost& host) : host_(host)
     auto* automatic = NamedCheckBox(this, "AutoPositionStrandsCheckBox", "&Automatically position strands");
     column->addWidget(automatic);
     auto* groups = new QHBoxLayout;
-    auto* family = Radio(this, "StrandFamilyTypeGroup", " Prestressing Strand Type ",
-                         {"Grade 250 ksi Lo-Lax", "Grade 270 ksi Lo-Lax", "Grade 300 ksi Lo-Lax", "Smooth Bars (145 ksi)",
-                          "Smooth Bars (160 ksi)", "Deformed Bars (150-160 ksi)"},
-                         2);
+    auto* family = NamedRadioGroup(this, "StrandFamilyTypeGroup", " Prestressing Strand Type ",
+                                   {"Grade 250 ksi Lo-Lax", "Grade 270 ksi Lo-Lax", "Grade 300 ksi Lo-Lax",
+                                    "Smooth Bars (145 ksi)", "Smooth Bars (160 ksi)", "Deformed Bars (150-160 ksi)"},
+                                   2);
     groups->addWidget(family);
-    groups->addWidget(Radio(this, "StrandPatternRadioGroup", "Strand Pattern", {"Circle", "Square", "Weak Sq."}));
+    groups->addWidget(
+        NamedRadioGroup(this, "StrandPatternRadioGroup", "Strand Pattern", {"Circle", "Square", "Weak Sq."}));
     groups->addStretch(1);
     column->addLayout(groups);
     PageGrid g(this);

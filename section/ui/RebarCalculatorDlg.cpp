@@ -3,7 +3,7 @@
 #include "components/ui/ButtonKeys.h"
 #include "components/ui/NamedWidgets.h"
 #include "platform/DecimalSeparator.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +36,7 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
 
     auto* options = new QVBoxLayout;
     auto group = [this, options](RadioGroup*& member, const char* name, const char* title, const QStringList& items, int item) {
-        member = new RadioGroup(title, items, 1, this);
-        member->setObjectName(name);
+        member = NamedRadioGroup(this, name, title, items);
         member->SetItemIndex(item);
         options->addWidget(member);
     };

@@ -19,7 +19,7 @@
 #include "section/SectionScene.h"
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
 #include "section/ui/SectionBinding.h"
 #include "section/ui/SectionPageHost.h"
@@ -41,8 +41,9 @@ RebarPage::RebarPage(SectionPageHost& host) : host_(host)
     column->addWidget(
         NamedCheckBox(this, "ContinueRebarCheckBox", "Continue Rebar Pattern and Size from Section Above"));
     auto* options = new QHBoxLayout;
-    auto* pattern = Radio(this, "RebarPatternGroup", "Rebar Pattern", {"Circle", "Rectangle", "Manual"}, 3);
-    auto* bundles = Radio(this, "BarBundleGroup", " Bar/Bundle Options ", {"Single Bars", "2-Bar Bundles", "3-Bar Bundles"}, 3);
+    auto* pattern = NamedRadioGroup(this, "RebarPatternGroup", "Rebar Pattern", {"Circle", "Rectangle", "Manual"}, 3);
+    auto* bundles = NamedRadioGroup(this, "BarBundleGroup", " Bar/Bundle Options ",
+                                    {"Single Bars", "2-Bar Bundles", "3-Bar Bundles"}, 3);
     options->addWidget(pattern);
     options->addWidget(bundles);
     options->addStretch(1);

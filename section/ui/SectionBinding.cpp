@@ -7,7 +7,7 @@
 #include "model/StrandTables.h"
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

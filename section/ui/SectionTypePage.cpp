@@ -1,9 +1,10 @@
 #include "section/ui/SectionTypePage.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "section/SectionEditSession.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/SectionPageHost.h"
 
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@ SectionTypePage::SectionTypePage(SectionPageHost& host) : host_(host)
     QStringList items;
     for (const char* item : SectionGroupItems)
         items << QString(item).trimmed();
-    auto* group = Radio(this, "SectionGroup", "Section Type and Shape", items, 2);
+    auto* group = NamedRadioGroup(this, "SectionGroup", "Section Type and Shape", items, 2);
     column->addWidget(group);
     column->addStretch(1);
     connect(group, &RadioGroup::itemClicked, this, &SectionTypePage::SectionGroupClick);

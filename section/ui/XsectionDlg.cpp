@@ -28,7 +28,7 @@
 #include "section/ui/NonlinearBendingPage.h"
 #include "section/ui/PageBuilder.h"
 #include "section/ui/PrestressingPage.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/RebarPage.h"
 #include "section/ui/SectionPaintBox.h"
 #include "section/ui/SectionPainter.h"
@@ -118,7 +118,7 @@ void TXsectionDlg::BuildWindow()
 
     // The drawing of the section and of the pile's profile, in the same place.
     auto* view = new QVBoxLayout;
-    auto* show = Radio(this, "ShowRadioGroup", " Show ", {"Section", "Profile"}, 2);
+    auto* show = NamedRadioGroup(this, "ShowRadioGroup", " Show ", {"Section", "Profile"}, 2);
     show->SetItemIndex(0);
     sectionBox_ = new SectionPaintBox(this);
     sectionBox_->setObjectName("SectionPaintBox1");

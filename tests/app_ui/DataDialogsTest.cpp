@@ -16,7 +16,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "section/ui/MicropilePage.h"
 #include "section/ui/NonlinearBendingPage.h"
 #include "section/ui/PrestressingPage.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/RebarPage.h"
 #include "section/ui/SectionPaintBox.h"
 #include "section/ui/SectionPainter.h"

@@ -12,7 +12,7 @@
 #include "section/ui/ConcreteSSChartDlg.h"
 #include "section/ui/ConfinementPage.h"
 #include "section/ui/M_EI_Crv_Chart_dlg.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
 #include "section/ui/RebarPage.h"
 #include "tests/support/TempFolder.h"

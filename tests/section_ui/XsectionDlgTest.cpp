@@ -9,7 +9,7 @@
 #include "section/SectionTables.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/DimensionsPage.h"
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 #include "section/ui/RebarPage.h"
 #include "section/ui/SectionTypePage.h"
 

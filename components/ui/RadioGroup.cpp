@@ -1,4 +1,4 @@
-#include "section/ui/RadioGroup.h"
+#include "components/ui/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
