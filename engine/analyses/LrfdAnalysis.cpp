@@ -5,6 +5,7 @@
 #include "model/InputCodes.h"
 #include "model/LrfdLoadTypes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,8 @@ Real ShearCapacity(const EngineInput& in, const AnalysisData& data, std::size_t 
     if (!section.record)
         return 0;
     Real top = section.record->SectTopShearCapacity;
-    Real bottom = section.type == SectionType::ElasticPlastic ? section.record->SectBotShearCapacity : top;
+    const SectionTypeInfo* type = FindSectionType(section.type);
+    Real bottom = type && type->shear == ShearCapacities::TopAndBottom ? section.record->SectBotShearCapacity : top;
     return std::max(Real(0), AlongSection(si, top, bottom, x)) * data.scale.force;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/soil/SoilProfile.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 #include "model/StrandTables.h"
 
 #include <algorithm>
@@ -61,24 +62,8 @@ const char* RefusalReason(int code)
 
 const char* SectionTypeName(int type)
 {
-    switch (type) {
-    case SectionType::Rectangular: return "rectangular concrete";
-    case SectionType::DrilledShaft: return "drilled shaft";
-    case SectionType::CasedShaft: return "cased drilled shaft";
-    case SectionType::CasedShaftWithCore: return "cased drilled shaft with core";
-    case SectionType::SteelPipe: return "steel pipe";
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed: return "prestressed concrete";
-    case SectionType::ElasticPlastic: return "elastic-plastic";
-    case SectionType::NonlinearEI: return "input nonlinear bending";
-    case SectionType::SteelHStrong: case SectionType::SteelHWeak: return "steel H";
-    case SectionType::RolledShapeStrong: case SectionType::RolledShapeWeak: return "rolled steel shape";
-    default: return "elastic";
-    }
+    const SectionTypeInfo* info = FindSectionType(type);
+    return info ? info->engineName : "unknown";
 }
 
 const char* PyModelName(int code)
@@ -174,20 +159,19 @@ template <class Error, class Warning>
 void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& name, Error error, Warning warning)
 {
     const InUsUnits us(uscs ? 1 : 2);
-    const int type = r.i_SectionType;
-    const bool bars = type == SectionType::Rectangular || type == SectionType::DrilledShaft ||
-                      type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
-    const bool concrete = bars || SectionType::IsPrestressed(type);
-    const bool rolled = type == SectionType::RolledShapeStrong || type == SectionType::RolledShapeWeak;
-    const bool rectangular = type == SectionType::Rectangular || SectionType::IsSteelH(type) ||
+    const SectionTypeInfo& type = *FindSectionType(r.i_SectionType);
+    const bool bars = type.materials.rebar;
+    const bool concrete = type.materials.concrete;
+    const bool rolled = type.form == SectionForm::RolledShape;
+    const bool rectangular = type.form == SectionForm::Rectangular || type.form == SectionForm::SteelH ||
                              (rolled && r.AISCitype != 12);
     const Real size = rectangular ? std::min(r.SectRectWidth, r.SectRectDepth) : r.SectWidthDiameter;
     if (size <= 0 || (concrete && r.SectFpc <= 0))
         error(EngineCode::SectionDimensionsZero, name + ": zero values were entered for the pile diameter or the concrete strength.");
     // A wall of half the diameter or more leaves no bore: a pipe's ring would be taken as a solid bar, and a
     // casing would leave no room for its concrete.
-    const bool pipe = type == SectionType::SteelPipe || (rolled && r.AISCitype == 12);
-    const bool casing = type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore;
+    const bool pipe = type.form == SectionForm::SteelPipe || (rolled && r.AISCitype == 12);
+    const bool casing = type.form == SectionForm::CasedShaft || type.form == SectionForm::CasedShaftWithCore;
     if ((pipe || casing) && size > 0 && r.SectCasingWallThick >= size / 2)
         error(EngineCode::SectionDimensionsZero, name + ": the wall thickness of the " + (pipe ? "pipe" : "casing") +
                        " is one-half of its diameter or more.");
@@ -198,18 +182,18 @@ void NonlinearSectionChecks(const SectionRec& r, bool uscs, const std::string& n
                     uscs ? "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 2,000 psi or larger than 8,000 psi. You should check your input for accuracy."
                          : "An unreasonable input value for compressive strength of concrete has been specified. The input value is either smaller than 13790 kPa or larger than 55,160 kPa. You should check your input for accuracy.");
     }
-    if (SectionType::IsPrestressed(type))
+    if (type.materials.strands)
         PrestressChecks(r, uscs, name, warning);
-    if (type == SectionType::NonlinearEI)
+    if (type.form == SectionForm::NonlinearEI)
         NonlinearBendingChecks(r, name, error, warning);
     if (!bars)
         return;
     // Only the rectangle and the drilled shaft carry transverse reinforcement: a spiral (1) or hoops (2).
-    if ((type == SectionType::Rectangular || type == SectionType::DrilledShaft) && r.b_SectConfined &&
+    if (type.confinement && r.b_SectConfined &&
         r.i_SectConfRebarType != 1 && r.i_SectConfRebarType != 2)
         error(EngineCode::ReinforcementTypeUnrecognised, name + ": the type " + Int(r.i_SectConfRebarType) +
                        " of the transverse reinforcement is unrecognised; it must be 1 (spiral) or 2 (hoop).");
-    const bool manual = type == SectionType::Rectangular ? r.i_SectRebarPattern == 2 : !r.b_SectRebarInCircle;
+    const bool manual = type.form == SectionForm::Rectangular ? r.i_SectRebarPattern == 2 : !r.b_SectRebarInCircle;
     // In 64 bits: a file can give bar and bundle counts whose product leaves the range of int.
     const long long count = manual ? r.i_ManualNumBars
                                    : static_cast<long long>(r.i_SectNumBars) * std::max(1, r.i_SectNumBarsInBundle);
@@ -313,7 +297,8 @@ ValidationResult ValidateInput(const EngineInput& in)
         const SectionInput& s = in.sections[static_cast<std::size_t>(i)];
         std::string name = "Section " + Int(i + 1);
         totalLength += s.length;
-        if (s.type < SectionType::Rectangular || s.type > SectionType::RolledShapeWeak || s.type == SectionType::Micropile) {
+        const SectionTypeInfo* type = FindSectionType(s.type);
+        if (!type || !type->analysed) {
             error(EngineCode::SectionTypeUnrecognised, name + ": the section type " + Int(s.type) + " is not recognised.");
             continue;
         }

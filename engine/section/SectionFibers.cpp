@@ -6,6 +6,7 @@
 #include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 #include "model/StrandTables.h"
 
 #include <algorithm>
@@ -344,25 +345,8 @@ struct Builder {
 
 bool HasFiberModel(int sectionType)
 {
-    switch (sectionType) {
-    case SectionType::Rectangular:
-    case SectionType::DrilledShaft:
-    case SectionType::CasedShaft:
-    case SectionType::SteelPipe:
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed:
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak:
-    case SectionType::CasedShaftWithCore:
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak:
-    case SectionType::NonlinearEI: return true;
-    default: return false;
-    }
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    return type && type->fibreModel;
 }
 
 namespace {
@@ -416,15 +400,13 @@ MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& t
     return c;
 }
 
-Outline PrestressedOutline(int type, Real w, Real chamfer)
+Outline PrestressedOutline(PrestressOutline shape, Real w, Real chamfer)
 {
-    if (type == SectionType::RoundPrestressed || type == SectionType::HollowRoundPrestressed)
+    if (shape == PrestressOutline::Round)
         return Outline::Disc(w);
     Real h = w / 2;
     // Corners cut by the chamfer; a regular octagon has its corners cut at (√2 − 1) w / 2 from each flat.
-    Real c = type == SectionType::OctagonalPrestressed || type == SectionType::HollowOctagonalPrestressed
-                 ? (1 - (std::sqrt(Real(2)) - 1)) * h
-                 : std::clamp(chamfer, Real(0), h);
+    Real c = shape == PrestressOutline::Octagon ? (1 - (std::sqrt(Real(2)) - 1)) * h : std::clamp(chamfer, Real(0), h);
     if (c <= 0)
         return Outline::Rectangle(w, w);
     Outline o;
@@ -442,8 +424,13 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
     out = SectionFibers{};
     out.limits.nominalStrain = nominalStrain;
     Builder b{r, u, out};
-    switch (r.i_SectionType) {
-    case SectionType::Rectangular: {
+    const SectionTypeInfo* type = FindSectionType(r.i_SectionType);
+    if (!type || !type->fibreModel) {
+        out.problem = "This section type has no fibre model.";
+        return EngineCode::NotSupported;
+    }
+    switch (type->form) {
+    case SectionForm::Rectangular: {
         Real w = r.SectRectWidth, d = r.SectRectDepth;
         out.width = b.Dim(w);
         b.Concrete();
@@ -456,21 +443,19 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.ShearCapacity(b.Dim(w), b.Dim(d - r.SectRebarCover - r.SectBarDiam / 2), std::max(2, r.i_SectConfLegsX));
         break;
     }
-    case SectionType::SteelHStrong:
-    case SectionType::SteelHWeak:
-    case SectionType::RolledShapeStrong:
-    case SectionType::RolledShapeWeak: {
-        const int type = r.i_SectionType;
+    case SectionForm::SteelH:
+    case SectionForm::RolledShape: {
+        const bool hSection = type->form == SectionForm::SteelH;
         Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
         int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
-        if (!SectionType::IsSteelH(type) && r.AISCitype == PipeFamilyCode) {
+        if (!hSection && r.AISCitype == PipeFamilyCode) {
             out.width = b.Dim(r.SectWidthDiameter);
             out.section.AddLayers(Outline::Ring(out.width, b.Dim(r.SectCasingWallThick)), steel, SteelLayers);
         } else {
             RolledShape shape;
-            if (!RolledShapeOutline(SectionType::IsSteelH(type) ? 0 : r.AISCitype, r.AISCname, b.Dim(r.SectRectWidth),
+            if (!RolledShapeOutline(hSection ? 0 : r.AISCitype, r.AISCname, b.Dim(r.SectRectWidth),
                                     b.Dim(r.SectRectDepth), b.Dim(r.FlangeThickness), b.Dim(r.WebThickness),
-                                    type == SectionType::SteelHStrong || type == SectionType::RolledShapeStrong, shape)) {
+                                    type->strongAxis, shape)) {
                 out.problem = "The steel shape of the section has no dimensions, or its family has no model.";
                 return EngineCode::SectionDimensionsZero;
             }
@@ -488,26 +473,26 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.SteelLimits(fy, es);
         break;
     }
-    case SectionType::DrilledShaft:
-    case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore:
-    case SectionType::SteelPipe: {
+    case SectionForm::DrilledShaft:
+    case SectionForm::CasedShaft:
+    case SectionForm::CasedShaftWithCore:
+    case SectionForm::SteelPipe: {
         // Drilled shaft, cased shaft and steel pipe: a steel casing around concrete with bars, or either alone;
         // a steel core at the centre takes up concrete.
-        int type = r.i_SectionType;
-        Real d = r.SectWidthDiameter, t = type == SectionType::DrilledShaft ? 0 : r.SectCasingWallThick, inside = d - 2 * t;
+        const SectionForm form = type->form;
+        Real d = r.SectWidthDiameter, t = form == SectionForm::DrilledShaft ? 0 : r.SectCasingWallThick, inside = d - 2 * t;
         out.width = b.Dim(d);
-        if (type != SectionType::DrilledShaft) {
+        if (form != SectionForm::DrilledShaft) {
             Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
             int casing = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
             out.section.AddLayers(Outline::Ring(b.Dim(d), b.Dim(t)), casing, SteelLayers);
-            if (type == SectionType::SteelPipe) {
+            if (form == SectionForm::SteelPipe) {
                 b.SteelLimits(fy, es);
                 break;
             }
         }
         Outline fill = Outline::Disc(b.Dim(inside)), taken;
-        if (type == SectionType::CasedShaftWithCore) {
+        if (form == SectionForm::CasedShaftWithCore) {
             if (!b.Core(taken)) {
                 out.problem = "The steel core of the section has no dimensions.";
                 return EngineCode::SectionDimensionsZero;
@@ -518,7 +503,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         std::vector<Builder::Bar> placed;
         if (!b.PlaceBars(inside, inside, true, r.b_SectRebarOffset ? r.SectRebarOffset : 0, placed))
             return b.placementCode;
-        if (type == SectionType::DrilledShaft)
+        if (form == SectionForm::DrilledShaft)
             b.RoundConcrete(d, Builder::TotalArea(placed));
         else
             out.section.AddLayers(fill, b.concrete, ConcreteLayers);
@@ -526,7 +511,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         b.ShearCapacity(b.Dim(inside), 0.8L * b.Dim(inside), 2);
         break;
     }
-    case SectionType::NonlinearEI: {
+    case SectionForm::NonlinearEI: {
         out.width = b.Dim(r.SectWidthDiameter);
         const bool byCurvature = r.b_InpNLEI_InputMvsCurv && !r.b_InpNLEI_InputMvsEI;
         for (int t = 1; t <= std::min(r.i_InpNLEI_Num_AxialThrusts, MaxNLEIThrusts); ++t) {
@@ -563,26 +548,22 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
                   [](const MomentCurvatureCurve& a, const MomentCurvatureCurve& b) { return a.thrust < b.thrust; });
         break;
     }
-    case SectionType::RoundPrestressed:
-    case SectionType::HollowRoundPrestressed:
-    case SectionType::SquarePrestressed:
-    case SectionType::HollowSquarePrestressed:
-    case SectionType::OctagonalPrestressed:
-    case SectionType::HollowOctagonalPrestressed: {
+    case SectionForm::Prestressed: {
         // Prestressed piles: the outline less its void, strands with the strains of the effective prestress.
-        const int type = r.i_SectionType;
         Real w = r.SectWidthDiameter;
         out.width = b.Dim(w);
         b.Concrete();
-        Outline outline = PrestressedOutline(type, b.Dim(w), b.Dim(r.SectChamfer));
-        if (SectionType::IsHollowPrestressed(type) && r.SectCoreVoidDiameter > 0)
+        Outline outline = PrestressedOutline(type->outline, b.Dim(w), b.Dim(r.SectChamfer));
+        if (type->hollow && r.SectCoreVoidDiameter > 0)
             outline.Add(Outline::Disc(b.Dim(r.SectCoreVoidDiameter)), -1);
         out.section.AddLayers(outline, b.concrete, ConcreteLayers);
         if (int code = b.Strands(w); code != 0)
             return code;
         break;
     }
-    default: out.problem = "This section type has no fibre model."; return EngineCode::NotSupported;
+    case SectionForm::Elastic:
+    case SectionForm::ElasticPlastic:
+    case SectionForm::Micropile: break; // no fibre model, refused above
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/section/FiberSection.h"
 #include "engine/section/MomentCurvature.h"
 #include "engine/common/UnitScale.h"
+#include "model/SectionTypes.h"
 
 #include <string>
 
@@ -34,13 +35,13 @@ MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& t
 // Ultimate concrete strain of the design code of the interaction diagram: 0 AASHTO, 1 ACI 318, 2 Eurocode 2.
 Real NominalConcreteStrain(int designCode);
 
-// Builds the fibre model; returns 0 or the input or runtime code that refuses the section.
 // The concrete outline of a prestressed pile of width (or diameter) w, without its void.
-Outline PrestressedOutline(int type, Real w, Real chamfer);
+Outline PrestressedOutline(PrestressOutline shape, Real w, Real chamfer);
 
 // Whether the section type has a fibre model here.
 bool HasFiberModel(int sectionType);
 
+// Builds the fibre model; returns 0 or the input or runtime code that refuses the section.
 int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStrain, SectionFibers& out);
 
 } // namespace kalno::engine
