@@ -389,11 +389,11 @@ const std::vector<PyModelInfo>& Table()
          "(psi), rock mass modulus (psi)",
          " = top gamma (kN/m3), qu (kPa), mi index#, Poisson's ratio, Geological Strength Index, Intact rock modulus "
          "(kPa), rock mass modulus (kPa)", "Massive Rock", {0, 0, 128},
-         {H::Cross, {128, 0, 0}}},
+         {H::Cross, {128, 0, 0}}, true},
         {PyModelCode::Loess, "Loess", "Loess", "Loess", "Loess", LoessTable, SoilFamily::Other,
          {UnitWeight, P::ConeTipResistance}, {}, " = soil type number for loess, Xtop (ft), Xbot(ft)",
          " = top gamma (pcf), q_c (psi) for loess", " = top gamma (kN/m3), q_c (kPa) for loess", "Loess (silt)", {255, 0, 0},
-         {H::DiagCross, {255, 0, 255}}},
+         {H::DiagCross, {255, 0, 255}}, false, true},
         {PyModelCode::CementedSilt, "Silt (cemented c-phi)", "Cem. Silt", "Cemented c-phi", "Silts", SiltsTable,
          SoilFamily::Other, {UnitWeight, Cohesion, FrictionAngle, Eps50, SubgradeK},
          {{P::FrictionAngle, EngineCode::SiltFrictionNotPositive, "the friction angle of the silt"}, PositiveCohesion(EngineCode::SiltCohesionNotPositive)},

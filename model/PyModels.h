@@ -99,6 +99,10 @@ struct PyModelInfo {
     RgbColour profileColour;
     // The layer's band in the side view and in the soil column beside a depth graph.
     LayerFill layerFill;
+    // How the SOIL LAYERS block writes the property lines where they depart from the plain form: the choice
+    // columns numbered from 0 (the rock types of massive rock) and a tab before the comment (loess).
+    bool choicesFromZero = false;
+    bool tabBeforeComment = false;
 };
 
 // Every model, by code from 1.

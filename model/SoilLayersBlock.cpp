@@ -30,14 +30,28 @@ std::string PropertyComment(int code, bool uscs, bool top)
     return top ? text : ReplaceAll(text, "top", "bot");
 }
 
+// The model's properties hold a user-input p-y curve, whose points follow its property line.
+bool HoldsUserCurve(int code)
+{
+    const PyModelInfo* model = FindPyModel(code);
+    return model && PropertyColumn(*model, PyProperty::UserCurve) >= 0;
+}
+
+// What the file adds to a choice's number in the table, which counts from 1.
+int ChoiceOffset(int code)
+{
+    const PyModelInfo* model = FindPyModel(code);
+    return model && model->choicesFromZero ? 1 : 0;
+}
+
 // One property line: the row's values in column order. The choice columns (the soil test of the
-// Piedmont model, the rock type of massive rock) are integers; the rock type is written from 0.
+// Piedmont model, the rock type of massive rock) are integers.
 ValueLine PropertyLine(const TGridTable& props, int row, int code)
 {
     ValueLine line;
     for (int c = 0; c < props.ColCount(); ++c) {
         if (props.GetColumn(c).Kind() != ColumnKind::Float)
-            line.Int(props.GetIntValue(c, row) - (code == PyModelCode::MassiveRock ? 1 : 0));
+            line.Int(props.GetIntValue(c, row) - ChoiceOffset(code));
         else
             line.Float(props.GetFloatValue(c, row));
     }
@@ -49,7 +63,7 @@ void ReadPropertyLine(const ParsedLine& words, TGridTable& props, int row, int c
     for (int c = 0; c < props.ColCount(); ++c) {
         const ParsedValue& word = words[static_cast<std::size_t>(c)];
         if (props.GetColumn(c).Kind() != ColumnKind::Float) {
-            const int value = word.AsInteger() + (code == PyModelCode::MassiveRock ? 1 : 0);
+            const int value = word.AsInteger() + ChoiceOffset(code);
             const int choices = props.GetColumn(c).GetEnumCount();
             if (value < 1 || value > choices)
                 throw EInputFileError("The choice " + std::to_string(value) + " of column " + std::to_string(c + 1) +
@@ -61,11 +75,11 @@ void ReadPropertyLine(const ParsedLine& words, TGridTable& props, int row, int c
     }
 }
 
-void WriteUserCurve(const BlockWriteContext& ctx, const TGridTable& props, int row, bool uscs)
+void WriteUserCurve(const BlockWriteContext& ctx, const TGridTable& props, int row, int code, bool uscs)
 {
     const TGridTable* points = props.GetDataValue(1, row);
     const int n = points ? points->RowCount() : 0;
-    ctx.Line(ValueLine().Float(props.GetFloatValue(0, row)).Int(n).Comment(PropertyComment(PyModelCode::UserCurves, uscs, row == 0)));
+    ctx.Line(ValueLine().Float(props.GetFloatValue(0, row)).Int(n).Comment(PropertyComment(code, uscs, row == 0)));
     for (int p = 0; p < n; ++p)
         ctx.Line(ValueLine()
                      .Float(points->GetFloatValue(0, p))
@@ -102,12 +116,12 @@ void WriteSoilLayersBlock(const BlockWriteContext& ctx)
         if (!KnownModel(code) || !props)
             continue;
         for (int row = 0; row < 2; ++row) {
-            if (code == PyModelCode::UserCurves) {
-                WriteUserCurve(ctx, *props, row, uscs);
+            if (HoldsUserCurve(code)) {
+                WriteUserCurve(ctx, *props, row, code, uscs);
                 continue;
             }
             ValueLine line = PropertyLine(*props, row, code);
-            if (code == PyModelCode::Loess)
+            if (KnownModel(code)->tabBeforeComment)
                 line.Comment("\t");
             ctx.Line(line.Comment(PropertyComment(code, uscs, row == 0)));
         }
@@ -129,7 +143,7 @@ void ReadSoilLayers(BlockReadContext& ctx, const std::function<int(int number, i
         if (!props)
             throw EInputFileError("Soil layer " + std::to_string(r + 1) + " has no property table");
         for (int row = 0; row < 2; ++row) {
-            if (code == PyModelCode::UserCurves)
+            if (HoldsUserCurve(code))
                 ReadUserCurve(ctx, *props, row);
             else
                 ReadPropertyLine(ctx.reader.readLineParsed(), *props, row, code);
@@ -142,7 +156,7 @@ void ReadSoilLayersSection(BlockReadContext& ctx)
     ReadSoilLayers(ctx, [](int code, int layer) {
         if (!KnownModel(code))
             throw EInputFileError("The soil type number " + std::to_string(code) + " of layer " + std::to_string(layer) +
-                                  " is outside 1 to 17");
+                                  " is outside 1 to " + std::to_string(OfferedPyModels().size()));
         return code;
     });
 }
