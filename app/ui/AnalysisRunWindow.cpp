@@ -2,7 +2,9 @@
 
 #include "app/ControllerRunDocument.h"
 #include "app/EngineLibrary.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "platform/Services.h"
 #include "results/ResultLoading.h"
 
@@ -87,6 +89,6 @@ bool AnalysisRunWindow::ReadPlotData(const std::string& plotFile)
 // went and the results window showing what was computed.
 void AnalysisRunWindow::ShowResultsWindow(bool stiffness)
 {
-    form_.StatusPanel(0)->setText(QString::fromStdString(form_.Results().RunFinishedStatus()));
-    form_.ShowResultsWindow(stiffness);
+    form_.Frame().StatusPanel(0)->setText(QString::fromStdString(form_.Results().RunFinishedStatus()));
+    form_.Windows().ShowResultsWindow(stiffness);
 }

@@ -1,6 +1,7 @@
 #include "app/ui/BatchRunWindow.h"
 
 #include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
 #include "components/TextFile.h"
 #include "components/ui/DataEdit.h"
@@ -162,7 +163,7 @@ void TBatch_Mode_Controls_Form::Clear_File_List_BitBtnClick()
 {
     list_.Clear();
     log_->clear();
-    form_.AnalysisRun().Batch().RunMessagesMemo.clear();
+    form_.Windows().AnalysisRun().Batch().RunMessagesMemo.clear();
     RefreshBatchFileList();
 }
 
@@ -181,7 +182,7 @@ void TBatch_Mode_Controls_Form::Run_All_BitBtnClick()
     // The runs save their files, but a batch leaves the recent files as they were.
     const RecentFiles recent = form_.Controller().Settings().recentFiles;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string done = RunAllAnalyses(list_, form_.AnalysisRun().Batch(), *this);
+    const std::string done = RunAllAnalyses(list_, form_.Windows().AnalysisRun().Batch(), *this);
     QApplication::restoreOverrideCursor();
     form_.Controller().Settings().recentFiles = recent;
     ShowLog();
@@ -200,7 +201,7 @@ void TBatch_Mode_Controls_Form::Save_Log_File_ButtonClick()
     if (!choice)
         return;
     std::string text;
-    for (const std::string& line : form_.AnalysisRun().Batch().RunMessagesMemo)
+    for (const std::string& line : form_.Windows().AnalysisRun().Batch().RunMessagesMemo)
         text += line + "\r\n";
     try {
         WriteTextFile(choice->fileName, text);
@@ -216,7 +217,7 @@ bool TBatch_Mode_Controls_Form::OpenForBatch(const std::string& fileName)
     return form_.Controller().OpenForBatch(fileName);
 }
 
-void TBatch_Mode_Controls_Form::RunAnalysis() { form_.AnalysisRun().CompRunClick(); }
+void TBatch_Mode_Controls_Form::RunAnalysis() { form_.Windows().AnalysisRun().CompRunClick(); }
 
 void TBatch_Mode_Controls_Form::Progress(int filesDone)
 {
@@ -227,5 +228,5 @@ void TBatch_Mode_Controls_Form::Progress(int filesDone)
 
 void TBatch_Mode_Controls_Form::ShowLog()
 {
-    log_->setPlainText(Lines(form_.AnalysisRun().Batch().RunMessagesMemo).join('\n'));
+    log_->setPlainText(Lines(form_.Windows().AnalysisRun().Batch().RunMessagesMemo).join('\n'));
 }

@@ -1,84 +1,48 @@
 #include "app/ui/MainForm.h"
-#include "app/ui/StatusBarPanel.h"
 
 #include "app/CommandTable.h"
 #include "app/DataTableCommands.h"
 #include "app/FileNames.h"
-#include "app/ProgramFiles.h"
 #include "app/OptionsRules.h"
-#include "app/ui/AboutBox.h"
-#include "app/ui/AboutVersionNumbersForm.h"
 #include "app/ui/AnalysisRunWindow.h"
-#include "app/ui/BatchRunWindow.h"
-#include "app/ui/AxialThrustDlg.h"
 #include "app/ui/BucklingAnalysisDialog.h"
-#include "app/ui/KmatrixControlsDlg.h"
-#include "app/ui/OptionsDlg.h"
-#include "app/ui/ProjectInformationDlg.h"
-#include "app/ui/PushoverControlsForm.h"
-#include "app/ui/CalculatorDialog.h"
-#include "app/ui/DataToolDialogs.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/CommandIcons.h"
+#include "app/ui/DataToolDialogs.h"
+#include "app/ui/KmatrixControlsDlg.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
-#include "app/ui/NewUserDialog.h"
-#include "app/ui/TextViewerDialog.h"
-#include "app/ui/UpdateQueryDialog.h"
-#include "components/StringUtils.h"
-#include "components/ui/TableChartEditor.h"
+#include "app/ui/PushoverControlsForm.h"
 #include "components/GridTable.h"
-#include "components/ui/TableEditor.h"
-#include "components/ui/ScreenFit.h"
 #include "components/WindowPlacement.h"
+#include "components/ui/ScreenFit.h"
+#include "components/ui/TableChartEditor.h"
+#include "components/ui/QtString.h"
+#include "components/ui/TableEditor.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/GraphCommands.h"
-#include "model/InputTables.h"
-#include "results/SummaryCharts.h"
-#include "results/ui/ExportDlg.h"
-#include "results/ui/StiffnessGraphForm.h"
-#include "results/ui/SummaryGraphForm.h"
-#include "results/ui/GraphCommandHandlers.h"
 #include "results/PlotGeometry.h"
+#include "results/ui/GraphCommandHandlers.h"
 #include "results/ui/PlotForm.h"
-#include "results/ui/GraphFontSettingsForm.h"
-#include "results/ui/PresentationChartForm.h"
 #include "results/ui/PlotWindows.h"
-#include "results/ui/SideViewForm.h"
-#include "results/ui/SoilPropertyForm.h"
+#include "results/ui/PresentationChartForm.h"
 #include "results/ui/SectionSelectorDialog.h"
-#include "section/ShapesDatabase.h"
-#include "section/ui/XsectionDlg.h"
 
-#include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMimeData>
-#include <QStatusBar>
 #include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A captioned button breaks its caption over two lines, as the wide buttons of the toolbar show it.
-QString LargeCaption(std::string_view text)
-{
-    QString caption = Q(text);
-    const qsizetype space = caption.indexOf(' ');
-    if (space > 0)
-        caption[space] = '\n';
-    return caption;
-}
 
 // What the options change in the main window: its states follow the data at once, while the dialog is open.
 class MainWindowOptionsEffects : public OptionsEffects {
@@ -93,17 +57,17 @@ public:
     void ConvertUnits(int units) override
     {
         form_.Controller().ConvertUnits(units);
-        form_.ReloadAnalysisControls();
+        form_.Windows().ReloadAnalysisControls();
         form_.setWindowTitle(Q(form_.Controller().Caption()));
     }
     void OptionsChanged() override
     {
         form_.Controller().SetDataChanged(true);
-        form_.StatusPanel(1)->setText(Q(form_.Controller().UnitsStatusText()));
-        form_.StatusPanel(2)->setText(Q(form_.Controller().ModeStatusText()));
+        form_.Frame().StatusPanel(1)->setText(Q(form_.Controller().UnitsStatusText()));
+        form_.Frame().StatusPanel(2)->setText(Q(form_.Controller().ModeStatusText()));
         form_.UpdateSpeedButtons();
     }
-    void ShowLoadingStatus(const std::string& text) override { form_.StatusPanel(3)->setText(Q(text)); }
+    void ShowLoadingStatus(const std::string& text) override { form_.Frame().StatusPanel(3)->setText(Q(text)); }
 
 private:
     MainForm& form_;
@@ -131,29 +95,25 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     new WorkspaceFitter(*mdi_);
     setCentralWidget(mdi_);
 
-    textViewer_ = new TextViewerDialog(this);
-    calculator_ = new CalculatorDialog(this);
-    exportDlg_ = new TDlgExport(this);
-    batchForm_ = new TBatch_Mode_Controls_Form(*this);
-    newUser_ = new NewUserDialog(this);
-    updateQuery_ = new UpdateQueryDialog(this);
-    aboutBox_ = new TAboutBox(*newUser_, context_.modal, this);
-    helpPages_ = new TAboutVersionNumbersForm(this);
-    analysisRun_ = std::make_unique<AnalysisRunWindow>(*this, programFolder);
-    dataTools_ = std::make_unique<DataToolDialogs>(this, controller_, programFolder);
-    dlgTitle_ = new TdlgTitle(this);
-    optionsDlg_ = new TOptionsDlg(this);
-    pushoverControls_ = new TPushover_Controls_Form(this);
-    kmatrixControls_ = new TKmatrixComputationControlsDlg(this);
-    bucklingControls_ = new TBucklingAnalysisDialog(this);
-    axialThrust_ = new TAxialThrustDlg(this);
+    windows_ = std::make_unique<ChildWindows>(ChildWindows::Context{
+        *this, controller_, results_, context_.modal, *mdi_, graphFonts_, programFolder, [this] { Refresh(); }});
     optionsEffects_ = std::make_unique<MainWindowOptionsEffects>(*this);
 
     RegisterOwnCommands();
     RegisterGraphCommands();
-    BuildMenus();
-    BuildToolbar();
-    BuildStatusBar();
+    frame_ = std::make_unique<MainWindowFrame>(
+        *this, MainWindowFrame::Commands{[this](const std::string& name) { RunCommand(name); },
+                                         [this](int slot) { FileMRUClick(slot); },
+                                         [this](int index) { WindowClick(index); }});
+    connect(frame_->Menu("FileMenu"), &QMenu::aboutToShow, this, &MainForm::FileMenuClick);
+    connect(frame_->Menu("DataMenu"), &QMenu::aboutToShow, this, &MainForm::DataMenuClick);
+    connect(frame_->Menu("ArrangeMenu"), &QMenu::aboutToShow, this, &MainForm::ArrangeMenuClick);
+    for (const char* name : {"ComputationMenu", "HelpMenu"})
+        connect(frame_->Menu(name), &QMenu::aboutToShow, this, [this] {
+            CommitTableEntries(false);
+            UpdateSpeedButtons();
+        });
+    connect(frame_->Menu("GraphicsMenu"), &QMenu::aboutToShow, this, &MainForm::UpdateSpeedButtons);
     resize(1280, 800);
 }
 
@@ -162,7 +122,7 @@ MainForm::~MainForm() { TableChartEditor::SetFileViewer({}); }
 
 void MainForm::RegisterOwnCommands()
 {
-    handlers_ = {
+    const std::pair<const char*, std::function<void()>> own[] = {
         {"FileNew", [this] { FileNewClick(); }},
         {"FileOpen", [this] { FileOpenClick(); }},
         {"FileSave", [this] { FileSaveClick(); }},
@@ -172,36 +132,38 @@ void MainForm::RegisterOwnCommands()
         {"Comp_View_Input_File", [this] { Comp_View_Input_FileClick(); }},
         {"CompOutput", [this] { CompOutputClick(); }},
         {"ViewRunMessageFile", [this] { ViewRunMessageFileClick(); }},
-        {"CompRun", [this] { analysisRun_->CompRunClick(); }},
+        {"CompRun", [this] { windows_->AnalysisRun().CompRunClick(); }},
         {"TextViewer1", [this] { TextViewer1Click(); }},
         {"ViewLRFDSummary1", [this] { controller_.ViewLRFDSummary(); }},
-        {"HelpAbout", [this] { HelpAboutClick(); }},
-        {"AboutVersionNumbers", [this] { ShowHelpPage(1); }},
-        {"ListofInputErrorMessages1", [this] { ShowHelpPage(2); }},
-        {"ListofRuntimeErrorMessages1", [this] { ShowHelpPage(3); }},
-        {"ListofWarningMessages1", [this] { ShowHelpPage(4); }},
-        {"ToolsMenuBatchRunControls1", [this] {
-             batchForm_->show();
-             batchForm_->raise();
-         }},
-        {"ToolsMenuSimpleCalculator1", [this] { ToolsMenuSimpleCalculator1Click(); }},
+        {"HelpAbout", [this] { windows_->RunAbout(); }},
+        {"AboutVersionNumbers", [this] { windows_->ShowHelpPage(1); }},
+        {"ListofInputErrorMessages1", [this] { windows_->ShowHelpPage(2); }},
+        {"ListofRuntimeErrorMessages1", [this] { windows_->ShowHelpPage(3); }},
+        {"ListofWarningMessages1", [this] { windows_->ShowHelpPage(4); }},
+        {"ToolsMenuBatchRunControls1", [this] { windows_->ShowBatchControls(); }},
+        {"ToolsMenuSimpleCalculator1", [this] { windows_->ShowCalculator(); }},
         {"DataXsectionDialog1", [this] { DataXsectionDialog1Click(); }},
-        {"DataTitle", [this] { DataTitleClick(); }},
-        {"DataAnalysisandOutputOptions1", [this] { DataAnalysisandOutputOptions1Click(); }},
-        {"DataAxLoads", [this] { DataAxLoadsClick(); }},
-        {"ControlsforComputationofPileheadStiffnessMatrix1", [this] { ShowAnalysisControls(*kmatrixControls_); }},
-        {"ControlsforComputationofPushoverAnalysis1", [this] { ShowAnalysisControls(*pushoverControls_); }},
-        {"ControlsforComputationofPileBucklingAnalysis1", [this] { ShowAnalysisControls(*bucklingControls_); }},
+        {"DataTitle", [this] { windows_->ShowProjectInformation(); }},
+        {"DataAnalysisandOutputOptions1", [this] { windows_->RunOptions(*optionsEffects_); }},
+        {"DataAxLoads", [this] { windows_->RunAxialThrust(); }},
+        {"ControlsforComputationofPileheadStiffnessMatrix1",
+         [this] { windows_->ShowAnalysisControls(windows_->KmatrixControls()); }},
+        {"ControlsforComputationofPushoverAnalysis1",
+         [this] { windows_->ShowAnalysisControls(windows_->PushoverControls()); }},
+        {"ControlsforComputationofPileBucklingAnalysis1",
+         [this] { windows_->ShowAnalysisControls(windows_->BucklingControls()); }},
         {"WindowCascade", [this] { CascadeWindows(); }},
         {"UsersManual1", [this] { controller_.OpenUsersManual(); }},
         {"TechnicalManual", [this] { controller_.OpenTechnicalManual(); }},
         {"DownloadUpdate1", [this] { controller_.DownloadUpdate(); }},
         {"ExportGraphstoExcel1", [this] { ExportGraphstoExcel1Click(); }},
     };
+    for (const auto& [name, handler] : own)
+        routes_.Route(name, handler);
     for (std::string_view command : DataTableCommands())
-        handlers_[std::string(command)] = [this, command] { RunDataTableCommand(command, controller_.Document()); };
-    dataTools_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
-        handlers_[name] = std::move(handler);
+        routes_.Route(std::string(command), [this, command] { RunDataTableCommand(command, controller_.Document()); });
+    windows_->DataTools().RegisterAll([this](const std::string& name, std::function<void()> handler) {
+        routes_.Route(name, std::move(handler));
     });
 }
 
@@ -221,37 +183,12 @@ void MainForm::RegisterGraphCommands()
         [this] { return controller_.Document().Data().i_NumSections; },
         [this](int numSections) { return AskSectionChoice(numSections); }});
     graphCommands_->SetWindowOpener(GraphWindow::Presentation, [this] { OpenPresentationCharts(); });
-    graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { OpenSideView(); });
-    graphCommands_->SetWindowOpener(GraphWindow::SoilProperties, [this] { OpenSoilProperties(); });
-    auto modal = [this](QDialog& dialog) { return context_.modal.Run(dialog); };
-    summaryForm_ = new TSummary_Graph_Form(
-        {results_.Store(),
-         [this] {
-             ResultInputs inputs;
-             controller_.Document().FillResultInputs(inputs);
-             return inputs;
-         },
-         [this] {
-             DataDocument& document = controller_.Document();
-             const InputTables* tables = document.Tables();
-             if (!tables) {
-                 static const InputTables none;
-                 tables = &none;
-             }
-             return SummarySelectionOf(document.Data(), *tables);
-         },
-         [this] { return controller_.Document().Data().FileName; }, modal},
-        this);
-    stiffnessForm_ = new TStiffness_2Graph_Form(
-        results_.Store(), [this] { return controller_.Document().Data().i_EngrUnits(); }, modal, this);
-    graphCommands_->SetWindowOpener(GraphWindow::Summary, [this] { ShowResultsWindow(false); });
-    graphCommands_->SetWindowOpener(GraphWindow::Stiffness, [this] {
-        stiffnessForm_->show();
-        stiffnessForm_->raise();
-        stiffnessForm_->FormActivate();
-    });
+    graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { windows_->OpenSideView(); });
+    graphCommands_->SetWindowOpener(GraphWindow::SoilProperties, [this] { windows_->OpenSoilProperties(); });
+    graphCommands_->SetWindowOpener(GraphWindow::Summary, [this] { windows_->ShowResultsWindow(false); });
+    graphCommands_->SetWindowOpener(GraphWindow::Stiffness, [this] { windows_->ShowStiffness(); });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
-        handlers_[name] = std::move(handler);
+        routes_.Route(name, std::move(handler));
     });
 }
 
@@ -275,134 +212,9 @@ void MainForm::OpenPresentationCharts()
                                    std::string(ApplicationTitle),
                                    [this](int numSections) { return AskSectionChoice(numSections); },
                                    [this](QDialog& dialog) { return context_.modal.Run(dialog); },
-                                   [this] { ShowGraphFontSettings(); }},
+                                   [this] { windows_->ShowGraphFontSettings(); }},
                                   this);
     context_.modal.Run(form);
-}
-
-void MainForm::ShowGraphFontSettings()
-{
-    if (!graphFontSettings_)
-        graphFontSettings_ = new TGraphFontSettingsForm(graphFonts_, this);
-    graphFontSettings_->show();
-    graphFontSettings_->raise();
-    graphFontSettings_->activateWindow();
-}
-
-void MainForm::BuildMenus()
-{
-    std::map<std::string, QMenu*> submenus;
-    for (const MenuInfo& m : MainMenus()) {
-        QMenu* menu = menuBar()->addMenu(Q(m.caption));
-        menu->setObjectName(Q(m.name));
-        menus_[std::string(m.name)] = menu;
-        for (const MenuItemInfo& item : MenuItems()) {
-            if (item.menu != m.menu)
-                continue;
-            if (item.name == "FileExit") {
-                // The recent files stand between their two separators, before Exit.
-                menu->addSeparator()->setObjectName("FileMRUBegin");
-                for (int slot = 0; slot < RecentFileSlots; ++slot) {
-                    QAction* recent = menu->addAction(QString());
-                    recent->setObjectName(QString("FileMRU%1").arg(slot));
-                    recent->setVisible(false);
-                    connect(recent, &QAction::triggered, this, [this, slot] { FileMRUClick(slot); });
-                    recentActions_.push_back(recent);
-                }
-                recentBreak_ = menu->addSeparator();
-                recentBreak_->setObjectName("FileMRUBreak");
-                recentBreak_->setVisible(false);
-            }
-            QMenu* target = menu;
-            if (!item.submenu.empty()) {
-                QMenu*& sub = submenus[std::string(item.submenu)];
-                if (!sub) {
-                    sub = menu->addMenu(Q(item.submenu));
-                    submenus_.push_back(sub);
-                }
-                target = sub;
-            } else if (item.separatorBefore) {
-                menu->addSeparator();
-            }
-            QAction* action = target->addAction(CommandIcon(item.name), Q(item.caption));
-            action->setObjectName(Q(item.name));
-            if (!item.shortcut.empty())
-                action->setShortcut(QKeySequence(Q(item.shortcut)));
-            if (item.helpTopic != 0)
-                action->setProperty("helpTopic", item.helpTopic);
-            const std::string name(item.name);
-            connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
-            action->setEnabled(false);
-            actions_[name] = action;
-        }
-        if (m.menu == MainMenu::Window) {
-            menu->addSeparator()->setObjectName("N1");
-            for (int i = 0; i < WindowMenuSlots; ++i) {
-                QAction* slotAction = menu->addAction(QString());
-                slotAction->setVisible(false);
-                connect(slotAction, &QAction::triggered, this, [this, slotAction] {
-                    WindowClick(slotAction->property("windowIndex").toInt());
-                });
-                windowSlots_.push_back(slotAction);
-            }
-        }
-    }
-    connect(menus_["FileMenu"], &QMenu::aboutToShow, this, &MainForm::FileMenuClick);
-    connect(menus_["DataMenu"], &QMenu::aboutToShow, this, &MainForm::DataMenuClick);
-    connect(menus_["ArrangeMenu"], &QMenu::aboutToShow, this, &MainForm::ArrangeMenuClick);
-    for (const char* name : {"ComputationMenu", "HelpMenu"})
-        connect(menus_[name], &QMenu::aboutToShow, this, [this] {
-            CommitTableEntries(false);
-            UpdateSpeedButtons();
-        });
-    connect(menus_["GraphicsMenu"], &QMenu::aboutToShow, this, &MainForm::UpdateSpeedButtons);
-}
-
-void MainForm::BuildToolbar()
-{
-    for (int row = 1; row <= 2; ++row) {
-        if (row == 2)
-            addToolBarBreak();
-        // Named for a screen reader and the toolbars' menu by what they hold.
-        auto* bar = new QToolBar(row == 1 ? "Data, Analysis and Results" : "More Data and Graphs", this);
-        bar->setObjectName(row == 1 ? "SpeedButtonPanel" : "SpeedButtonPanel2");
-        bar->setMovable(false);
-        bar->setIconSize(QSize(18, 18));
-        addToolBar(Qt::TopToolBarArea, bar);
-        for (const ToolButtonInfo& info : ToolButtons()) {
-            if (info.row != row)
-                continue;
-            auto* button = new QToolButton(bar);
-            button->setObjectName(Q(info.name));
-            button->setAutoRaise(true);
-            button->setIcon(ToolButtonIcon(info.name));
-            if (info.large) {
-                button->setText(LargeCaption(info.text));
-                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            } else {
-                button->setToolTip(Q(info.text));
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            }
-            const std::string command(info.command);
-            connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
-            button->setEnabled(false);
-            QAction* holder = bar->addWidget(button);
-            holder->setVisible(info.visible);
-            buttons_[std::string(info.name)] = button;
-        }
-    }
-}
-
-void MainForm::BuildStatusBar()
-{
-    const std::pair<const char*, int> panels[] = {
-        {"Ready for Input", 500}, {"USCS Units", 125}, {"Conventional Analysis Mode", 225}, {"Static Loading", 50}};
-    for (auto [text, width] : panels) {
-        auto* label = new StatusBarPanel(text, width, statusPanels_.empty(), this);
-        label->setFont(QFont("Arial"));
-        statusBar()->addPermanentWidget(label);
-        statusPanels_.push_back(label);
-    }
 }
 
 void MainForm::FormShow(const std::vector<std::string>& arguments)
@@ -417,7 +229,7 @@ void MainForm::FormActivate()
     if (!started_)
         return;
     Guarded([this] { controller_.EnsureUnitsApplied(); });
-    Guarded([this] { dataTools_->ReadCustomBarsOnActivation(); });
+    Guarded([this] { windows_->DataTools().ReadCustomBarsOnActivation(); });
     Refresh();
 }
 
@@ -431,16 +243,10 @@ void MainForm::Refresh()
         fontsDocument_ = &controller_.Document();
         graphFonts_.ApplyFontsToAllGraphs = false;
     }
-    const RecentFiles& recent = controller_.Settings().recentFiles;
-    for (int slot = 0; slot < RecentFiles::Count(); ++slot) {
-        const std::string& caption = recent.Slot(slot).caption;
-        recentActions_[static_cast<std::size_t>(slot)]->setText(Q(LiteralMenuText(caption)));
-        recentActions_[static_cast<std::size_t>(slot)]->setVisible(!caption.empty());
-    }
-    recentBreak_->setVisible(!recent.Slot(0).caption.empty());
-    statusPanels_[1]->setText(Q(controller_.UnitsStatusText()));
-    statusPanels_[2]->setText(Q(controller_.ModeStatusText()));
-    statusPanels_[3]->setText(Q(controller_.LoadingStatusText()));
+    frame_->ShowRecentFiles(controller_.Settings().recentFiles);
+    frame_->StatusPanel(1)->setText(Q(controller_.UnitsStatusText()));
+    frame_->StatusPanel(2)->setText(Q(controller_.ModeStatusText()));
+    frame_->StatusPanel(3)->setText(Q(controller_.LoadingStatusText()));
     // The table windows' View/Edit File starts the text editor the user chose, or shows the file in the
     // program's own viewer.
     TableChartEditor::SetExternalEditor(controller_.Settings().wordProcessor);
@@ -455,55 +261,34 @@ void MainForm::UpdateSpeedButtons()
     if (!started_)
         return;
     const auto on = ComputeEnabledStates(controller_.State());
-    for (auto& [name, action] : actions_)
-        action->setEnabled(CommandEnabled(on, name, name));
-    for (auto& [name, button] : buttons_)
-        button->setEnabled(CommandEnabled(on, name, std::string(FindToolButton(name)->command)));
-    // A hidden action reports itself disabled, so its visibility follows the rule, never isEnabled().
-    // A submenu is disabled with the last of its items, so that it does not open onto nothing to choose.
-    for (QMenu* sub : submenus_) {
-        const QList<QAction*> entries = sub->actions();
-        sub->menuAction()->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction* entry) {
-            return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
-        }));
-    }
-    const bool lrfdCombos = CommandEnabled(on, "SaveLRFDCombos1", "SaveLRFDCombos1");
-    QAction* lrfd = actions_.at("SaveLRFDCombos1");
-    lrfd->setVisible(lrfdCombos);
-    lrfd->setEnabled(lrfdCombos);
+    frame_->ShowEnabledStates(
+        [&](const std::string& name, const std::string& command) { return CommandEnabled(on, name, command); });
 }
 
 bool MainForm::CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
                               const std::string& command) const
 {
-    if (!IsRouted(command))
-        return false;
-    auto it = on.find(name);
-    return it == on.end() || it->second;
+    return routes_.Enabled(on, name, command, started_ && controller_.Document().HasInputTables());
 }
 
 bool MainForm::IsRouted(const std::string& name) const
 {
-    if (handlers_.count(name) == 0)
-        return false;
-    const auto table = DataTableCommands();
-    const bool opensTable = std::find(table.begin(), table.end(), name) != table.end();
-    return !opensTable || (started_ && controller_.Document().HasInputTables());
+    return routes_.IsRouted(name, started_ && controller_.Document().HasInputTables());
 }
 
 void MainForm::RegisterCommand(const std::string& name, std::function<void()> handler)
 {
-    handlers_[name] = std::move(handler);
+    routes_.Route(name, std::move(handler));
     UpdateSpeedButtons();
 }
 
 void MainForm::RunCommand(const std::string& name)
 {
-    auto it = handlers_.find(name);
-    if (it == handlers_.end())
+    const CommandRoutes::Handler* handler = routes_.Find(name);
+    if (!handler)
         return;
     const QList<QMdiSubWindow*> before = mdi_->subWindowList();
-    Guarded(it->second);
+    Guarded(*handler);
     // A child window that the command opened carries the picture of that command.
     const QIcon icon = CommandIcon(name);
     if (!icon.isNull())
@@ -516,27 +301,9 @@ void MainForm::RunCommand(const std::string& name)
 void MainForm::ExportGraphstoExcel1Click()
 {
     const auto on = ComputeEnabledStates(controller_.State());
-    exportDlg_->FormActivate(
-        results_.Plots(), [&](std::string_view command) { return CommandEnabled(on, std::string(command), std::string(command)); },
-        controller_.Document().Data().FileName);
-    context_.modal.Run(*exportDlg_);
-}
-
-void MainForm::HelpAboutClick()
-{
-    UserSettings& settings = controller_.Settings();
-    aboutBox_->FormShow(settings.userName, settings.userCompany);
-    context_.modal.Run(*aboutBox_);
-    settings.userName = aboutBox_->UserName();
-    settings.userCompany = aboutBox_->UserCompany();
-}
-
-void MainForm::ShowHelpPage(int pageNumber)
-{
-    helpPages_->HelpPageNumber = pageNumber;
-    helpPages_->show();
-    helpPages_->raise();
-    helpPages_->FormActivate();
+    windows_->RunExport(results_.Plots(), [&](std::string_view command) {
+        return CommandEnabled(on, std::string(command), std::string(command));
+    });
 }
 
 void MainForm::Guarded(const std::function<void()>& action)
@@ -606,20 +373,7 @@ void MainForm::DataMenuClick()
 void MainForm::ArrangeMenuClick()
 {
     CommitTableEntries(false);
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    for (int i = 0; i < WindowMenuSlots; ++i) {
-        QAction* slot = windowSlots_[static_cast<std::size_t>(i)];
-        if (i < children.size()) {
-            // A plot window's title shows the pointer's position: its entry keeps the plot's caption.
-            const auto* plot = qobject_cast<TPlotForm*>(children[i]->widget());
-            const QString title = plot ? plot->Caption() : children[i]->windowTitle();
-            slot->setText(Q(LiteralMenuText(title.toStdString())));
-            slot->setProperty("windowIndex", i);
-            slot->setVisible(true);
-        } else {
-            slot->setVisible(false);
-        }
-    }
+    frame_->ShowWindowList(mdi_->subWindowList());
 }
 
 // Each child window steps one title bar down and right of the one before, in the order they were opened
@@ -689,89 +443,12 @@ void MainForm::DataXsectionDialog1Click()
     if (sectionEditorOpener_)
         sectionEditorOpener_();
     else
-        OpenSectionEditor();
+        windows_->OpenSectionEditor();
 }
-
-void MainForm::DataTitleClick()
-{
-    dlgTitle_->Fill(controller_.Document().Data(), [this] {
-        controller_.SetDataChanged(true);
-        Refresh();
-    });
-    dlgTitle_->show();
-    dlgTitle_->raise();
-}
-
-void MainForm::DataAnalysisandOutputOptions1Click()
-{
-    optionsDlg_->FormActivate(controller_.Document(), controller_.Settings(), *optionsEffects_);
-    context_.modal.Run(*optionsDlg_);
-}
-
-void MainForm::DataAxLoadsClick()
-{
-    axialThrust_->FormActivate(controller_.Document());
-    context_.modal.Run(*axialThrust_);
-    if (axialThrust_->DataChanged())
-        controller_.SetDataChanged(true);
-}
-
-void MainForm::ReloadAnalysisControls()
-{
-    for (QDialog* window : std::initializer_list<QDialog*>{pushoverControls_, kmatrixControls_, bucklingControls_})
-        if (window->isVisible()) {
-            window->hide();
-            ShowAnalysisControls(*window);
-        }
-}
-
-void MainForm::ShowAnalysisControls(QDialog& window)
-{
-    // A window already shown keeps what the user typed and comes to the front.
-    if (window.isVisible()) {
-        window.raise();
-        window.activateWindow();
-        return;
-    }
-    auto changed = [this] {
-        controller_.SetDataChanged(true);
-        Refresh();
-    };
-    if (&window == pushoverControls_)
-        pushoverControls_->FormShow(controller_.Document(), changed);
-    else if (&window == kmatrixControls_)
-        kmatrixControls_->FormShow(controller_.Document(), changed);
-    else if (&window == bucklingControls_)
-        bucklingControls_->SetDocument(controller_.Document(), changed);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-void MainForm::ToolsMenuSimpleCalculator1Click()
-{
-    calculator_->show();
-    calculator_->raise();
-}
-
-QAction* MainForm::Action(const std::string& name) const
-{
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
-QToolButton* MainForm::Button(const std::string& name) const
-{
-    auto it = buttons_.find(name);
-    return it == buttons_.end() ? nullptr : it->second;
-}
-
-QAction* MainForm::RecentFileAction(int slot) const { return recentActions_.at(static_cast<std::size_t>(slot)); }
-QLabel* MainForm::StatusPanel(int index) const { return statusPanels_.at(static_cast<std::size_t>(index)); }
 
 void MainForm::closeEvent(QCloseEvent* event)
 {
-    EndSectionEditing();
+    windows_->EndSectionEditing();
     bool allowed = false;
     Guarded([&] { allowed = controller_.CloseQuery(); });
     if (!allowed) {
@@ -780,7 +457,7 @@ void MainForm::closeEvent(QCloseEvent* event)
         return;
     }
     Guarded([this] { controller_.Close(); });
-    calculator_->close();
+    windows_->CloseCalculator();
     event->accept();
 }
 
@@ -811,39 +488,13 @@ void MainForm::dropEvent(QDropEvent* event)
 
 // New, Open and Save As end the section editor's pass first, so that the save question that follows
 // knows of the edits the user keeps, and they go into the data they were made for.
-void MainForm::CheckWindows() { EndSectionEditing(); }
-
-void MainForm::EndSectionEditing()
-{
-    if (sectionEditor_)
-        sectionEditor_->CloseForDataChange();
-}
-
-void MainForm::ShowResultsWindow(bool stiffness)
-{
-    if (stiffness) {
-        results_.Store().StiffGraphMode = 2;
-        stiffnessForm_->show();
-        stiffnessForm_->raise();
-        stiffnessForm_->FormActivate();
-        return;
-    }
-    summaryForm_->show();
-    summaryForm_->raise();
-    summaryForm_->FormActivate();
-}
+void MainForm::CheckWindows() { windows_->EndSectionEditing(); }
 
 void MainForm::HideAll()
 {
-    // The data may be replaced next: the section editor ends its pass over it first.
-    EndSectionEditing();
-    dataTools_->AbandonAll();
-    // The windows that edit the data without blocking the main window let it go unchanged.
-    for (QDialog* window : std::initializer_list<QDialog*>{dlgTitle_, pushoverControls_, kmatrixControls_,
-                                                           bucklingControls_, summaryForm_, stiffnessForm_})
-        window->hide();
+    windows_->HideDataWindows();
     mdi_->closeAllSubWindows();
-    statusPanels_[0]->setText("Ready for Input");
+    frame_->StatusPanel(0)->setText("Ready for Input");
 }
 
 bool MainForm::DeactivateActiveMDIChild()
@@ -876,95 +527,15 @@ bool MainForm::ReadPlotData(const std::string& plotFile)
 }
 
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }
-TXsectionDlg* MainForm::SectionEditor() const
-{
-    return sectionEditor_;
-}
-
-void MainForm::OpenSectionEditor()
-{
-    if (sectionEditor_) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(sectionEditor_->parentWidget()))
-            mdi_->setActiveSubWindow(frame);
-        return;
-    }
-    const std::string database =
-        ProgramDataFile(QCoreApplication::applicationDirPath().toStdString(), ShapesDatabaseFileName).string();
-    auto* editor = new TXsectionDlg(controller_.Document().Data(), database, nullptr,
-                                    controller_.Document().CustomBarTable(), controller_.Document().Tables());
-    dataTools_->RefreshLayoutBarSizes();
-    editor->SetReportViewer([this](const std::string& file) { ShowTextViewer(file, "The section property report " + file + " was not found."); });
-    QMdiSubWindow* frame = mdi_->addSubWindow(editor);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    // Its whole size where the child area has room; in a smaller area its body scrolls and OK and Cancel
-    // stay in view.
-    FitToContent(*frame);
-    sectionEditor_ = editor;
-    // Edits committed by the editor are edits of the document.
-    connect(editor, &TXsectionDlg::finished, this, [this, editor](bool committed) {
-        if (sectionEditor_ == editor)
-            sectionEditor_ = nullptr;
-        if (committed)
-            controller_.SetDataChanged(true);
-        Refresh();
-    });
-    frame->show();
-}
-
-SoilProfileInput MainForm::CurrentSoilProfile()
-{
-    DataDocument& document = controller_.Document();
-    if (InputTables* tables = document.Tables())
-        return SoilProfileInputFrom(document.Data(), *tables);
-    return SoilProfileInput{};
-}
-
-void MainForm::OpenSoilProperties()
-{
-    if (!soilProperties_) {
-        soilProperties_ = new TSoil_Property_Form([this] { return CurrentSoilProfile(); }, this);
-        soilProperties_->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
-    }
-    soilProperties_->Open();
-}
-
-void MainForm::OpenSideView()
-{
-    if (sideView_) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(sideView_->parentWidget()))
-            mdi_->setActiveSubWindow(frame);
-        return;
-    }
-    auto* view = new TDlgSideView({[this] { return CurrentSoilProfile(); }, std::string(ApplicationTitle)});
-    view->SetDialogRunner([this](QDialog& dialog) { return context_.modal.Run(dialog); });
-    QMdiSubWindow* frame = mdi_->addSubWindow(view);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    // A pile is tall: the window takes most of the area's height.
-    const QSize area = mdi_->viewport()->size();
-    frame->resize(std::min(1000, area.width()), std::max(420, area.height() * 9 / 10));
-    if (!view->FormActivate())
-        return;
-    sideView_ = view;
-    frame->show();
-}
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)
 {
-    context_.modal.Run(*newUser_);
-    name = newUser_->UserName().toStdString();
-    company = newUser_->UserCompany().toStdString();
+    windows_->AskUserInformation(name, company);
 }
 
-bool MainForm::AskUpdateQuestion(bool& showQuery)
-{
-    updateQuery_->FormShow(showQuery);
-    context_.modal.Run(*updateQuery_);
-    showQuery = updateQuery_->ShowUpdateQuery();
-    return updateQuery_->UpdateRequested();
-}
+bool MainForm::AskUpdateQuestion(bool& showQuery) { return windows_->AskUpdateQuestion(showQuery); }
 
 void MainForm::ShowTextViewer(const std::string& fileName, const std::string& missingMessage)
 {
-    textViewer_->ShowFile(Q(fileName), Q(missingMessage));
-    context_.modal.Run(*textViewer_);
+    windows_->ShowTextViewer(fileName, missingMessage);
 }

@@ -1,8 +1,10 @@
-#include "app/ui/AnalysisRunWindow.h"
-#include "app/ui/MainForm.h"
-#include "app/ui/ModalRunner.h"
 #include "app/EngineLibrary.h"
 #include "app/UserSettings.h"
+#include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/ChildWindows.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
+#include "app/ui/ModalRunner.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 #include "tests/support/TempFolder.h"
@@ -70,26 +72,26 @@ TEST_F(RunCommandFixture, SuccessfulRunFillsTheResultPlotsAndEnablesTheResultCom
 {
     InstallTestEngine();
     auto form = OpenForm();
-    ASSERT_TRUE(form->Button("RunAnalysisSpeedButton")->isEnabled());
+    ASSERT_TRUE(form->Frame().Button("RunAnalysisSpeedButton")->isEnabled());
     EXPECT_FALSE(form->Controller().ShowOutput());
     Engine(0, FixtureText("golden.kn10p"));
     const fs::path before = fs::current_path();
 
-    form->Button("RunAnalysisSpeedButton")->click();
+    form->Frame().Button("RunAnalysisSpeedButton")->click();
 
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_EQ(documents.last->saves, 1);
     EXPECT_TRUE(form->Controller().ShowOutput());
     EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
-    EXPECT_TRUE(form->Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_TRUE(form->Frame().Button("SpeedButtonViewOutput")->isEnabled());
     EXPECT_TRUE(form->Controller().State().ResultsAvailable());
     EXPECT_NE(temp.ReadBytes("data/testengine.log").find("\r\nAnn\r\nOffice\r\nend\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(data / "NAMES.DAT"));
     EXPECT_EQ(fs::current_path(), before);
-    EXPECT_FALSE(form->AnalysisRun().PleaseWaitPanel()->isVisible());
+    EXPECT_FALSE(form->Windows().AnalysisRun().PleaseWaitPanel()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The fixture's second load case carries no response.
-    EXPECT_EQ(form->StatusPanel(0)->text(), "Analysis completed: 2 of 3 load cases converged");
+    EXPECT_EQ(form->Frame().StatusPanel(0)->text(), "Analysis completed: 2 of 3 load cases converged");
 }
 
 TEST_F(RunCommandFixture, InputErrorEmptiesThePlotsAndShowsItsMessage)
@@ -105,7 +107,7 @@ TEST_F(RunCommandFixture, InputErrorEmptiesThePlotsAndShowsItsMessage)
     EXPECT_FALSE(form->Controller().ShowOutput());
     EXPECT_FALSE(form->Results().Plots().pltDef.HasSomethingToDraw());
     EXPECT_FALSE(fs::exists(data / "run.kn10p"));
-    EXPECT_EQ(form->StatusPanel(0)->text(), "Ready for Input");
+    EXPECT_EQ(form->Frame().StatusPanel(0)->text(), "Ready for Input");
 }
 
 TEST_F(RunCommandFixture, MissingEngineBesideTheProgramIsReported)
@@ -144,7 +146,7 @@ TEST_F(RunCommandFixture, WaitPanelAndBusyCursorDuringTheCall)
     auto form = OpenForm();
     form->show();
     observation = {};
-    observation.panel = form->AnalysisRun().PleaseWaitPanel();
+    observation.panel = form->Windows().AnalysisRun().PleaseWaitPanel();
     SetDecimalSeparator(',');
     form->RunCommand("CompRun");
     SetDecimalSeparator('.');

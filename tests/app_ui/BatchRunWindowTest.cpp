@@ -1,9 +1,11 @@
-#include "app/ui/AnalysisRunWindow.h"
-#include "app/ui/BatchRunWindow.h"
-#include "app/ui/MainForm.h"
-#include "app/ui/ModalRunner.h"
 #include "app/EngineLibrary.h"
 #include "app/UserSettings.h"
+#include "app/ui/AnalysisRunWindow.h"
+#include "app/ui/BatchRunWindow.h"
+#include "app/ui/ChildWindows.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
+#include "app/ui/ModalRunner.h"
 #include "components/ui/DataEdit.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
@@ -52,7 +54,7 @@ protected:
     }
     std::vector<std::string> Log() const
     {
-        const QString text = form->BatchForm().findChild<QPlainTextEdit*>("RunMessagesMemo")->toPlainText();
+        const QString text = form->Windows().BatchForm().findChild<QPlainTextEdit*>("RunMessagesMemo")->toPlainText();
         std::vector<std::string> lines;
         for (const QString& line : text.split('\n'))
             lines.push_back(line.toStdString());
@@ -78,8 +80,8 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
     const std::string good = Input("good", "KALNOP10\r\n", "0\n" + FixtureText("golden.kn10p"));
     form->Controller().SetDataChanged(true);
 
-    form->Action("ToolsMenuBatchRunControls1")->trigger();
-    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    form->Frame().Action("ToolsMenuBatchRunControls1")->trigger();
+    TBatch_Mode_Controls_Form& batch = form->Windows().BatchForm();
     EXPECT_TRUE(batch.isVisible());
     services.fileDialogs.AnswerOpenFiles({bad, failing, good});
     batch.findChild<QPushButton*>("Add_File_BitBtn")->click();
@@ -104,7 +106,7 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
     EXPECT_TRUE(std::regex_match(log[3], std::regex(R"(2 of 3 data files have been processed in \d+\.\d{3} seconds\.)")));
 
     // The data loaded is the last file's, and the caption names it.
-    EXPECT_FALSE(form->AnalysisRun().Batch().BatchRunActive);
+    EXPECT_FALSE(form->Windows().AnalysisRun().Batch().BatchRunActive);
     EXPECT_EQ(form->Controller().Document().Data().FileName, good);
     EXPECT_NE(form->windowTitle().toStdString().find("good.kn10d"), std::string::npos);
     EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
@@ -116,9 +118,9 @@ TEST_F(BatchWindowFixture, ThreeFilesRunToTheEndAndTheUnreadableOneIsNamed)
 TEST_F(BatchWindowFixture, CancelledSaveQuestionRunsNothingAndKeepsTheLastLog)
 {
     const std::string good = Input("good", "KALNOP10\r\n", "0\n");
-    form->BatchForm().FileList().Add({good});
+    form->Windows().BatchForm().FileList().Add({good});
     services.messages.Answer(MessageAnswer::Ok); // the closing box
-    form->BatchForm().Run_All_BitBtnClick();
+    form->Windows().BatchForm().Run_All_BitBtnClick();
     const std::vector<std::string> before = Log();
     ASSERT_GE(before.size(), 2u);
     const std::size_t reads = documents.reads.size();
@@ -126,16 +128,16 @@ TEST_F(BatchWindowFixture, CancelledSaveQuestionRunsNothingAndKeepsTheLastLog)
     form->Controller().SetDataChanged(true);
     services.messages.Clear();
     services.messages.Answer(MessageAnswer::Cancel);
-    form->BatchForm().Run_All_BitBtnClick();
+    form->Windows().BatchForm().Run_All_BitBtnClick();
     EXPECT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(documents.reads.size(), reads);
     EXPECT_EQ(Log(), before);
-    EXPECT_EQ(form->AnalysisRun().Batch().RunMessagesMemo.size(), before.size());
+    EXPECT_EQ(form->Windows().AnalysisRun().Batch().RunMessagesMemo.size(), before.size());
 }
 
 TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
 {
-    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    TBatch_Mode_Controls_Form& batch = form->Windows().BatchForm();
     batch.FileList().Add({"a.kn10d", "b.kn10d"});
     batch.FileNumberDataEdit()->setText("5");
     services.messages.Answer(MessageAnswer::Ok);
@@ -146,7 +148,7 @@ TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
     batch.Delete_File_BitBtnClick();
     EXPECT_EQ(batch.FileList().Files(), std::vector<std::string>{"b.kn10d"});
 
-    form->AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed", "1 data files have been processed"};
+    form->Windows().AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed", "1 data files have been processed"};
     services.fileDialogs.AnswerSaveAs(FileDialogChoice{temp / "log.txt", 1});
     batch.Save_Log_File_ButtonClick();
     EXPECT_EQ(temp.ReadBytes("log.txt"), "File 1 was processed\r\n1 data files have been processed\r\n");
@@ -156,9 +158,9 @@ TEST_F(BatchWindowFixture, DeleteByNumberAndSaveTheLog)
 // and the error names it.
 TEST_F(BatchWindowFixture, AFailingWriteOfTheLogOrListKeepsTheOldFile)
 {
-    TBatch_Mode_Controls_Form& batch = form->BatchForm();
+    TBatch_Mode_Controls_Form& batch = form->Windows().BatchForm();
     batch.FileList().Add({"a.kn10d"});
-    form->AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed"};
+    form->Windows().AnalysisRun().Batch().RunMessagesMemo = {"File 1 was processed"};
     const std::vector<std::pair<std::string, void (TBatch_Mode_Controls_Form::*)()>> savers = {
         {"log.txt", &TBatch_Mode_Controls_Form::Save_Log_File_ButtonClick},
         {"list.txt", &TBatch_Mode_Controls_Form::Save_File_List_BitBtnClick}};

@@ -2,8 +2,10 @@
 #include "app/UserSettings.h"
 #include "app/ui/AxialThrustDlg.h"
 #include "app/ui/BucklingAnalysisDialog.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/KmatrixControlsDlg.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/OptionsDlg.h"
 #include "app/ui/ProjectInformationDlg.h"
@@ -106,18 +108,18 @@ protected:
     void Open(const std::string& file)
     {
         services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
-        form->Action("FileOpen")->trigger();
+        form->Frame().Action("FileOpen")->trigger();
     }
     // Opens Program Options from the Data menu and runs `script` while it is shown.
     void Options(const std::function<void(TOptionsDlg&)>& script)
     {
         modal.script = [&](QDialog& dialog) { script(static_cast<TOptionsDlg&>(dialog)); };
-        form->Action("DataAnalysisandOutputOptions1")->trigger();
+        form->Frame().Action("DataAnalysisandOutputOptions1")->trigger();
         EXPECT_FALSE(modal.script) << "the options dialog was not shown";
     }
     TProgramData& Data() { return form->Controller().Document().Data(); }
     InputTables& Tables() { return documents->Tables(); }
-    std::string Panel(int i) const { return form->StatusPanel(i)->text().toStdString(); }
+    std::string Panel(int i) const { return form->Frame().StatusPanel(i)->text().toStdString(); }
     std::vector<std::string> Texts() const { return services.messages.Texts(); }
 
     TestServices services;
@@ -151,13 +153,13 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
         EXPECT_FALSE(dlg.Label8->isEnabled());
         // The main window follows while the dialog is open.
         EXPECT_EQ(Panel(2), "LRFD Analysis Mode");
-        EXPECT_FALSE(form->Button("SpeedButtonBCLoads")->isEnabled());
-        EXPECT_TRUE(form->Button("LoadFactorsSpeedButton")->isEnabled());
+        EXPECT_FALSE(form->Frame().Button("SpeedButtonBCLoads")->isEnabled());
+        EXPECT_TRUE(form->Frame().Button("LoadFactorsSpeedButton")->isEnabled());
         lrfd->click();  // the chosen mode cannot be unchecked
         EXPECT_TRUE(lrfd->isChecked());
         conventional->click();
         EXPECT_EQ(Panel(2), "Conventional Analysis Mode");
-        EXPECT_TRUE(form->Button("SpeedButtonBCLoads")->isEnabled());
+        EXPECT_TRUE(form->Frame().Button("SpeedButtonBCLoads")->isEnabled());
 
         dlg.Box(OptionBox::CyclicLoading)->click();
         EXPECT_TRUE(dlg.NumberCyclesDataEdit->isEnabled());
@@ -203,7 +205,7 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
 
     // Saved and opened again, the file is in SI.
     const std::string file = Data().FileName;
-    form->Action("FileSave")->trigger();
+    form->Frame().Action("FileSave")->trigger();
     services.messages.Clear();
     Open(file);
     EXPECT_EQ(Data().Units(), 2);
@@ -253,8 +255,8 @@ TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
     });
     EXPECT_EQ(Texts().size(), 2u);
     EXPECT_EQ(Data().i_AnalysisType, 2);
-    EXPECT_TRUE(form->Action("DataAxLoads")->isEnabled());
-    EXPECT_FALSE(form->Button("SpeedButtonSoilLayer")->isEnabled());
+    EXPECT_TRUE(form->Frame().Action("DataAxLoads")->isEnabled());
+    EXPECT_FALSE(form->Frame().Button("SpeedButtonSoilLayer")->isEnabled());
     // Opening it again in that mode asks nothing.
     Options([&](TOptionsDlg& dlg) {
         EXPECT_TRUE(dlg.Box(OptionBox::EIOnly)->isChecked());
@@ -268,25 +270,25 @@ TEST_F(DataDialogs, OptionsEIOnlyAndTheSeparateWindows)
     for (const char* command : {"ControlsforComputationofPushoverAnalysis1",
                                 "ControlsforComputationofPileheadStiffnessMatrix1",
                                 "ControlsforComputationofPileBucklingAnalysis1"})
-        EXPECT_TRUE(form->Action(command)->isEnabled()) << command;
-    form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
-    EXPECT_TRUE(form->PushoverControls().isVisible());
+        EXPECT_TRUE(form->Frame().Action(command)->isEnabled()) << command;
+    form->Frame().Action("ControlsforComputationofPushoverAnalysis1")->trigger();
+    EXPECT_TRUE(form->Windows().PushoverControls().isVisible());
     // Opened again while shown, it keeps what the user typed.
-    form->PushoverControls().Num_Pushover_Steps_DataEdit->setText("33");
-    form->Action("ControlsforComputationofPushoverAnalysis1")->trigger();
-    EXPECT_EQ(form->PushoverControls().Num_Pushover_Steps_DataEdit->text(), "33");
+    form->Windows().PushoverControls().Num_Pushover_Steps_DataEdit->setText("33");
+    form->Frame().Action("ControlsforComputationofPushoverAnalysis1")->trigger();
+    EXPECT_EQ(form->Windows().PushoverControls().Num_Pushover_Steps_DataEdit->text(), "33");
     // A change of unit system shows the open window's values in the new system.
     Options([&](TOptionsDlg& dlg) {
         dlg.EngrUnitsRadioGroup->Button(1)->click();
         dlg.OKButtonClick();
     });
-    EXPECT_EQ(form->PushoverControls().Max_PushOver_Deflection_DataEdit->text(), "0.0254");
-    EXPECT_TRUE(form->PushoverControls().isVisible());
+    EXPECT_EQ(form->Windows().PushoverControls().Max_PushOver_Deflection_DataEdit->text(), "0.0254");
+    EXPECT_TRUE(form->Windows().PushoverControls().isVisible());
     // Data about to be replaced closes the windows that edit it.
     services.messages.Answer(MessageAnswer::No);
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     services.messages.Clear();
-    EXPECT_FALSE(form->PushoverControls().isVisible());
+    EXPECT_FALSE(form->Windows().PushoverControls().isVisible());
 }
 
 TEST_F(DataDialogs, OptionsReadLoadCombinationFile)
@@ -332,8 +334,8 @@ TEST_F(DataDialogs, ProjectInformation)
     const std::string longTitle(300, 'T');
     Data().Title2 = longTitle;
     Data().Title4 = "Engineer:Ann";
-    form->Action("DataTitle")->trigger();
-    TdlgTitle& dlg = form->ProjectInformation();
+    form->Frame().Action("DataTitle")->trigger();
+    TdlgTitle& dlg = form->Windows().ProjectInformation();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.PathLabel->text(), "/a/b");
     EXPECT_EQ(dlg.InputFileLabel->text(), "pile.kn10d");
@@ -383,7 +385,7 @@ TEST_F(DataDialogs, ProjectInformation)
 
 TEST_F(DataDialogs, PushoverControls)
 {
-    TPushover_Controls_Form& dlg = form->PushoverControls();
+    TPushover_Controls_Form& dlg = form->Windows().PushoverControls();
     bool changed = false;
     dlg.FormShow(form->Controller().Document(), [&] { changed = true; });
     dlg.DeflectionComputationMethodRadioGroup->SetItemIndex(0);
@@ -426,7 +428,7 @@ TEST_F(DataDialogs, PushoverControls)
 TEST_F(DataDialogs, StiffnessAndBucklingControls)
 {
     Data().Kmatrix_Max_Deflection = 0.5L;
-    TKmatrixComputationControlsDlg& k = form->KmatrixControls();
+    TKmatrixComputationControlsDlg& k = form->Windows().KmatrixControls();
     k.FormShow(form->Controller().Document(), [] {});
     EXPECT_FALSE(k.MaxRotationDataEdit->isEnabled());
     k.KmatrixComputationMethodRadioGroup->Button(2)->click();
@@ -441,7 +443,7 @@ TEST_F(DataDialogs, StiffnessAndBucklingControls)
     EXPECT_EQ(Data().i_Num_K_points, 12);
     EXPECT_EQ(Data().Kmatrix_Max_Deflection, 0.5L);  // method 0 keeps the maxima
 
-    TBucklingAnalysisDialog& b = form->BucklingControls();
+    TBucklingAnalysisDialog& b = form->Windows().BucklingControls();
     b.SetDocument(form->Controller().Document(), [] {});
     b.FormActivate();
     EXPECT_TRUE(b.BucklingMoment_DataEdit->isEnabled());
@@ -507,7 +509,7 @@ TEST_F(DataDialogs, AxialThrustValuesAndCancel)
     };
     Data().i_AnalysisType = 2;
     form->UpdateSpeedButtons();
-    form->Action("DataAxLoads")->trigger();
+    form->Frame().Action("DataAxLoads")->trigger();
     EXPECT_FALSE(modal.script);
     EXPECT_EQ(forces.RowCount(), 2);
     EXPECT_EQ(forces.GetFloatValue(0, 1), 123);
@@ -521,7 +523,7 @@ TEST_F(DataDialogs, AxialThrustValuesAndCancel)
         dlg.SettingsRadioGroup->Button(1)->click();
         dlg.OKButtonClick();
     };
-    form->Action("DataAxLoads")->trigger();
+    form->Frame().Action("DataAxLoads")->trigger();
     EXPECT_EQ(Data().i_AxialThrustLoads, 1);
     EXPECT_TRUE(form->Controller().DataChanged());
     EXPECT_TRUE(Texts().empty());

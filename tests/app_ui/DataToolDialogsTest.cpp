@@ -1,13 +1,15 @@
 #include "app/ModelDocument.h"
+#include "app/UserSettings.h"
 #include "app/ui/Batter2Dlg.h"
 #include "app/ui/BatterSchematic.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/DataToolDialogs.h"
 #include "app/ui/LoadTestDataDlg.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/PileBatterLoadingCalculatorForm.h"
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
-#include "app/UserSettings.h"
 #include "components/GridColumn.h"
 #include "components/GridEnumColumn.h"
 #include "components/ui/DataEdit.h"
@@ -114,8 +116,8 @@ protected:
 TEST_F(DataToolDialogsTest, BatterDialogFollowsTheAnglesStoresOnOkAndTheFileKeepsThem)
 {
     StartForm();
-    form->Action("DataPileBatter")->trigger();
-    TBatter2Dlg& dialog = form->DataTools().Batter();
+    form->Frame().Action("DataPileBatter")->trigger();
+    TBatter2Dlg& dialog = form->Windows().DataTools().Batter();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(Child<QLabel>(dialog, "EmbedmentLabel")->text().toStdString().rfind("Pile-head elevation = ", 0), 0u);
     EXPECT_EQ(dialog.View().groundSlope, 5);
@@ -141,17 +143,17 @@ TEST_F(DataToolDialogsTest, BatterDialogFollowsTheAnglesStoresOnOkAndTheFileKeep
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Data().Batter, -2.5L);
 
-    form->Action("DataPileBatter")->trigger();
+    form->Frame().Action("DataPileBatter")->trigger();
     Type(dialog, "BatterDataEdit", "10");
     Child<QPushButton>(dialog, "OKButton")->click();
     EXPECT_EQ(Data().Batter, 10);
     EXPECT_EQ(Data().GroundSlope, 5);
     EXPECT_TRUE(form->Controller().DataChanged());
 
-    form->Action("FileSave")->trigger();
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileSave")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     services.fileDialogs.AnswerOpen(FileDialogChoice{pile, 1});
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     EXPECT_EQ(Data().Batter, 10);
     EXPECT_EQ(Data().GroundSlope, 5);
 }
@@ -186,8 +188,8 @@ TEST_F(DataToolDialogsTest, CalculatorPastesReadsAndRotatesByHeadCondition)
         loads.SetFloatValue(3, r, 0);
     }
     Data().Batter = 30;
-    form->Action("ToolsMenuBatteredPileLoadCalculator1")->trigger();
-    TPileBatterLoadingCalculatorForm& calculator = form->DataTools().Calculator();
+    form->Frame().Action("ToolsMenuBatteredPileLoadCalculator1")->trigger();
+    TPileBatterLoadingCalculatorForm& calculator = form->Windows().DataTools().Calculator();
     ASSERT_TRUE(calculator.isVisible());
     EXPECT_FALSE(Child<QChartView>(calculator, "Chart1")->isVisible());
     EXPECT_FALSE(Child<QPushButton>(calculator, "Paste_to_Load_Case_Button")->isEnabled());
@@ -238,8 +240,8 @@ TEST_F(DataToolDialogsTest, ShiftCancelRestoresEverythingAndOkStoresTheSum)
     py.SetFloatValue(0, 0, 0);
     py.SetFloatValue(0, 1, 20);
 
-    form->Action("ShiftPileElevation1")->trigger();
-    TShift_Pile_Elevation_Dlg& dialog = form->DataTools().Shift();
+    form->Frame().Action("ShiftPileElevation1")->trigger();
+    TShift_Pile_Elevation_Dlg& dialog = form->Windows().DataTools().Shift();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.ReportText().startsWith("Summary of Kalno Depths"));
     Type(dialog, "ElevationShiftDataEdit", "5");
@@ -252,7 +254,7 @@ TEST_F(DataToolDialogsTest, ShiftCancelRestoresEverythingAndOkStoresTheSum)
     EXPECT_EQ(py.GetFloatValue(0, 1), 20);
     EXPECT_FALSE(form->Controller().DataChanged());
 
-    form->Action("ShiftPileElevation1")->trigger();
+    form->Frame().Action("ShiftPileElevation1")->trigger();
     Type(dialog, "ElevationShiftDataEdit", "2");
     Child<QPushButton>(dialog, "ShiftPileElevationButton")->click();
     Type(dialog, "ElevationShiftDataEdit", "-5");
@@ -273,9 +275,9 @@ TEST_F(DataToolDialogsTest, LoadTestDialogSetsFlagsColumnsAndFiles)
     StartForm();
     Data().b_InputLoadTestData = true;
     form->UpdateSpeedButtons();
-    ASSERT_TRUE(form->Action("DatafromLateralLoadTest1")->isEnabled());
-    form->Action("DatafromLateralLoadTest1")->trigger();
-    TLoadTestDataDlg& dialog = form->DataTools().LoadTest();
+    ASSERT_TRUE(form->Frame().Action("DatafromLateralLoadTest1")->isEnabled());
+    form->Frame().Action("DatafromLateralLoadTest1")->trigger();
+    TLoadTestDataDlg& dialog = form->Windows().DataTools().LoadTest();
     ASSERT_TRUE(dialog.isVisible());
     TGridTable& table = Tables().LoadTestPileheadShearVsDeflectionGridTableChart;
 
@@ -397,27 +399,27 @@ TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
     EXPECT_TRUE(ApplicationRebars().CustomBarsInMemory());
     EXPECT_TRUE(services.messages.Messages().empty());
 
-    form->Action("DataXsectionDialog1")->trigger();
-    ASSERT_NE(form->SectionEditor(), nullptr);
-    auto* sizes = form->SectionEditor()->findChild<QComboBox*>("BarSizeCombo");
+    form->Frame().Action("DataXsectionDialog1")->trigger();
+    ASSERT_NE(form->Windows().SectionEditor(), nullptr);
+    auto* sizes = form->Windows().SectionEditor()->findChild<QComboBox*>("BarSizeCombo");
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->itemText(FirstCustomRebar), "My bar");
     EXPECT_EQ(Tables().RebarLayout.Column<TEnumColumn>(0).Names()[FirstCustomRebar], "My bar");
-    form->SectionEditor()->CloseForDataChange();
+    form->Windows().SectionEditor()->CloseForDataChange();
 
     // Edit opens the table; a second bar, saved and loaded into memory, is kept in the user's folder.
-    form->Action("ToolsMenuEditCustomRebarSizes1")->trigger();
+    form->Frame().Action("ToolsMenuEditCustomRebarSizes1")->trigger();
     EXPECT_TRUE(bars.FormVisible());
     bars.SetRowCount(2);
     bars.SetFloatValue(0, 1, 0.5);
     bars.SetFloatValue(2, 1, 0.2);
     bars.SetStringValue(3, 1, "Second");
-    form->Action("ToolsMenuSaveCustomBarSizeDataFile1")->trigger();
+    form->Frame().Action("ToolsMenuSaveCustomBarSizeDataFile1")->trigger();
     std::ifstream in(UserFile("Custom_Rebar.dat"), std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "USCS\r\n2\r\n1.25 0 1.2\r\nMy bar\r\n0.5 0 0.2\r\nSecond\r\n");
     EXPECT_FALSE(fs::exists(fs::path(ProgramFolder()) / "Custom_Rebar.dat"));
-    form->Action("ToolsMenuLoadCustomBarsSizesintoMemory1")->trigger();
+    form->Frame().Action("ToolsMenuLoadCustomBarsSizesintoMemory1")->trigger();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Information);
     EXPECT_NEAR(static_cast<double>(ApplicationRebars().RebarArea(FirstCustomRebar + 1)), 0.2 * 0.00064516, 1e-18);

@@ -1,9 +1,11 @@
+#include "app/UserSettings.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AboutVersionNumbersForm.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
-#include "app/UserSettings.h"
 #include "platform/TestServices.h"
 
 #include "../app/AppFakes.h"
@@ -97,16 +99,16 @@ TEST(HelpPagesWindow, HelpMenuItemsOpenTheirPagesAndTheAboutBoxKeepsTheNames)
     ScriptedModal modal;
     MainForm form({documents, modal}, "/nonexistent");
     form.FormShow({});
-    form.Action("ListofWarningMessages1")->trigger();
-    EXPECT_TRUE(form.HelpPages().isVisible());
-    EXPECT_EQ(form.HelpPages().windowTitle(), "About Warning Messages");
-    form.Action("AboutVersionNumbers")->trigger();
-    EXPECT_EQ(form.HelpPages().windowTitle(), "About Version Numbers");
+    form.Frame().Action("ListofWarningMessages1")->trigger();
+    EXPECT_TRUE(form.Windows().HelpPages().isVisible());
+    EXPECT_EQ(form.Windows().HelpPages().windowTitle(), "About Warning Messages");
+    form.Frame().Action("AboutVersionNumbers")->trigger();
+    EXPECT_EQ(form.Windows().HelpPages().windowTitle(), "About Version Numbers");
 
     modal.script.push_back([](QDialog&) { return QDialog::Accepted; });
-    form.Action("HelpAbout")->trigger();
+    form.Frame().Action("HelpAbout")->trigger();
     EXPECT_EQ(modal.shown.back(), "AboutBox");
-    EXPECT_EQ(form.AboutBox().findChild<QLabel*>("UserLabel")->text(), "Ann");
+    EXPECT_EQ(form.Windows().AboutBox().findChild<QLabel*>("UserLabel")->text(), "Ann");
     EXPECT_EQ(form.Controller().Settings().userName, "Ann");
 }
 

@@ -1,16 +1,17 @@
 #include "app/ModelDocument.h"
 #include "app/UserSettings.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
+#include "components/TextFile.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
-#include "components/TextFile.h"
 #include "model/InputTables.h"
-#include "results/ui/SideViewForm.h"
-#include "results/ui/SoilPropertyForm.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
+#include "results/ui/SideViewForm.h"
+#include "results/ui/SoilPropertyForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,13 +74,13 @@ protected:
     void Open(const std::string& file)
     {
         services.fileDialogs.AnswerOpen(FileDialogChoice{file, 1});
-        form->Action("FileOpen")->trigger();
+        form->Frame().Action("FileOpen")->trigger();
     }
     TGridTable& Loads() { return documents->Tables().PileHeadLoadsGridTable; }
     // Opens the pile-head loads in their editor and types a value into a cell, as the user does.
     void EditFirstLoad(const QString& text)
     {
-        form->Action("DataBoundCond")->trigger();
+        form->Frame().Action("DataBoundCond")->trigger();
         TableEditor* editor = TableEditorManager::EditorOf(Loads());
         ASSERT_NE(editor, nullptr);
         QApplication::setActiveWindow(editor);
@@ -111,7 +112,7 @@ TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
 {
     Open(pile);
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
-    ASSERT_TRUE(form->Action("DataBoundCond")->isEnabled());
+    ASSERT_TRUE(form->Frame().Action("DataBoundCond")->isEnabled());
     const Real before = Loads().GetFloatValue(1, 0);
 
     EditFirstLoad("4321");
@@ -120,19 +121,19 @@ TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
 
     // Cancel keeps the edit; No drops it; Yes writes it into the file.
     services.messages.Answer(MessageAnswer::Cancel);
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
     EXPECT_EQ(Loads().GetFloatValue(1, 0), 4321);
 
     services.messages.Answer(MessageAnswer::No);
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
     Open(pile);
     EXPECT_EQ(Loads().GetFloatValue(1, 0), before);
 
     EditFirstLoad("2500");
     services.messages.Answer(MessageAnswer::Yes);
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     EXPECT_FALSE(form->Controller().DataChanged());
     Open(pile);
     EXPECT_EQ(Loads().GetFloatValue(1, 0), 2500);
@@ -140,14 +141,14 @@ TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
     // Save As under a new name, then the recent list brings back the first file.
     const std::string copy = temp.filePath("Copy of pile.kn10d").toStdString();
     services.fileDialogs.AnswerSaveAs(FileDialogChoice{copy, 1});
-    form->Action("FileSaveAs")->trigger();
+    form->Frame().Action("FileSaveAs")->trigger();
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - Copy of pile.kn10d");
     ASSERT_TRUE(fs::exists(copy));
-    ASSERT_EQ(form->RecentFileAction(1)->text().toStdString(), pile);
-    form->RecentFileAction(1)->trigger();
+    ASSERT_EQ(form->Frame().RecentFileAction(1)->text().toStdString(), pile);
+    form->Frame().RecentFileAction(1)->trigger();
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
-    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), pile);
-    EXPECT_EQ(form->RecentFileAction(1)->text().toStdString(), copy);
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text().toStdString(), pile);
+    EXPECT_EQ(form->Frame().RecentFileAction(1)->text().toStdString(), copy);
 
     // The recent list and the user's names are there at the next start.
     ASSERT_TRUE(form->close());
@@ -156,8 +157,8 @@ TEST_F(MainFormOverTheModel, EditSaveQuestionSaveAsAndRecentFiles)
     next.FormShow({copy});
     EXPECT_EQ(next.windowTitle().toStdString(), "Kalno 2018.10.04 - Copy of pile.kn10d");
     EXPECT_EQ(next.Controller().Settings().userName, "Ann");
-    EXPECT_EQ(next.RecentFileAction(0)->text().toStdString(), copy);
-    EXPECT_EQ(next.RecentFileAction(1)->text().toStdString(), pile);
+    EXPECT_EQ(next.Frame().RecentFileAction(0)->text().toStdString(), copy);
+    EXPECT_EQ(next.Frame().RecentFileAction(1)->text().toStdString(), pile);
 }
 
 TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInItsCell)
@@ -177,7 +178,7 @@ TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInI
     // Save, Save As, New, Open, Run and Exit stop: nothing asked, nothing written, the window stays, and
     // the entry's message says why.
     for (const char* command : {"FileSave", "FileSaveAs", "FileNew", "FileOpen", "CompRun"}) {
-        form->Action(command)->trigger();
+        form->Frame().Action(command)->trigger();
         EXPECT_EQ(services.messages.Texts(), refusal) << command;
         EXPECT_EQ(TableEditorManager::EditorOf(Loads()), editor) << command;
         EXPECT_TRUE(editor->HoldsRefusedText()) << command;
@@ -194,7 +195,7 @@ TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInI
 
     // A valid entry left in the cell editor is committed by the command and saved.
     EditFirstLoad("1234");
-    form->Action("FileSave")->trigger();
+    form->Frame().Action("FileSave")->trigger();
     EXPECT_NE(ReadTextFile(pile), text);
     EXPECT_FALSE(form->Controller().DataChanged());
 }
@@ -208,8 +209,8 @@ TEST_F(MainFormOverTheModel, AFileThatCannotBeReadLeavesEverything)
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - LateralUSCS.kn10d");
-    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), pile);
-    EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text().toStdString(), pile);
+    EXPECT_FALSE(form->Frame().RecentFileAction(1)->isVisible());
 }
 
 // A file of an earlier format, opened as a user does: its data shown, a half-read one refused, and a save
@@ -220,11 +221,11 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
     fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "PushoverSI.kn8d", old);
     // Typed under the open dialog's default filter, the current format's: the extension tells the format.
     services.fileDialogs.AnswerOpen(FileDialogChoice{old, 1});
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_EQ(Caption(), "Kalno 2018.10.04 - PushoverSI.kn8d");
     EXPECT_EQ(form->Controller().Document().Data().Title2, "Job Number: 8-0042");
-    EXPECT_EQ(form->StatusPanel(1)->text().toStdString(), "SI Units");
+    EXPECT_EQ(form->Frame().StatusPanel(1)->text().toStdString(), "SI Units");
 
     // The user-defined pushover displacements in their table editor.
     form->Controller().Document().ShowTableEditor("PushOverDeflectionsGridTable");
@@ -238,7 +239,7 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
     const std::string cut = temp.filePath("CutInPushover.kn7d").toStdString();
     fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "CutInPushover.kn7d", cut);
     services.fileDialogs.AnswerOpen(FileDialogChoice{cut, 4});
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     const std::string error = services.messages.Messages()[0].text;
     EXPECT_NE(error.find("PILE PUSHOVER ANALYSIS DATA block, which begins in line 7"), std::string::npos) << error;
@@ -249,7 +250,7 @@ TEST_F(MainFormOverTheModel, AFileOfAnEarlierFormatOpensAndSavesInTheCurrentForm
 
     // Saving asks to write the current format, beside the old file, which stays as it was.
     services.messages.Answer(MessageAnswer::Ok);
-    form->Action("FileSave")->trigger();
+    form->Frame().Action("FileSave")->trigger();
     const std::string saved = temp.filePath("PushoverSI.kn10d").toStdString();
     ASSERT_GE(services.messages.Messages().size(), 2u);
     EXPECT_TRUE(services.messages.Messages()[1].text.starts_with("Saving " + saved + " in Kalno Version 10"))
@@ -268,7 +269,7 @@ TEST_F(MainFormOverTheModel, APositionalFileOpensWithItsSectionsSoilAndLoads)
     const std::string old = temp.filePath("DrilledShaft4.knd").toStdString();
     fs::copy_file(fs::path(KALNO_FIXTURES) / "legacy" / "DrilledShaft4.knd", old);
     services.fileDialogs.AnswerOpen(FileDialogChoice{old, 6});
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     ASSERT_EQ(services.messages.Messages().size(), 1u);
     EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Warning);
     EXPECT_NE(services.messages.Messages()[0].text.find("written in Kalno file format 4."), std::string::npos);
@@ -278,16 +279,16 @@ TEST_F(MainFormOverTheModel, APositionalFileOpensWithItsSectionsSoilAndLoads)
     ASSERT_EQ(data.i_NumSections, 1);
     EXPECT_EQ(data.SectionData[1].i_SectionType, 1);
     EXPECT_EQ(data.SectionData[1].SectLength, 30);
-    EXPECT_EQ(form->StatusPanel(1)->text().toStdString(), "USCS Units");
+    EXPECT_EQ(form->Frame().StatusPanel(1)->text().toStdString(), "USCS Units");
 
-    form->Action("DataSoilLayer")->trigger();
+    form->Frame().Action("DataSoilLayer")->trigger();
     TableEditor* soil = TableEditorManager::EditorOf(documents->Tables().SoilLayer);
     ASSERT_NE(soil, nullptr);
     ASSERT_EQ(soil->Grid().rowCount(), 2);
     EXPECT_EQ(soil->Grid().item(1, 1)->text().toStdString(), "10");
     EXPECT_EQ(soil->Grid().item(1, 2)->text().toStdString(), "30");
     soil->close();
-    form->Action("DataBoundCond")->trigger();
+    form->Frame().Action("DataBoundCond")->trigger();
     TableEditor* loads = TableEditorManager::EditorOf(Loads());
     ASSERT_NE(loads, nullptr);
     ASSERT_EQ(loads->Grid().rowCount(), 1);
@@ -299,7 +300,7 @@ TEST_F(MainFormOverTheModel, APositionalFileOpensWithItsSectionsSoilAndLoads)
     const std::string bad = temp.filePath("BadType.knd").toStdString();
     std::ofstream(bad) << "KALNOP5\r\nBad\r\n1 2 0 0 0 0\r\n1\r\n0\r\n12\r\n4000 60000 0 29000000\r\n";
     services.fileDialogs.AnswerOpen(FileDialogChoice{bad, 6});
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     ASSERT_EQ(services.messages.Messages().size(), 2u);
     EXPECT_EQ(services.messages.Messages()[1].kind, MessageKind::Error);
     EXPECT_NE(services.messages.Messages()[1].text.find("INPUT DATA ERROR for Section Type"), std::string::npos);
@@ -316,16 +317,16 @@ namespace {
 TEST_F(MainFormOverTheModel, PileSoilGeometryAndSoilPropertyChartsShowTheOpenedInput)
 {
     Open(pile);
-    ASSERT_TRUE(form->Action("CompLayers")->isEnabled());
-    form->Action("CompLayers")->trigger();
-    form->Action("CompLayers")->trigger();
+    ASSERT_TRUE(form->Frame().Action("CompLayers")->isEnabled());
+    form->Frame().Action("CompLayers")->trigger();
+    form->Frame().Action("CompLayers")->trigger();
     const QList<TDlgSideView*> views = form->MdiArea()->findChildren<TDlgSideView*>();
     ASSERT_EQ(views.size(), 1);
     EXPECT_EQ(views[0]->Input().Layers.size(), static_cast<std::size_t>(documents->Tables().SoilLayer.RowCount()));
     EXPECT_FALSE(views[0]->Model().Outlines.empty());
 
-    ASSERT_TRUE(form->Action("SummaryChartsofSoilProperties1")->isEnabled());
-    form->Action("SummaryChartsofSoilProperties1")->trigger();
+    ASSERT_TRUE(form->Frame().Action("SummaryChartsofSoilProperties1")->isEnabled());
+    form->Frame().Action("SummaryChartsofSoilProperties1")->trigger();
     auto* charts = form->findChild<TSoil_Property_Form*>();
     ASSERT_NE(charts, nullptr);
     EXPECT_TRUE(charts->isVisible());
@@ -333,7 +334,7 @@ TEST_F(MainFormOverTheModel, PileSoilGeometryAndSoilPropertyChartsShowTheOpenedI
     EXPECT_EQ(charts->Charts().Bars.size(), static_cast<std::size_t>(documents->Tables().SoilLayer.RowCount()));
 
     // New data closes the side view with the old data's drawing.
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form->MdiArea()->findChildren<TDlgSideView*>().empty());

@@ -1,16 +1,18 @@
 #include "app/CommandState.h"
+#include "app/UserSettings.h"
 #include "app/ui/AboutVersionNumbersForm.h"
 #include "app/ui/CalculatorDialog.h"
-#include "tests/support/MenuAccessKeys.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
-#include "app/ui/ProjectInformationDlg.h"
 #include "app/ui/NewUserDialog.h"
+#include "app/ui/ProjectInformationDlg.h"
 #include "app/ui/TextViewerDialog.h"
 #include "app/ui/UpdateQueryDialog.h"
-#include "app/UserSettings.h"
 #include "components/ui/AccessibleNames.h"
+#include "components/ui/DataEdit.h"
 #include "components/ui/TableChartEditor.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
@@ -18,8 +20,8 @@
 #include "platform/ui/QtSettings.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
-#include "components/ui/DataEdit.h"
 #include "section/ui/XsectionDlg.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include "../app/AppFakes.h"
 
@@ -166,10 +168,10 @@ TEST_F(MainFormFixture, FirstStartAsksForTheUserWithOKEnabledOnlyForBothNames)
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"frmNewUser"}));
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
     EXPECT_EQ(form->Controller().Settings().userName, "Ann Example");
-    EXPECT_FALSE(form->RecentFileAction(0)->isVisible());
-    EXPECT_EQ(form->StatusPanel(0)->text(), "Ready for Input");
-    EXPECT_EQ(form->StatusPanel(1)->text(), "USCS Units");
-    EXPECT_EQ(form->StatusPanel(3)->text(), "Static Loading");
+    EXPECT_FALSE(form->Frame().RecentFileAction(0)->isVisible());
+    EXPECT_EQ(form->Frame().StatusPanel(0)->text(), "Ready for Input");
+    EXPECT_EQ(form->Frame().StatusPanel(1)->text(), "USCS Units");
+    EXPECT_EQ(form->Frame().StatusPanel(3)->text(), "Static Loading");
 }
 
 TEST_F(MainFormFixture, TableWindowsStartTheTextEditorTheUserChose)
@@ -190,12 +192,12 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
 {
     auto form = Form();
     for (const MenuItemInfo& item : MenuItems()) {
-        QAction* action = form->Action(std::string(item.name));
+        QAction* action = form->Frame().Action(std::string(item.name));
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text().toStdString(), item.caption);
     }
-    EXPECT_EQ(form->Action("FileNew")->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(form->Action("DataSoilLayer")->property("helpTopic").toInt(), 8);
+    EXPECT_EQ(form->Frame().Action("FileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(form->Frame().Action("DataSoilLayer")->property("helpTopic").toInt(), 8);
     QStringList menus;
     for (QAction* m : form->menuBar()->actions())
         menus << m->text();
@@ -203,7 +205,7 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
 
     int buttons = 0;
     for (const ToolButtonInfo& info : ToolButtons()) {
-        QToolButton* b = form->Button(std::string(info.name));
+        QToolButton* b = form->Frame().Button(std::string(info.name));
         ASSERT_NE(b, nullptr) << info.name;
         EXPECT_EQ(b->toolTip().toStdString(), info.large ? "" : info.text);
         ++buttons;
@@ -211,15 +213,15 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
     EXPECT_EQ(buttons, 54);
 
     // Routed commands follow their rule; commands whose windows are not built stay disabled.
-    EXPECT_TRUE(form->Action("FileNew")->isEnabled());
-    EXPECT_TRUE(form->Button("FileSaveAsSpeedButton")->isEnabled());
-    EXPECT_TRUE(form->Action("ToolsMenuSimpleCalculator1")->isEnabled());
-    EXPECT_TRUE(form->Action("TextViewer1")->isEnabled());
-    EXPECT_TRUE(form->Action("DataTitle")->isEnabled());
-    EXPECT_TRUE(form->Button("ProjectInfoSpeedButton")->isEnabled());
-    EXPECT_FALSE(form->Action("CompOutput")->isEnabled());
-    EXPECT_FALSE(form->Button("SpeedButtonViewOutput")->isEnabled());
-    EXPECT_FALSE(form->Action("SaveLRFDCombos1")->isVisible());
+    EXPECT_TRUE(form->Frame().Action("FileNew")->isEnabled());
+    EXPECT_TRUE(form->Frame().Button("FileSaveAsSpeedButton")->isEnabled());
+    EXPECT_TRUE(form->Frame().Action("ToolsMenuSimpleCalculator1")->isEnabled());
+    EXPECT_TRUE(form->Frame().Action("TextViewer1")->isEnabled());
+    EXPECT_TRUE(form->Frame().Action("DataTitle")->isEnabled());
+    EXPECT_TRUE(form->Frame().Button("ProjectInfoSpeedButton")->isEnabled());
+    EXPECT_FALSE(form->Frame().Action("CompOutput")->isEnabled());
+    EXPECT_FALSE(form->Frame().Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_FALSE(form->Frame().Action("SaveLRFDCombos1")->isVisible());
 
     // An always-enabled item without a handler yet stays disabled until one is registered.
     const auto rules = ComputeEnabledStates(AppState{});
@@ -229,9 +231,9 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
             unrouted.empty() && it != rules.end() && it->second && !form->IsRouted(std::string(item.name)))
             unrouted = item.name;
     if (!unrouted.empty()) {
-        EXPECT_FALSE(form->Action(unrouted)->isEnabled()) << unrouted;
+        EXPECT_FALSE(form->Frame().Action(unrouted)->isEnabled()) << unrouted;
         form->RegisterCommand(unrouted, [] {});
-        EXPECT_TRUE(form->Action(unrouted)->isEnabled()) << unrouted;
+        EXPECT_TRUE(form->Frame().Action(unrouted)->isEnabled()) << unrouted;
     }
 
     form->resize(1300, 700);
@@ -335,10 +337,10 @@ TEST_F(MainFormFixture, AScreenReaderNamesEveryControl)
     const auto nameOf = [](QWidget* control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).toStdString();
     };
-    EXPECT_EQ(nameOf(form->Button("FileNewSpeedButton")), "Create new input data");
-    EXPECT_EQ(nameOf(form->Button("SpeedButtonPileProps")), "Pile Properties");
+    EXPECT_EQ(nameOf(form->Frame().Button("FileNewSpeedButton")), "Create new input data");
+    EXPECT_EQ(nameOf(form->Frame().Button("SpeedButtonPileProps")), "Pile Properties");
     EXPECT_EQ(nameOf(form->findChild<QToolBar*>("SpeedButtonPanel")), "Data, Analysis and Results");
-    EXPECT_EQ(nameOf(form->ProjectInformation().TitleBox(2)), "Client:");
+    EXPECT_EQ(nameOf(form->Windows().ProjectInformation().TitleBox(2)), "Client:");
     int dialogs = 0;
     for (QDialog* dialog : form->findChildren<QDialog*>()) {
         if (!dialog->isWindow())
@@ -362,30 +364,30 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
     const std::string a = File("a.kn10d"), b = File("b.kn10d");
 
     OpenAnswer(a, 1);
-    form->Action("FileOpen")->trigger();
+    form->Frame().Action("FileOpen")->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
-    EXPECT_TRUE(form->RecentFileAction(0)->isVisible());
-    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
-    EXPECT_TRUE(form->Action("Comp_View_Input_File")->isEnabled());
+    EXPECT_TRUE(form->Frame().RecentFileAction(0)->isVisible());
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_TRUE(form->Frame().Action("Comp_View_Input_File")->isEnabled());
 
     // An edit in a table, then New: Cancel keeps everything.
     Doc(*form).tablesChanged = true;
     Answer({MessageAnswer::Cancel});
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
     EXPECT_TRUE(form->Controller().DataChanged());
 
     // No: the edits are dropped.
     Answer({MessageAnswer::No});
     OpenAnswer(b, 1);
-    form->Button("FileOpenSpeedButton")->click();
+    form->Frame().Button("FileOpenSpeedButton")->click();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - b.kn10d");
 
     // Yes: the edits are saved first.
     Doc(*form).tablesChanged = true;
     Doc(*form).data.Title1 = "edited b";
     Answer({MessageAnswer::Yes});
-    form->Action("FileNew")->trigger();
+    form->Frame().Action("FileNew")->trigger();
     {
         std::ifstream in(b);
         std::string first, second;
@@ -398,13 +400,13 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
 
     // Save As of new data, then the recent list reopens a file.
     SaveAsAnswer(temp.filePath("c.kn10d").toStdString());
-    form->Button("FileSaveAsSpeedButton")->click();
+    form->Frame().Button("FileSaveAsSpeedButton")->click();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - c.kn10d");
-    EXPECT_EQ(form->RecentFileAction(0)->text(), temp.filePath("c.kn10d"));
-    EXPECT_EQ(form->RecentFileAction(2)->text().toStdString(), a);
-    form->RecentFileAction(2)->trigger();
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text(), temp.filePath("c.kn10d"));
+    EXPECT_EQ(form->Frame().RecentFileAction(2)->text().toStdString(), a);
+    form->Frame().RecentFileAction(2)->trigger();
     EXPECT_EQ(form->windowTitle(), "Kalno 2018.10.04 - a.kn10d");
-    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text().toStdString(), a);
 
     // The recent list and the user's settings survive a restart.
     form->close();
@@ -412,9 +414,9 @@ TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
     auto next = Form();
     EXPECT_TRUE(modal.shown.empty());
     EXPECT_EQ(next->Controller().Settings().userName, "Ann");
-    EXPECT_EQ(next->RecentFileAction(0)->text().toStdString(), a);
-    EXPECT_EQ(next->RecentFileAction(1)->text(), temp.filePath("c.kn10d"));
-    EXPECT_EQ(next->RecentFileAction(2)->text().toStdString(), b);
+    EXPECT_EQ(next->Frame().RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_EQ(next->Frame().RecentFileAction(1)->text(), temp.filePath("c.kn10d"));
+    EXPECT_EQ(next->Frame().RecentFileAction(2)->text().toStdString(), b);
 }
 
 TEST_F(MainFormFixture, YesInTheSaveQuestionWritesTheFile)
@@ -446,8 +448,8 @@ TEST_F(MainFormFixture, AnUnreadableFileShowsOneMessageAndChangesNothing)
         form->FileOpenClick();
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(form->windowTitle(), title);
-    EXPECT_EQ(form->RecentFileAction(0)->text().toStdString(), a);
-    EXPECT_FALSE(form->RecentFileAction(1)->isVisible());
+    EXPECT_EQ(form->Frame().RecentFileAction(0)->text().toStdString(), a);
+    EXPECT_FALSE(form->Frame().RecentFileAction(1)->isVisible());
 }
 
 TEST_F(MainFormFixture, CommandLineFileAndDrop)
@@ -511,8 +513,8 @@ TEST_F(MainFormFixture, ChartTablesShowTheirFileInTheTextViewerWithoutAnEditor)
     });
     ASSERT_TRUE(TableChartEditor::ExternalEditor().empty());
     EXPECT_TRUE(TableChartEditor::ViewFile(values));
-    EXPECT_EQ(shown, &form->TextViewer());
-    EXPECT_EQ(form->TextViewer().Text(), "1 2\n3 4");
+    EXPECT_EQ(shown, &form->Windows().TextViewer());
+    EXPECT_EQ(form->Windows().TextViewer().Text(), "1 2\n3 4");
     EXPECT_TRUE(services.shell.Calls().empty());
 }
 
@@ -524,7 +526,7 @@ TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
     Doc(*form).internalViewer = true;
     modal.script.push_back([](QDialog& d) { return QDialog::Accepted; });
     form->Comp_View_Input_FileClick();
-    TextViewerDialog& viewer = form->TextViewer();
+    TextViewerDialog& viewer = form->Windows().TextViewer();
     EXPECT_EQ(viewer.Text(), "line one\nline two");
     EXPECT_EQ(viewer.windowTitle(), "shown.kn10d");
 
@@ -566,7 +568,7 @@ TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
         // Every item that its text lets have a key of its own has one.
         EXPECT_EQ(keys.keyed, keys.attainable);
     }
-    EXPECT_EQ(QKeySequence::mnemonic(form->Action("SaveLRFDCombos1")->text()), QKeySequence(Qt::ALT | Qt::Key_L));
+    EXPECT_EQ(QKeySequence::mnemonic(form->Frame().Action("SaveLRFDCombos1")->text()), QKeySequence(Qt::ALT | Qt::Key_L));
     for (const QAction* item : form->findChild<QMenu*>("DataMenu")->actions())
         if (!item->isSeparator())
             EXPECT_FALSE(QKeySequence::mnemonic(item->text()).isEmpty()) << item->text().toStdString();
@@ -576,8 +578,8 @@ TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)
 {
     SetDecimalSeparator('.');
     auto form = Form();
-    form->Action("ToolsMenuSimpleCalculator1")->trigger();
-    CalculatorDialog& calc = form->Calculator();
+    form->Frame().Action("ToolsMenuSimpleCalculator1")->trigger();
+    CalculatorDialog& calc = form->Windows().Calculator();
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.windowTitle(), "Simple Calculator");
     EXPECT_EQ(calc.findChild<QLabel*>("Label1")->text(), "Num. Decimals = 3");
@@ -631,7 +633,7 @@ TEST_F(MainFormFixture, AnAmpersandInARecentFileOrAWindowTitleStandsForItself)
     const QString file = "/piles/Sand & Clay/R&D.kn10d";
     form->Controller().Settings().recentFiles.Add(file.toStdString(), 1);
     form->FormActivate();
-    QAction* recent = form->RecentFileAction(0);
+    QAction* recent = form->Frame().RecentFileAction(0);
     EXPECT_EQ(ShownMenuText(recent->text()).toStdString(), file.toStdString());
     EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty());
 
@@ -667,7 +669,7 @@ TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
     form->FileOpenClick();
     EXPECT_TRUE(form->Controller().ShowOutput());
     EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
-    EXPECT_TRUE(form->Button("SpeedButtonViewOutput")->isEnabled());
+    EXPECT_TRUE(form->Frame().Button("SpeedButtonViewOutput")->isEnabled());
     EXPECT_TRUE(form->Controller().State().ResultsAvailable());
     EXPECT_FALSE(form->Controller().State().plotsWithLines.empty());
 
@@ -703,8 +705,8 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
         EXPECT_EQ(window.Description(TPresentation_Chart_Form::Left).Footer, ApplicationTitle);
         return QDialog::Accepted;
     });
-    ASSERT_TRUE(form->Action("DepthChart1")->isEnabled());
-    form->Action("DepthChart1")->trigger();
+    ASSERT_TRUE(form->Frame().Action("DepthChart1")->isEnabled());
+    form->Frame().Action("DepthChart1")->trigger();
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"Presentation_Chart_Form"}));
     EXPECT_EQ(form->Presentation().LeftCode, 2);
     EXPECT_FALSE(form->Presentation().WindowOpen);
@@ -719,7 +721,7 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
 TEST_F(MainFormFixture, SaveLrfdCombosAppearsWhenLrfdDataWithCombinationsFollows)
 {
     auto form = Form();
-    QAction* combos = form->Action("SaveLRFDCombos1");
+    QAction* combos = form->Frame().Action("SaveLRFDCombos1");
     form->FileMenuClick();
     EXPECT_FALSE(combos->isVisible());
     Doc(*form).data.b_UseLRFD = true;
@@ -739,13 +741,13 @@ TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
     Doc(*form).data.b_UseLRFD = true;
     form->DataMenuClick();
     for (const char* item : {"DataSoilLayer", "DataPYMod", "UnfactoredLoadsforLRFD1", "LoadandResistanceCases1"}) {
-        ASSERT_TRUE(form->Action(item)->isEnabled()) << item;
-        form->Action(item)->trigger();
+        ASSERT_TRUE(form->Frame().Action(item)->isEnabled()) << item;
+        form->Frame().Action(item)->trigger();
     }
     EXPECT_EQ(Doc(*form).editorsShown,
               (std::vector<std::string>{"SoilLayer", "PYMultipliers", "LoadTypesGridTable", "LoadCombosGridTable"}));
-    EXPECT_FALSE(form->Action("DataBoundCond")->isEnabled());
-    form->Button("SpeedButtonSoilLayer")->click();
+    EXPECT_FALSE(form->Frame().Action("DataBoundCond")->isEnabled());
+    form->Frame().Button("SpeedButtonSoilLayer")->click();
     EXPECT_EQ(Doc(*form).editorsShown.back(), "SoilLayer");
 }
 
@@ -758,10 +760,10 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
     ResultPlots& plots = form->Results().Plots();
     PlotWindows& windows = form->PlotWindowList();
 
-    ASSERT_TRUE(form->Action("GraphicsDeflection")->isEnabled());
-    form->Action("GraphicsDeflection")->trigger();
-    form->Button("PlotMomentSpeedButton")->click();
-    form->Action("GraphicsPYCurves")->trigger();
+    ASSERT_TRUE(form->Frame().Action("GraphicsDeflection")->isEnabled());
+    form->Frame().Action("GraphicsDeflection")->trigger();
+    form->Frame().Button("PlotMomentSpeedButton")->click();
+    form->Frame().Action("GraphicsPYCurves")->trigger();
     EXPECT_TRUE(windows.FormExists(plots.pltDef));
     EXPECT_TRUE(windows.FormExists(plots.pltMom));
     EXPECT_TRUE(windows.FormExists(plots.pltPY));
@@ -796,7 +798,7 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
     for (int i = 0; i < plots.pltShear.LineCount(); ++i)
         for (int j = 0; j < plots.pltShear.Lines(i).Count(); ++j)
             plots.pltShear.Data(i, j).y = 5;
-    form->Action("GraphicsShearForce")->trigger();
+    form->Frame().Action("GraphicsShearForce")->trigger();
     EXPECT_FALSE(windows.FormExists(plots.pltShear));
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].kind, MessageKind::Error);
@@ -806,7 +808,7 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
         dialog.findChild<QPushButton*>("CancelButton")->click();
         return dialog.result();
     });
-    form->Action("CompMomCurv")->trigger();
+    form->Frame().Action("CompMomCurv")->trigger();
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
     modal.script.push_back([](QDialog& dialog) {
         auto* combo = dialog.findChild<QComboBox*>("SelectSectionComboBox");
@@ -814,7 +816,7 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
         emit combo->activated(1);
         return dialog.result();
     });
-    form->Action("CompMomCurv")->trigger();
+    form->Frame().Action("CompMomCurv")->trigger();
     EXPECT_TRUE(windows.FormExists(plots.pltMomCurv_All_Sections));
 
     // Each plot window carries the picture of the command that opened it.
@@ -842,23 +844,23 @@ TEST_F(MainFormFixture, SectionEditorIsRefusedWhileAPlotWindowIsOpen)
 {
     auto form = Form();
     // The program's own editor serves the command until an opener takes its place.
-    EXPECT_TRUE(form->Action("DataXsectionDialog1")->isEnabled());
+    EXPECT_TRUE(form->Frame().Action("DataXsectionDialog1")->isEnabled());
     int opened = 0;
     form->SetSectionEditorOpener([&] { ++opened; });
-    ASSERT_TRUE(form->Action("DataXsectionDialog1")->isEnabled());
-    form->Action("DataXsectionDialog1")->trigger();
+    ASSERT_TRUE(form->Frame().Action("DataXsectionDialog1")->isEnabled());
+    form->Frame().Action("DataXsectionDialog1")->trigger();
     EXPECT_EQ(opened, 1);
 
     TGraphPlot& plot = form->Results().Plots().pltDef;
     form->PlotWindowList().Show(plot);
-    form->Button("SpeedButtonPileProps")->click();
+    form->Frame().Button("SpeedButtonPileProps")->click();
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].kind, MessageKind::Warning);
     EXPECT_EQ(Shown()[0].text, "You must close the graph window before opening the Section Properties dialog");
 
     form->PlotWindowList().Hide(plot);
-    form->Action("DataXsectionDialog1")->trigger();
+    form->Frame().Action("DataXsectionDialog1")->trigger();
     EXPECT_EQ(opened, 2);
 }
 
@@ -879,13 +881,13 @@ TEST_F(MainFormFixture, SectionEditsMakeTheDocumentChangedAndAreAskedForBeforeIt
         shaft.SectFyBar = 60000;
         shaft.SectRebarModulus = 29e6;
         form->RunCommand("DataXsectionDialog1");
-        ASSERT_NE(form->SectionEditor(), nullptr);
-        form->SectionEditor()->findChild<TDataEdit*>("XsectDiamDataEdit")->setText(QString::number(++diameter));
+        ASSERT_NE(form->Windows().SectionEditor(), nullptr);
+        form->Windows().SectionEditor()->findChild<TDataEdit*>("XsectDiamDataEdit")->setText(QString::number(++diameter));
     };
 
     // OK commits the edit and the document says so: New asks the save question.
     openWithEdit();
-    form->SectionEditor()->OKButtonClick();
+    form->Windows().SectionEditor()->OKButtonClick();
     EXPECT_EQ(Doc(*form).data.SectionData[1].SectWidthDiameter, 41);
     EXPECT_TRUE(form->Controller().DataChanged());
     Answer({MessageAnswer::Cancel});
@@ -906,7 +908,7 @@ TEST_F(MainFormFixture, SectionEditsMakeTheDocumentChangedAndAreAskedForBeforeIt
     EXPECT_EQ(Shown()[1].text, "Do you want to save the edited changes to the data?");
     EXPECT_EQ(&Doc(*form), before);
     EXPECT_EQ(Doc(*form).data.SectionData[1].SectWidthDiameter, 42);
-    EXPECT_EQ(form->SectionEditor(), nullptr);
+    EXPECT_EQ(form->Windows().SectionEditor(), nullptr);
     EXPECT_TRUE(form->Controller().DataChanged());
     services.messages.Clear();
     form->Controller().SetDataChanged(false);
@@ -946,11 +948,11 @@ TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
     form->resize(1280, 800);
     form->show();
     form->RunCommand("DataXsectionDialog1");
-    form->Button("SpeedButtonPileProps")->click();
+    form->Frame().Button("SpeedButtonPileProps")->click();
     ASSERT_EQ(1, form->MdiArea()->subWindowList().size());
     // It opens within the child area, OK and Cancel in view.
     EXPECT_LE(form->MdiArea()->subWindowList()[0]->geometry().bottom(), form->MdiArea()->viewport()->height());
-    TXsectionDlg* editor = form->SectionEditor();
+    TXsectionDlg* editor = form->Windows().SectionEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(&editor->Data(), &form->Controller().Document().Data());
     EXPECT_EQ(editor, form->MdiArea()->subWindowList()[0]->widget());
@@ -958,7 +960,7 @@ TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
     editor->CancelButtonClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
-    EXPECT_EQ(form->SectionEditor(), nullptr);
+    EXPECT_EQ(form->Windows().SectionEditor(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/ModelDocument.h"
 #include "app/UserSettings.h"
+#include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
@@ -193,9 +195,9 @@ protected:
     QMdiArea& Workspace() { return *form->MdiArea(); }
     void Run()
     {
-        form->Action("CompRun")->trigger();
+        form->Frame().Action("CompRun")->trigger();
         Settle();
-        ASSERT_TRUE(form->Controller().State().ResultsAvailable()) << form->StatusPanel(0)->text().toStdString();
+        ASSERT_TRUE(form->Controller().State().ResultsAvailable()) << form->Frame().StatusPanel(0)->text().toStdString();
     }
 
     TempFolder temp;
@@ -223,9 +225,9 @@ TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
     EXPECT_LE(std::llround(frame.bottom() * scale + scale), DevicePixels().height()) << frame.height() << " at " << scale;
     // The units, mode and loading panels read whole, with the longest texts they show.
     const char* longest[] = {"USCS Units", "Conventional Analysis Mode", "Static Loading"};
-    form->StatusPanel(0)->setText("Analysis completed: 2 of 2 load cases converged");
+    form->Frame().StatusPanel(0)->setText("Analysis completed: 2 of 2 load cases converged");
     for (int panel = 1; panel <= 3; ++panel) {
-        QLabel* label = form->StatusPanel(panel);
+        QLabel* label = form->Frame().StatusPanel(panel);
         label->setText(longest[panel - 1]);
         Settle();
         SCOPED_TRACE(longest[panel - 1]);
@@ -243,14 +245,14 @@ TEST_F(WindowsFitTheScreen, EveryWindowOfTheMainWindowOpensOnTheScreen)
 
 TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
 {
-    form->Action("DataAnalysisandOutputOptions1")->trigger();
+    form->Frame().Action("DataAnalysisandOutputOptions1")->trigger();
     EXPECT_EQ(modal.shown.count("OptionsDlg"), 1u) << "shown: " << modal.shown.size();
     Run();
     QWidget* summary = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window != form.get() && (window->windowTitle().contains("Summary") || window->windowTitle().startsWith("Results for")))
             summary = window;
-    ASSERT_NE(summary, nullptr) << form->StatusPanel(0)->text().toStdString();
+    ASSERT_NE(summary, nullptr) << form->Frame().StatusPanel(0)->text().toStdString();
     EXPECT_EQ(FitProblems(*summary), "");
     EXPECT_EQ(modal.problems, "");
 }
@@ -259,9 +261,9 @@ TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
 TEST_F(WindowsFitTheScreen, TheSectionEditorAndItsWindows)
 {
     const QSize mainWindow = form->size();
-    form->Action("DataXsectionDialog1")->trigger();
+    form->Frame().Action("DataXsectionDialog1")->trigger();
     Settle();
-    TXsectionDlg* editor = form->SectionEditor();
+    TXsectionDlg* editor = form->Windows().SectionEditor();
     ASSERT_NE(editor, nullptr);
     // The editor's body lays itself out in its own child window: the main window keeps its size.
     EXPECT_EQ(form->size(), mainWindow);
@@ -311,9 +313,9 @@ protected:
 
 TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
 {
-    form->Action("DataXsectionDialog1")->trigger();
+    form->Frame().Action("DataXsectionDialog1")->trigger();
     Settle();
-    TXsectionDlg* editor = form->SectionEditor();
+    TXsectionDlg* editor = form->Windows().SectionEditor();
     ASSERT_NE(editor, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -372,9 +374,9 @@ protected:
 
 TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEditor)
 {
-    form->Action("DataXsectionDialog1")->trigger();
+    form->Frame().Action("DataXsectionDialog1")->trigger();
     Settle();
-    TXsectionDlg* editor = form->SectionEditor();
+    TXsectionDlg* editor = form->Windows().SectionEditor();
     ASSERT_NE(editor, nullptr);
     auto* pages = editor->findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
@@ -405,9 +407,9 @@ TEST_F(WindowsFitTheScreen, ResultWindowsStayInsideTheWorkspace)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != form.get())
             window->hide();
-    form->Action("CompLayers")->trigger();
+    form->Frame().Action("CompLayers")->trigger();
     for (const char* plot : {"GraphicsDeflection", "GraphicsMoment", "GraphicsShearForce", "GraphicsPYCurves"})
-        form->Action(plot)->trigger();
+        form->Frame().Action(plot)->trigger();
     Settle();
     const QList<QMdiSubWindow*> children = Workspace().subWindowList(QMdiArea::CreationOrder);
     ASSERT_GE(children.size(), 5);
