@@ -1,6 +1,7 @@
 #include "app/ui/AboutVersionNumbersForm.h"
 
 #include "app/HelpPages.h"
+#include "components/ui/NamedWidgets.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -17,8 +18,7 @@ TAboutVersionNumbersForm::TAboutVersionNumbersForm(QWidget* parent) : QDialog(pa
     text_->setFrameShape(QFrame::NoFrame);
     text_->setStyleSheet("QTextBrowser { background: palette(button); }");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKButton");
+    QPushButton* ok = NamedButton(this, "OKButton", "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TAboutVersionNumbersForm::OKButtonClick);
     auto* layout = new QVBoxLayout(this);

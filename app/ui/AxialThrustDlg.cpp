@@ -75,12 +75,10 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     MinimumValDataEdit->Configure(-1, 1, false, -0.9L);
     MaximumDataEdit->Configure(-1e16L, 1e16L, false, 0);
     MinimumDataEdit->Configure(-1e16L, 1e16L, false, 0);
-    CheckBox1 = new QCheckBox("Include Zero Value", this);
-    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1 = NamedCheckBox(this, "CheckBox1", "Include Zero Value");
     grid->addWidget(CheckBox1, 5, 0, 1, 2);
     grid->setColumnStretch(3, 1);
-    EditValuesButton = new QPushButton("Edit Values", this);
-    EditValuesButton->setObjectName("EditValuesButton");
+    EditValuesButton = NamedButton(this, "EditValuesButton", "Edit Values");
     left->addWidget(EditValuesButton, 0, Qt::AlignLeft);
     auto* note = new QLabel("Note: Enter positive value for compression,  and negative value for tension.", this);
     note->setWordWrap(true);

@@ -42,8 +42,7 @@ TBatch_Mode_Controls_Form::TBatch_Mode_Controls_Form(MainForm& form) : QDialog(&
     fileList_->setObjectName("File_List_Memo");
     fileList_->setReadOnly(true);
     fileList_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    count_ = new QLabel("Number of files = 0", this);
-    count_->setObjectName("Number_of_Files_Label");
+    count_ = NamedLabel(this, "Number_of_Files_Label", "Number of files = 0");
     fileNumber_ = new TDataEdit(this);
     fileNumber_->setObjectName("FileNumberDataEdit");
     fileNumber_->Configure(1, MaxBatchFiles, true, 1);

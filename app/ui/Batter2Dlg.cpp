@@ -54,13 +54,10 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     controls->addWidget(slopeGroup_);
     controls->addWidget(batterGroup_);
     controls->addLayout(angles);
-    embedmentLabel_ = new QLabel(this);
-    embedmentLabel_->setObjectName("EmbedmentLabel");
+    embedmentLabel_ = NamedLabel(this, "EmbedmentLabel");
     controls->addWidget(embedmentLabel_);
-    soilMove_ = new QCheckBox("For soil movement, soil resistance and", this);
-    soilMove_->setObjectName("SoilMoveCheckBox");
-    soilMoveLabel_ = new QLabel("soil pressure follow opposite p-y curves.", this);
-    soilMoveLabel_->setObjectName("SoilMoveLabel");
+    soilMove_ = NamedCheckBox(this, "SoilMoveCheckBox", "For soil movement, soil resistance and");
+    soilMoveLabel_ = NamedLabel(this, "SoilMoveLabel", "soil pressure follow opposite p-y curves.");
     soilMove_->hide();
     soilMoveLabel_->hide();
     controls->addWidget(soilMove_);
@@ -86,10 +83,8 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     body->addLayout(controls, 1);
     body->addLayout(picture, 1);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKButton");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CancelButton");
+    QPushButton* ok = NamedButton(this, "OKButton", "OK");
+    QPushButton* cancel = NamedButton(this, "CancelButton", "Cancel");
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
     ok->setDefault(true);
     PressOnEscape(*this, *cancel);

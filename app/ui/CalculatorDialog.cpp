@@ -1,5 +1,6 @@
 #include "app/ui/CalculatorDialog.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -139,8 +140,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
     calculator_->setObjectName("OvcCalculator1");
     layout->addWidget(calculator_);
     auto* row = new QHBoxLayout;
-    label1_ = new QLabel("Num. Decimals", this);
-    label1_->setObjectName("Label1");
+    label1_ = NamedLabel(this, "Label1", "Num. Decimals");
     row->addWidget(label1_);
     upDown1_ = new QSpinBox(this);
     upDown1_->setObjectName("UpDown1");
@@ -148,8 +148,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent)
     upDown1_->setValue(3);
     row->addWidget(upDown1_);
     row->addStretch();
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("Button1");
+    QPushButton* close = NamedButton(this, "Button1", "Close");
     row->addWidget(close);
     layout->addLayout(row);
     connect(upDown1_, &QSpinBox::valueChanged, this, &CalculatorDialog::UpDown1Click);

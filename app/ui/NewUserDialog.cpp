@@ -1,6 +1,7 @@
 #include "app/ui/NewUserDialog.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,8 +41,7 @@ NewUserDialog::NewUserDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(companyLabel);
     layout->addWidget(edtCompany_);
 
-    btnOK_ = new QPushButton("OK", this);
-    btnOK_->setObjectName("btnOK");
+    btnOK_ = NamedButton(this, "btnOK", "OK");
     btnOK_->setDefault(true);
     btnOK_->setEnabled(false);
     // OK is the only way out; Escape presses it once both names are given.

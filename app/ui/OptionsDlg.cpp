@@ -107,17 +107,14 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     auto* comp = new QVBoxLayout(computational);
     for (const BoxInfo& info : ModeBoxes)
         addBox(comp, info);
-    OpenLRFDButton = new QPushButton("Open LRFD Load Case File", this);
-    OpenLRFDButton->setObjectName("OpenLRFDButton");
+    OpenLRFDButton = NamedButton(this, "OpenLRFDButton", "Open LRFD Load Case File");
     comp->addWidget(OpenLRFDButton, 0, Qt::AlignLeft);
-    Label8 = new QLabel("The options below are available only for conventional analysis mode", this);
-    Label8->setObjectName("Label8");
+    Label8 = NamedLabel(this, "Label8", "The options below are available only for conventional analysis mode");
     comp->addSpacing(6);
     comp->addWidget(Label8);
     for (const BoxInfo& info : ConventionalBoxes)
         addBox(comp, info);
-    Label9 = new QLabel("The options below are available for conventional and LRFD modes      ", this);
-    Label9->setObjectName("Label9");
+    Label9 = NamedLabel(this, "Label9", "The options below are available for conventional and LRFD modes      ");
     comp->addSpacing(6);
     comp->addWidget(Label9);
     for (const BoxInfo& info : SharedBoxes)
@@ -183,8 +180,7 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     auto* viewerRow = new QHBoxLayout;
     ViewerEdit = new QLineEdit(this);
     ViewerEdit->setObjectName("ViewerEdit");
-    BrowseButton = new QPushButton("Browse", this);
-    BrowseButton->setObjectName("BrowseButton");
+    BrowseButton = NamedButton(this, "BrowseButton", "Browse");
     viewerRow->addWidget(ViewerEdit, 1);
     viewerRow->addWidget(BrowseButton);
     auto* viewerGrid = static_cast<QGridLayout*>(ViewerRadioGroup->layout());
@@ -204,8 +200,7 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     right->addStretch(1);
     columns->addLayout(right);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKButton");
+    QPushButton* ok = NamedButton(this, "OKButton", "OK");
     ok->setToolTip("Click to close this dialog");
     ok->setDefault(true);
     // The options take effect as they are chosen, so Escape closes the dialog as OK does.

@@ -83,11 +83,9 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     horizontal_ = ForceBox(this, "Horizontal_Force_DataEdit", "Pile-head Horizontal Force", forces, 0);
     vertical_ = ForceBox(this, "Vertical_Force_DataEdit", "Pile-head Vertical Force", forces, 1);
     forces->setColumnStretch(2, 1);
-    label3_ = new QLabel(this);
-    label3_->setObjectName("Label3");
+    label3_ = NamedLabel(this, "Label3");
     label3_->setWordWrap(true);
-    label4_ = new QLabel(this);
-    label4_->setObjectName("Label4");
+    label4_ = NamedLabel(this, "Label4");
     auto* compute = NamedButton(this, "Compute_Forces_Button", "Compute and Chart Rotated Forces");
     pasteButton_ = NamedButton(this, "Paste_to_Load_Case_Button", "Paste Computed Forces to Load Case");
     pasteCase_ = CaseBox(this, "Paste_to_Load_Case_DataEdit");

@@ -83,8 +83,7 @@ TdlgTitle::TdlgTitle(QWidget* parent) : QDialog(parent)
     layout->addWidget(note);
 
     // Kept with the data; the run numbering they describe is not offered.
-    AutoNumberCheckBox = new QCheckBox("Auto-increment Run Base Number", this);
-    AutoNumberCheckBox->setObjectName("AutoNumberCheckBox");
+    AutoNumberCheckBox = NamedCheckBox(this, "AutoNumberCheckBox", "Auto-increment Run Base Number");
     AutoNumberCheckBox->setVisible(false);
     DataEdit1 = new TDataEdit(this);
     DataEdit1->setObjectName("DataEdit1");
@@ -94,8 +93,7 @@ TdlgTitle::TdlgTitle(QWidget* parent) : QDialog(parent)
     DataEdit1->setVisible(false);
     connect(AutoNumberCheckBox, &QCheckBox::clicked, this, &TdlgTitle::AutoNumberCheckBoxClick);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("CloseButton");
+    QPushButton* ok = NamedButton(this, "CloseButton", "OK");
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &TdlgTitle::CloseButtonClick);

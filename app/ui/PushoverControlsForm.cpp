@@ -55,10 +55,8 @@ TPushover_Controls_Form::TPushover_Controls_Form(QWidget* parent) : QDialog(pare
     grid->setColumnStretch(3, 1);
 
     auto* tableButtons = new QHBoxLayout;
-    EnterDeflectionsButton = new QPushButton("Enter Deflections", this);
-    EnterDeflectionsButton->setObjectName("EnterDeflectionValuesButton");
-    ShowValuesButton = new QPushButton("Show Values", this);
-    ShowValuesButton->setObjectName("ShowDeflectionValuesButton");
+    EnterDeflectionsButton = NamedButton(this, "EnterDeflectionValuesButton", "Enter Deflections");
+    ShowValuesButton = NamedButton(this, "ShowDeflectionValuesButton", "Show Values");
     tableButtons->addWidget(EnterDeflectionsButton);
     tableButtons->addWidget(ShowValuesButton);
     layout->addLayout(tableButtons);

@@ -1,5 +1,6 @@
 #include "app/ui/TextViewerDialog.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "components/TextFile.h"
@@ -31,14 +32,12 @@ TextViewerDialog::TextViewerDialog(QWidget* parent) : QDialog(parent)
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(new QLabel("Font Size", this));
-    sizes_ = new QComboBox(this);
-    sizes_->setObjectName("ComboBox1");
+    sizes_ = NamedComboBox(this, "ComboBox1");
     for (int size = 8; size <= 24; ++size)
         sizes_->addItem(QString::number(size));
     sizes_->setCurrentIndex(2);
     row->addWidget(sizes_);
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("Button1");
+    QPushButton* close = NamedButton(this, "Button1", "Close");
     row->addWidget(close);
     row->addStretch();
     layout->addLayout(row);

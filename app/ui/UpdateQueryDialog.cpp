@@ -1,6 +1,7 @@
 #include "app/ui/UpdateQueryDialog.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,18 +15,14 @@ UpdateQueryDialog::UpdateQueryDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle("Check Internet for Program Update?");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(this);
-    label->setObjectName("QueryLabel");
+    QLabel* label = NamedLabel(this, "QueryLabel");
     label->setWordWrap(true);
     layout->addWidget(label);
-    doNotShow_ = new QCheckBox("Do not show this message again.", this);
-    doNotShow_->setObjectName("DoNotShowQueryDlgAgainCheckBox");
+    doNotShow_ = NamedCheckBox(this, "DoNotShowQueryDlgAgainCheckBox", "Do not show this message again.");
     layout->addWidget(doNotShow_);
     auto* buttons = new QHBoxLayout;
-    auto* yes = new QPushButton("&Yes", this);
-    yes->setObjectName("YesButton");
-    auto* no = new QPushButton("&No", this);
-    no->setObjectName("NoButton");
+    QPushButton* yes = NamedButton(this, "YesButton", "&Yes");
+    QPushButton* no = NamedButton(this, "NoButton", "&No");
     yes->setDefault(true);
     PressOnEscape(*this, *no);
     buttons->addWidget(yes);

@@ -1,6 +1,7 @@
 #include "results/ui/ActiveLinesDialog.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,16 +42,11 @@ TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& names, const st
         lines_->setCurrentRow(0);
     prompt->setBuddy(lines_);
 
-    auto* toggle = new QPushButton("Activate/Deactivate Selected", this);
-    toggle->setObjectName("ActivateDesactivateButton");
-    auto* all = new QPushButton("Activate All", this);
-    all->setObjectName("ActivateButton");
-    auto* none = new QPushButton("Deactivate All", this);
-    none->setObjectName("DesactivateButton");
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("btnCancel");
+    QPushButton* toggle = NamedButton(this, "ActivateDesactivateButton", "Activate/Deactivate Selected");
+    QPushButton* all = NamedButton(this, "ActivateButton", "Activate All");
+    QPushButton* none = NamedButton(this, "DesactivateButton", "Deactivate All");
+    QPushButton* ok = NamedButton(this, "btnOK", "&OK");
+    QPushButton* cancel = NamedButton(this, "btnCancel", "&Cancel");
     // Enter presses the button that has the focus, and no other.
     for (QPushButton* b : {toggle, all, none, ok, cancel}) {
         b->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -126,8 +127,7 @@ QWidget* ChartPropertiesDialog::ChartPage()
     title_ = new QLineEdit(Q(description_.Title));
     title_->setObjectName("TitleEdit");
     subtitle_ = new QLineEdit(Q(description_.Subtitle));
-    legend_ = new QCheckBox("Show the legend");
-    legend_->setObjectName("LegendCheckBox");
+    legend_ = NamedCheckBox(nullptr, "LegendCheckBox", "Show the legend");
     legend_->setChecked(description_.LegendVisible);
     legendPlace_ = new QComboBox;
     for (const char* place : LegendPlaces)

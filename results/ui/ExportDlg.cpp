@@ -44,8 +44,7 @@ TDlgExport::TDlgExport(QWidget* parent) : QDialog(parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(list_);
 
-    markers_ = new QCheckBox("Add markers in plots", this);
-    markers_->setObjectName("CheckBox1");
+    markers_ = NamedCheckBox(this, "CheckBox1", "Add markers in plots");
     markers_->setChecked(true);
     QPushButton* selectAll = NamedPlainButton(this, "Button1", "Select All");
     QPushButton* unselectAll = NamedPlainButton(this, "Button2", "Unselect All");
@@ -69,8 +68,7 @@ TDlgExport::TDlgExport(QWidget* parent) : QDialog(parent)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    auto* current = new QLabel("Results exported will be for the current load case/combination.", this);
-    current->setObjectName("Label4");
+    QLabel* current = NamedLabel(this, "Label4", "Results exported will be for the current load case/combination.");
     current->setVisible(false);
     layout->addWidget(current);
     auto* actions = new QHBoxLayout;

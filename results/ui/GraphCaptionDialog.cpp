@@ -1,5 +1,6 @@
 #include "results/ui/GraphCaptionDialog.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "results/PlotData.h"
 
 #include <QGroupBox>
@@ -32,8 +33,7 @@ TfrmGraphCaption::TfrmGraphCaption(QWidget* parent) : QDialog(parent)
     place->addWidget(bottom_);
     place->addStretch();
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
+    QPushButton* ok = NamedButton(this, "btnOK", "&OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,6 +1,7 @@
 #include "results/ui/LineNamesDialog.h"
 
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "results/PlotColours.h"
@@ -31,11 +32,9 @@ TfrmLineNames::TfrmLineNames(const std::vector<std::string>& names, QWidget* par
     line_->setObjectName("edLine");
     typeLabel->setBuddy(line_);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
+    QPushButton* ok = NamedButton(this, "btnOK", "&OK");
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("btnCancel");
+    QPushButton* cancel = NamedButton(this, "btnCancel", "&Cancel");
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -126,8 +126,7 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
     lineWidth_->setRange(MinPresentationLineWidth, MaxPresentationLineWidth);
     lineWidth_->setValue(std::clamp(s_.state.LineWidth, MinPresentationLineWidth, MaxPresentationLineWidth));
     connect(lineWidth_, &QSpinBox::valueChanged, this, &TPresentation_Chart_Form::LineWidthChange);
-    showPoints_ = new QCheckBox("Show Points", this);
-    showPoints_->setObjectName("ShowPointsCheckBox");
+    showPoints_ = NamedCheckBox(this, "ShowPointsCheckBox", "Show Points");
     showPoints_->setChecked(s_.state.ShowPoints);
     connect(showPoints_, &QCheckBox::clicked, this, &TPresentation_Chart_Form::ShowPointsCheckBoxClick);
 
@@ -143,8 +142,7 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
     saveButton_ = button("SaveChartButton", "Save Template for Left Chart", &TPresentation_Chart_Form::SaveChartButtonClick);
     loadButton_ = button("LoadChartButton", "Read and Apply Template to Left Chart",
                          &TPresentation_Chart_Form::LoadChartButtonClick);
-    closeButton_ = new QPushButton("Close", this);
-    closeButton_->setObjectName("CloseButton");
+    closeButton_ = NamedButton(this, "CloseButton", "Close");
     closeButton_->setAutoDefault(false);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,5 +1,6 @@
 #include "results/ui/RainbowGraphForm.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "components/ui/ValueAxisNumbers.h"
 #include "components/ChartDescription.h"
 #include "results/MomentColourPoints.h"
@@ -21,8 +22,7 @@ TRainbowGraphForm::TRainbowGraphForm(const ResultStore& store, std::function<int
     setWindowTitle("RainbowGraphForm");
     view_ = new QChartView(new QChart, this);
     view_->setObjectName("TheChart");
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("CloseButton");
+    QPushButton* close = NamedButton(this, "CloseButton", "Close");
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);

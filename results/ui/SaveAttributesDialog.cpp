@@ -43,11 +43,9 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
         colours_[i] = choice;
     }
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("btnOK");
+    QPushButton* ok = NamedButton(this, "btnOK", "OK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("btnCancel");
+    QPushButton* cancel = NamedButton(this, "btnCancel", "Cancel");
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TdlgFormat::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,3 +1,4 @@
+#include "components/ui/NamedWidgets.h"
 #include "results/ui/SectionSelectorDialog.h"
 
 #include <QComboBox>
@@ -12,13 +13,10 @@ TShowMCurveDlg::TShowMCurveDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle("Select Cross-section to Display");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont("Arial"));
-    label_ = new QLabel("Select Section to Display", this);
-    label_->setObjectName("Label1");
-    combo_ = new QComboBox(this);
-    combo_->setObjectName("SelectSectionComboBox");
+    label_ = NamedLabel(this, "Label1", "Select Section to Display");
+    combo_ = NamedComboBox(this, "SelectSectionComboBox");
     combo_->setFixedWidth(225);
-    cancel_ = new QPushButton("Cancel", this);
-    cancel_->setObjectName("CancelButton");
+    cancel_ = NamedButton(this, "CancelButton", "Cancel");
     cancel_->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -47,8 +47,7 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
     controls.setPixelSize(13);
     print_ = NamedButton(this, "Print_Button", "Print Side View");
     print_->setToolTip("Print using default printer");
-    omitHatches_ = new QCheckBox("Omit Hatches", this);
-    omitHatches_->setObjectName("OmitHatchCheckBox");
+    omitHatches_ = NamedCheckBox(this, "OmitHatchCheckBox", "Omit Hatches");
     omitHatches_->setToolTip("Click to omit hatches from printing");
     omitHatches_->setAutoFillBackground(true);
     QPalette white = omitHatches_->palette();

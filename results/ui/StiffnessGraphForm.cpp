@@ -1,5 +1,6 @@
 #include "results/ui/StiffnessGraphForm.h"
 
+#include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "components/ChartStyle.h"
@@ -21,10 +22,8 @@ TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, std::fu
     setWindowTitle("Pile-Head Stiffness");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     grid_ = new SummaryChartGrid(this);
-    auto* print = new QPushButton("Print", this);
-    print->setObjectName("Print_Button");
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("Close_Button");
+    QPushButton* print = NamedButton(this, "Print_Button", "Print");
+    QPushButton* close = NamedButton(this, "Close_Button", "Close");
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(print);

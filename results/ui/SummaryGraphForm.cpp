@@ -2,6 +2,7 @@
 
 #include "components/ChartStyle.h"
 #include "components/ui/ChartAdapter.h"
+#include "components/ui/NamedWidgets.h"
 #include "results/ui/SummaryChartGrid.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -24,12 +25,9 @@ TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
     setWindowTitle("Summary of Results");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     grid_ = new SummaryChartGrid(this);
-    auto* print = new QPushButton("Print", this);
-    print->setObjectName("Print_Button");
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("Close_Button");
-    legends_ = new QCheckBox("Show All Legends", this);
-    legends_->setObjectName("ShowAllLegendsCheckBox");
+    QPushButton* print = NamedButton(this, "Print_Button", "Print");
+    QPushButton* close = NamedButton(this, "Close_Button", "Close");
+    legends_ = NamedCheckBox(this, "ShowAllLegendsCheckBox", "Show All Legends");
     for (QPushButton* button : {print, close})
         button->setAutoDefault(false);
     close->setDefault(true);
