@@ -126,39 +126,54 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.curve = data.soil.CurveIn(below, z, node.width, node.asymmetric ? 1 : 0);
         if (node.asymmetric)
             node.curveNegative = data.soil.CurveIn(below, z, node.width, -1);
-        if (above != below) {
-            node.onDiscontinuity = true;
-            node.curveAbove = data.soil.CurveIn(above, z, node.width, node.asymmetric ? 1 : 0);
-            if (node.asymmetric)
-                node.curveAboveNegative = data.soil.CurveIn(above, z, node.width, -1);
-        } else {
-            // A discontinuity within a step of the node: the soil beyond it takes the share of the node's hat of
-            // differences that lies beyond, (1 − d/h)²/2 of the whole hat, with its curve where it begins. The
-            // head and tip nodes have half a hat, which their equations weigh by half.
-            const Real hv = h_ * data.verticalPerLength;
-            Real nearest = 0;
-            bool found = false;
-            for (const SoilLayerSi& l : data.soil.layers())
-                for (Real edge : {l.top, l.bottom}) {
-                    const Real distance = std::fabs(edge - z);
-                    const bool inPile = (i > 0 || edge > z) && (i < n_ || edge < z);
-                    if (inPile && distance > tolerance && distance < hv - tolerance &&
-                        data.soil.LayerBelow(edge, tolerance) != data.soil.LayerAbove(edge, tolerance) &&
-                        (!found || distance < std::fabs(nearest - z))) {
-                        nearest = edge;
-                        found = true;
-                    }
-                }
-            if (found) {
-                const int other = nearest > z ? data.soil.LayerBelow(nearest, tolerance)
-                                              : data.soil.LayerAbove(nearest, tolerance);
-                const Real d = std::fabs(nearest - z) / hv;
-                node.onDiscontinuity = true;
-                node.otherShare = (1 - d) * (1 - d) * (i == 0 || i == n_ ? 1 : 0.5L);
-                node.curveAbove = data.soil.CurveIn(other, nearest, node.width, node.asymmetric ? 1 : 0);
-                if (node.asymmetric)
-                    node.curveAboveNegative = data.soil.CurveIn(other, nearest, node.width, -1);
+        // Where the soil springs jump at the node, a layer boundary or a joint of sections of different widths,
+        // the node's spring is the mean of those on either side. Where such a jump lies within a step of the node,
+        // the soil beyond it takes the share of the node's hat of differences that lies beyond, (1 − d/h)²/2 of the
+        // whole hat, with its curve where it begins; the head and tip nodes have half a hat, which their equations
+        // weigh by half.
+        const Real hv = h_ * data.verticalPerLength;
+        bool found = false;
+        Real nearest = 0, otherWidth = node.width;
+        int other = -1;
+        auto consider = [&](Real depth, int layer, Real width) {
+            const Real distance = std::fabs(depth - z);
+            const bool inPile = (i > 0 || depth > z) && (i < n_ || depth < z);
+            if (inPile && distance < hv - tolerance && (!found || distance < std::fabs(nearest - z))) {
+                found = true;
+                nearest = depth;
+                other = layer;
+                otherWidth = width;
             }
+        };
+        if (above != below) {
+            consider(z, above, node.width);
+        } else {
+            for (const SoilLayerSi& l : data.soil.layers())
+                for (Real edge : {l.top, l.bottom})
+                    if (std::fabs(edge - z) > tolerance &&
+                        data.soil.LayerBelow(edge, tolerance) != data.soil.LayerAbove(edge, tolerance))
+                        consider(edge, edge > z ? data.soil.LayerBelow(edge, tolerance)
+                                                : data.soil.LayerAbove(edge, tolerance),
+                                 node.width);
+            for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
+                const Real widthAbove = data.sections[s].widthBottom, widthBelow = data.sections[s + 1].widthTop;
+                if (std::fabs(widthAbove - widthBelow) <= 1e-9L * std::max(widthAbove, widthBelow))
+                    continue;
+                const Real joint = data.sections[s].bottom * data.verticalPerLength;
+                // A node on the joint takes the section below it, and the width above beyond.
+                const bool beyondBelow = joint > z + tolerance;
+                consider(joint,
+                         beyondBelow ? data.soil.LayerBelow(joint, tolerance) : data.soil.LayerAbove(joint, tolerance),
+                         beyondBelow ? widthBelow : widthAbove);
+            }
+        }
+        if (found) {
+            const Real d = std::fabs(nearest - z) / hv;
+            node.onDiscontinuity = true;
+            node.otherShare = (1 - d) * (1 - d) * (i == 0 || i == n_ ? 1 : 0.5L);
+            node.curveAbove = data.soil.CurveIn(other, nearest, otherWidth, node.asymmetric ? 1 : 0);
+            if (node.asymmetric)
+                node.curveAboveNegative = data.soil.CurveIn(other, nearest, otherWidth, -1);
         }
         node.hasSoil = node.HasSoil();
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;

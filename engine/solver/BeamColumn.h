@@ -45,8 +45,9 @@ struct PileNode {
     Real floorOverYm = 0;
     Real pmOverYm = 0;
     PyCurve curve;      // the soil below the node
-    // The soil above the node, when it differs; or, where a discontinuity lies within a step of the node, the soil
-    // beyond it. It takes `otherShare` of the node's spring: half on the discontinuity.
+    // The soil above the node, when it differs; or, where a layer boundary or a joint of sections of different
+    // widths lies within a step of the node, the soil beyond it against the pile's width there. It takes
+    // `otherShare` of the node's spring: half on the discontinuity.
     PyCurve curveAbove;
     Real otherShare = 0.5L;
     PyCurve curveNegative;

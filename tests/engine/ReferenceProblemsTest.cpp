@@ -43,22 +43,21 @@ TEST(ReferenceProblems, LayeringCorrectionOfATaperedPile)
     EXPECT_NEAR(std::fabs(r.maxMoment), 3.49e6L, 0.015L * 3.49e6L);
 }
 
-// Two elastic sections whose bending stiffness jumps 18 times, in an elastic subgrade: with the ground 3.7 ft below
-// the head; with the ground 0.5 ft below it, between the head node and the next up to 166 increments; and with the
-// joint 7.4 ft below the head and the ground at the head. Wherever the joint and the ground surface fall between
-// nodes, the head deflection stays within 0.5 % of the converged value at every number of increments from 100 to
-// 500, and halving the step quarters the error (but in the last, where the width's step at the joint leaves a
-// first-order part of a few hundredths of a percent, which the ratio would not show). The references: an
-// independent finite-element solution (0.3276 in) and, for the others, this engine on 8000 increments.
+// Two elastic sections whose bending stiffness jumps 18 times and width 1.6 times, in an elastic subgrade whose
+// springs follow the width: with the ground 3.7 ft below the head; with the ground 0.5 ft below it, between the head
+// node and the next up to 166 increments; and with the joint 7.4 ft below the head and the ground at the head.
+// Wherever the joint and the ground surface fall between nodes, the head deflection stays within 0.5 % of the
+// converged value at every number of increments from 100 to 500, and halving the step quarters the error. The
+// references: an independent finite-element solution (0.3276 in) and, for the others, this engine on 8000
+// increments.
 TEST(ReferenceProblems, DiscontinuitiesBetweenNodesKeepTheErrorSecondOrder)
 {
     struct Case {
         const char* fixture;
         Real reference; // in; 0: from the fine mesh
-        bool secondOrder;
     };
-    for (const Case c : {Case{"section-joint-mesh-USCS", 0.3276L, true}, Case{"ground-near-head-USCS", 0, true},
-                         Case{"section-joint-near-head-USCS", 0, false}}) {
+    for (const Case c : {Case{"section-joint-mesh-USCS", 0.3276L}, Case{"ground-near-head-USCS", 0},
+                         Case{"section-joint-near-head-USCS", 0}}) {
         SCOPED_TRACE(c.fixture);
         EngineInput in;
         std::string message;
@@ -76,10 +75,8 @@ TEST(ReferenceProblems, DiscontinuitiesBetweenNodesKeepTheErrorSecondOrder)
         const Real reference = c.reference > 0 ? c.reference : head(8000);
         for (int n = 100; n <= 500; ++n)
             EXPECT_NEAR(head(n), reference, 0.005L * reference) << n << " increments";
-        if (c.secondOrder) {
-            const Real y100 = head(100), y200 = head(200), y400 = head(400);
-            EXPECT_NEAR((y200 - y100) / (y400 - y200), 4, 0.5L);
-        }
+        const Real y100 = head(100), y200 = head(200), y400 = head(400);
+        EXPECT_NEAR((y200 - y100) / (y400 - y200), 4, 0.5L);
     }
 }
 
