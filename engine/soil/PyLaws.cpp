@@ -404,7 +404,7 @@ PyLawFlags PyLawFlagsOf(int code)
     return std::visit(
         [](const auto& l) {
             using L = std::decay_t<decltype(l)>;
-            return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::defaultEps50, L::kIsTheLaw};
+            return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::eps50Default, L::kIsTheLaw, L::inRockMass};
         },
         *law);
 }

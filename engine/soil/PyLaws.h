@@ -54,6 +54,10 @@ struct LayerReportUnits {
 // layer's top line.
 using ColumnText = std::optional<std::string>;
 
+// The default of ε50 where a layer gives 0, by the cohesion there: that of soft clay or of stiff clay
+// (engine/soil/SoilProfile.h).
+enum class Eps50Default { None, SoftClay, StiffClay };
+
 // What a law is unless it says otherwise.
 struct PyLawTraits {
     // Whether the equivalent-depth correction for layered soil acts on its layers: those whose ultimate resistance
@@ -61,8 +65,11 @@ struct PyLawTraits {
     static constexpr bool correctsForLayering = false;
     // Whether it has an ultimate resistance for the layering correction to equate in the layers above another.
     static constexpr bool hasUltimate = true;
-    // Whether a zero ε50 at an end of its layer takes the default of the cohesion there.
-    static constexpr bool defaultEps50 = false;
+    // The default a zero ε50 at an end of its layer takes.
+    static constexpr Eps50Default eps50Default = Eps50Default::None;
+    // Whether its criterion measures depth from the top of the rock mass, so that rock layers directly on one
+    // another are one mass, which the layering correction takes as a whole.
+    static constexpr bool inRockMass = false;
     // Whether k is the law itself, so that a zero k at one end is a value to interpolate and not a default.
     static constexpr bool kIsTheLaw = false;
     ColumnText Column(PyProperty, const SoilProperties&, const LayerReportUnits&, bool) const { return {}; }
@@ -72,7 +79,7 @@ struct PyLawTraits {
 struct SoftClayLaw : PyLawTraits {
     bool userJ = false;
     static constexpr bool correctsForLayering = true;
-    static constexpr bool defaultEps50 = true;
+    static constexpr Eps50Default eps50Default = Eps50Default::SoftClay;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
@@ -82,7 +89,7 @@ struct SoftClayLaw : PyLawTraits {
 struct StiffClayLaw : PyLawTraits {
     bool initialSlope = false;
     static constexpr bool correctsForLayering = true;
-    static constexpr bool defaultEps50 = true;
+    static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
@@ -91,7 +98,7 @@ struct StiffClayLaw : PyLawTraits {
 // Reese, Cox & Koop (1975) stiff clay with free water.
 struct StiffClayFreeWaterLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
-    static constexpr bool defaultEps50 = true;
+    static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
@@ -125,6 +132,7 @@ struct LiquefiedSandLaw : PyLawTraits {
 // Reese (1997) weak rock.
 struct WeakRockLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
+    static constexpr bool inRockMass = true;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
 };
@@ -167,8 +175,9 @@ const PyLaw* PyLawOf(int code);
 struct PyLawFlags {
     bool correctsForLayering = false;
     bool hasUltimate = false;
-    bool defaultEps50 = false;
+    Eps50Default eps50Default = Eps50Default::None;
     bool kIsTheLaw = false;
+    bool inRockMass = false;
 };
 PyLawFlags PyLawFlagsOf(int code);
 

@@ -158,7 +158,7 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     Real eps50Top = l.atTop.eps50;
     Real eps50Bottom = l.atBottom.eps50;
     const PyLawFlags law = PyLawFlagsOf(l.model);
-    if (law.defaultEps50) {
+    if (law.eps50Default != Eps50Default::None) {
         if (eps50Top <= 0)
             eps50Top = DefaultEps50(l.model, l.atTop.cohesion);
         if (eps50Bottom <= 0)
@@ -259,8 +259,7 @@ SandCoefficients ComputeSandCoefficients(Real frictionAngleDeg, Real slopeToward
 Real SoilProfile::DefaultEps50(int model, Real cohesionPa)
 {
     Real kPa = cohesionPa / 1000;
-    if (model == PyModelCode::StiffClayWithoutWater || model == PyModelCode::StiffClayWithWater ||
-        model == PyModelCode::ModStiffClayWithoutWater) {
+    if (PyLawFlagsOf(model).eps50Default == Eps50Default::StiffClay) {
         if (kPa < 100)
             return 0.007L;
         if (kPa < 200)
@@ -319,7 +318,7 @@ bool SoilProfile::CorrectionApplies(int layer) const
     if (!PyLawFlagsOf(model).correctsForLayering)
         return false;
     // Rock below rock is one rock mass, measured from its top; the correction acts on the mass as a whole.
-    if (model == PyModelCode::WeakRock && !IsRockMassTop(layer))
+    if (PyLawFlagsOf(model).inRockMass && !IsRockMassTop(layer))
         return false;
     bool otherFamilyAbove = false;
     for (int j = 0; j < layer; ++j) {
@@ -404,7 +403,7 @@ CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
         --rockTop;
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
-    if (layers_[static_cast<std::size_t>(rockTop)].model == PyModelCode::WeakRock && CorrectionApplies(rockTop))
+    if (PyLawFlagsOf(layers_[static_cast<std::size_t>(rockTop)].model).inRockMass && CorrectionApplies(rockTop))
         at.rockDepth += EquivalentTopDepth(rockTop);
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the
