@@ -20,6 +20,9 @@
 #include "platform/ui/QtSettings.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
+#include "model/InputCodes.h"
+#include "section/SectionTypePages.h"
+#include "section/ui/SectionTypePage.h"
 #include "section/ui/XsectionDlg.h"
 #include "tests/support/MenuAccessKeys.h"
 
@@ -46,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -356,6 +360,23 @@ TEST_F(MainFormFixture, AScreenReaderNamesEveryControl)
         ++dialogs;
     }
     EXPECT_GE(dialogs, 15);
+    // The section editor, each of its pages in turn.
+    Doc(*form).data.i_NumSections = 1;
+    form->RunCommand("DataXsectionDialog1");
+    ASSERT_NE(form->Windows().SectionEditor(), nullptr);
+    QTabWidget& pages = form->Windows().SectionEditor()->Pages();
+    for (int type : {SectionType::CasedShaftWithCore, SectionType::RoundPrestressed, SectionType::NonlinearEI}) {
+        form->Windows().SectionEditor()->TypePage().SectionGroupClick(SectionTypeToRadioIndex(type));
+        for (int page = 0; page < pages.count(); ++page) {
+            if (!pages.isTabVisible(page))
+                continue;
+            SCOPED_TRACE("section type " + std::to_string(type) + ", page " + pages.widget(page)->objectName().toStdString());
+            pages.setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(UnnamedControls(*form), "");
+        }
+    }
+    services.messages.Clear();
 }
 
 TEST_F(MainFormFixture, FileCommandsSaveQuestionAndRecentFiles)
