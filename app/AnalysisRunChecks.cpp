@@ -4,6 +4,7 @@
 #include "model/InputCodes.h"
 #include "model/LrfdBlocks.h"
 #include "model/ProgramData.h"
+#include "model/SectionTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int InputNonlinearEISection = 13;
 
 std::string StiffnessConditionMessage()
 {
@@ -153,7 +153,7 @@ std::optional<std::string> RunInputCheckMessage(const TProgramData& d, const Run
             return message;
     for (int section = 1; section <= std::min(d.i_NumSections, MaxSections); ++section) {
         const SectionRec& s = d.SectionData[section];
-        if ((s.i_SectionType == SectionType::Rectangular || s.i_SectionType == SectionType::DrilledShaft) && s.b_SectConfined && s.SectConfSpacing <= 0)
+        if (HasConfinement(s.i_SectionType) && s.b_SectConfined && s.SectConfSpacing <= 0)
             return ConfinedSpacingMessage(section);
     }
     // The file keeps factors the save warned about, but a run on them would report capacities that the
@@ -227,7 +227,7 @@ std::vector<int> SectionsWithOneThrustLevel(const TProgramData& d)
     std::vector<int> sections;
     for (int section = 1; section <= std::min(d.i_NumSections, MaxSections); ++section) {
         const SectionRec& s = d.SectionData[section];
-        if (s.i_SectionType == InputNonlinearEISection && s.i_InpNLEI_Num_AxialThrusts == 1)
+        if (s.i_SectionType == SectionType::NonlinearEI && s.i_InpNLEI_Num_AxialThrusts == 1)
             sections.push_back(section);
     }
     return sections;

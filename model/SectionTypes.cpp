@@ -178,6 +178,20 @@ const SectionTypeInfo* FindSectionType(int code)
     return &types[static_cast<std::size_t>(code - SectionType::First)];
 }
 
+bool HasRebar(int code)
+{
+    const SectionTypeInfo* type = FindSectionType(code);
+    return type && type->materials.rebar;
+}
+
+bool HasRoundCage(int code) { return HasRebar(code) && FindSectionType(code)->form != SectionForm::Rectangular; }
+
+bool HasConfinement(int code)
+{
+    const SectionTypeInfo* type = FindSectionType(code);
+    return type && type->confinement;
+}
+
 std::optional<Real> ElevationWidthOf(const SectionTypeInfo& type, Real rectWidth, Real diameter, bool pipeFamily)
 {
     switch (type.elevationWidth) {

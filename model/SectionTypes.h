@@ -103,6 +103,13 @@ std::span<const SectionTypeInfo> SectionTypes();
 // The type of a code; nullptr for a code that names none.
 const SectionTypeInfo* FindSectionType(int code);
 
+// Whether a section of the code holds reinforcing bars (the rectangular section and the drilled and cased
+// shafts), and whether they stand in a round cage (the shafts).
+bool HasRebar(int code);
+bool HasRoundCage(int code);
+// Whether a section of the code may carry transverse reinforcement.
+bool HasConfinement(int code);
+
 // The width a section of the type shows in the pile's elevation, from its rectangular width or its
 // diameter (a steel shape of the pipe family has the diameter); none for an elastic section, whose shape
 // gives its widths.

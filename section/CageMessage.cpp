@@ -2,6 +2,7 @@
 
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 #include "section/RebarRules.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ std::string FixedSignificant(Real value, int decimals, int significant, char sep
 
 std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator)
 {
-    if (in.sectionType < SectionType::DrilledShaft || in.sectionType > SectionType::CasedShaftWithCore || in.diameter <= 0.01L)
+    if (!HasRoundCage(in.sectionType) || in.diameter <= 0.01L)
         return std::nullopt;
     if (!in.clearSpacing)
         return CageMessage{PlainCageText};

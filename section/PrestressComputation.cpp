@@ -1,8 +1,8 @@
 #include "section/PrestressComputation.h"
 
 #include "components/NumberText.h"
-#include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 
 #include <array>
 #include <cmath>
@@ -56,15 +56,21 @@ std::optional<Real> GrossArea(const PrestressInput& in)
 {
     const Real w = in.width, c = in.chamfer, voidArea = QuarterPi * in.voidDiameter * in.voidDiameter;
     const Real octagon = w * w - 2 * (0.2929L * w) * (0.2929L * w);
-    switch (in.sectionType) {
-    case SectionType::RoundPrestressed: return QuarterPi * in.diameter * in.diameter;
-    case SectionType::HollowRoundPrestressed: return QuarterPi * (in.diameter * in.diameter - in.voidDiameter * in.voidDiameter);
-    case SectionType::SquarePrestressed: return w * w - 2 * c * c;
-    case SectionType::HollowSquarePrestressed: return w * w - 2 * c * c - voidArea;
-    case SectionType::OctagonalPrestressed: return octagon;
-    case SectionType::HollowOctagonalPrestressed: return octagon - voidArea;
-    default: return std::nullopt;
+    const SectionTypeInfo* type = FindSectionType(in.sectionType);
+    if (!type)
+        return std::nullopt;
+    switch (type->outline) {
+    case PrestressOutline::Round:
+        return type->hollow ? QuarterPi * (in.diameter * in.diameter - in.voidDiameter * in.voidDiameter)
+                            : QuarterPi * in.diameter * in.diameter;
+    case PrestressOutline::Square: {
+        const Real solid = w * w - 2 * c * c;
+        return type->hollow ? solid - voidArea : solid;
     }
+    case PrestressOutline::Octagon: return type->hollow ? octagon - voidArea : octagon;
+    case PrestressOutline::None: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 PrestressResult Refused(std::string text)

@@ -188,7 +188,7 @@ void PrestressingPage::ClearStalePrestress()
 void PrestressingPage::ApplyRules(const SectionRec& s)
 {
     // Strands placed by hand are edited in their table.
-    if (s.i_SectionType >= SectionType::RoundPrestressed && s.i_SectionType <= SectionType::HollowOctagonalPrestressed) {
+    if (SectionType::IsPrestressed(s.i_SectionType)) {
         findChild<QWidget*>("EditPrestressingButton")->setEnabled(!s.b_AutoPositionStrands);
         // The table then decides the number, the sizes and the positions.
         for (const char* name : {"StrandNumberDataEdit", "PS_Strand_Size_ComboBox"})

@@ -8,6 +8,7 @@
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
+#include "model/SectionTypes.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -168,7 +169,7 @@ void RebarPage::XsectNumBarXDataEditChange()
 bool RebarPage::AskManualLayout()
 {
     const int type = host_.Session().Buffer().i_SectionType;
-    if (type > SectionType::CasedShaftWithCore)
+    if (!HasRebar(type))
         return true;
     const MessageAnswer answer = Services::Messages().Confirm(ManualLayoutQuestion, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
@@ -290,7 +291,7 @@ void RebarPage::RebarSizeNumberButtonClick()
 void RebarPage::ShowCageMessage(const SectionRec& drawn, const SectionView& view)
 {
     const int type = drawn.i_SectionType;
-    if (type < SectionType::DrilledShaft || type > SectionType::CasedShaftWithCore || !drawn.b_SectRebarInCircle || !view.barLayout)
+    if (!HasRoundCage(type) || !drawn.b_SectRebarInCircle || !view.barLayout)
         return;
     CageInputs in;
     in.sectionType = type;

@@ -4,6 +4,7 @@
 #include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
+#include "model/SectionTypes.h"
 #include "model/StrandTables.h"
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
@@ -348,7 +349,7 @@ SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::str
     s.b_UseDefaultConcTensileStrength = true;
     if (!s.b_SectRebarOffset)
         s.SectRebarOffset = 0;
-    if (s.i_SectionType >= SectionType::DrilledShaft && s.i_SectionType <= SectionType::CasedShaftWithCore)
+    if (HasRoundCage(s.i_SectionType))
         s.i_SectRebarPattern = s.b_SectRebarInCircle ? CircleBarPattern : ManualBarPattern;
 
     switch (Control<RadioGroup>("UserInput_NonlinearEI_RadioGroup")->ItemIndex()) {

@@ -8,6 +8,7 @@
 #include "components/ui/ScreenFit.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
+#include "model/SectionTypes.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -295,7 +296,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
 
     // Below the top section, the continued pattern and the copied concrete serve the concrete sections.
     const bool top = session_->ShownSection() == 1;
-    const bool concrete = s.i_SectionType >= SectionType::Rectangular && s.i_SectionType <= SectionType::CasedShaftWithCore;
+    const bool concrete = HasRebar(s.i_SectionType);
     concretePage_->ShowCopyFromAbove(!top && concrete);
     rebarPage_->ApplyRules(s, !top && concrete);
     confinementPage_->ApplyConfinementEnables(s);
@@ -407,7 +408,7 @@ std::string TXsectionDlg::PropertyReport() const
         positions = view.strandLayout->positions;
     else if (view.barLayout && view.barLayout->Placed())
         positions = view.barLayout->positions;
-    else if (BarsPlacedByHand(*drawn) && drawn->i_SectionType <= SectionType::CasedShaftWithCore)
+    else if (BarsPlacedByHand(*drawn) && HasRebar(drawn->i_SectionType))
         for (int i = 1; i <= std::min(drawn->i_ManualNumBars, MaxSectionBars); ++i)
             positions.push_back({drawn->are_SectBarXc[i], drawn->are_SectBarYc[i]});
     return SectionPropertyReport(*drawn, session_->ShownSection(), data_.Units(), positions);
