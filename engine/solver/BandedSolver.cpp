@@ -81,7 +81,7 @@ void BandedSolver<Lower, Upper>::Clear()
 }
 
 template <std::size_t Lower, std::size_t Upper>
-bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
+bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
 {
     constexpr std::size_t Mask = Ring - 1;
     Real** const rows = rows_.data();
@@ -137,6 +137,8 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot)
         }
         if (!(best > threshold))
             return false;
+        if (pivot != k && keepDiagonal < 1 && std::fabs(rows[k][k & Mask]) >= keepDiagonal * best)
+            pivot = k;
         if (pivot != k) {
             negative = !negative;
             std::swap(rows[k], rows[pivot]);

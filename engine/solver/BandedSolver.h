@@ -72,9 +72,12 @@ public:
     }
     Real& Rhs(std::size_t row) { return rhs_[row]; }
 
-    // Factorises and solves in place; the solution is then in Solution(). False when a pivot is below
-    // `relativePivot` times the largest diagonal entry (a singular system: nothing restrains the pile).
-    bool Solve(Real relativePivot);
+    // Factorises and solves in place; the solution is then in Solution(). False when the largest candidate pivot
+    // of a column is below `relativePivot` times the largest diagonal entry (a singular system: nothing restrains
+    // the pile). The diagonal entry stays the pivot while it is at least `keepDiagonal` times the largest entry
+    // beneath it: 1 is partial pivoting; less keeps the rows of a system that needs few exchanges short, at the
+    // price of an element growth of up to 1 + 1/keepDiagonal per column.
+    bool Solve(Real relativePivot, Real keepDiagonal = 1);
     const std::vector<Real>& Solution() const { return rhs_; }
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.

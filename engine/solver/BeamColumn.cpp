@@ -22,6 +22,11 @@ constexpr int RelaxAfter = 20;
 constexpr Real SlowestExtrapolated = 0.85L;
 constexpr Real FastestExtrapolated = 0.4L;
 constexpr Real SteadyRatioSpread = 0.1L;
+// The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
+// largest entry beneath it; and it counts as settling steadily only while it has not grown and for this many
+// iterations: beyond them the relaxed iteration creeps, and round-off can move the iteration that ends it.
+constexpr Real KeptDiagonal = 0.01L;
+constexpr int SteadyIterations = 2 * RelaxAfter;
 constexpr Real PivotLimit = 1e-12L;
 // A change of the deflections this small, relative to the largest, is round-off of the solve.
 constexpr Real RoundOffChange = 1e-15L;
@@ -381,9 +386,6 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         const Real tolerance = 1e-6L * pile.step();
         w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
         ys_[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
-        es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
-        ei_[i] = node.equationEi;
-        bending_[i] = {};
     }
     bool anyCurve = false;
     nodeCurves_.assign(count, nullptr);
@@ -395,19 +397,47 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     const Real h = pile.step();
     // Curvature at node i of the current solution.
     auto nodeCurvature = [&](std::size_t i) { return (y_[i + 1] - 2 * y_[i + 2] + y_[i + 3]) / (h * h); };
-    Real tipStiffness = TipSecant(data, 0);
-    std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
-
+    Real tipStiffness = 0;
     bool converged = false;
     int iteration = 0;
     Real previousChange = 0, changeBefore = 0, changeEarlier = 0;
     Real extrapolatedRho = 0;
     int extrapolatedAt = 0;
     bool relaxed = false;
-    while (iteration < data.iterationLimit) {
+    // An elastic pile is first solved with row exchanges only where a diagonal entry is far below the largest
+    // one beneath it, which keeps the rows of the band short. Round-off then differs from that of partial
+    // pivoting, which decides nothing while the iteration settles steadily; a case that swings, creeps or
+    // fails is solved again from the start with partial pivoting, since its course can turn on the last bits.
+    bool partialPivoting = anyCurve;
+    auto start = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            const PileNode& node = nodes[i];
+            es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
+            ei_[i] = node.equationEi;
+            bending_[i] = {};
+        }
+        tipStiffness = TipSecant(data, 0);
+        std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
+        iteration = 0;
+        previousChange = changeBefore = changeEarlier = extrapolatedRho = 0;
+        extrapolatedAt = 0;
+        relaxed = false;
+    };
+    auto restart = [&] {
+        if (partialPivoting)
+            return false;
+        partialPivoting = true;
+        start();
+        return true;
+    };
+    start();
+    while (iteration < data.iterationLimit || restart()) {
         ++iteration;
         Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
-        if (!system_.Solve(PivotLimit)) {
+        const bool solved = system_.Solve(PivotLimit, partialPivoting ? Real(1) : KeptDiagonal);
+        if (!solved && restart())
+            continue;
+        if (!solved) {
             // At the start every spring has the modulus of a small deflection, so a singular first system is a
             // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
             // fails, and the run goes on with the others.
@@ -421,12 +451,14 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             return result;
         }
         const auto& solution = system_.Solution();
-        for (std::size_t j = 0; j < count + 4; ++j) {
-            if (!std::isfinite(solution[j])) {
-                result.failure = CaseFailure::NonFinite;
-                result.iterations = iteration;
-                return result;
-            }
+        const bool finite = std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                                        [](Real v) { return std::isfinite(v); });
+        if (!finite && restart())
+            continue;
+        if (!finite) {
+            result.failure = CaseFailure::NonFinite;
+            result.iterations = iteration;
+            return result;
         }
         std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), y_.begin());
         result.lastHeadDeflection = y_[2];
@@ -462,8 +494,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         // Softening curves can make the secant iteration swing from one side to the other, and round-off then
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
-        relaxed = relaxed || iteration > RelaxAfter ||
-                  (iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange);
+        const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
+        if ((grows || iteration > SteadyIterations) && restart())
+            continue;
+        relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
         // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
         // deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not where the
@@ -485,8 +519,11 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         changeBefore = previousChange;
         previousChange = change;
         // A head deflection a thousand times the limit will not come back: stop early.
-        if (std::fabs(y_[2]) > 1000 * data.deflectionLimit)
+        if (std::fabs(y_[2]) > 1000 * data.deflectionLimit) {
+            if (restart())
+                continue;
             break;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             Real current = y_[i + 2] - ys_[i];
             yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i])

@@ -60,8 +60,11 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
 {
     const BandCase cases[] = {{1, 9, 1, false}, {2, 40, 1e-3L, false}, {3, 40, 1e-3L, true}, {4, 120, 1e-9L, true},
                               {5, 13, 1e-6L, true}};
+    // Partial pivoting, and exchanges only under a diagonal below a hundredth of the largest entry beneath it.
+    for (const Real keepDiagonal : {Real(1), Real(0.01L)})
     for (const BandCase& bc : cases) {
         SCOPED_TRACE(bc.seed);
+        SCOPED_TRACE(static_cast<double>(keepDiagonal));
         std::mt19937 random(bc.seed);
         std::uniform_real_distribution<double> value(-1, 1);
         const std::size_t n = bc.size;
@@ -98,7 +101,7 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
                 solver.Rhs(r) = rhs[r];
             }
         }
-        ASSERT_TRUE(solver.Solve(1e-15L));
+        ASSERT_TRUE(solver.Solve(1e-15L, keepDiagonal));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
         const std::vector<Real>& x = solver.Solution();
         for (std::size_t r = 0; r < n; ++r) {
