@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <string>
 
@@ -12,6 +11,8 @@ class QVBoxLayout;
 class QWidget;
 class StepButtons;
 class TDataEdit;
+
+// What the pages of the section editor are built with.
 
 inline QString Q(const std::string& text)
 {

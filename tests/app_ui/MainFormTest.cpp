@@ -370,7 +370,8 @@ TEST_F(MainFormFixture, AScreenReaderNamesEveryControl)
         for (int page = 0; page < pages.count(); ++page) {
             if (!pages.isTabVisible(page))
                 continue;
-            SCOPED_TRACE("section type " + std::to_string(type) + ", page " + pages.widget(page)->objectName().toStdString());
+            SCOPED_TRACE("section type " + std::to_string(type) + ", page " +
+                         pages.widget(page)->objectName().toStdString());
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
             EXPECT_EQ(UnnamedControls(*form), "");
