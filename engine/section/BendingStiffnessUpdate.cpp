@@ -7,8 +7,10 @@ namespace kalno::engine {
 namespace {
 
 // How many times its last change the curvature of a node may be carried on by the crossing in one iteration: a
-// hinge on a level branch that the secant alone moves by a hundredth of its way each time gets there in one.
-constexpr Real LongestReach = 100;
+// hinge on a level branch that the secant alone moves by a hundredth of its way each time gets there in a few. A
+// longer reach overshoots where hinges at several nodes answer each other, and the iteration swings for hundreds
+// of iterations, stopping (or not) where round-off leads it.
+constexpr Real LongestReach = 10;
 
 // The first curvature at which M(φ) + K φ = A on the curve, M linear in φ between its points and through the
 // origin below the first; false when the line stays above the curve.

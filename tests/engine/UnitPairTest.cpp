@@ -240,14 +240,16 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // rock under a large thrust, whose swinging first iterations landed on the stable equilibrium in one system and
 // on an unstable one in the other; a nominal moment whose balance falls where the concrete that a row of bars
 // displaces cracks; buckling steps up to a load cut to the squash load; two random problems (a pushover and a
-// pair of cases) whose pushover rows and node results disagreed.
+// pair of cases) whose pushover rows and node results disagreed; two elastic-plastic sections with a pushover, whose
+// hinge iteration swung differently in each system.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
                                            "topy-soilmove-axial", "capacity-plateau", "capacity-plateau-tight",
                                            "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust",
                                            "capacity-on-cracking-jump", "buckling-to-squash-load",
-                                           "random-pushover-problem", "random-two-case-problem"),
+                                           "random-pushover-problem", "random-two-case-problem",
+                                           "elastic-plastic-pushover"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -255,10 +257,13 @@ INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          });
 
 // Head shears of 1.0 to 2.0 times one load on a shaft whose moment stays on the level top of its curve once it
-// cracks: a case that fails at one load fails at every larger one, and the hinges of the smaller loads hold.
+// cracks: a case that fails at one load fails at every larger one, the hinges of the smaller loads hold, and both
+// systems solve the same cases.
 TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
 {
-    for (const char* name : {"capacity-plateau-load-series-SI", "capacity-plateau-load-series-USCS"}) {
+    std::vector<bool> verdicts[2];
+    for (int system = 0; system < 2; ++system) {
+        const char* name = system == 0 ? "capacity-plateau-load-series-SI" : "capacity-plateau-load-series-USCS";
         SCOPED_TRACE(name);
         const PairRun run = RunFixture(name);
         ASSERT_EQ(run.store.LoadCases.size(), 11u);
@@ -268,12 +273,14 @@ TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
             EXPECT_FALSE(failed && c.HasResponse) << "a larger load solved after a failed one";
             failed = failed || !c.HasResponse;
             solved += c.HasResponse ? 1 : 0;
+            verdicts[system].push_back(c.HasResponse);
         }
         // The hinge forms from the fourth step on (the moment reaches the level top there); the last steps bend
         // the hinge beyond the curve's end.
         EXPECT_GE(solved, 4);
         EXPECT_TRUE(failed);
     }
+    EXPECT_EQ(verdicts[0], verdicts[1]);
 }
 
 // The elastic-plastic pile under soil movement, its head deflection changed by 3e-14 of itself up and down: the
