@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is missing.
 set -euo pipefail
-# openbox frames the windows of the screen tests that run under a window manager.
+# openbox frames the windows of the screen tests that run under a window manager; libxcb1-dev lets them read
+# the screen as the X server shows it.
 # clang with its compiler runtime (libFuzzer, sanitizers) and llvm (the symbolizer) build the fuzz targets.
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth openbox locales
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth openbox libxcb1-dev locales
           clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do

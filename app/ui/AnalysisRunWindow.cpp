@@ -44,11 +44,7 @@ bool AnalysisRunWindow::DeactivateActiveMDIChild() { return form_.DeactivateActi
 
 void AnalysisRunWindow::BeginWait() { ShowWaitPanel(ComputingText); }
 
-void AnalysisRunWindow::BeginWaitForTurn()
-{
-    ShowWaitPanel(TurnText);
-    KeepPainted();
-}
+void AnalysisRunWindow::BeginWaitForTurn() { ShowWaitPanel(TurnText); }
 
 void AnalysisRunWindow::KeepPainted() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -61,6 +57,9 @@ void AnalysisRunWindow::ShowWaitPanel(const char* text)
     pleaseWait_->raise();
     pleaseWait_->show();
     form_.repaint();
+    // A window system that queues its drawing (X) shows the panel, and the window under a menu just
+    // closed, only once the queue is sent: the engine call that follows gives it no chance.
+    KeepPainted();
 }
 
 void AnalysisRunWindow::EndWait()
