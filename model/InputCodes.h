@@ -48,6 +48,20 @@ inline constexpr bool IsSteelH(int type) { return type == SteelHStrong || type =
 inline constexpr bool IsRolledShape(int type) { return type == RolledShapeStrong || type == RolledShapeWeak; }
 } // namespace SectionType
 
+// The shape of an elastic section, types 11 and 12 (`i_Geometric_Shape`).
+enum ElasticShapeCode : int {
+    SelectShapeCode = 0,
+    RectangularShapeCode = 1,
+    CircularShapeCode = 2,
+    PipeShapeCode = 3,
+    HPileStrongShapeCode = 4,
+    HPileWeakShapeCode = 5,
+    EmbeddedPoleShapeCode = 6,
+    AiscStrongShapeCode = 7,
+    AiscWeakShapeCode = 8,
+    GeneralShapeCode = 9,
+};
+
 // The pile-head condition of a load case (column 0 of the pile-head load table): which two values the
 // case gives at the head.
 namespace HeadCondition {

@@ -23,11 +23,11 @@ std::pair<Real, Real> SectionWidths(const SectionTypeInfo& type, const SoilProfi
     if (const std::optional<Real> w = ElevationWidthOf(type, s.SectRectWidth, s.SectWidthDiameter, s.AISCitype == PipeFamily))
         return {*w, *w};
     switch (s.i_Geometric_Shape) {
-    case SectionType::DrilledShaft:
-    case SectionType::CasedShaft:
-    case SectionType::CasedShaftWithCore: return {s.SectEWidthTop, s.SectEWidthBot};
-    case SectionType::SteelPipe: case SectionType::RoundPrestressed: return {s.SectEWidthTop, s.SectEWidthTop};
-    case SectionType::HollowRoundPrestressed: return {s.SectWidthDiameter, s.SectWidthDiameter};
+    case RectangularShapeCode:
+    case CircularShapeCode:
+    case PipeShapeCode: return {s.SectEWidthTop, s.SectEWidthBot};
+    case HPileStrongShapeCode: case HPileWeakShapeCode: return {s.SectEWidthTop, s.SectEWidthTop};
+    case EmbeddedPoleShapeCode: return {s.SectWidthDiameter, s.SectWidthDiameter};
     default: return {0, 0};
     }
 }

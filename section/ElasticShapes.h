@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputCodes.h"
 #include "platform/Real.h"
 #include "section/ControlState.h"
 
@@ -9,20 +10,7 @@
 #include <string>
 #include <utility>
 
-// The shapes of the elastic section types 11 and 12 (the section's i_Geometric_Shape) and the items of
-// the shape list that show them.
-enum ElasticShapeCode : int {
-    SelectShapeCode = 0,
-    RectangularShapeCode = 1,
-    CircularShapeCode = 2,
-    PipeShapeCode = 3,
-    HPileStrongShapeCode = 4,
-    HPileWeakShapeCode = 5,
-    EmbeddedPoleShapeCode = 6,
-    AiscStrongShapeCode = 7,
-    AiscWeakShapeCode = 8,
-    GeneralShapeCode = 9,
-};
+// The items of the shape list that show the elastic shapes (`ElasticShapeCode`, model/InputCodes.h).
 inline constexpr int NumElasticShapes = 10;
 
 // The items of the shape list, in list order.
