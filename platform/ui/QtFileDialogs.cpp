@@ -14,8 +14,8 @@
 namespace {
 
 // QFileDialog opens with columns for short names and shortens longer ones. The detail view is given
-// columns as wide as the names, types and dates of the folder it opens in, as far as the screen allows, and
-// the dialog the width they need; the screen fitter then caps it to the screen.
+// columns as wide as the names, types and dates of the folder it opens in and as any file's size, as far as
+// the screen allows, and the dialog the width they need; the screen fitter then caps it to the screen.
 void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
 {
     auto* view = dialog.findChild<QTreeView*>("treeView");
@@ -32,13 +32,16 @@ void SizeToFolder(QFileDialog& dialog, const QStringList& patterns)
     for (int column = 0; column < 4 && column < header->count(); ++column)
         widths[column] = header->sectionSize(column);
     const QLocale locale = QLocale::system();
+    // A folder the user goes to may hold larger files than this one: the size column takes the widest
+    // size text there is, the largest count before each next unit.
+    for (qint64 unit = 1; unit <= (qint64(1) << 40); unit *= 1024)
+        widths[1] =
+            std::max(widths[1], metrics.horizontalAdvance(locale.formattedDataSize(1023 * unit + unit * 98 / 100)) + margin);
     const QFileIconProvider types;
     const QDir folder = dialog.directory();
     const QFileInfoList entries = folder.entryInfoList(patterns, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     for (const QFileInfo& entry : entries) {
         widths[0] = std::max(widths[0], metrics.horizontalAdvance(entry.fileName()) + icon + margin);
-        if (!entry.isDir())
-            widths[1] = std::max(widths[1], metrics.horizontalAdvance(locale.formattedDataSize(entry.size())) + margin);
         widths[2] = std::max(widths[2], metrics.horizontalAdvance(types.type(entry)) + margin);
         widths[3] = std::max(widths[3], metrics.horizontalAdvance(locale.toString(entry.lastModified(), QLocale::ShortFormat)) + margin);
     }

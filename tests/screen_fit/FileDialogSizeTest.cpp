@@ -75,8 +75,9 @@ std::string Shortened(QFileDialog& dialog, int firstWholeColumn = 0)
     return problems;
 }
 
-// The Open or Save As dialog over `folder`, shown as the program shows it, and what of it does not read whole.
-std::string ShortenedIn(const fs::path& folder, bool save, int firstWholeColumn)
+// The Open or Save As dialog over `folder`, shown as the program shows it, and what of it does not read whole;
+// with `movedTo`, after the user has gone to that folder.
+std::string ShortenedIn(const fs::path& folder, bool save, int firstWholeColumn, const fs::path& movedTo = {})
 {
     QWidget owner;
     owner.resize(400, 300);
@@ -91,6 +92,8 @@ std::string ShortenedIn(const fs::path& folder, bool save, int firstWholeColumn)
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (!movedTo.empty())
+            dialog->setDirectory(QString::fromStdString(movedTo.string()));
         problems = Shortened(*dialog, firstWholeColumn);
         dialog->reject();
     });
@@ -130,6 +133,23 @@ TEST(FileDialogSize, ALongNameIsCutSoThatTheButtonsStayOnTheScreen)
     for (bool save : {false, true}) {
         SCOPED_TRACE(save ? "Save As" : "Open");
         EXPECT_EQ(ShortenedIn(temp.Path(), save, 1), "");
+    }
+}
+
+// The columns are made for the folder the dialog opens in; a folder the user goes to may hold larger files.
+TEST(FileDialogSize, TheSizesOfLargerFilesInAnotherFolderReadWhole)
+{
+    TempFolder temp;
+    CopyExamples(temp.Path());
+    fs::create_directories(temp / "large");
+    for (std::uintmax_t size : {110'000u, 1'100'000u, 1'048'000u, 900u})
+        fs::resize_file(temp.WriteBytes("large/" + std::to_string(size) + ".kn10d", "x"), size);
+    // Rows enough for the check that the folder was read.
+    for (const char* name : {"a.kn10d", "b.kn10d"})
+        temp.WriteBytes(std::string("large/") + name, "x");
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save As" : "Open");
+        EXPECT_EQ(ShortenedIn(temp.Path(), save, 0, temp / "large"), "");
     }
 }
 
