@@ -1,5 +1,7 @@
 #include "model/SectionTypes.h"
 
+#include "model/SectionRec.h"
+
 namespace {
 
 using F = SectionForm;
@@ -191,6 +193,16 @@ bool HasConfinement(int code)
     const SectionTypeInfo* type = FindSectionType(code);
     return type && type->confinement;
 }
+
+bool HasCore(int code)
+{
+    const SectionTypeInfo* type = FindSectionType(code);
+    return type && type->form == SectionForm::CasedShaftWithCore;
+}
+
+Real& CoreOrVoidDiameter(SectionRec& s) { return HasCore(s.i_SectionType) ? s.SectCoreDiameter : s.SectCoreVoidDiameter; }
+
+Real CoreOrVoidDiameter(const SectionRec& s) { return HasCore(s.i_SectionType) ? s.SectCoreDiameter : s.SectCoreVoidDiameter; }
 
 std::optional<Real> ElevationWidthOf(const SectionTypeInfo& type, Real rectWidth, Real diameter, bool pipeFamily)
 {

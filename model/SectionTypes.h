@@ -110,6 +110,15 @@ bool HasRoundCage(int code);
 // Whether a section of the code may carry transverse reinforcement.
 bool HasConfinement(int code);
 
+// Whether a section of the code has a steel core or insert inside its casing.
+bool HasCore(int code);
+
+struct SectionRec;
+// The field that the editor's box for the core or void diameter shows: the core's diameter in the cased
+// shaft with core, the void's in the other types.
+Real& CoreOrVoidDiameter(SectionRec& s);
+Real CoreOrVoidDiameter(const SectionRec& s);
+
 // The width a section of the type shows in the pile's elevation, from its rectangular width or its
 // diameter (a steel shape of the pipe family has the diameter); none for an elastic section, whose shape
 // gives its widths.

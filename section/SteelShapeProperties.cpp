@@ -3,6 +3,7 @@
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 
 namespace {
 
@@ -26,7 +27,15 @@ Real CellNumber(const ShapesDatabase& database, int row, int cell)
 
 bool IsElastic(int sectionType)
 {
-    return sectionType == SectionType::Elastic || sectionType == SectionType::ElasticPlastic;
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    return type && type->materials.elastic;
+}
+
+// A rolled shape bent about its weak axis takes the shape's weak-axis inertia and plastic modulus.
+bool WeakAxisRolledShape(int sectionType)
+{
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    return type && type->form == SectionForm::RolledShape && !type->strongAxis;
 }
 
 const char* FamilyCaption(int family)
@@ -90,7 +99,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
             boxes.secondBox = "TopDimDataEdit";
             boxes.widthCaption = "Elas. Sect. Diam. ";
             boxes.secondCaption = "Wall Thickness";
-        } else if (sectionType == SectionType::CasedShaftWithCore) {
+        } else if (HasCore(sectionType)) {
             boxes.widthBox = "XsectCoreVoidDiamDataEdit";
             boxes.secondBox = "XsectCoreWallThickDataEdit";
         } else {
@@ -99,7 +108,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
             boxes.widthCaption = "Pipe Outside Diameter";
             boxes.secondCaption = "PipeWallThickness";
         }
-        if (sectionType == SectionType::RolledShapeWeak) {
+        if (WeakAxisRolledShape(sectionType)) {
             boxes.inertia = shape.iy;
             boxes.zModulus = shape.zy;
         }
@@ -120,7 +129,7 @@ SteelShapeBoxes SteelShapeBoxesFor(const SteelShapeProperties& shape, int family
     }
     boxes.flangeThickness = shape.flangeThickness;
     boxes.webThickness = shape.webThickness;
-    if (elasticShapeCode == WeakAxisElasticShape || sectionType == SectionType::RolledShapeWeak) {
+    if (elasticShapeCode == WeakAxisElasticShape || WeakAxisRolledShape(sectionType)) {
         boxes.inertia = shape.iy;
         boxes.zModulus = shape.zy;
     }

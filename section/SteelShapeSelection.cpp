@@ -4,6 +4,7 @@
 
 #include "components/Exceptions.h"
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,7 +20,7 @@ Real& FieldOfBox(SectionRec& s, std::string_view box)
     if (box == "TopDimDataEdit")
         return s.SectTopDim;
     if (box == "XsectCoreVoidDiamDataEdit")
-        return s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter;
+        return CoreOrVoidDiameter(s);
     if (box == "XsectCoreWallThickDataEdit")
         return s.SectCoreWallThick;
     if (box == "XsectDiamDataEdit")

@@ -276,7 +276,7 @@ void SectionBinding::Show(const SectionRec& s)
     // A standard bar size shows its own area; the box is for the area of a user-defined bar.
     if (s.i_SectBarSize > 0)
         ShowValue(BarAreaBox, ChosenBarSize(ApplicationRebars(), units_, s.i_SectBarSize, s.SectBarArea).area);
-    ShowValue(CoreVoidBox, s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
+    ShowValue(CoreVoidBox, CoreOrVoidDiameter(s));
     for (const IntegerBox& b : IntegerBoxes)
         ShowInteger(b.name, s.*b.field);
     // Bars placed by hand are counted by their layout.
@@ -327,7 +327,7 @@ SectionRec SectionBinding::Store(const SectionRec& section, std::vector<std::str
     for (const RealBox& b : RealBoxes)
         if (b.name != std::string_view(BarAreaBox) || ItemOf(Control<QWidget>("BarSizeCombo")) <= 0)
             take(b.name, s.*b.field);
-    take(CoreVoidBox, s.i_SectionType == SectionType::CasedShaftWithCore ? s.SectCoreDiameter : s.SectCoreVoidDiameter);
+    take(CoreVoidBox, CoreOrVoidDiameter(s));
     for (const IntegerBox& b : IntegerBoxes)
         take(b.name, s.*b.field);
     for (const CheckBinding& c : Checks)
