@@ -79,7 +79,6 @@ public:
     void SetShowOutput(bool shown) { showOutput_ = shown; }
     bool CustomBarsFileRead() const { return customBarsFileRead_; }
     void SetCustomBarsFileRead() { customBarsFileRead_ = true; }
-    bool UpdateRequested() const { return updateRequested_; }
 
 private:
     bool OpenRoad(const std::string& fileName, TKalnoVersion version, bool addToRecent = true);

@@ -72,7 +72,6 @@ public:
 
     // Takes the boxes from the data and the user's settings; asks nothing while it runs.
     void Load(const UserSettings& settings);
-    bool Loading() const { return loading_; }
 
     bool Checked(OptionBox box) const { return checked_[Index(box)]; }
     bool Enabled(OptionBox box) const;

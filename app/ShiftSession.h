@@ -25,7 +25,6 @@ public:
     void Shift(Real shift);
     // The sum of the shifts so far.
     Real TotalShift() const { return totalShift_; }
-    const std::vector<Layer>& Layers() const { return layers_; }
     Real PileLength() const { return pileLength_; }
 
     // "Summary of Kalno Depths" and "Summary of Elevations Relative to Datum", line by line; `units` gives

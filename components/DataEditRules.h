@@ -69,7 +69,6 @@ public:
     // Unit system: 1 US customary, 2 SI, 3 letters only; other values are clamped into 1..3.
     int Units() const { return units_; }
     void SetUnits(int units);
-    const std::string& UnitsString() const { return unitsString_; }
     void SetUnitsString(const std::string& unitsString);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

@@ -14,7 +14,6 @@ public:
 
     int Default() const { return default_; }
     void SetDefault(int value) { default_ = value; }
-    int Minimum() const { return minimum_; }
     void SetMinimum(int value) { minimum_ = value; }
     int Maximum() const { return maximum_; }
     void SetMaximum(int value) { maximum_ = value; }

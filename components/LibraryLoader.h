@@ -24,7 +24,6 @@ public:
     ScopedLibrary(const ScopedLibrary&) = delete;
     ScopedLibrary& operator=(const ScopedLibrary&) = delete;
 
-    LibraryHandle Handle() const { return handle_; }
     void* Function(const std::string& name) const { return GetProcAddressChecked(handle_, name); }
 
 private:

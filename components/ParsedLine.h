@@ -69,9 +69,6 @@ public:
     const ParsedValue& operator[](std::size_t index) const;
     std::size_t size() const { return values_.size(); }
     bool empty() const { return values_.empty(); }
-    auto begin() const { return values_.begin(); }
-    auto end() const { return values_.end(); }
-    void push_back(double number) { values_.emplace_back(number); }
     void push_back(std::string text) { values_.emplace_back(std::move(text)); }
 
     // The words of `line`, which lies in the text that `keeper` holds.

@@ -44,7 +44,6 @@ public:
     void WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
     void DeleteValue(const std::string& key, const std::string& name) override;
     std::string UserDataFolder() const override { return userDataFolder; }
-    const std::map<std::pair<std::string, std::string>, std::string>& Values() const { return values_; }
 
     std::string userDataFolder;
 

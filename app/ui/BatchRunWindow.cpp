@@ -6,6 +6,7 @@
 #include "components/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/QtString.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QStringList Lines(const std::vector<std::string>& lines)
 {

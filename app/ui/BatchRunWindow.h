@@ -27,7 +27,6 @@ public:
     void Save_Log_File_ButtonClick();
     void Close_ButtonClick();
 
-    const BatchFileList& FileList() const { return list_; }
     BatchFileList& FileList() { return list_; }
     TDataEdit* FileNumberDataEdit() const { return fileNumber_; }
 

@@ -32,7 +32,6 @@ class BatterSchematicBox : public QWidget {
 public:
     explicit BatterSchematicBox(QWidget* parent = nullptr);
     void SetView(const BatterView& view);
-    const BatterView& View() const { return view_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

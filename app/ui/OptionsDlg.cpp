@@ -5,14 +5,15 @@
 #include "app/ui/DialogBoxes.h"
 #include "components/GridTable.h"
 #include "components/NumberText.h"
+#include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/QtString.h"
+#include "components/ui/RadioGroup.h"
 #include "components/ui/ScreenFit.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "components/ui/RadioGroup.h"
-#include "components/ui/ButtonKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void SetBold(QWidget* widget, bool bold)
 {

@@ -37,7 +37,6 @@ public:
     void BoxClick(OptionBox box);
     void NumberCyclesDataEditChange();
 
-    OptionsRules& Rules() { return *rules_; }
     QAbstractButton* Box(OptionBox box) const { return boxes_.at(box); }
     TDataEdit* NumPileIncrDataEdit;
     TDataEdit* IterationsLimitDataEdit;

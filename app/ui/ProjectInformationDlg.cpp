@@ -5,6 +5,7 @@
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/QtString.h"
 #include "model/ProgramData.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
@@ -23,8 +24,6 @@
 #include <chrono>
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The first line of a box's text.
 std::string FirstLine(const QString& text)

@@ -33,7 +33,6 @@ public:
     // Ends the pass without storing (the data is about to be replaced).
     void Abandon();
 
-    const ShiftSession* Session() const { return session_.get(); }
     QString ReportText() const;
 
 private:

@@ -1,4 +1,5 @@
 #include "components/ui/ChartAdapter.h"
+#include "components/ui/QtString.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -46,8 +47,6 @@ Qt::Alignment LegendAlignment(ChartLegendAlignment alignment)
     }
     return Qt::AlignBottom;
 }
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The title with the subtitle as a second, smaller line. The highest number of a vertical axis stands half
 // above the plot area: over a plot without a top axis an empty line of half that number's height keeps the

@@ -26,11 +26,9 @@ public:
     void SetMinVal(Real value) { rules_.SetMinVal(value); }
     Real MaxVal() const { return rules_.MaxVal(); }
     void SetMaxVal(Real value) { rules_.SetMaxVal(value); }
-    bool IntegerOnly() const { return rules_.IntegerOnly(); }
     void SetIntegerOnly(bool value) { rules_.SetIntegerOnly(value); }
     int Units() const { return rules_.Units(); }
     void SetUnits(int units) { rules_.SetUnits(units); }
-    const std::string& UnitsString() const { return rules_.UnitsString(); }
     void SetUnitsString(const std::string& units) { rules_.SetUnitsString(units); }
     const std::string& Caption() const { return rules_.Caption(); }
     void SetCaption(const std::string& caption) { rules_.SetCaption(caption); }
@@ -47,7 +45,6 @@ public:
     bool CloseQuery();
     bool OK() const { return rules_.OK(); }
 
-    const DataEditRules& Rules() const { return rules_; }
 
 signals:
     // The box is being left (or checked); sent before the check, so handlers see the typed text.

@@ -2,12 +2,13 @@
 
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
+#include "components/ui/ChartAdapter.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/QtString.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/ui/PageSetup.h"
-#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartOutput.h"
 
 #include <QChartView>
@@ -35,8 +36,6 @@
 #include <cfloat>
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const char* const AxisNames[4] = {"Left Axis", "Right Axis", "Top Axis", "Bottom Axis"};
 const char* const LegendPlaces[4] = {"Bottom", "Top", "Left", "Right"};

@@ -56,7 +56,6 @@ public:
     QDoubleSpinBox* TickInterval(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].interval; }
     // Size of the font in row `row`: title, subtitle, axis captions, axis numbers, legend, footer.
     QSpinBox* FontSize(int row) const { return fonts_[static_cast<std::size_t>(row)].size; }
-    QLineEdit* LabelFormat(ChartAxisId axis) const { return axes_[static_cast<std::size_t>(axis)].format; }
 
 private:
     struct AxisControls {

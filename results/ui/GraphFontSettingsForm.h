@@ -31,7 +31,6 @@ public:
     // The settings file in the user's data folder.
     static QString FontFilePath();
 
-    QLabel* FontLabel(int index) const { return labels_[static_cast<std::size_t>(index)]; }
     QLabel* ExampleFooterLabel() const { return example_; }
     QLineEdit* FooterEdit() const { return footer_; }
     QSpinBox* LineWidthEdit() const { return width_; }

@@ -1,5 +1,6 @@
 #include "results/ui/PlotRenderer.h"
 
+#include "components/ui/QtString.h"
 #include "results/PlotColours.h"
 #include "results/PlotOutputLayout.h"
 #include "results/PolylineClip.h"
@@ -18,11 +19,6 @@ namespace {
 QColor ToQColor(RgbColour c)
 {
     return QColor(c.Red, c.Green, c.Blue);
-}
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // A rectangle addressed with its right and bottom edges outside it, as the drawing code uses them.

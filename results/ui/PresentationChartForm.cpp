@@ -2,12 +2,13 @@
 
 #include "components/Exceptions.h"
 #include "components/TextFile.h"
+#include "components/ui/ChartAdapter.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/QtString.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/ui/PageSetup.h"
-#include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartPropertiesDialog.h"
 #include "results/ui/ZoomChartView.h"
 
@@ -26,8 +27,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The largest template the window reads; ours are a few kilobytes.
 constexpr std::uintmax_t MaxTemplateBytes = 64 * 1024;

@@ -73,8 +73,6 @@ public:
     QPushButton* SaveChartButton() const { return saveButton_; }
     QPushButton* LoadChartButton() const { return loadButton_; }
     QPushButton* SetFontsButton() const { return fontsButton_; }
-    QPushButton* HintsButton() const { return hintsButton_; }
-    QPushButton* CloseButton() const { return closeButton_; }
     // The description the chart shows.
     const ChartDescription& Description(Side side) const { return descriptions_[side]; }
     const ChartStyle& Style(Side side) const { return styles_[side].style; }

@@ -1,5 +1,6 @@
 #include "results/ui/SideViewPainter.h"
 
+#include "components/ui/QtString.h"
 #include "platform/DecimalSeparator.h"
 #include "results/SideViewPage.h"
 #include "results/SoilLayerColumn.h"
@@ -17,8 +18,6 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 const QColor Green(0, 128, 0);
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The fill of a layer band or of the pile: the hatch, or an outline only.
 void SetBandBrush(QPainter& p, int code, bool omitHatches, int pixelsPerInch)
