@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
-// Section types (the section's i_SectionType) and the items of the section-type radio group. Type 14,
-// the micropile, has no item: it only comes from input files.
+// The items of the section-type radio group, from the rows of the section types' table
+// (model/SectionTypes.h). Type 14, the micropile, has no item: it only comes from input files.
 inline constexpr int NumSectionTypes = SectionType::Last + 1;
 inline constexpr int NumSectionGroupItems = 18;
-inline constexpr int MicropileSectionType = SectionType::Micropile;
 
-// The radio group's captions, by item.
+// The radio group's captions, by item: the types' names.
 extern const std::array<const char*, NumSectionGroupItems> SectionGroupItems;
 // Type code and radio item; a value outside 0..18 gives 0. Item 18 stands for type 14.
 int SectionTypeToRadioIndex(int sectionType);

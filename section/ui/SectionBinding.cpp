@@ -266,8 +266,9 @@ void SectionBinding::FillStrandSizes(int family)
 void SectionBinding::Show(const SectionRec& s)
 {
     shown_.clear();
-    SetItemOf(Control<QWidget>("SectionGroup"),
-              s.i_SectionType == MicropileSectionType ? -1 : SectionTypeToRadioIndex(s.i_SectionType));
+    // A type the group does not offer (the micropile) leaves no item chosen.
+    const int typeItem = SectionTypeToRadioIndex(s.i_SectionType);
+    SetItemOf(Control<QWidget>("SectionGroup"), typeItem < NumSectionGroupItems ? typeItem : -1);
     Control<QComboBox>("ShapeComboBox")->setCurrentIndex(ShapeCodeToComboIndex(s.i_Geometric_Shape));
     FillStrandSizes(s.i_StrandFamilyType);
 
