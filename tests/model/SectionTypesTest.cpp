@@ -1,5 +1,7 @@
 #include "model/SectionTypes.h"
 
+#include "model/SectionRec.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -49,6 +51,33 @@ TEST(SectionTypes, ColumnsAgreeWithTheForm)
         EXPECT_FALSE(t.fibreModel && elastic) << t.code;
         EXPECT_EQ(t.shear == ShearCapacities::None, t.form == SectionForm::Elastic) << t.code;
     }
+}
+
+// What the rules of the editor, the checks and the elevation ask of a code, against the types as the input
+// file defines them: bars in the rectangular section and the three shafts, a round cage in the shafts,
+// transverse reinforcement in the rectangle and the drilled shaft, a core in type 3.
+TEST(SectionTypes, WhatACodeHolds)
+{
+    const std::set<int> rebar = {0, 1, 2, 3}, roundCage = {1, 2, 3}, confinement = {0, 1}, core = {3};
+    for (int code = SectionType::First - 1; code <= SectionType::Last + 1; ++code) {
+        EXPECT_EQ(HasRebar(code), rebar.count(code) == 1) << code;
+        EXPECT_EQ(HasRoundCage(code), roundCage.count(code) == 1) << code;
+        EXPECT_EQ(HasConfinement(code), confinement.count(code) == 1) << code;
+        EXPECT_EQ(HasCore(code), core.count(code) == 1) << code;
+    }
+    SectionRec s;
+    s.SectCoreDiameter = 10;
+    s.SectCoreVoidDiameter = 6;
+    s.i_SectionType = SectionType::CasedShaftWithCore;
+    EXPECT_EQ(&CoreOrVoidDiameter(s), &s.SectCoreDiameter);
+    s.i_SectionType = SectionType::HollowRoundPrestressed;
+    EXPECT_EQ(CoreOrVoidDiameter(static_cast<const SectionRec&>(s)), 6);
+
+    // The micropile shows its rectangular width, a rolled shape its diameter only in the pipe family.
+    EXPECT_EQ(ElevationWidthOf(*FindSectionType(SectionType::Micropile), 8, 9, false), 8);
+    EXPECT_EQ(ElevationWidthOf(*FindSectionType(SectionType::RolledShapeWeak), 8, 9, true), 9);
+    EXPECT_EQ(ElevationWidthOf(*FindSectionType(SectionType::RolledShapeWeak), 8, 9, false), 8);
+    EXPECT_EQ(ElevationWidthOf(*FindSectionType(SectionType::ElasticPlastic), 8, 9, false), std::nullopt);
 }
 
 } // namespace
