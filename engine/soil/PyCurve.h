@@ -187,7 +187,6 @@ public:
     double Secant(double y, double yFloor) const;
     // Ultimate resistance; for a linear curve there is none and the result is 0.
     Real Ultimate() const;
-    bool HasUltimate() const { return kind() != Kind::Linear && kind() != Kind::None; }
     // Deflection at which the curve reaches its ultimate resistance (or `fallback` where it has none).
     Real FullyMobilised(Real fallback) const;
 

@@ -78,7 +78,6 @@ public:
 
     int increments() const { return n_; }
     Real step() const { return h_; }
-    Real length() const { return length_; }
     const std::vector<PileNode>& nodes() const { return nodes_; }
     const AnalysisData& data() const { return *data_; }
 
