@@ -236,8 +236,16 @@ void ShowOutcome(AnalysisRunContext& c, RunReporter& report, const EngineResult&
         return;
     case EngineOutcome::Warning:
         if (report.Batch()) {
-            report.Log(report.FilePrefix() + " was processed without errors in " + seconds +
-                       " seconds and generated Warning Message No. " + std::to_string(-code));
+            // Load cases without a solution and a failed LRFD moment check stand in the warning band but
+            // are errors: the log does not call such a run free of them.
+            const EngineMessageBox box = WarningMessage(code);
+            if (box.kind == MessageKind::Error)
+                report.Log(report.FilePrefix() + " was processed in " + seconds + " seconds and ended with an error: " +
+                           std::string(box.text.substr(0, box.text.find('\r'))) + " (Warning Message No. " +
+                           std::to_string(-code) + ")");
+            else
+                report.Log(report.FilePrefix() + " was processed without errors in " + seconds +
+                           " seconds and generated Warning Message No. " + std::to_string(-code));
             return;
         }
         ShowWarningMessage(code, c.messages);

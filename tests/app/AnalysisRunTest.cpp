@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{-305, false, 0, true, {"warning: Warning\r\rThe limit on number of values for "}, "", true},
         CodeCase{-300, false, 6, true, {},
                  "File 6 was processed without errors in 0.000 seconds and generated Warning Message No. 300", false},
+        CodeCase{-500, false, 5, true, {},
+                 "File 5 was processed in 0.000 seconds and ended with an error: The analysis ended with one or more load "
+                 "cases with no solution. (Warning Message No. 500)",
+                 false},
+        CodeCase{-501, false, 5, true, {},
+                 "File 5 was processed in 0.000 seconds and ended with an error: The analysis ended with all load cases "
+                 "with no solution. (Warning Message No. 501)",
+                 false},
+        CodeCase{-400, true, 8, true, {},
+                 "File 8 was processed in 0.000 seconds and ended with an error: The LRFD analysis has ended with one or "
+                 "more load cases developing bending moments exceeding moment failure conditions. (Warning Message No. 400)",
+                 false},
         CodeCase{150, false, 0, false, {"error: Input Data Error No. 50 \r\rAn error was foun"}, "", false},
         CodeCase{150, false, 7, false, {}, "File 7 generated Input Error Message No. 50", false},
         CodeCase{123, false, 0, false, {"error: Input Data Error No. 23\r\rThe computation eng"}, "", false},
