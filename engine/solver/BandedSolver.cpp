@@ -65,7 +65,7 @@ void SubtractRows(Real* __restrict ri, Real* __restrict rj, const Real* __restri
 
 template <std::size_t Lower, std::size_t Upper>
 BandedSolver<Lower, Upper>::BandedSolver(std::size_t size)
-    : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size)
+    : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size), inverses_(size)
 {
     Clear();
 }
@@ -118,6 +118,33 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
     // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
     // diagonal row, so its first entry lies left of every later column asked about.
     for (std::size_t k = 0; k < n_; ++k) {
+        // The rows of the pile's node equations, where the diagonal is kept: the pivot row ends two columns
+        // right of the diagonal, the two rows below it reach column k and those further below do not. The same
+        // operations as the general step below, without its search.
+        if (keepDiagonal < 1 && k + 4 < n_ && spans[k].last == k + 2 && spans[k + 1].first <= k &&
+            spans[k + 2].first <= k && spans[k + 3].first > k && spans[k + 4].first > k) {
+            Real* r1 = rows[k + 1];
+            Real* r2 = rows[k + 2];
+            Real* rk = rows[k];
+            const Real diagonal = std::fabs(rk[k & Mask]);
+            const Real below = std::max(std::fabs(r1[k & Mask]), std::fabs(r2[k & Mask]));
+            if (diagonal > threshold && diagonal >= keepDiagonal * below && !IsZero(r1[k & Mask]) &&
+                !IsZero(r2[k & Mask])) {
+                const Real inverse = 1 / rk[k & Mask];
+                inverses_[k] = inverse;
+                negative = negative != (inverse < 0);
+                const Real f1 = r1[k & Mask] * inverse;
+                const Real f2 = r2[k & Mask] * inverse;
+                ZeroEntries(&r1[k & Mask], 1);
+                ZeroEntries(&r2[k & Mask], 1);
+                SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
+                spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
+                rhs[k + 2] -= f2 * rhs[k];
+                spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
+                rhs[k + 1] -= f1 * rhs[k];
+                continue;
+            }
+        }
         const std::size_t lastRow = std::min(n_ - 1, k + Lower);
         std::size_t pivot = k;
         Real best = std::fabs(rows[k][k & Mask]);
@@ -148,6 +175,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         const Real* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
         const Real inverse = 1 / rk[k & Mask];
+        inverses_[k] = inverse;
         negative = negative != (inverse < 0);
         // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
         // ring finds it cleared when the place serves a column further right.
@@ -188,7 +216,9 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         Real sum = rhs[k];
         for (std::size_t c = k + 1; c <= lastColumn; ++c)
             sum -= rk[c & Mask] * rhs[c];
-        rhs[k] = sum / rk[k & Mask];
+        // Where exchanges are few, by the inverse of the pivot that elimination worked out, which takes the
+        // division off the chain of the substitution, each value waiting for the last.
+        rhs[k] = keepDiagonal < 1 ? sum * inverses_[k] : sum / rk[k & Mask];
     }
     return true;
 }

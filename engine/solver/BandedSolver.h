@@ -113,6 +113,7 @@ private:
     std::vector<Real> rhs_;
     std::vector<Span> spans_;
     std::vector<Real*> rows_; // the storage of the row in each place, during the solve
+    std::vector<Real> inverses_; // of the pivots, during the solve
     bool negativeDeterminant_ = false;
 };
 

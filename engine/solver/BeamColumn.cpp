@@ -23,8 +23,8 @@ constexpr Real SlowestExtrapolated = 0.85L;
 constexpr Real FastestExtrapolated = 0.4L;
 constexpr Real SteadyRatioSpread = 0.1L;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
-// largest entry beneath it; and it counts as settling steadily only while it has not grown and for this many
-// iterations: beyond them the relaxed iteration creeps, and round-off can move the iteration that ends it.
+// largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
+// round-off can move the iteration that ends it.
 constexpr Real KeptDiagonal = 0.01L;
 constexpr int SteadyIterations = 2 * RelaxAfter;
 constexpr Real PivotLimit = 1e-12L;
@@ -406,8 +406,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     bool relaxed = false;
     // An elastic pile is first solved with row exchanges only where a diagonal entry is far below the largest
     // one beneath it, which keeps the rows of the band short. Round-off then differs from that of partial
-    // pivoting, which decides nothing while the iteration settles steadily; a case that swings, creeps or
-    // fails is solved again from the start with partial pivoting, since its course can turn on the last bits.
+    // pivoting, which moves the deflections far less than the tolerance and the relaxation damps; a case that
+    // creeps or fails is solved again from the start with partial pivoting, since its end can turn on the last
+    // bits.
     bool partialPivoting = anyCurve;
     auto start = [&] {
         for (std::size_t i = 0; i < count; ++i) {
@@ -495,7 +496,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
         const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
-        if ((grows || iteration > SteadyIterations) && restart())
+        if (iteration > SteadyIterations && restart())
             continue;
         relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has

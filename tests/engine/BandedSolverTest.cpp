@@ -16,7 +16,7 @@ namespace {
 struct BandCase {
     unsigned seed;
     std::size_t size;
-    Real diagonalScale; // small: the pivot is mostly found below the diagonal
+    Real diagonalScale; // small: the pivot is mostly found below the diagonal; large: it is mostly the diagonal
     bool shortRows;     // node-like rows of five entries between full boundary rows
 };
 
@@ -59,7 +59,7 @@ int DeterminantSign(std::vector<std::vector<Real>> a)
 TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
 {
     const BandCase cases[] = {{1, 9, 1, false}, {2, 40, 1e-3L, false}, {3, 40, 1e-3L, true}, {4, 120, 1e-9L, true},
-                              {5, 13, 1e-6L, true}};
+                              {5, 13, 1e-6L, true}, {6, 60, 4, true}};
     // Partial pivoting, and exchanges only under a diagonal below a hundredth of the largest entry beneath it.
     for (const Real keepDiagonal : {Real(1), Real(0.01L)})
     for (const BandCase& bc : cases) {
