@@ -22,8 +22,8 @@ constexpr SectionMaterials Steel{.steel = true};
 constexpr SectionMaterials PrestressedConcrete{.concrete = true, .strands = true};
 constexpr SectionMaterials ElasticProperties{.elastic = true};
 
-// Functions, not objects: the table is built on first use, which may come before other objects of this
-// file are constructed.
+// Functions, not objects: the table may first be read while another file's objects are initialised (the
+// editor's list of type names), before the objects of this file are constructed.
 std::vector<SectionPage> ConcreteBars() { return {P::Concrete, P::Reinforcement, P::Confinement}; }
 std::vector<SectionPage> CasedPages() { return {P::Concrete, P::Reinforcement, P::Casing}; }
 std::vector<SectionPage> PrestressedPages() { return {P::Concrete, P::Prestressing}; }
