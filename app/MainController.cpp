@@ -99,6 +99,7 @@ void MainController::Start(const std::vector<std::string>& arguments)
     if (!settings_.userKnown) {
         window_.AskUserInformation(settings_.userName, settings_.userCompany);
         settings_.userKnown = true;
+        SaveUserNames(Services::Settings(), settings_);
     }
     defaultNewFileName_ = ::DefaultNewFileName(settings_.engrUnits);
 
@@ -123,6 +124,13 @@ void MainController::Start(const std::vector<std::string>& arguments)
     }
     if (updateRequested_)
         DownloadUpdate();
+}
+
+void MainController::SetUserNames(const std::string& name, const std::string& company)
+{
+    settings_.userName = name;
+    settings_.userCompany = company;
+    SaveUserNames(Services::Settings(), settings_);
 }
 
 void MainController::EnsureUnitsApplied()

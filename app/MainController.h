@@ -73,6 +73,8 @@ public:
     const DataDocument& Document() const { return *document_; }
     const UserSettings& Settings() const { return settings_; }
     UserSettings& Settings() { return settings_; }
+    // The user's names as the About box gives them back, stored at once.
+    void SetUserNames(const std::string& name, const std::string& company);
     const std::string& DefaultNewFileName() const { return defaultNewFileName_; }
     bool ShowOutput() const { return showOutput_; }
     // Set by the analysis run: whether the results of its plot file are shown.

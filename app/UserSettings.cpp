@@ -46,12 +46,17 @@ UserSettings LoadUserSettings(SettingsService& store)
     return s;
 }
 
+void SaveUserNames(SettingsService& store, const UserSettings& s)
+{
+    store.WriteString(UserSettingsKey, "Name", s.userName);
+    store.WriteString(UserSettingsKey, "Company", s.userCompany);
+}
+
 void SaveUserSettings(SettingsService& store, const UserSettings& s, int units)
 {
     const std::string key = UserSettingsKey;
     store.WriteString(key, "Word Processor", s.wordProcessor);
-    store.WriteString(key, "Name", s.userName);
-    store.WriteString(key, "Company", s.userCompany);
+    SaveUserNames(store, s);
     store.WriteBool(key, "ShowUpdateQuery", s.showUpdateQuery);
     store.WriteString(key, "EngrUnits", std::to_string(units));
     store.WriteString(key, "UpdateCheckAddress", s.updateCheckAddress);

@@ -26,6 +26,10 @@ inline constexpr const char* UserSettingsKey = "2018.10.04";
 // reading of the others.
 UserSettings LoadUserSettings(SettingsService& store);
 
+// Writes the user's names alone: the program keeps them from the moment they are given, so that a run that
+// ends the program (the engine runs inside it) does not ask for them again.
+void SaveUserNames(SettingsService& store, const UserSettings& settings);
+
 // Writes every value; `units` is the unit system of the current data. The recent files are merged into the
 // list stored at this moment, which another window of the program may have changed since it was read.
 void SaveUserSettings(SettingsService& store, const UserSettings& settings, int units);

@@ -277,11 +277,10 @@ void ChildWindows::RunAxialThrust()
 
 void ChildWindows::RunAbout()
 {
-    UserSettings& settings = c_.controller.Settings();
+    const UserSettings& settings = c_.controller.Settings();
     aboutBox_->FormShow(settings.userName, settings.userCompany);
     c_.modal.Run(*aboutBox_);
-    settings.userName = aboutBox_->UserName();
-    settings.userCompany = aboutBox_->UserCompany();
+    c_.controller.SetUserNames(aboutBox_->UserName(), aboutBox_->UserCompany());
 }
 
 void ChildWindows::RunExport(ResultPlots& plots, const std::function<bool(std::string_view command)>& commandEnabled)

@@ -92,6 +92,10 @@ TEST_F(Controller, FirstStartAsksForTheUserAndMakesNewUSCSData)
     Started();
     EXPECT_EQ(window.userQuestions, 1);
     EXPECT_EQ(controller.Settings().userName, "Ann Example");
+    // Stored at once: a program that ends without closing, as when the engine fails inside it, does not ask
+    // again.
+    EXPECT_EQ(store.ReadValue(UserSettingsKey, "Name"), "Ann Example");
+    EXPECT_EQ(store.ReadValue(UserSettingsKey, "Company"), "Example Office");
     EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
     EXPECT_TRUE(Recent().empty());
     EXPECT_EQ(window.updateQuestions, 0);

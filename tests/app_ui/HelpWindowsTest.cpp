@@ -110,6 +110,21 @@ TEST(HelpPagesWindow, HelpMenuItemsOpenTheirPagesAndTheAboutBoxKeepsTheNames)
     EXPECT_EQ(modal.shown.back(), "AboutBox");
     EXPECT_EQ(form.Windows().AboutBox().findChild<QLabel*>("UserLabel")->text(), "Ann");
     EXPECT_EQ(form.Controller().Settings().userName, "Ann");
+
+    // A name changed in the About box is stored at once, not only when the program closes.
+    modal.script.push_back([](QDialog& about) {
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(about.findChild<QLabel*>("CompanyLabel"), &doubleClick);
+        return QDialog::Accepted;
+    });
+    modal.script.push_back([](QDialog& user) {
+        user.findChild<QLineEdit*>("edtCompany")->setText("New Office");
+        return QDialog::Accepted;
+    });
+    form.Frame().Action("HelpAbout")->trigger();
+    EXPECT_EQ(form.Controller().Settings().userCompany, "New Office");
+    EXPECT_EQ(services.settings.ReadValue(UserSettingsKey, "Company"), "New Office");
 }
 
 } // namespace
