@@ -3,6 +3,7 @@
 #include "components/NumberText.h"
 #include "model/RebarTables.h"
 #include "model/SectionRec.h"
+#include "model/SectionsLines.h"
 #include "model/SectionTypes.h"
 #include "model/StrandTables.h"
 #include "section/PrestressComputation.h"
@@ -99,6 +100,19 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
         r.Line(t.captions.casingWall, s.SectCasingWallThick, w.small);
     if (t.hollow)
         r.Line("Void Diameter", s.SectCoreVoidDiameter, w.small);
+    if (HasCore(s.i_SectionType)) {
+        // A pipe core, or a rolled shape of the pipe family, is a ring; the other cores are H shapes.
+        const bool ring = s.i_CoreType == 0 || (s.i_CoreType >= 3 && s.AISCitype == AISCPipeFamily);
+        if (ring) {
+            r.Line(t.captions.coreVoid, s.SectCoreDiameter, w.small);
+            r.Line("Core Wall Thickness", s.SectCoreWallThick, w.small);
+        } else {
+            r.Line("Core Width", s.SectRectWidth, w.small);
+            r.Line("Core Depth", s.SectRectDepth, w.small);
+            r.Line("Core Flange Thickness", s.FlangeThickness, w.small);
+            r.Line("Core Web Thickness", s.WebThickness, w.small);
+        }
+    }
     if (m.elastic) {
         r.Line("Width or Diameter at Top", s.SectEWidthTop, w.small);
         r.Line("Area at Top", s.SectEAreaTop, w.area);

@@ -72,4 +72,33 @@ TEST(SectionPropertyReportTest, MicropileNamesItsType)
     EXPECT_TRUE(Has(report, " 5000.00 psi\n")) << report;
 }
 
+// A cased shaft names the core inside its casing: a pipe by its diameter and wall, an H shape by its width,
+// depth and plates.
+TEST(SectionPropertyReportTest, CasedShaftWithCoreNamesItsCore)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::CasedShaftWithCore;
+    s.SectWidthDiameter = 36;
+    s.SectCasingWallThick = 0.5L;
+    s.SectCoreDiameter = 12;
+    s.SectCoreWallThick = 0.375L;
+    std::string report = SectionPropertyReport(s, 1, 1, {});
+    EXPECT_TRUE(Has(report, "Core Diameter ")) << report;
+    EXPECT_TRUE(Has(report, " 12.0000 in\n")) << report;
+    EXPECT_TRUE(Has(report, "Core Wall Thickness ")) << report;
+    EXPECT_TRUE(Has(report, " 0.3750 in\n")) << report;
+
+    s.i_CoreType = 1;
+    s.SectRectWidth = 10;
+    s.SectRectDepth = 14;
+    s.FlangeThickness = 0.75L;
+    s.WebThickness = 0.5L;
+    report = SectionPropertyReport(s, 1, 1, {});
+    EXPECT_FALSE(Has(report, "Core Diameter")) << report;
+    EXPECT_TRUE(Has(report, "Core Depth ")) << report;
+    EXPECT_TRUE(Has(report, " 14.0000 in\n")) << report;
+    EXPECT_TRUE(Has(report, "Core Flange Thickness ")) << report;
+    EXPECT_TRUE(Has(report, " 0.7500 in\n")) << report;
+}
+
 } // namespace
