@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -157,3 +158,18 @@ void TdlgTitle::CloseButtonClick()
     accept();
 }
 
+
+void TdlgTitle::reject()
+{
+    if (data_)
+        CloseButtonClick();
+    else
+        QDialog::reject();
+}
+
+void TdlgTitle::closeEvent(QCloseEvent* event)
+{
+    if (data_ && isVisible())
+        CloseButtonClick();
+    QDialog::closeEvent(event);
+}

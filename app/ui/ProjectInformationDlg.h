@@ -12,7 +12,8 @@ class TDataEdit;
 class TProgramData;
 
 // "Project Information": the five title lines of the problem and the names of its files. Shown without
-// blocking the main window; OK stores the titles and marks the data changed, Escape closes it unchanged.
+// blocking the main window; OK stores the titles and marks the data changed. OK is its only command, so
+// Escape and the window's close box store the edits as OK does rather than drop them unasked.
 class TdlgTitle : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,12 @@ public:
     void Fill(TProgramData& data, std::function<void()> changed);
     void CloseButtonClick();
     void AutoNumberCheckBoxClick();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+public:
 
     QLineEdit* TitleBox(int index) const { return titles_.at(static_cast<std::size_t>(index)); }
     QLabel* PathLabel;

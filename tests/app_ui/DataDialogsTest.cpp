@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -381,6 +382,30 @@ TEST_F(DataDialogs, ProjectInformation)
     EXPECT_EQ(Data().Title4, "Engineer: Ann");
     EXPECT_EQ(Data().Title5, "Description: ");
     EXPECT_TRUE(form->Controller().DataChanged());
+}
+
+// OK is the dialog's only command: Escape and the close box keep the edits as OK does.
+TEST_F(DataDialogs, ProjectInformationKeepsEditsWhenClosedOtherwise)
+{
+    const std::vector<std::pair<const char*, std::function<void(TdlgTitle&)>>> closings{
+        {"Escape", [](TdlgTitle& dlg) { QTest::keyClick(dlg.TitleBox(0), Qt::Key_Escape); }},
+        {"close box", [](TdlgTitle& dlg) { dlg.close(); }},
+    };
+    Data().FileName = "/a/b/pile.kn10d";
+    for (const auto& [name, closeIt] : closings) {
+        SCOPED_TRACE(name);
+        form->Controller().SetDataChanged(false);
+        form->Frame().Action("DataTitle")->trigger();
+        TdlgTitle& dlg = form->Windows().ProjectInformation();
+        dlg.TitleBox(0)->setFocus();
+        dlg.TitleBox(0)->clear();
+        Type(dlg.TitleBox(0), name);
+        ASSERT_TRUE(dlg.isVisible());
+        closeIt(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(Data().Title1, std::string("Project Name: ") + name);
+        EXPECT_TRUE(form->Controller().DataChanged());
+    }
 }
 
 TEST_F(DataDialogs, PushoverControls)
