@@ -122,3 +122,14 @@ std::string SectionEditSession::NumberLabel() const
 {
     return "Number of Defined Sections = " + std::to_string(numSections_);
 }
+
+bool SectionEditSession::TypeChangeDiscards(const SectionRec& before, const SectionRec& after) const
+{
+    auto kept = std::make_unique<SectionRec>(before);
+    kept->i_SectionType = after.i_SectionType;
+    if (*kept == after)
+        return false;
+    auto fresh = std::make_unique<SectionRec>(DefaultSection(data_.Units()));
+    fresh->i_SectionType = before.i_SectionType;
+    return !(*fresh == before);
+}

@@ -39,6 +39,9 @@ public:
 
     // Whether committing would change the data: the count, or a section, differs from the committed one.
     bool HasChanges() const;
+    // Whether a new type chosen for the shown section, which took it from `before` to `after`, lost values
+    // entered in it: the choice changed more than the type, and the section held more than a new one's.
+    bool TypeChangeDiscards(const SectionRec& before, const SectionRec& after) const;
 
     bool CanAdd() const { return numSections_ < MaxSections; }
     bool CanDelete() const { return numSections_ > 1; }

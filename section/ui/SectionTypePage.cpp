@@ -1,6 +1,9 @@
 #include "section/ui/SectionTypePage.h"
 
+#include "components/TextFormat.h"
 #include "components/ui/NamedWidgets.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include "section/SectionEditSession.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/PageBuilder.h"
@@ -8,6 +11,8 @@
 #include "section/ui/SectionPageHost.h"
 
 #include <QVBoxLayout>
+
+#include <memory>
 
 SectionTypePage::SectionTypePage(SectionPageHost& host) : host_(host)
 {
@@ -30,5 +35,17 @@ void SectionTypePage::SectionGroupClick(int item)
         findChild<RadioGroup*>("SectionGroup")->SetItemIndex(SectionTypeToRadioIndex(previous));
         return;
     }
+    SectionEditSession& session = host_.Session();
+    const auto before = std::make_unique<SectionRec>(session.Buffer());
+    before->i_SectionType = previous;
     host_.ShowStoredSection(true);
+    // The new type's rules may have set boxes; what they would lose is asked about before it is kept.
+    if (!host_.StoreControlsInSection() || !session.TypeChangeDiscards(*before, session.Buffer()))
+        return;
+    if (Services::Messages().Confirm(FormatText("Changing the type of section %d discards its entered values.",
+                                                {session.ShownSection()}),
+                                     MessageButtons::OkCancel) == MessageAnswer::Ok)
+        return;
+    session.Buffer() = *before;
+    host_.ShowStoredSection(false);
 }

@@ -460,6 +460,8 @@ TEST_F(SectionEditor, AShapeChoiceFillsTheSteelSectionsDimensions)
 {
     Open({15});
     ASSERT_TRUE(editor->HasShapesDatabase());
+    // The rolled shape replaces the dimensions entered for the H section.
+    services.messages.Answer(MessageAnswer::Ok);
     editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(17));
     EXPECT_FALSE(Control("AISCGroupBox")->isHidden());
     editor->Dimensions().AISCTypeComboBoxChange(HpFamilyItem);
@@ -828,4 +830,40 @@ TEST_F(SectionEditorWithCustomBars, OnlyLoadedBarsWithAPositiveFirstAreaAreListe
         EXPECT_EQ("US Std. #7", Sizes()->currentText());
         EXPECT_EQ(c.flagAfter, ApplicationRebars().CustomBarsInMemory());
     }
+}
+// A type whose rules would overwrite entered values asks first; Cancel keeps the type and the values.
+TEST_F(SectionEditor, ATypeChangeThatLosesEnteredValuesAsksFirst)
+{
+    for (MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Ok}) {
+        Open({1});
+        services.messages.Clear();
+        services.messages.Answer(answer);
+        // The rolled shape's dimensions replace the width and depth entered.
+        editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(17));
+        EXPECT_EQ(services.messages.Texts(),
+                  std::vector<std::string>{"Changing the type of section 1 discards its entered values."});
+        ASSERT_TRUE(editor->StoreControlsInSection());
+        const bool kept = answer == MessageAnswer::Cancel;
+        EXPECT_EQ(kept, editor->Session().Buffer() == *FullSection(1));
+        EXPECT_EQ(kept ? 1 : 17, editor->Session().Buffer().i_SectionType);
+        EXPECT_EQ(SectionTypeToRadioIndex(kept ? 1 : 17), Control<RadioGroup>("SectionGroup")->ItemIndex());
+        EXPECT_EQ(kept, Control("AISCGroupBox")->isHidden());
+    }
+}
+
+// No question where nothing would be lost: a type that keeps every value, or a section still as new.
+TEST_F(SectionEditor, ATypeChangeThatLosesNothingDoesNotAsk)
+{
+    Open({1});
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(4));
+    EXPECT_EQ(4, editor->Session().Buffer().i_SectionType);
+
+    data->SectionData[1] = data->SectionData[2];
+    data->i_NumSections = 1;
+    editor = std::make_unique<TXsectionDlg>(*data, DatabasePath);
+    services.messages.Clear();
+    editor->TypePage().SectionGroupClick(SectionTypeToRadioIndex(17));
+    EXPECT_EQ(17, editor->Session().Buffer().i_SectionType);
+    EXPECT_TRUE(services.messages.Messages().empty());
+    EXPECT_TRUE(services.messages.Unexpected().empty());
 }
