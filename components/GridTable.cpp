@@ -460,6 +460,14 @@ void TGridTable::Update()
     Show();
 }
 
+void TGridTable::SetReadOnly(bool readOnly)
+{
+    if (readOnly == readOnly_)
+        return;
+    readOnly_ = readOnly;
+    Update();
+}
+
 void TGridTable::Updater()
 {
     if (TableView* view = view_) {

@@ -148,6 +148,10 @@ public:
     void ShowModal();
     void Hide();
     void Update();
+    // Values the program derives and shows for reading: the editor window offers no edits of them. An open
+    // window follows a change at once.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
     void Updater();
 
     // The column stream: the column definitions (and a chart table's chart settings) in the tagged value
@@ -181,6 +185,7 @@ private:
     int id_ = 0;
     std::string caption_;
     bool changed_ = false;
+    bool readOnly_ = false;
     std::string comments_;
     bool hardwiredButton_ = false;
     int identifier_ = 0;

@@ -97,9 +97,26 @@ void TPushover_Controls_Form::DeflectionComputationMethodRadioGroupClick()
 
 void TPushover_Controls_Form::EnterDeflectionValuesButtonClick()
 {
-    if (TGridTable* table = document_ ? document_->InputTable(DeflectionsTable) : nullptr)
+    if (TGridTable* table = document_ ? document_->InputTable(DeflectionsTable) : nullptr) {
+        table->SetReadOnly(false);
         table->Show();
+    }
 }
+
+namespace {
+
+// Whether the table holds a deflection, other than zero, that the computed list would not keep.
+bool HoldsOtherValues(const TGridTable& table, const std::vector<Real>& values)
+{
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const Real value = table.GetFloatValue(0, r);
+        if (value != 0 && (r >= static_cast<int>(values.size()) || value != values[static_cast<std::size_t>(r)]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void TPushover_Controls_Form::ShowDeflectionValuesButtonClick()
 {
@@ -115,6 +132,16 @@ void TPushover_Controls_Form::ShowDeflectionValuesButtonClick()
         TGridTable* table = document_ ? document_->InputTable(DeflectionsTable) : nullptr;
         if (out.values.empty() || !table)
             return;
+        // The list entered for the user-specified method is replaced only when the user agrees.
+        const bool entered = document_->Data().i_PushoverAnalysis_Distribution_Method ==
+                             static_cast<int>(DeflectionSpacing::UserSpecified);
+        if (entered && HoldsOtherValues(*table, out.values) &&
+            Services::Messages().Confirm("Showing the computed deflections replaces the deflections entered for "
+                                         "the user-specified method.",
+                                         MessageButtons::OkCancel) != MessageAnswer::Ok)
+            return;
+        // The engine computes these deflections itself: they are shown for reading.
+        table->SetReadOnly(true);
         table->SetRowCount(static_cast<int>(out.values.size()));
         for (std::size_t k = 0; k < out.values.size(); ++k)
             table->SetFloatValue(0, static_cast<int>(k), out.values[k]);

@@ -364,6 +364,8 @@ void TableEditor::Fill()
             auto* item = new QTableWidgetItem;
             if (column.HasControl())
                 item->setFlags(Qt::NoItemFlags);
+            else if (data_->ReadOnly())
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             grid_->setItem(r, k, item);
         }
         if (column.HasControl())
@@ -426,6 +428,7 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
                     data_->SetChanged(true);
                 });
             });
+            combo->setEnabled(!data_->ReadOnly());
             TrackControl(combo, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, combo);
         }
@@ -511,7 +514,7 @@ void TableEditor::UpdateButtons()
 {
     const RowButtonStates states = RowButtons(data_->MinRows(), data_->MaxRows(), data_->RowCount());
     for (QPushButton* button : {btnAdd_, btnIns_, btnDel_})
-        button->setVisible(states.visible);
+        button->setVisible(states.visible && !data_->ReadOnly());
     btnAdd_->setEnabled(states.addEnabled);
     btnIns_->setEnabled(states.addEnabled);
     btnDel_->setEnabled(states.deleteEnabled);

@@ -1,3 +1,4 @@
+#include "app/GeneratedValues.h"
 #include "app/ModelDocument.h"
 #include "app/UserSettings.h"
 #include "app/ui/AxialThrustDlg.h"
@@ -448,6 +449,53 @@ TEST_F(DataDialogs, PushoverControls)
     EXPECT_EQ(Data().Pushover_Min_Deflection, 0.5L);
     EXPECT_EQ(Data().Pushover_Axial_Thrust, 50);
     EXPECT_TRUE(changed);
+}
+
+// The computed deflections are shown for reading; the list entered for the user-specified method is
+// replaced only when the user agrees, and stays editable.
+TEST_F(DataDialogs, PushoverComputedDeflectionsAreReadOnlyAndKeepTheUsersList)
+{
+    TGridTable& table = Tables().PushOverDeflectionsGridTable;
+    Data().i_PushoverAnalysis_Distribution_Method = static_cast<int>(DeflectionSpacing::UserSpecified);
+    table.SetRowCount(2);
+    table.SetFloatValue(0, 0, 0.25L);
+    table.SetFloatValue(0, 1, 0.75L);
+    TPushover_Controls_Form& dlg = form->Windows().PushoverControls();
+    dlg.FormShow(form->Controller().Document(), [] {});
+    dlg.DeflectionComputationMethodRadioGroup->SetItemIndex(static_cast<int>(DeflectionSpacing::Arithmetic));
+    dlg.DeflectionComputationMethodRadioGroupClick();
+    dlg.Num_Pushover_Steps_DataEdit->setText("3");
+    dlg.Min_PushOver_Deflection_DataEdit->setText("1");
+    dlg.Max_PushOver_Deflection_DataEdit->setText("3");
+
+    services.messages.Answer(MessageAnswer::Cancel);
+    dlg.ShowDeflectionValuesButtonClick();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Showing the computed deflections replaces the deflections "
+                                                "entered for the user-specified method."});
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetFloatValue(0, 1), 0.75L);
+    EXPECT_EQ(TableEditorManager::EditorOf(table), nullptr);
+
+    services.messages.Answer(MessageAnswer::Ok);
+    dlg.ShowDeflectionValuesButtonClick();
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.GetFloatValue(0, 1), 2);
+    TableEditor* editor = TableEditorManager::EditorOf(table);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Grid().item(1, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(editor->AddButton().isHidden());
+    editor->Grid().setCurrentCell(1, 0);
+    QTest::keyClicks(&editor->Grid(), "9");
+    EXPECT_FALSE(editor->Grid().IsEditing());
+    EXPECT_EQ(table.GetFloatValue(0, 1), 2);
+
+    dlg.DeflectionComputationMethodRadioGroup->SetItemIndex(static_cast<int>(DeflectionSpacing::UserSpecified));
+    dlg.DeflectionComputationMethodRadioGroupClick();
+    dlg.EnterDeflectionValuesButtonClick();
+    editor = TableEditorManager::EditorOf(table);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Grid().item(1, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(editor->AddButton().isHidden());
 }
 
 TEST_F(DataDialogs, StiffnessAndBucklingControls)
