@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "components/ui/RadioGroup.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,7 @@ TKmatrixComputationControlsDlg::TKmatrixComputationControlsDlg(QWidget* parent) 
             &TKmatrixComputationControlsDlg::KmatrixComputationMethodRadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TKmatrixComputationControlsDlg::OK_ButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TKmatrixComputationControlsDlg::Cancel_ButtonClick);
+    KeepTitleWhole(*this);
 }
 
 void TKmatrixComputationControlsDlg::FormShow(DataDocument& document, std::function<void()> changed)

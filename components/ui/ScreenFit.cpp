@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -258,6 +259,17 @@ void FitToContent(QMdiSubWindow& child)
     child.resize(child.sizeHint().boundedTo(child.mdiArea()->viewport()->size()));
     FitToWorkspace(child);
     child.setProperty(FittedSizeProperty, child.size());
+}
+
+void KeepTitleWhole(QWidget& window)
+{
+    // Title bars commonly draw their text bold, and their own font may run wider; the icon, three buttons
+    // and the bar's padding take about ten text heights.
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int needed = metrics.horizontalAdvance(window.windowTitle()) + 10 * metrics.height();
+    window.setMinimumWidth(std::min(std::max(window.minimumWidth(), needed), AvailableScreenArea(window).width()));
 }
 
 void CentreOverParent(QWidget& window)

@@ -33,6 +33,10 @@ void FitToContent(QMdiSubWindow& child);
 // fitting on show then keeps it inside the screen.
 void CentreOverParent(QWidget& window);
 
+// Makes a top-level window at least as wide as its title needs in the title bar, beside the window
+// manager's icon and buttons, so that the title is not cut; never wider than its screen's available area.
+void KeepTitleWhole(QWidget& window);
+
 // The body of a window that may be taller than the screen: `content` in an area that scrolls when the
 // window is capped, so that the buttons below it stay in view. The area asks for the whole size of its
 // content, so that on a screen large enough the window opens as designed, without scroll bars.

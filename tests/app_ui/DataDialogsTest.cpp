@@ -498,6 +498,18 @@ TEST_F(DataDialogs, PushoverComputedDeflectionsAreReadOnlyAndKeepTheUsersList)
     EXPECT_FALSE(editor->AddButton().isHidden());
 }
 
+// The stiffness controls are narrow beside their long title: the window keeps the title whole.
+TEST_F(DataDialogs, TheStiffnessControlsAreAsWideAsTheirTitle)
+{
+    TKmatrixComputationControlsDlg& k = form->Windows().KmatrixControls();
+    k.FormShow(form->Controller().Document(), [] {});
+    k.show();
+    QFont bold = k.font();
+    bold.setBold(true);
+    EXPECT_GT(k.width(), QFontMetrics(bold).horizontalAdvance(k.windowTitle()) + 6 * QFontMetrics(bold).height());
+    k.hide();
+}
+
 TEST_F(DataDialogs, StiffnessAndBucklingControls)
 {
     Data().Kmatrix_Max_Deflection = 0.5L;
