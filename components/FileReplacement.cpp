@@ -101,10 +101,13 @@ public:
 
     const fs::path& Requested() const { return requested_; }
 
-    void Write(std::string_view bytes, bool durable)
+    void Write(std::string_view bytes, bool durable, StaleTemporarySweep sweep)
     {
         durable_ = durable;
-        RemoveStaleTemporaries(target_);
+        if (sweep == StaleTemporarySweep::OncePerProcess)
+            RemoveStaleTemporariesOnce(target_);
+        else
+            RemoveStaleTemporaries(target_);
         struct stat existing {};
         // A name that is replaced is looked at itself; one written through, where its links lead.
         const bool exists = (links_ == LinkHandling::WriteThrough ? ::stat(target_.c_str(), &existing)
@@ -232,7 +235,7 @@ void ReplaceFiles(const std::vector<FileReplacement>& files)
     pending.reserve(files.size());
     for (const FileReplacement& file : files) {
         pending.emplace_back(file.fileName, file.links);
-        pending.back().Write(file.bytes, file.durable);
+        pending.back().Write(file.bytes, file.durable, file.sweep);
     }
     std::string saved;
     for (std::size_t i = pending.size(); i-- > 0;) {

@@ -14,6 +14,14 @@ enum class LinkHandling {
     WriteThrough,
 };
 
+// When a save looks for the temporary files that killed saves left in its target's folder (TemporaryNames.h).
+enum class StaleTemporarySweep {
+    EachSave,
+    // The first save of this process into the folder only: for files written many times a run, and many runs
+    // a process, whose every save would otherwise read the whole folder.
+    OncePerProcess,
+};
+
 // The new bytes of one file of a set that is saved together.
 struct FileReplacement {
     std::filesystem::path fileName;
@@ -22,13 +30,15 @@ struct FileReplacement {
     // system cannot leave the file empty. Files that can be made again (the engine's outputs) skip the wait.
     bool durable = true;
     LinkHandling links = LinkHandling::ReplaceLink;
+    StaleTemporarySweep sweep = StaleTemporarySweep::EachSave;
 };
 
 // Writes a set of files so that each old file stays as it was unless the whole set was written. Every new
 // text goes to a temporary file beside its target, created exclusively under an unpredictable name
 // (TemporaryNames.h) with the permissions of the plain file it replaces; only when all are complete do they
 // take the targets' places, the first file of the set last. A target that is a symbolic link is replaced or
-// written through as its LinkHandling says. Temporary files that killed saves left beside a target go first.
+// written through as its LinkHandling says. Temporary files that killed saves left beside a target go first,
+// as its StaleTemporarySweep says.
 //
 // A failure raises EInOutError naming the file that could not be written; the temporary files are removed.
 // Should a replacement fail after others have taken place (the system refusing a rename), the message also

@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -81,6 +84,8 @@ std::optional<pid_t> MakerInThisSpace(std::string_view rest)
 
 bool Runs(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
 } // namespace
 
 fs::path TemporaryNameBeside(const fs::path& target)
@@ -99,7 +104,7 @@ void RemoveStaleTemporaries(const fs::path& target)
 {
     if (!ThisSpace())
         return;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     DIR* entries = ::opendir(folder.c_str());
     if (!entries)
         return;
@@ -117,4 +122,21 @@ void RemoveStaleTemporaries(const fs::path& target)
             ::unlinkat(folderFd, entry->d_name, 0);
     }
     ::closedir(entries);
+}
+
+void RemoveStaleTemporariesOnce(const fs::path& target)
+{
+    if (!ThisSpace())
+        return;
+    struct stat folder {};
+    if (::stat(FolderOf(target).c_str(), &folder) != 0)
+        return;
+    static std::mutex guard;
+    static std::set<std::pair<dev_t, ino_t>> swept;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!swept.emplace(folder.st_dev, folder.st_ino).second)
+            return;
+    }
+    RemoveStaleTemporaries(target);
 }

@@ -20,3 +20,9 @@ bool IsTemporaryName(std::string_view fileName);
 // longer runs: only names of the form above, regular files of this user. Nothing else is touched, and a failure
 // to remove one changes nothing for the save that asks.
 void RemoveStaleTemporaries(const std::filesystem::path& target);
+
+// The same, once in the life of this process for each folder (told by its device and inode, whatever path
+// names it), for writers that save into the same folders again and again: a killed save's temporaries are
+// there before this process first writes, and one sweep finds all of them. Safe to call from several
+// threads; a thread that finds the folder being swept by another goes on without waiting.
+void RemoveStaleTemporariesOnce(const std::filesystem::path& target);

@@ -69,13 +69,15 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
 
 // Writes a file as the program's own text writer does: Windows-1252, by way of a temporary file that replaces
 // the target only when complete. The outputs can be made again by another run, so they do not wait for the
-// disk; text in plain ASCII is the same in both encodings and goes as it is.
+// disk; text in plain ASCII is the same in both encodings and goes as it is. A folder is searched for the
+// temporaries of killed saves at the first output of this process there, not at every run.
 bool WriteOutput(const std::string& path, const std::string& utf8)
 {
     try {
         const bool ascii = IsAscii(utf8);
         const std::string converted = ascii ? std::string() : Utf8ToWindows1252(utf8);
-        ReplaceFiles({{path, ascii ? std::string_view(utf8) : std::string_view(converted), false}});
+        ReplaceFiles({{path, ascii ? std::string_view(utf8) : std::string_view(converted), false, LinkHandling::ReplaceLink,
+                       StaleTemporarySweep::OncePerProcess}});
         return true;
     } catch (const EInOutError&) {
         return false;

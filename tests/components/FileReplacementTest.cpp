@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -275,6 +276,41 @@ TEST(FileReplacement, TemporariesOfEndedSavesGoWithTheNextSave)
     }
     ::kill(live, SIGKILL);
     ::waitpid(live, nullptr, 0);
+}
+
+// Files saved again and again (the engine's outputs) look for leftovers at the first save of this process into
+// a folder: what an ended process left there goes then, though several threads make their first saves into
+// several folders at once. A folder once swept, by whatever path it is named, is not read again by such saves;
+// a save of the other kind still sweeps it.
+TEST(FileReplacement, SavesOncePerProcessSweepEachFolderAtTheFirstSaveThere)
+{
+    std::vector<TempFolder> folders(4);
+    std::vector<fs::path> ended;
+    for (const TempFolder& folder : folders) {
+        ended.push_back(TemporaryNameOf(folder / "pile.kn10o", EndedProcessId()));
+        folder.WriteBytes(ended.back().filename().string(), "left");
+    }
+    std::vector<std::thread> savers;
+    for (const TempFolder& folder : folders)
+        savers.emplace_back([&folder] {
+            for (const char* name : {"pile.kn10o", "pile.kn10p", "pile.kn10r"})
+                ReplaceFiles({{folder / name, name, false, LinkHandling::ReplaceLink, StaleTemporarySweep::OncePerProcess}});
+        });
+    for (std::thread& saver : savers)
+        saver.join();
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        EXPECT_EQ(Names(folders[i]), (std::vector<std::string>{"pile.kn10o", "pile.kn10p", "pile.kn10r"})) << i;
+        EXPECT_EQ(folders[i].ReadBytes("pile.kn10p"), "pile.kn10p");
+    }
+
+    const fs::path later = TemporaryNameOf(folders[0] / "pile.kn10o", EndedProcessId());
+    folders[0].WriteBytes(later.filename().string(), "left");
+    ReplaceFiles({{folders[0].Path() / "." / "pile.kn10o", "again", false, LinkHandling::ReplaceLink,
+                   StaleTemporarySweep::OncePerProcess}});
+    EXPECT_TRUE(fs::exists(later));
+    ReplaceFiles({{folders[0] / "pile.kn10o", "saved", false}});
+    EXPECT_FALSE(fs::exists(later));
+    EXPECT_EQ(folders[0].ReadBytes("pile.kn10o"), "saved");
 }
 
 // A save killed while it writes leaves its temporary file; the next save of the same target removes it.
