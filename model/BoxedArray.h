@@ -39,6 +39,11 @@ public:
         for (Item& item : items_)
             item = Item(value);
     }
+    // The same for one item.
+    void Share(long long index, std::shared_ptr<const T> value)
+    {
+        items_[CheckedArray<char, N>::Offset(index)] = Item(std::move(value));
+    }
 
     // Calls change(item) for every item of the arrays; items that share a value keep sharing it, changed once
     // for all the arrays.

@@ -6,17 +6,23 @@
 
 TProgramData::TProgramData(std::string newFileName) : FileName(std::move(newFileName))
 {
-    // Every slot starts as one shared default section, which takes memory only as slots are written.
+    // Every slot starts as a shared default section, which takes memory only as slots are written: one for
+    // the first section of a new problem, one for all the others.
     static const std::shared_ptr<const SectionRec> slot = [] {
         auto s = std::make_shared<SectionRec>();
         s->SetNonZeroDefaults();
         return s;
     }();
+    static const std::shared_ptr<const SectionRec> first = [] {
+        auto s = std::make_shared<SectionRec>(*slot);
+        s->i_InpNLEI_Num_AxialThrusts = 1;
+        s->SectLength = 50;
+        s->SectWidthDiameter = 36;
+        return s;
+    }();
     SectionData->Share(slot);
+    SectionData->Share(1, first);
     EditSection->Share(slot);
-    SectionData[1].i_InpNLEI_Num_AxialThrusts = 1;
-    SectionData[1].SectLength = 50;
-    SectionData[1].SectWidthDiameter = 36;
 }
 
 void TProgramData::ResetSectionsToDefaults()
@@ -31,10 +37,16 @@ void TProgramData::ResetSectionsToDefaults()
         return problems;
     }();
     const TProgramData& defaults = *fresh[static_cast<std::size_t>(ClampUnitSystem(fUnits) - 1)];
+    // A record is large: it is compared only where it is not the very object of the defaults, and a slot that
+    // shares its value with the slot before, on both sides, was kept with that slot.
     const SectionArray& kept = *SectionData;
-    for (int s = 1; s <= MaxSections; ++s)
-        if (!(kept[s] == defaults.SectionData[s]))
-            SectionData[s] = defaults.SectionData[s];
+    const SectionArray& wanted = *defaults.SectionData;
+    for (int s = 1; s <= MaxSections; ++s) {
+        if (s > 1 && &kept[s] == &kept[s - 1] && &wanted[s] == &wanted[s - 1])
+            continue;
+        if (&kept[s] != &wanted[s] && !(kept[s] == wanted[s]))
+            SectionData[s] = wanted[s];
+    }
 }
 
 Real TProgramData::GetPileLength() const

@@ -50,7 +50,29 @@ void WholeCall(benchmark::State& state, int units, int increments, int cases, Lo
         ReportIterations(state, IterationsInNotes(files.notes));
 }
 
+// The engine's reading of the same input file alone: the file's checks, the program's reader and the mapping
+// to the engine's input.
+void ReadInput(benchmark::State& state, int units, int increments, int cases)
+{
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("kalno_bench_read_" + ProblemName(units, increments, cases, Load::Typical));
+    WriteProblem(input, units, increments, cases, Load::Typical, {});
+    int code = 0;
+    for (auto _ : state) {
+        EngineInput read;
+        std::string message;
+        code = ReadEngineInput(input.string(), read, message);
+        benchmark::DoNotOptimize(read);
+    }
+    if (code != 0)
+        state.SkipWithError(("the input was refused with " + std::to_string(code)).c_str());
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(ReadInput, UscsTypical, USCSUnits, 100, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadInput, SiTypical, SIUnits, 100, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadInput, UscsLargest, USCSUnits, 500, 100)->Unit(benchmark::kMicrosecond);
 
 // Wall time throughout: the load cases of a run are solved on several threads, and the time a user waits is
 // what counts.
