@@ -65,54 +65,14 @@ std::string ApiChartK(const SoilProperties& p, const LayerReportUnits& u)
                               : "the API chart, above the water table");
 }
 
-// The cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
-struct CementedParts {
-    Real frictional = 0;
-    Real cohesive = 0;
-};
 
-CementedParts CementedResistance(const PyLawSetting& s, const PyLawPoint& p)
-{
-    // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
-    // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
-    // published criterion with this structure was read, so it stands until one is.
-    CementedParts parts;
-    parts.frictional = p.props.frictionAngle > 0 ? s.SandResistance(p.props, p.at, p.width, p.direction) : 0;
-    parts.cohesive = SoftClayLaw{}.Ultimate(s, p);
-    return parts;
-}
 
 } // namespace
 
-Real PyLawSetting::ClayWedgeFactor(int direction) const
-{
-    return ClayWedgeSlopeFactor(direction == 0 ? 0 : SlopeTowards(slope, direction));
-}
 
-Real PyLawSetting::SandResistance(const SoilProperties& props, const CriterionPlace& at, Real width,
-                                  int direction) const
-{
-    // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
-    // batter scales the resistance by Kubo's ratio.
-    SandCoefficients k =
-            SoilProfile::SandCoefficientsFor(props.frictionAngle, direction == 0 ? 0 : SlopeTowards(slope, direction));
-    Real flow = k.c3 * width * at.overburden;
-    Real ps = k.wedgeImpossible ? flow : std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, flow);
-    return direction == 0 ? ps : ps * BatterResistanceRatio(SlopeTowards(batter, direction));
-}
 
 // Soft clay
 
-Real SoftClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
-{
-    // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
-    Real c = p.props.cohesion;
-    Real j = userJ ? p.props.jFactor : 0.5L;
-    if (c <= 0)
-        return 0;
-    return std::min((3 + p.at.overburden / c + j * p.at.depth / p.width) * c * p.width * s.ClayWedgeFactor(p.direction),
-                    9 * c * p.width);
-}
 
 PyCurve SoftClayLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -137,7 +97,6 @@ ColumnText SoftClayLaw::Column(PyProperty property, const SoilProperties& p, con
 
 // Stiff clay without free water
 
-Real StiffClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return SoftClayLaw{}.Ultimate(s, p); }
 
 PyCurve StiffClayLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -160,18 +119,6 @@ ColumnText StiffClayLaw::Column(PyProperty property, const SoilProperties& p, co
 
 // Stiff clay with free water
 
-Real StiffClayFreeWaterLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
-{
-    // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
-    // the flow-around value 11 c b.
-    Real c = p.props.cohesion;
-    Real ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : c;
-    if (c <= 0)
-        return 0;
-    return std::min((2 * ca * p.width + p.at.overburden * p.width + 2.83L * ca * p.at.depth) *
-                            s.ClayWedgeFactor(p.direction),
-                    11 * c * p.width);
-}
 
 PyCurve StiffClayFreeWaterLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -193,10 +140,6 @@ ColumnText StiffClayFreeWaterLaw::Column(PyProperty property, const SoilProperti
 
 // Sand (Reese)
 
-Real ReeseSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
-{
-    return s.SandResistance(p.props, p.at, p.width, p.direction);
-}
 
 PyCurve ReeseSandLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -216,10 +159,6 @@ ColumnText ReeseSandLaw::Column(PyProperty property, const SoilProperties& p, co
 
 // API sand
 
-Real ApiSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
-{
-    return s.SandResistance(p.props, p.at, p.width, p.direction);
-}
 
 PyCurve ApiSandLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -276,15 +215,6 @@ ColumnText LiquefiedSandLaw::Column(PyProperty property, const SoilProperties& p
 
 // Weak rock
 
-Real WeakRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
-{
-    // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
-    // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
-    Real alpha = 1 - (2.0L / 3) * p.props.rqd / 100;
-    Real xr = p.at.rockDepth;
-    Real factor = xr <= 3 * p.width ? 1 + 1.4L * xr / p.width : 5.2L;
-    return alpha * p.props.uniaxialStrength * p.width * factor;
-}
 
 PyCurve WeakRockLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {
@@ -297,10 +227,6 @@ PyCurve WeakRockLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 
 // Vuggy limestone
 
-Real StrongRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
-{
-    return p.props.uniaxialStrength / 2 * p.width;
-}
 
 PyCurve StrongRockLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
 {
@@ -309,12 +235,6 @@ PyCurve StrongRockLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
 
 // Cemented c-φ soil
 
-Real CementedSiltLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
-{
-    // The resistances without the empirical factors of the sand criterion, as for sand.
-    CementedParts parts = CementedResistance(s, p);
-    return parts.frictional + parts.cohesive;
-}
 
 PyCurve CementedSiltLaw::Curve(const PyLawSetting& s, const PyLawPoint& p) const
 {

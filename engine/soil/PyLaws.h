@@ -3,10 +3,12 @@
 #include "engine/common/EngineInput.h"
 #include "engine/common/UnitScale.h"
 #include "engine/soil/PyCurve.h"
+#include "engine/soil/SlopeAndBatter.h"
 #include "engine/soil/SoilProfile.h"
 #include "model/PyModels.h"
 #include "platform/Real.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,6 +19,8 @@ namespace kalno::engine {
 // correction integrates), the curve it builds from the layer's properties, and what the report says of the
 // properties it reads. A law is a small value; building a curve allocates nothing.
 
+struct PyLawPoint;
+
 // What the soil profile gives every law: the loading and the ground.
 struct PyLawSetting {
     bool cyclic = false;
@@ -25,8 +29,11 @@ struct PyLawSetting {
     Real batter = 0; // rad
     // The factor of a clay wedge on the ground as loading in `direction` sees it (1 on level ground).
     Real ClayWedgeFactor(int direction) const;
+    // The coefficients of the sand wedge and flow of a friction angle, on the ground as loading in `direction`
+    // sees it.
+    SandCoefficients SandCoefficientsAt(Real frictionAngleDeg, int direction) const;
     // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
-    Real SandResistance(const SoilProperties& props, const CriterionPlace& at, Real width, int direction) const;
+    Real SandResistance(const PyLawPoint& p) const;
 };
 
 // Where a law is evaluated: the properties there (in SI), the criterion's point, the pile's width, the direction
@@ -39,6 +46,9 @@ struct PyLawPoint {
     int direction = 0;
     const SoilLayerSi* layer = nullptr;
     Real t = 0;
+    // The sand coefficients of the friction angle and the direction of loading, where the caller has found them
+    // for many points at once; else they are found for the point.
+    const SandCoefficients* sand = nullptr;
 };
 
 // How the report writes a layer's properties: the scale of the input units to SI and their labels.
@@ -186,5 +196,108 @@ Real PropertyValue(const SoilProperties& p, PyProperty property);
 // The report's text of a layer's properties after its unit weight, column by column of the model's property table
 // (input units), each column as its law says or else by its value.
 std::string LayerPropertiesText(int code, const SoilProperties& p, const LayerReportUnits& units, bool top);
+
+// The ultimate resistances are defined here so that they inline where they are evaluated in bulk: the layering
+// correction integrates them along the pile thousands of times when a profile is made.
+
+inline Real PyLawSetting::ClayWedgeFactor(int direction) const
+{
+    return direction == 0 ? 1 : ClayWedgeSlopeFactor(SlopeTowards(slope, direction));
+}
+
+inline SandCoefficients PyLawSetting::SandCoefficientsAt(Real frictionAngleDeg, int direction) const
+{
+    return SoilProfile::SandCoefficientsFor(frictionAngleDeg, direction == 0 ? 0 : SlopeTowards(slope, direction));
+}
+
+inline Real PyLawSetting::SandResistance(const PyLawPoint& p) const
+{
+    // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
+    // batter scales the resistance by Kubo's ratio.
+    const SandCoefficients k = p.sand ? *p.sand : SandCoefficientsAt(p.props.frictionAngle, p.direction);
+    const Real width = p.width;
+    const CriterionPlace& at = p.at;
+    Real flow = k.c3 * width * at.overburden;
+    Real ps = k.wedgeImpossible ? flow : std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, flow);
+    return p.direction == 0 ? ps : ps * BatterResistanceRatio(SlopeTowards(batter, p.direction));
+}
+
+inline Real SoftClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
+    Real c = p.props.cohesion;
+    Real j = userJ ? p.props.jFactor : 0.5L;
+    if (c <= 0)
+        return 0;
+    return std::min((3 + p.at.overburden / c + j * p.at.depth / p.width) * c * p.width * s.ClayWedgeFactor(p.direction),
+                    9 * c * p.width);
+}
+
+inline Real StiffClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    return SoftClayLaw{}.Ultimate(s, p);
+}
+
+inline Real StiffClayFreeWaterLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
+    // the flow-around value 11 c b.
+    Real c = p.props.cohesion;
+    Real ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : c;
+    if (c <= 0)
+        return 0;
+    return std::min((2 * ca * p.width + p.at.overburden * p.width + 2.83L * ca * p.at.depth) *
+                            s.ClayWedgeFactor(p.direction),
+                    11 * c * p.width);
+}
+
+inline Real ReeseSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    return s.SandResistance(p);
+}
+
+inline Real ApiSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    return s.SandResistance(p);
+}
+
+inline Real WeakRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
+{
+    // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
+    // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
+    Real alpha = 1 - (2.0L / 3) * p.props.rqd / 100;
+    Real xr = p.at.rockDepth;
+    Real factor = xr <= 3 * p.width ? 1 + 1.4L * xr / p.width : 5.2L;
+    return alpha * p.props.uniaxialStrength * p.width * factor;
+}
+
+inline Real StrongRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
+{
+    return p.props.uniaxialStrength / 2 * p.width;
+}
+
+// The cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
+struct CementedParts {
+    Real frictional = 0;
+    Real cohesive = 0;
+};
+
+inline CementedParts CementedResistance(const PyLawSetting& s, const PyLawPoint& p)
+{
+    // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
+    // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
+    // published criterion with this structure was read, so it stands until one is.
+    CementedParts parts;
+    parts.frictional = p.props.frictionAngle > 0 ? s.SandResistance(p) : 0;
+    parts.cohesive = SoftClayLaw{}.Ultimate(s, p);
+    return parts;
+}
+
+inline Real CementedSiltLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+{
+    // The resistances without the empirical factors of the sand criterion, as for sand.
+    CementedParts parts = CementedResistance(s, p);
+    return parts.frictional + parts.cohesive;
+}
 
 } // namespace kalno::engine

@@ -18,6 +18,13 @@ constexpr Real Degree = Pi / 180;
 
 Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
 
+// The share of the way from a layer's top to its bottom at depth x, held to the layer.
+Real ShareOf(const SoilLayerSi& l, Real x)
+{
+    Real thickness = l.bottom - l.top;
+    return thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
+}
+
 // The layering correction's "same soil type": the same family of the model table (the clays, the sands with the
 // liquefied ones, the rocks), or the same model for a model of no family.
 bool SameSoilType(int model, int other)
@@ -56,10 +63,42 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthS
       batter_(batter),
       pile_(std::move(pile))
 {
-    // From the top down: the resistance above a layer takes the equivalent depths of the corrected layers above.
-    equivalentTop_.reserve(layers_.size());
+    terms_.resize(layers_.size());
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const SoilLayerSi& l = layers_[i];
+        LayerTerms& terms = terms_[i];
+        const PyLawFlags law = PyLawFlagsOf(l.model);
+        terms.eps50Top = l.atTop.eps50;
+        terms.eps50Bottom = l.atBottom.eps50;
+        if (law.eps50Default != Eps50Default::None) {
+            if (terms.eps50Top <= 0)
+                terms.eps50Top = DefaultEps50(l.model, l.atTop.cohesion);
+            if (terms.eps50Bottom <= 0)
+                terms.eps50Bottom = DefaultEps50(l.model, l.atBottom.cohesion);
+        }
+        terms.kIsTheLaw = law.kIsTheLaw;
+        // Rock layers directly on one another form one rock mass, measured from the top of the uppermost.
+        terms.rockTop = static_cast<int>(i);
+        while (!IsRockMassTop(terms.rockTop))
+            --terms.rockTop;
+    }
     for (std::size_t i = 0; i < layers_.size(); ++i)
-        equivalentTop_.push_back(ComputeEquivalentTopDepth(static_cast<int>(i)));
+        terms_[i].corrected = ComputeCorrectionApplies(static_cast<int>(i));
+    // From the top down: the resistance above a layer takes the equivalent depths of the corrected layers above,
+    // and each layer's own resistance is the same for every layer below it.
+    equivalentTop_.reserve(layers_.size());
+    Real resistanceAbove = 0;
+    int summed = 0;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const int layer = static_cast<int>(i);
+        if (!CorrectionApplies(layer)) {
+            equivalentTop_.push_back(layers_[i].top - GroundSurface());
+            continue;
+        }
+        for (; summed < layer; ++summed)
+            resistanceAbove += LayerResistance(summed);
+        equivalentTop_.push_back(ComputeEquivalentTopDepth(layer, resistanceAbove));
+    }
 }
 
 Real SoilProfile::PileWidthAt(Real z) const
@@ -92,7 +131,11 @@ Real SoilProfile::IntegrateAlongPile(F f, Real a, Real b) const
             continue;
         const Real to = last ? b : std::min(s.bottom, b);
         const Real length = s.bottom - s.top;
+        const bool uniform = s.widthTop == s.widthBottom;
         auto width = [&](Real z) {
+            // The interpolation between equal (finite) widths gives that width whatever the share.
+            if (uniform)
+                return s.widthTop;
             Real t = length > 0 ? std::clamp((z - s.top) / length, Real(0), Real(1)) : 0;
             return Lerp(s.widthTop, s.widthBottom, t);
         };
@@ -150,21 +193,12 @@ Real SoilProfile::Overburden(Real x) const
 SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
 {
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
-    Real thickness = l.bottom - l.top;
-    Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
+    Real t = ShareOf(l, x);
     SoilProperties p;
     p.unitWeight = Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, t);
     p.cohesion = Lerp(l.atTop.cohesion, l.atBottom.cohesion, t);
-    Real eps50Top = l.atTop.eps50;
-    Real eps50Bottom = l.atBottom.eps50;
-    const PyLawFlags law = PyLawFlagsOf(l.model);
-    if (law.eps50Default != Eps50Default::None) {
-        if (eps50Top <= 0)
-            eps50Top = DefaultEps50(l.model, l.atTop.cohesion);
-        if (eps50Bottom <= 0)
-            eps50Bottom = DefaultEps50(l.model, l.atBottom.cohesion);
-    }
-    p.eps50 = Lerp(eps50Top, eps50Bottom, t);
+    const LayerTerms& terms = terms_[static_cast<std::size_t>(layer)];
+    p.eps50 = Lerp(terms.eps50Top, terms.eps50Bottom, t);
     p.jFactor = Lerp(l.atTop.jFactor, l.atBottom.jFactor, t);
     p.frictionAngle = Lerp(l.atTop.frictionAngle, l.atBottom.frictionAngle, t);
     p.uniaxialStrength = Lerp(l.atTop.uniaxialStrength, l.atBottom.uniaxialStrength, t);
@@ -178,7 +212,7 @@ SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
     if (l.atTop.subgradeK > 0 && l.atBottom.subgradeK > 0)
         p.subgradeK = Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t);
     else
-        p.subgradeK = law.kIsTheLaw ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
+        p.subgradeK = terms.kIsTheLaw ? Lerp(l.atTop.subgradeK, l.atBottom.subgradeK, t) : 0;
     return p;
 }
 
@@ -310,7 +344,7 @@ Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& out
     return Lerp(table[i], table[i + 1], t) * pci;
 }
 
-bool SoilProfile::CorrectionApplies(int layer) const
+bool SoilProfile::ComputeCorrectionApplies(int layer) const
 {
     if (!correction_ || layer <= 0)
         return false;
@@ -333,62 +367,63 @@ bool SoilProfile::CorrectionApplies(int layer) const
 
 PyLawSetting SoilProfile::Setting() const { return {cyclic_, cycles_, slope_, batter_}; }
 
-Real SoilProfile::ActualResistanceAbove(int layer) const
-{
-    const PyLawSetting setting = Setting();
-    Real total = 0;
-    for (int j = 0; j < layer; ++j) {
-        const SoilLayerSi& l = layers_[static_cast<std::size_t>(j)];
-        const PyLaw* law = PyLawOf(l.model);
-        if (!law)
-            continue;
-        auto pu = [&](Real x, Real width) {
-            SoilProperties props = PropertiesAt(j, x);
-            PyLawPoint point{props, CriterionPoint(j, x), width, 0, &l, (x - l.top) / (l.bottom - l.top)};
-            return std::visit([&](const auto& own) { return own.Ultimate(setting, point); }, *law);
-        };
-        total += IntegrateAlongPile(pu, l.top, l.bottom);
-    }
-    return total;
-}
-
-Real SoilProfile::ComputeEquivalentTopDepth(int layer) const
+Real SoilProfile::LayerResistance(int layer) const
 {
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
-    Real actual = l.top - GroundSurface();
-    if (!CorrectionApplies(layer))
-        return actual;
+    const PyLaw* law = PyLawOf(l.model);
+    if (!law)
+        return 0;
+    const PyLawSetting setting = Setting();
+    return std::visit(
+        [&](const auto& own) {
+            auto pu = [&](Real x, Real width) {
+                SoilProperties props = PropertiesAt(layer, x);
+                PyLawPoint point{props, CriterionPoint(layer, x), width, 0, &l, (x - l.top) / (l.bottom - l.top)};
+                return own.Ultimate(setting, point);
+            };
+            return IntegrateAlongPile(pu, l.top, l.bottom);
+        },
+        *law);
+}
+
+Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) const
+{
+    const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
     // Georgiadis (1983): the layer's soil, extended up to the surface with the properties of the layer's top,
     // would reach the same total ultimate resistance as the layers above at the equivalent depth h:
     // ∫0..h pu_layer dz = ∫0..H pu_above dz. Both columns stand against the pile as it is, each depth with the
     // pile's width there.
-    Real target = ActualResistanceAbove(layer);
+    const Real actual = l.top - GroundSurface();
     const Real ground = GroundSurface();
-    const PyLaw& law = *PyLawOf(l.model);
     const PyLawSetting setting = Setting();
-    auto fictitious = [&](Real h) {
-        auto pu = [&](Real x, Real width) {
-            Real z = x - ground;
-            CriterionPlace at{z, l.atTop.unitWeight * z};
-            at.rockDepth = z;
-            PyLawPoint point{l.atTop, at, width};
-            return std::visit([&](const auto& own) { return own.Ultimate(setting, point); }, law);
-        };
-        return IntegrateAlongPile(pu, ground, ground + h);
-    };
-    Real high = std::max(actual, PileWidthAt(l.top));
-    int guard = 0;
-    while (fictitious(high) < target && guard++ < 60)
-        high *= 2;
-    Real low = 0;
-    for (int i = 0; i < 60; ++i) {
-        Real mid = 0.5L * (low + high);
-        if (fictitious(mid) < target)
-            low = mid;
-        else
-            high = mid;
-    }
-    return 0.5L * (low + high);
+    // The column is of the layer's top all the way down: its sand coefficients are those of one friction angle.
+    const SandCoefficients sand = setting.SandCoefficientsAt(l.atTop.frictionAngle, 0);
+    return std::visit(
+        [&](const auto& law) {
+            auto fictitious = [&](Real h) {
+                auto pu = [&](Real x, Real width) {
+                    Real z = x - ground;
+                    CriterionPlace at{z, l.atTop.unitWeight * z};
+                    at.rockDepth = z;
+                    return law.Ultimate(setting, PyLawPoint{l.atTop, at, width, 0, nullptr, 0, &sand});
+                };
+                return IntegrateAlongPile(pu, ground, ground + h);
+            };
+            Real high = std::max(actual, PileWidthAt(l.top));
+            int guard = 0;
+            while (fictitious(high) < resistanceAbove && guard++ < 60)
+                high *= 2;
+            Real low = 0;
+            for (int i = 0; i < 60; ++i) {
+                Real mid = 0.5L * (low + high);
+                if (fictitious(mid) < resistanceAbove)
+                    low = mid;
+                else
+                    high = mid;
+            }
+            return 0.5L * (low + high);
+        },
+        *PyLawOf(l.model));
 }
 
 CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
@@ -396,11 +431,8 @@ CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
     CriterionPlace at{x - GroundSurface(), Overburden(x)};
     const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
     // c is linear within the layer, so its mean from the layer's top down to x is that of the two ends.
-    at.averageCohesion = 0.5L * (own.atTop.cohesion + PropertiesAt(layer, x).cohesion);
-    // Rock layers directly on one another form one rock mass, measured from the top of the uppermost.
-    int rockTop = layer;
-    while (!IsRockMassTop(rockTop))
-        --rockTop;
+    at.averageCohesion = 0.5L * (own.atTop.cohesion + Lerp(own.atTop.cohesion, own.atBottom.cohesion, ShareOf(own, x)));
+    const int rockTop = terms_[static_cast<std::size_t>(layer)].rockTop;
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
     if (PyLawFlagsOf(layers_[static_cast<std::size_t>(rockTop)].model).inRockMass && CorrectionApplies(rockTop))
@@ -411,7 +443,7 @@ CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
         Real heq = EquivalentTopDepth(layer);
         at.depth = heq + (at.depth - (l.top - GroundSurface()));
-        at.overburden = l.atTop.unitWeight * heq + (Overburden(x) - Overburden(l.top));
+        at.overburden = l.atTop.unitWeight * heq + (at.overburden - Overburden(l.top));
     }
     return at;
 }
@@ -440,9 +472,7 @@ PyCurve SoilProfile::CurveIn(int layer, Real x, Real width, int direction) const
     if (!law)
         return {};
     SoilProperties props = PropertiesAt(layer, x);
-    Real thickness = l.bottom - l.top;
-    Real t = thickness > 0 ? std::clamp((x - l.top) / thickness, Real(0), Real(1)) : 0;
-    const PyLawPoint point{props, CriterionPoint(layer, x), width, direction, &l, t};
+    const PyLawPoint point{props, CriterionPoint(layer, x), width, direction, &l, ShareOf(l, x)};
     return std::visit([&](const auto& own) { return own.Curve(Setting(), point); }, *law);
 }
 

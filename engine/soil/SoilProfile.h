@@ -74,7 +74,11 @@ public:
     // The p-y curve of layer i at depth x (clamped to the layer), or no soil for -1.
     PyCurve CurveIn(int layer, Real x, Real width, int direction = 0) const;
     // Whether the equivalent-depth correction acts on layer i.
-    bool CorrectionApplies(int layer) const;
+    bool CorrectionApplies(int layer) const
+    {
+        return layer >= 0 && static_cast<std::size_t>(layer) < terms_.size() &&
+               terms_[static_cast<std::size_t>(layer)].corrected;
+    }
     // Equivalent depth below the ground of the top of layer i (Georgiadis 1983), or the layer's actual depth
     // where no correction applies. The resistances it equates are those along the pile as it is, each depth
     // with the pile's width there, so that a tapered or stepped pile has one equivalent depth per layer.
@@ -101,14 +105,25 @@ public:
     static Real ResidualStrength(const SoilProperties& props, Real overburdenPa);
 
 private:
+    // What stays the same over a layer, found once when the profile is made.
+    struct LayerTerms {
+        Real eps50Top = 0;    // ε50 at the ends, a zero given taking the law's default
+        Real eps50Bottom = 0;
+        bool kIsTheLaw = false;
+        int rockTop = 0;      // the uppermost layer of the rock mass that holds the layer (itself if none)
+        bool corrected = false;
+    };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.
     CriterionPlace CriterionPoint(int layer, Real x) const;
     // What the profile gives every layer's law (engine/soil/PyLaws.h).
     PyLawSetting Setting() const;
     bool IsRockMassTop(int layer) const;
-    Real ActualResistanceAbove(int layer) const;
-    Real ComputeEquivalentTopDepth(int layer) const;
+    bool ComputeCorrectionApplies(int layer) const;
+    // ∫ pu dz of layer i along the pile, as the curves of its depths have it.
+    Real LayerResistance(int layer) const;
+    // The equivalent depth of the top of corrected layer i, whose layers above resist `resistanceAbove`.
+    Real ComputeEquivalentTopDepth(int layer, Real resistanceAbove) const;
     // The pile's width at vertical depth z below the head: the span below on a joint, the ends' widths beyond.
     Real PileWidthAt(Real z) const;
     // ∫ f(z, b(z)) dz from a to b along the pile's widths b, split where they have a joint.
@@ -123,6 +138,7 @@ private:
     Real slope_ = 0;
     Real batter_ = 0;
     std::vector<PileWidthSpan> pile_;
+    std::vector<LayerTerms> terms_;
     std::vector<Real> equivalentTop_; // per layer, fixed when the profile is made
 };
 
