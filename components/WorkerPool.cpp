@@ -35,6 +35,13 @@ struct Job {
     int helpersWanted = 0;
     int helpersJoined = 0;
     int helpersActive = 0;
+    std::condition_variable finished;
+
+    bool Open() const
+    {
+        return helpersJoined < helpersWanted && !failed.load(std::memory_order_relaxed) &&
+               next.load(std::memory_order_relaxed) < count;
+    }
 
     void RunAs(int worker)
     {
@@ -57,8 +64,10 @@ struct Job {
 };
 
 // Threads kept from one call to the next: a run starts its helpers once, and a call never waits for a thread
-// to start or to end, only for the indices that helpers have taken. On a busy machine a new thread may wait
-// milliseconds for a processor; the caller meanwhile takes every index that no helper has taken.
+// to start or to end, only for the indices that helpers have taken. On a busy machine a woken thread may wait
+// for a processor; the caller meanwhile takes every index that no helper has taken. Calls at the same time
+// (one from inside a work item, or from another thread) share the threads: a helper done with its part of one
+// call joins another that still has indices, so that the items of a nested call do not wait for one thread.
 class Pool {
 public:
     static Pool& Instance()
@@ -77,30 +86,32 @@ public:
             t.join();
     }
 
-    // Runs the job on the caller and up to `helpers` threads of the pool; false, having run nothing, while the
-    // pool serves another call.
-    bool Run(Job& job, int helpers)
+    // Runs the job on the caller and up to `helpers` threads of the pool.
+    void Run(Job& job, int helpers)
     {
+        int wakes = 0;
         {
             std::lock_guard<std::mutex> guard(lock_);
-            if (job_ || stopping_)
-                return false;
             // A system that refuses more threads leaves the work to those there are.
             try {
-                while (threads_.size() < static_cast<std::size_t>(helpers))
+                while (threads_.size() < static_cast<std::size_t>(helpers)) {
                     threads_.emplace_back([this] { Serve(); });
+                    ++idle_;
+                }
             } catch (const std::system_error&) {
             }
             job.helpersWanted = helpers;
-            job_ = &job;
+            open_.push_back(&job);
+            wakes = std::min(helpers, idle_);
         }
-        wake_.notify_all();
+        // As many threads as the job takes, not every idle one: the others would only wake to find it taken.
+        for (int w = 0; w < wakes; ++w)
+            wake_.notify_one();
         job.RunAs(0);
         std::unique_lock<std::mutex> guard(lock_);
-        // Helpers that wake from now on find nothing to join.
-        job_ = nullptr;
-        finished_.wait(guard, [&] { return job.helpersActive == 0; });
-        return true;
+        // Helpers that look from now on find nothing to join.
+        open_.erase(std::find(open_.begin(), open_.end(), &job));
+        job.finished.wait(guard, [&] { return job.helpersActive == 0; });
     }
 
 private:
@@ -110,24 +121,31 @@ private:
     {
         std::unique_lock<std::mutex> guard(lock_);
         for (;;) {
-            wake_.wait(guard, [&] { return stopping_ || (job_ && job_->helpersJoined < job_->helpersWanted); });
             if (stopping_)
                 return;
-            Job& job = *job_;
+            const auto found = std::find_if(open_.begin(), open_.end(), [](const Job* j) { return j->Open(); });
+            if (found == open_.end()) {
+                wake_.wait(guard);
+                continue;
+            }
+            Job& job = **found;
+            --idle_;
             const int worker = ++job.helpersJoined;
             ++job.helpersActive;
             guard.unlock();
             job.RunAs(worker);
             guard.lock();
+            ++idle_;
+            // The caller waits under the lock: the job outlives this notification.
             if (--job.helpersActive == 0)
-                finished_.notify_all();
+                job.finished.notify_one();
         }
     }
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::condition_variable finished_;
-    Job* job_ = nullptr;
+    std::vector<Job*> open_;
+    int idle_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -140,10 +158,10 @@ void ForEachIndex(std::size_t count, int workers, const std::function<void(int w
     Job job;
     job.count = count;
     job.work = &work;
-    // One thread, or a call made while the pool serves another (from inside a work item or from another
-    // thread), runs in the caller alone.
-    if (threads <= 1 || !Pool::Instance().Run(job, static_cast<int>(threads) - 1))
+    if (threads <= 1)
         job.RunAs(0);
+    else
+        Pool::Instance().Run(job, static_cast<int>(threads) - 1);
     if (job.failure)
         std::rethrow_exception(job.failure);
 }

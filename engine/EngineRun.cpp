@@ -4,6 +4,7 @@
 #include "components/FileReplacement.h"
 #include "components/TextEncoding.h"
 #include "components/TextFile.h"
+#include "components/WorkerPool.h"
 #include "engine/solver/AnalysisData.h"
 #include "engine/input/InputFileChecks.h"
 #include "engine/input/InputTablesInput.h"
@@ -11,7 +12,6 @@
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/analyses/LrfdAnalysis.h"
 #include "engine/common/OutputText.h"
-#include "engine/common/ParallelCases.h"
 #include "engine/report/PlotFileWriter.h"
 #include "engine/analyses/SectionAnalysis.h"
 #include "engine/input/ProgramDataInput.h"
@@ -361,15 +361,13 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
 
     // The plot file is made and written while the report of a run whose plot file was written is made; should
-    // the plot file fail, that report is not used. Outputs long enough to be made on several threads each keep
-    // them, one after the other.
+    // the plot file fail, that report is not used. Each of them makes its cases on the threads the other leaves.
     std::string plot;
     bool plotNotANumber = false;
     bool plotWritten = false;
     int reportCode = code;
     std::string report;
-    const std::size_t rows = results.cases.size() * static_cast<std::size_t>(data.increments + 1);
-    ForEachIndex(2, WorkersFor(rows) == 1 ? 2 : 1, [&](int, std::size_t task) {
+    ForEachIndex(2, 2, [&](int, std::size_t task) {
         if (task == 1) {
             report = ReportOf(context, reportCode);
             return;

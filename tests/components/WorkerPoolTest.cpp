@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 TEST(WorkerPool, EveryIndexOnceAndTheLowestFailureRaised)
@@ -23,11 +24,33 @@ TEST(WorkerPool, EveryIndexOnceAndTheLowestFailureRaised)
         for (const auto& c : calls)
             EXPECT_EQ(c, 1);
 
-        // A call from inside a work item, while the threads serve the outer call, still does all its work.
+        // A call from inside a work item, while the threads serve the outer call, still does all its work; in
+        // the outer call and in each inner one, no two threads hold the same worker number at once, so that a
+        // worker's scratch state is its own.
         std::vector<std::atomic<int>> inner(20 * 30);
-        ForEachIndex(20, workers, [&](int, std::size_t i) {
-            ForEachIndex(30, workers, [&](int, std::size_t j) { ++inner[i * 30 + j]; });
+        std::vector<std::atomic<bool>> outerBusy(static_cast<std::size_t>(workers));
+        std::atomic<bool> workerShared{false};
+        auto hold = [&](std::atomic<bool>& busy, const auto& work) {
+            if (busy.exchange(true))
+                workerShared = true;
+            work();
+            // Gives another thread the chance to take the same number while this one holds it.
+            std::this_thread::yield();
+            busy = false;
+        };
+        ForEachIndex(20, workers, [&](int outer, std::size_t i) {
+            hold(outerBusy[static_cast<std::size_t>(outer)], [&] {
+                std::vector<std::atomic<bool>> innerBusy(static_cast<std::size_t>(workers));
+                ForEachIndex(30, workers, [&](int worker, std::size_t j) {
+                    if (worker < 0 || worker >= workers)
+                        workerOutOfRange = true;
+                    else
+                        hold(innerBusy[static_cast<std::size_t>(worker)], [&] { ++inner[i * 30 + j]; });
+                });
+            });
         });
+        EXPECT_FALSE(workerOutOfRange);
+        EXPECT_FALSE(workerShared);
         for (const auto& c : inner)
             EXPECT_EQ(c, 1);
 

@@ -1,16 +1,37 @@
 #include "EngineTestSupport.h"
 
+#include "engine/EngineRun.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/common/ParallelCases.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 using namespace kalno::engine;
 using namespace kalno::engine::testing;
 
 namespace {
+
+// Enough cases and nodes for the solve and both writers to take several threads, with rows of head deflection
+// against length in one case.
+EngineInput ManyCases()
+{
+    EngineInput in = ElasticPileInput(20, 800, 2.5e7L, 2e10L, 200);
+    in.tolerance = 1e-7L;
+    in.layers.push_back(Layer(1, 0, 8, Clay(8, 30), Clay(8, 45)));
+    in.layers.push_back(Layer(7, 8, 25, Sand(10, 34), Sand(10, 36)));
+    for (int c = 0; c < 12; ++c)
+        in.loads.push_back({c % 3 + 1, 80 + 40.0L * c, c % 3 == 1 ? 0 : 200.0L * c, 300, c == 4});
+    return in;
+}
 
 TEST(ParallelCases, WorkerCountsOfTheEngine)
 {
@@ -31,13 +52,7 @@ TEST(ParallelCases, WorkerCountsOfTheEngine)
 // solved alone: no state passes between cases or threads.
 TEST(ParallelCases, CasesSolvedTogetherEqualEachSolvedAlone)
 {
-    // Enough cases and nodes for the run to take several threads.
-    EngineInput in = ElasticPileInput(20, 800, 2.5e7L, 2e10L, 200);
-    in.tolerance = 1e-7L;
-    in.layers.push_back(Layer(1, 0, 8, Clay(8, 30), Clay(8, 45)));
-    in.layers.push_back(Layer(7, 8, 25, Sand(10, 34), Sand(10, 36)));
-    for (int c = 0; c < 12; ++c)
-        in.loads.push_back({c % 3 + 1, 80 + 40.0L * c, c % 3 == 1 ? 0 : 200.0L * c, 300, c == 4});
+    const EngineInput in = ManyCases();
     const LateralResults together = RunLateralAnalysis(BuildAnalysis(in));
     ASSERT_EQ(together.cases.size(), in.loads.size());
     for (std::size_t c = 0; c < in.loads.size(); ++c) {
@@ -59,6 +74,55 @@ TEST(ParallelCases, CasesSolvedTogetherEqualEachSolvedAlone)
                       alone.cases.front().topDeflectionRows[r].headDeflection);
     }
     EXPECT_FALSE(together.cases[4].topDeflectionRows.empty());
+}
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A whole run on one processor and on several writes the same bytes: the cases are solved, and the plot file's
+// and the report's tables made, on as many threads as there are processors, and joined in the order of the cases.
+TEST(ParallelCases, OutputFilesDoNotDependOnTheNumberOfProcessors)
+{
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one processor: nothing to compare";
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+
+    const EngineInput in = ManyCases();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalno-processors-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    RunFiles files;
+    files.input = (folder / "pile.kn10d").string();
+    files.report = (folder / "pile.kn10o").string();
+    files.plot = (folder / "pile.kn10p").string();
+    files.notes = (folder / "pile.kn10r").string();
+    auto run = [&](const cpu_set_t& processors) {
+        EXPECT_EQ(sched_setaffinity(0, sizeof processors, &processors), 0);
+        const int code = RunWithInput(files, in);
+        sched_setaffinity(0, sizeof all, &all);
+        EXPECT_LE(code, 0);
+        return std::vector<std::string>{Slurp(files.report), Slurp(files.plot), Slurp(files.notes)};
+    };
+    const std::vector<std::string> alone = run(one);
+    const std::vector<std::string> together = run(all);
+    std::filesystem::remove_all(folder);
+    ASSERT_GT(alone[1].size(), 12u * 201 * 15);
+    for (std::size_t f = 0; f < alone.size(); ++f)
+        EXPECT_TRUE(alone[f] == together[f]) << "output file " << f << " differs";
 }
 
 } // namespace
