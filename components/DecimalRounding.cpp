@@ -1,5 +1,6 @@
 #include "components/DecimalRounding.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -180,7 +181,140 @@ bool SmallDigits(std::uint64_t m, int e, int k, int precision, std::uint64_t& di
     return CarriedDigits(static_cast<std::uint64_t>(q) + (up ? 1 : 0), k, top, digits, exponent);
 }
 
+// Unsigned integers of up to Limbs 64-bit limbs, least significant first, for making the table of powers of ten
+// when the program is compiled. 5^400 has 929 bits.
+constexpr int Limbs = 15;
+struct Big {
+    std::uint64_t limb[Limbs] = {};
+};
+
+constexpr int BitLengthOf(const Big& b)
+{
+    for (int i = Limbs - 1; i >= 0; --i)
+        if (b.limb[i] != 0)
+            return 64 * i + std::bit_width(b.limb[i]);
+    return 0;
+}
+
+constexpr bool Bit(const Big& b, int i) { return i >= 0 && ((b.limb[i / 64] >> (i % 64)) & 1) != 0; }
+
+constexpr void TimesFive(Big& b)
+{
+    Wide carry = 0;
+    for (std::uint64_t& limb : b.limb) {
+        const Wide product = Wide(limb) * 5 + carry;
+        limb = static_cast<std::uint64_t>(product);
+        carry = product >> 64;
+    }
+}
+
+// The 128 bits of `b` from its leading one down, cut short.
+constexpr Leading128 LeadingBitsOf(const Big& b)
+{
+    const int length = BitLengthOf(b);
+    Leading128 bits{0, 0};
+    for (int i = 0; i < 128; ++i) {
+        const bool one = Bit(b, length - 1 - i);
+        if (i < 64)
+            bits.high = (bits.high << 1) | static_cast<std::uint64_t>(one);
+        else
+            bits.low = (bits.low << 1) | static_cast<std::uint64_t>(one);
+    }
+    return bits;
+}
+
+// floor(2^(length + 127) / b) for b of `length` bits that is no power of two: 128 bits with the leading one set,
+// by long division a bit at a time from the remainder 2^(length - 1), which lies below b.
+constexpr Leading128 LeadingBitsOfInverse(const Big& b)
+{
+    const int length = BitLengthOf(b);
+    Big remainder;
+    remainder.limb[(length - 1) / 64] = std::uint64_t(1) << ((length - 1) % 64);
+    Leading128 bits{0, 0};
+    const int used = (length + 64) / 64;
+    for (int i = 0; i < 128; ++i) {
+        for (int l = used - 1; l > 0; --l)
+            remainder.limb[l] = (remainder.limb[l] << 1) | (remainder.limb[l - 1] >> 63);
+        remainder.limb[0] <<= 1;
+        bool atLeast = true;
+        for (int l = used - 1; l >= 0; --l)
+            if (remainder.limb[l] != b.limb[l]) {
+                atLeast = remainder.limb[l] > b.limb[l];
+                break;
+            }
+        if (atLeast) {
+            std::uint64_t borrow = 0;
+            for (int l = 0; l < used; ++l) {
+                const std::uint64_t subtrahend = b.limb[l] + borrow;
+                borrow = (subtrahend < borrow) || (remainder.limb[l] < subtrahend) ? 1 : 0;
+                remainder.limb[l] -= subtrahend;
+            }
+        }
+        if (i < 64)
+            bits.high = (bits.high << 1) | static_cast<std::uint64_t>(atLeast);
+        else
+            bits.low = (bits.low << 1) | static_cast<std::uint64_t>(atLeast);
+    }
+    return bits;
+}
+
+// The table, and the leading bit of every power in it, which checks PowerOfTenExponent: 10^n = 5^n * 2^n, and
+// 10^-n lies between 2^(-n - length) and 2^(-n - length + 1) for 5^n of that length.
+struct PowerTable {
+    std::array<Leading128, GreatestTabledPower - LeastTabledPower + 1> powers{};
+    std::array<int, GreatestTabledPower - LeastTabledPower + 1> leadingBits{};
+};
+
+constexpr PowerTable MakePowerTable()
+{
+    PowerTable table;
+    Big five;
+    five.limb[0] = 1;
+    for (int n = 0; n <= std::max(-LeastTabledPower, GreatestTabledPower); ++n) {
+        const int length = BitLengthOf(five);
+        if (n <= GreatestTabledPower) {
+            table.powers[static_cast<std::size_t>(n - LeastTabledPower)] = LeadingBitsOf(five);
+            table.leadingBits[static_cast<std::size_t>(n - LeastTabledPower)] = n + length - 1;
+        }
+        if (n > 0 && -n >= LeastTabledPower) {
+            table.powers[static_cast<std::size_t>(-n - LeastTabledPower)] = LeadingBitsOfInverse(five);
+            table.leadingBits[static_cast<std::size_t>(-n - LeastTabledPower)] = -n - length;
+        }
+        TimesFive(five);
+    }
+    return table;
+}
+
+constexpr PowerTable Table = MakePowerTable();
+
+constexpr bool TableIsSound()
+{
+    for (int n = LeastTabledPower; n <= GreatestTabledPower; ++n) {
+        const Leading128& power = Table.powers[static_cast<std::size_t>(n - LeastTabledPower)];
+        // The quick rounding adds one to the high bits of a power that is no integer at that scale.
+        if ((power.high >> 63) == 0 || power.high == ~std::uint64_t(0))
+            return false;
+        if (PowerOfTenExponent(n) != Table.leadingBits[static_cast<std::size_t>(n - LeastTabledPower)])
+            return false;
+    }
+    // 10^d <= 2^e < 10^(d + 1) for d = PowerOfTwoDecimalExponent(e): the leading bit of 10^d below e (or 10^0
+    // and e = 0, the one power of ten that is a power of two), that of 10^(d + 1) at e or above.
+    for (int e = LeastTabledBinary; e <= GreatestTabledBinary; ++e) {
+        const int d = PowerOfTwoDecimalExponent(e);
+        if (d < LeastTabledPower || d + 1 > GreatestTabledPower)
+            return false;
+        const int below = Table.leadingBits[static_cast<std::size_t>(d - LeastTabledPower)];
+        if (!(below < e || (d == 0 && e == 0)) ||
+            Table.leadingBits[static_cast<std::size_t>(d + 1 - LeastTabledPower)] < e)
+            return false;
+    }
+    return true;
+}
+static_assert(TableIsSound());
+
 } // namespace
+
+constinit const std::array<Leading128, GreatestTabledPower - LeastTabledPower + 1> TabledPowersOfTen = Table.powers;
 
 bool RoundToDecimalDigits(Real value, int precision, std::uint64_t& digits, int& exponent)
 {

@@ -96,25 +96,66 @@ inline bool CarriedDigits(std::uint64_t whole, int k, std::uint64_t top, std::ui
     return true;
 }
 
-// The common case of RoundToDecimalDigits, inline for the writers of numbers: a value below 10^precision whose
-// last digit lies no further than 10^-27. False for the others, which RoundToDecimalDigits also takes.
+// The leading 128 bits of 10^n, cut short, for the powers of the table below: 10^n = (high * 2^64 + low + f) *
+// 2^(PowerOfTenExponent(n) - 127) with 0 <= f < 1, the leading bit of high set.
+struct Leading128 {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+inline constexpr int LeastTabledPower = -400;
+inline constexpr int GreatestTabledPower = 400;
+extern const std::array<Leading128, GreatestTabledPower - LeastTabledPower + 1> TabledPowersOfTen;
+// The powers of two whose decimal exponents the table reaches.
+inline constexpr int LeastTabledBinary = -1300;
+inline constexpr int GreatestTabledBinary = 1300;
+
+// floor(n * log2(10)): the power of two of the leading bit of 10^n, exact over the table (checked where the
+// table is made).
+constexpr int PowerOfTenExponent(int n) { return (n * 1741647) >> 19; }
+// floor(e * log10(2)): the decimal exponent of 2^e, exact from LeastTabledBinary to GreatestTabledBinary.
+constexpr int PowerOfTwoDecimalExponent(int e) { return (e * 78913) >> 18; }
+
+// The common case of RoundToDecimalDigits, inline for the writers of numbers: every value whose decimal
+// exponent the table of powers reaches. The value times 10^(precision - 1 - its decimal exponent) is formed
+// from the table's 128 bits, short of the exact product by less than 2^-67 of a unit; only where its fraction
+// lies that close to one half may the rounding differ from the exact one, and then (about one value in 2^62,
+// and the exact ties) this declines and the exact road of RoundToDecimalDigits decides.
 inline bool RoundToDecimalDigitsQuickly(std::uint64_t m, int e, int precision, std::uint64_t& digits, int& exponent)
 {
     __extension__ using Wide = unsigned __int128;
     if (m == 0 || precision < 1 || precision > 18)
         return false;
-    int k = NormalizedLog10(m, e) - precision + 1;
-    // value * 10^-k = m * 5^j / 2^t in 128 bits, rounded half to even without a branch on the digits: half a
-    // unit less one added, and one more when the quotient is odd.
-    const int j = -k;
-    const int t = -(e + j);
-    if (k > 0 || j > MaxPowerOfFive || t <= 0 || t >= 127)
+    const int leadingZeros = std::countl_zero(m);
+    m <<= leadingZeros;
+    e -= leadingZeros;
+    const int leadingBit = e + 63;
+    if (leadingBit < LeastTabledBinary || leadingBit > GreatestTabledBinary)
         return false;
-    const std::uint64_t top = PowersOfTen[static_cast<std::size_t>(precision)];
-    const Wide a = Wide(m) * PowersOfFive[static_cast<std::size_t>(j)];
-    const Wide q = a >> t;
-    if (q < PowersOfTen[static_cast<std::size_t>(precision - 1)] || q >= top)
+    // The decimal exponent: that of the leading bit's power of two, or one more where the value reaches the
+    // next power of ten, which then lies in the same binary power and has a significand that m reaches. That
+    // significand is an integer only for 10^0 to 10^27; m reaches any other once above its cut leading bits.
+    const int next = PowerOfTwoDecimalExponent(leadingBit) + 1;
+    const Leading128& nextPower = TabledPowersOfTen[static_cast<std::size_t>(next - LeastTabledPower)];
+    const int reachesNext = static_cast<int>(PowerOfTenExponent(next) == leadingBit) &
+                            static_cast<int>(m >= nextPower.high + static_cast<std::uint64_t>(next < 0 || next > 27));
+    const int decimalExponent = next - 1 + reachesNext;
+    const int scale = precision - 1 - decimalExponent;
+    if (scale < LeastTabledPower || scale > GreatestTabledPower)
         return false;
-    const Wide halfUnit = Wide(1) << (t - 1);
-    return CarriedDigits(static_cast<std::uint64_t>((a + (halfUnit - 1) + (q & 1)) >> t), k, top, digits, exponent);
+    // m * (high * 2^64 + low) / 2^64, exactly; the value times 10^scale is it over 2^(64 + shift), whose
+    // fraction's leading 64 bits come with the whole part from one shift.
+    const Leading128& power = TabledPowersOfTen[static_cast<std::size_t>(scale - LeastTabledPower)];
+    const Wide product = Wide(m) * power.high + ((Wide(m) * power.low) >> 64);
+    const int shift = -e - PowerOfTenExponent(scale) - 1;
+    if (shift > 63)
+        return false;
+    const Wide shifted = product >> shift;
+    const auto fraction = static_cast<std::uint64_t>(shifted);
+    constexpr std::uint64_t Half = std::uint64_t(1) << 63;
+    if (fraction - (Half - 1) <= 1)
+        return false;
+    const std::uint64_t whole = static_cast<std::uint64_t>(shifted >> 64) + (fraction >> 63);
+    if (whole < PowersOfTen[static_cast<std::size_t>(precision - 1)])
+        return false;
+    return CarriedDigits(whole, -scale, PowersOfTen[static_cast<std::size_t>(precision)], digits, exponent);
 }

@@ -247,14 +247,13 @@ void Store(char* at, DigitWord word) { std::memcpy(at, &word, sizeof word); }
 }
 
 struct QuickDigits {
-    DigitWord text = 0; // `count` digits, zero bytes after them
-    int count = 0;
+    DigitWord text = 0; // `precision` digits, then '0' in every byte beyond them
     int pointPosition = 0;
     bool negative = false;
 };
 
 // The rounded digits of a nonzero finite value at `precision` (1 to 16) significant digits, trailing zeros
-// and all; false where the integer rounding declines, or for zero and the unusual encodings, which take the
+// and all; false where the quick rounding declines, or for zero and the unusual encodings, which take the
 // general road.
 [[gnu::always_inline]] inline bool RoundQuickly(const RealLayout& layout, int precision, QuickDigits& q)
 {
@@ -264,39 +263,53 @@ struct QuickDigits {
     std::uint64_t rounded = 0;
     int exponent = 0;
     const int binaryExponent = BinaryExponent(layout);
-    if (!RoundToDecimalDigitsQuickly(layout.significand, binaryExponent, precision, rounded, exponent) &&
-        !RoundToDecimalDigits(layout.significand, binaryExponent, precision, rounded, exponent))
+    if (!RoundToDecimalDigitsQuickly(layout.significand, binaryExponent, precision, rounded, exponent))
         return false;
-    // Values of few digits, as typed ones are, end in eight zeros.
     const auto low = static_cast<std::uint32_t>(rounded % 100'000'000);
-    const DigitWord lowDigits = low ? EightDigits(low) : static_cast<std::uint64_t>(ZeroDigits16);
     const auto high = static_cast<std::uint32_t>(rounded / 100'000'000);
-    const DigitWord sixteen = (precision <= 12 ? FourDigitsAfterZeros(high) : EightDigits(high)) | (lowDigits << 64);
-    q.text = sixteen >> (8 * (16 - precision));
-    q.count = precision;
+    const DigitWord sixteen = (precision <= 12 ? FourDigitsAfterZeros(high) : EightDigits(high)) |
+                              (DigitWord(EightDigits(low)) << 64);
+    q.text = precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
     q.pointPosition = exponent + precision;
     q.negative = layout.negative;
     return true;
 }
 
-// The digits without their trailing zeros: up to the last byte that differs from '0'.
-void TrimZeros(QuickDigits& q)
+// The number of digits up to the last that is not '0'.
+[[gnu::always_inline]] inline int SignificantCount(DigitWord text)
 {
-    const DigitWord differs = (q.text ^ ZeroDigits16) & LowBytes(q.count);
-    const auto high = static_cast<std::uint64_t>(differs >> 64);
-    const int leadingBytes = (high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(differs))) / 8;
-    q.count = 16 - leadingBytes;
-    q.text &= LowBytes(q.count);
+    const DigitWord values = text ^ ZeroDigits16;
+    const auto high = static_cast<std::uint64_t>(values >> 64);
+    const int bits = high ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(values));
+    return (bits + 7) / 8;
+}
+
+// "E", the sign of a negative exponent and its digits, at least `minExponentDigits` (at most 4) of them: the
+// exponent of a real has at most four.
+[[gnu::always_inline]] inline char* WriteShortExponent(char* at, int exponent, int minExponentDigits)
+{
+    at[0] = 'E';
+    at[1] = '-';
+    at += 1 + static_cast<int>(exponent < 0);
+    const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+    const int digits = std::max(1 + static_cast<int>(magnitude >= 10) + static_cast<int>(magnitude >= 100) +
+                                    static_cast<int>(magnitude >= 1000),
+                                minExponentDigits);
+    const auto four = static_cast<std::uint32_t>(FourDigitsAfterZeros(magnitude) >> 32) >> (8 * (4 - digits));
+    std::memcpy(at, &four, sizeof four);
+    return at + digits;
 }
 
 // The general format of QuickDigits, as AppendGeneral lays it out; `at` has room for 40 characters and the
-// exponent.
-char* WriteQuickGeneral(char* at, const QuickDigits& q, int precision, char separator, int minExponentDigits)
+// exponent. The digits are written as whole words and the text ends where the layout says: the digits past
+// the last significant one are '0' or lie beyond the end.
+[[gnu::always_inline]] inline char* WriteQuickGeneral(char* at, const QuickDigits& q, int precision, char separator,
+                                                      int minExponentDigits)
 {
-    if (q.negative)
-        *at++ = '-';
+    *at = '-';
+    at += static_cast<int>(q.negative);
     const int point = q.pointPosition;
-    const int count = q.count;
+    const int count = SignificantCount(q.text);
     if (point <= precision && point >= -4) {
         if (point <= 0) {
             at[0] = '0';
@@ -306,28 +319,32 @@ char* WriteQuickGeneral(char* at, const QuickDigits& q, int precision, char sepa
             Store(at, q.text);
             return at + count;
         }
-        if (count <= point) {
-            Store(at, q.text);
-            Store(at + count, ZeroDigits16);
-            return at + point;
-        }
-        // The separator between the integer digits and the fraction; with 16 digits the last one falls past
-        // the word.
-        const DigitWord fraction = q.text >> (8 * point);
-        DigitWord text = (q.text & LowBytes(point)) | (DigitWord(static_cast<unsigned char>(separator)) << (8 * point));
-        if (point < 15)
-            text |= fraction << (8 * (point + 1));
-        Store(at, text);
+        // The integer digits, the separator, and the fraction one byte further; with 16 digits the last one
+        // falls past the word.
+        const DigitWord integer = LowBytes(point);
+        const std::uint64_t separators = static_cast<unsigned char>(separator) * 0x01010101'01010101ULL;
+        const DigitWord separatorByte = ((integer << 8) | 0xFF) & ~integer & ((DigitWord(separators) << 64) | separators);
+        Store(at, (q.text & integer) | separatorByte | ((q.text & ~integer) << 8));
         at[16] = static_cast<char>(q.text >> 120);
-        return at + count + 1;
+        return at + (count > point ? count + 1 : point);
     }
-    *at++ = static_cast<char>(q.text);
-    if (count > 1) {
-        *at++ = separator;
-        Store(at, q.text >> 8);
-        at += count - 1;
-    }
+    at[0] = static_cast<char>(q.text);
+    at[1] = separator;
+    Store(at + 2, q.text >> 8);
+    at += count > 1 ? count + 1 : 1;
+    if (minExponentDigits <= 4)
+        return WriteShortExponent(at, point - 1, minExponentDigits);
     return WriteExponent(at, point - 1, minExponentDigits);
+}
+
+// The quick road of WriteGeneral at one precision, which the compiler then knows.
+[[gnu::always_inline]] inline char* WriteGeneralQuickly(char* text, const RealLayout& value, int precision, char separator,
+                                                        int minExponentDigits)
+{
+    QuickDigits q;
+    if (!RoundQuickly(value, precision, q))
+        return nullptr;
+    return WriteQuickGeneral(text, q, precision, separator, minExponentDigits);
 }
 
 // The quick road of ParseReal: a number of ParseReal's form with at most 19 significant digits and a power of
@@ -390,45 +407,11 @@ std::optional<Real> QuickDecimal(std::string_view text, char separator)
     return negative ? -value : value;
 }
 
-} // namespace
-
-Real ScaledDecimal(std::uint64_t digits, int exponent)
+// WriteGeneral for what its quick road declines: the digits by the general rounding or the library, laid out
+// with copies of fixed length. Apart, so that the quick road keeps its registers and stack to itself.
+[[gnu::noinline]] char* WriteGeneralSlowly(char* text, const RealLayout& value, int precision, char separator,
+                                           int minExponentDigits)
 {
-    static constexpr std::array<Real, 28> powers = [] {
-        std::array<Real, 28> p{};
-        p[0] = 1;
-        for (std::size_t k = 1; k < p.size(); ++k)
-            p[k] = p[k - 1] * 10;
-        return p;
-    }();
-    const Real value = static_cast<Real>(digits);
-    return exponent < 0 ? value / powers[static_cast<std::size_t>(-exponent)] : value * powers[static_cast<std::size_t>(exponent)];
-}
-
-void AppendGeneral(std::string& out, Real value, int precision, char separator, int minExponentDigits)
-{
-    AppendGeneral(out, LayoutOf(value), precision, separator, minExponentDigits);
-}
-
-char* WriteGeneral(char* text, const RealLayout& value, int precision, char separator, int minExponentDigits)
-{
-    minExponentDigits = std::min(minExponentDigits, MaxPadded);
-    // Zero of either sign, frequent in results, is "0" at every precision.
-    if (value.significand == 0 && value.biasedExponent == 0) {
-        *text = '0';
-        return text + 1;
-    }
-    if (precision < 1)
-        precision = 1;
-    if (precision > 18)
-        precision = 18;
-    if (precision <= 16) {
-        QuickDigits q;
-        if (RoundQuickly(value, precision, q)) {
-            TrimZeros(q);
-            return WriteQuickGeneral(text, q, precision, separator, minExponentDigits);
-        }
-    }
     DecimalDigits d = ToDigits(value, precision);
     while (d.count > 1 && d.digits[d.count - 1] == '0')
         --d.count;
@@ -459,6 +442,44 @@ char* WriteGeneral(char* text, const RealLayout& value, int precision, char sepa
     at[point] = separator;
     std::memcpy(at + point + 1, d.digits + point, DigitsCopy);
     return at + d.count + 1;
+}
+
+} // namespace
+
+Real ScaledDecimal(std::uint64_t digits, int exponent)
+{
+    static constexpr std::array<Real, 28> powers = [] {
+        std::array<Real, 28> p{};
+        p[0] = 1;
+        for (std::size_t k = 1; k < p.size(); ++k)
+            p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    const Real value = static_cast<Real>(digits);
+    return exponent < 0 ? value / powers[static_cast<std::size_t>(-exponent)] : value * powers[static_cast<std::size_t>(exponent)];
+}
+
+void AppendGeneral(std::string& out, Real value, int precision, char separator, int minExponentDigits)
+{
+    AppendGeneral(out, LayoutOf(value), precision, separator, minExponentDigits);
+}
+
+char* WriteGeneral(char* text, const RealLayout& value, int precision, char separator, int minExponentDigits)
+{
+    minExponentDigits = std::min(minExponentDigits, MaxPadded);
+    // Zero of either sign, frequent in results, is "0" at every precision.
+    if (value.significand == 0 && value.biasedExponent == 0) {
+        *text = '0';
+        return text + 1;
+    }
+    precision = std::clamp(precision, 1, 18);
+    // The precisions of the engine's outputs each have a copy of the quick road of their own.
+    char* const end = precision == 12  ? WriteGeneralQuickly(text, value, 12, separator, minExponentDigits)
+                      : precision == 5 ? WriteGeneralQuickly(text, value, 5, separator, minExponentDigits)
+                      : precision == 6 ? WriteGeneralQuickly(text, value, 6, separator, minExponentDigits)
+                      : precision <= 16 ? WriteGeneralQuickly(text, value, precision, separator, minExponentDigits)
+                                        : nullptr;
+    return end ? end : WriteGeneralSlowly(text, value, precision, separator, minExponentDigits);
 }
 
 void AppendGeneral(std::string& out, const RealLayout& value, int precision, char separator, int minExponentDigits)

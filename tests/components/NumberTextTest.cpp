@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -290,6 +292,53 @@ TEST(NumberText, EveryFormatMatchesTheLibraryConversion)
         AppendGeneral(appended, value, 12, '.');
         AppendExp23(appended, value);
         ASSERT_EQ(appended, "x" + ReferenceGeneral(value, 12, '.', 0, false) + ReferenceExp23(value)) << shown;
+    }
+}
+
+// The general format as the C library's printf lays out "%.*Lg", whose rule it shares but for two points: a
+// decimal exponent of -5 is written in fixed notation ("0.000015", where printf gives "1.5e-05"), and the
+// exponent has no plus sign and no leading zeros ("1.5E7" for "1.5e+07").
+std::string PrintfGeneral(Real value, int precision)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Lg", precision, value);
+    const std::string text = buffer;
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    const int exponent = std::stoi(text.substr(e + 1));
+    std::string mantissa = text.substr(0, e);
+    if (exponent == -5) {
+        const bool negative = mantissa[0] == '-';
+        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+        if (negative)
+            mantissa.erase(0, 1);
+        return (negative ? "-0.0000" : "0.0000") + mantissa;
+    }
+    return mantissa + "E" + std::to_string(exponent);
+}
+
+// Random significands over the whole range of the extended real, most at the magnitudes of results, and short
+// decimals at and beside their halves, at every precision.
+TEST(NumberText, GeneralFormatMatchesPrintfOverEveryMagnitude)
+{
+    std::mt19937_64 random(20261224);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t significand = random() | (std::uint64_t(1) << 63);
+        const int exponent = i % 3 == 0   ? static_cast<int>(random() % 32760) - 16380
+                             : i % 3 == 1 ? static_cast<int>(random() % 2800) - 1400
+                                          : static_cast<int>(random() % 400) - 340;
+        Real value = std::ldexp(static_cast<Real>(significand), exponent - 64);
+        if (i % 5 == 0) {
+            value = (static_cast<Real>(random() % 10'000'000) + 0.5L) / std::pow(10.0L, static_cast<Real>(random() % 14));
+            if (i % 10 == 0)
+                value = std::nextafter(value, random() % 2 ? Real(0) : Real(1e30L));
+        }
+        if (random() % 2)
+            value = -value;
+        for (int precision = 1; precision <= 18; ++precision)
+            ASSERT_EQ(FormatGeneral(value, precision, '.'), PrintfGeneral(value, precision))
+                << std::to_string(static_cast<double>(value)) << " at " << precision;
     }
 }
 
