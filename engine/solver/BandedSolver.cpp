@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <utility>
 
 namespace kalno::engine {
@@ -19,6 +20,8 @@ bool IsZero(const Real& v)
     std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof exponent);
     return significand == 0 && (exponent & 0x7fff) == 0;
 }
+
+bool IsZero(double v) { return v == 0; }
 
 // Exchanges two runs of entries as their significand and sign-exponent words: the same values, without loading
 // and storing them as 80-bit reals. The words are the ten bytes an 80-bit store writes, so that reading an entry
@@ -41,21 +44,27 @@ void SwapEntries(Real* a, Real* b, std::size_t count)
     }
 }
 
+void SwapEntries(double* a, double* b, std::size_t count)
+{
+    std::swap_ranges(a, a + count, b);
+}
+
 // The rows' storage is a ring of `Mask` + 1 entries.
-template <std::size_t Mask>
-void SubtractRow(Real* __restrict ri, const Real* __restrict rk, Real factor, std::size_t first, std::size_t last)
+template <std::size_t Mask, class Scalar>
+void SubtractRow(Scalar* __restrict ri, const Scalar* __restrict rk, Scalar factor, std::size_t first,
+                 std::size_t last)
 {
     for (std::size_t c = first; c <= last; ++c)
         ri[c & Mask] -= factor * rk[c & Mask];
 }
 
 // Two rows at once, each entry of row k read once for both: the same operations on each entry as one at a time.
-template <std::size_t Mask>
-void SubtractRows(Real* __restrict ri, Real* __restrict rj, const Real* __restrict rk, Real fi, Real fj,
+template <std::size_t Mask, class Scalar>
+void SubtractRows(Scalar* __restrict ri, Scalar* __restrict rj, const Scalar* __restrict rk, Scalar fi, Scalar fj,
                   std::size_t first, std::size_t last)
 {
     for (std::size_t c = first; c <= last; ++c) {
-        const Real p = rk[c & Mask];
+        const Scalar p = rk[c & Mask];
         ri[c & Mask] -= fi * p;
         rj[c & Mask] -= fj * p;
     }
@@ -63,35 +72,35 @@ void SubtractRows(Real* __restrict ri, Real* __restrict rj, const Real* __restri
 
 } // namespace
 
-template <std::size_t Lower, std::size_t Upper>
-BandedSolver<Lower, Upper>::BandedSolver(std::size_t size)
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
     : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size), inverses_(size)
 {
     Clear();
 }
 
-template <std::size_t Lower, std::size_t Upper>
-void BandedSolver<Lower, Upper>::Clear()
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+void BandedSolver<Lower, Upper, Scalar>::Clear()
 {
     // All-zero bytes are the real +0: cleared as memory, not stored entry by entry as 80-bit reals.
-    std::memset(static_cast<void*>(a_.data()), 0, a_.size() * sizeof(Real));
-    std::memset(static_cast<void*>(rhs_.data()), 0, rhs_.size() * sizeof(Real));
+    std::memset(static_cast<void*>(a_.data()), 0, a_.size() * sizeof(Scalar));
+    std::memset(static_cast<void*>(rhs_.data()), 0, rhs_.size() * sizeof(Scalar));
     for (std::size_t r = 0; r < n_; ++r)
         spans_[r] = {r, r};
 }
 
-template <std::size_t Lower, std::size_t Upper>
-bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal)
 {
     constexpr std::size_t Mask = Ring - 1;
-    Real** const rows = rows_.data();
+    Scalar** const rows = rows_.data();
     Span* const spans = spans_.data();
-    Real* const rhs = rhs_.data();
+    Scalar* const rhs = rhs_.data();
     for (std::size_t r = 0; r < n_; ++r)
         rows[r] = &a_[r * Ring];
     // Two running maxima, of the even and the odd rows, so that each compare waits for half as many before it:
     // the larger of the two is the largest of all (a NaN is never the larger).
-    Real largestEven = 0, largestOdd = 0;
+    Scalar largestEven = 0, largestOdd = 0;
     std::size_t d = 0;
     for (; d + 1 < n_; d += 2) {
         largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
@@ -99,15 +108,15 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
     }
     if (d < n_)
         largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
-    const Real largestDiagonal = std::max(largestEven, largestOdd);
-    Real threshold = relativePivot * largestDiagonal;
+    const Scalar largestDiagonal = std::max(largestEven, largestOdd);
+    Scalar threshold = relativePivot * largestDiagonal;
     if (largestDiagonal == 0)
         return false;
 
     // The last column that may hold a non-zero in each row: most rows of the band are shorter than the band,
     // and elimination only ever lengthens a row to the length of the pivot row.
     for (std::size_t r = 0; r < n_; ++r) {
-        const Real* rr = rows[r];
+        const Scalar* rr = rows[r];
         std::size_t last = std::min(n_ - 1, spans[r].last);
         while (last > r && IsZero(rr[last & Mask]))
             --last;
@@ -123,18 +132,18 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         // operations as the general step below, without its search.
         if (keepDiagonal < 1 && k + 4 < n_ && spans[k].last == k + 2 && spans[k + 1].first <= k &&
             spans[k + 2].first <= k && spans[k + 3].first > k && spans[k + 4].first > k) {
-            Real* r1 = rows[k + 1];
-            Real* r2 = rows[k + 2];
-            Real* rk = rows[k];
-            const Real diagonal = std::fabs(rk[k & Mask]);
-            const Real below = std::max(std::fabs(r1[k & Mask]), std::fabs(r2[k & Mask]));
+            Scalar* r1 = rows[k + 1];
+            Scalar* r2 = rows[k + 2];
+            Scalar* rk = rows[k];
+            const Scalar diagonal = std::fabs(rk[k & Mask]);
+            const Scalar below = std::max(std::fabs(r1[k & Mask]), std::fabs(r2[k & Mask]));
             if (diagonal > threshold && diagonal >= keepDiagonal * below && !IsZero(r1[k & Mask]) &&
                 !IsZero(r2[k & Mask])) {
-                const Real inverse = 1 / rk[k & Mask];
+                const Scalar inverse = 1 / rk[k & Mask];
                 inverses_[k] = inverse;
                 negative = negative != (inverse < 0);
-                const Real f1 = r1[k & Mask] * inverse;
-                const Real f2 = r2[k & Mask] * inverse;
+                const Scalar f1 = r1[k & Mask] * inverse;
+                const Scalar f2 = r2[k & Mask] * inverse;
                 ZeroEntries(&r1[k & Mask], 1);
                 ZeroEntries(&r2[k & Mask], 1);
                 SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
@@ -147,7 +156,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         }
         const std::size_t lastRow = std::min(n_ - 1, k + Lower);
         std::size_t pivot = k;
-        Real best = std::fabs(rows[k][k & Mask]);
+        Scalar best = std::fabs(rows[k][k & Mask]);
         // The places below that may hold a non-zero in column k; an exchange keeps this set, since the place of
         // the pivot row takes row k, which has its turn as the diagonal row behind it.
         std::size_t candidates[Lower];
@@ -156,7 +165,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
             if (spans[i].first > k)
                 continue;
             candidates[candidateCount++] = i;
-            Real v = std::fabs(rows[i][k & Mask]);
+            Scalar v = std::fabs(rows[i][k & Mask]);
             if (v > best) {
                 best = v;
                 pivot = i;
@@ -172,9 +181,9 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
             std::swap(spans[k], spans[pivot]);
             SwapEntries(&rhs[k], &rhs[pivot], 1);
         }
-        const Real* rk = rows[k];
+        const Scalar* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
-        const Real inverse = 1 / rk[k & Mask];
+        const Scalar inverse = 1 / rk[k & Mask];
         inverses_[k] = inverse;
         negative = negative != (inverse < 0);
         // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
@@ -183,7 +192,7 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         std::size_t count = 0;
         for (std::size_t j = 0; j < candidateCount; ++j) {
             const std::size_t i = candidates[j];
-            Real& entry = rows[i][k & Mask];
+            Scalar& entry = rows[i][k & Mask];
             if (IsZero(entry))
                 ZeroEntries(&entry, 1);
             else
@@ -191,13 +200,13 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
         }
         for (std::size_t j = 0; j < count; j += 2) {
             const std::size_t i = below[j];
-            Real* ri = rows[i];
-            Real fi = ri[k & Mask] * inverse;
+            Scalar* ri = rows[i];
+            Scalar fi = ri[k & Mask] * inverse;
             ZeroEntries(&ri[k & Mask], 1);
             if (j + 1 < count) {
                 const std::size_t i2 = below[j + 1];
-                Real* rj = rows[i2];
-                Real fj = rj[k & Mask] * inverse;
+                Scalar* rj = rows[i2];
+                Scalar fj = rj[k & Mask] * inverse;
                 ZeroEntries(&rj[k & Mask], 1);
                 SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
                 spans[i2].last = std::max(spans[i2].last, lastColumn);
@@ -211,9 +220,9 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
     }
     negativeDeterminant_ = negative;
     for (std::size_t k = n_; k-- > 0;) {
-        const Real* rk = rows[k];
+        const Scalar* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
-        Real sum = rhs[k];
+        Scalar sum = rhs[k];
         for (std::size_t c = k + 1; c <= lastColumn; ++c)
             sum -= rk[c & Mask] * rhs[c];
         // Where exchanges are few, by the inverse of the pivot that elimination worked out, which takes the
@@ -224,5 +233,6 @@ bool BandedSolver<Lower, Upper>::Solve(Real relativePivot, Real keepDiagonal)
 }
 
 template class BandedSolver<4, 4>;
+template class BandedSolver<4, 4, double>;
 
 } // namespace kalno::engine

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <emmintrin.h>
+#include <type_traits>
 #include <vector>
 
 namespace kalno::engine {
@@ -20,7 +21,10 @@ namespace kalno::engine {
 // ring's size. While column k is eliminated every row still to be eliminated has its non-zeros in columns
 // k .. k + Lower + Upper, and every entry left of them is an exact +0, so the ring reuses the place of a column
 // only once that column is done with and cleared.
-template <std::size_t Lower, std::size_t Upper>
+//
+// `Scalar` is the arithmetic of the whole solve: the extended real, or double where round-off far below that of
+// the extended real's inputs is not needed and speed is.
+template <std::size_t Lower, std::size_t Upper, class Scalar = Real>
 class BandedSolver {
 public:
     explicit BandedSolver(std::size_t size);
@@ -37,9 +41,9 @@ public:
     // Gives a row the values in the columns from `first` on, zero elsewhere, and its right-hand side, in one
     // pass over the row: each entry becomes 0 + value, what Add gives on a cleared row.
     template <std::size_t Count>
-    void SetRow(std::size_t row, std::size_t first, const std::array<Real, Count>& values, Real rhs)
+    void SetRow(std::size_t row, std::size_t first, const std::array<Scalar, Count>& values, Scalar rhs)
     {
-        Real* entries = &a_[row * Ring];
+        Scalar* entries = &a_[row * Ring];
         ZeroEntries(entries, Ring);
         for (std::size_t j = 0; j < Count; ++j)
             entries[(first + j) % Ring] = Stored(values[j]);
@@ -47,13 +51,13 @@ public:
         rhs_[row] = rhs;
     }
     // What SetRow stores for a value: kept, such entries go into a row again as bytes, by CopyRow.
-    static Real Stored(Real value) { return Real(0) + value; }
+    static Scalar Stored(Scalar value) { return Scalar(0) + value; }
     // SetRow for entries that Stored gave, copied as they are, except entry `computed`, which takes `value`.
     template <std::size_t Count>
-    void CopyRow(std::size_t row, std::size_t first, const std::array<Real, Count>& stored, std::size_t computed,
-                 Real value, Real rhs)
+    void CopyRow(std::size_t row, std::size_t first, const std::array<Scalar, Count>& stored, std::size_t computed,
+                 Scalar value, Scalar rhs)
     {
-        Real* entries = &a_[row * Ring];
+        Scalar* entries = &a_[row * Ring];
         ZeroEntries(entries, Ring);
         for (std::size_t j = 0; j < Count; ++j)
             if (j != computed)
@@ -63,22 +67,22 @@ public:
         rhs_[row] = rhs;
     }
     // Adds to entry (row, column); the column must lie within the band of the row.
-    void Add(std::size_t row, std::size_t column, Real value)
+    void Add(std::size_t row, std::size_t column, Scalar value)
     {
         a_[row * Ring + column % Ring] += value;
         Span& s = spans_[row];
         s.first = std::min(s.first, column);
         s.last = std::max(s.last, column);
     }
-    Real& Rhs(std::size_t row) { return rhs_[row]; }
+    Scalar& Rhs(std::size_t row) { return rhs_[row]; }
 
     // Factorises and solves in place; the solution is then in Solution(). False when the largest candidate pivot
     // of a column is below `relativePivot` times the largest diagonal entry (a singular system: nothing restrains
     // the pile). The diagonal entry stays the pivot while it is at least `keepDiagonal` times the largest entry
     // beneath it: 1 is partial pivoting; less keeps the rows of a system that needs few exchanges short, at the
     // price of an element growth of up to 1 + 1/keepDiagonal per column.
-    bool Solve(Real relativePivot, Real keepDiagonal = 1);
-    const std::vector<Real>& Solution() const { return rhs_; }
+    bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1);
+    const std::vector<Scalar>& Solution() const { return rhs_; }
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
@@ -89,16 +93,25 @@ private:
     static constexpr std::size_t Ring = std::bit_ceil(2 * Lower + Upper + 1);
     // All-zero bytes are the real +0: stored as 16-byte words, not as 80-bit reals, and without the start-up
     // cost of a string store for so short a run.
-    static void ZeroEntries(Real* entries, std::size_t count)
+    // A double needs no such help.
+    static void ZeroEntries(Scalar* entries, std::size_t count)
     {
-        static_assert(sizeof(Real) == sizeof(__m128i));
-        for (std::size_t j = 0; j < count; ++j)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(entries + j), _mm_setzero_si128());
+        if constexpr (std::is_same_v<Scalar, long double>) {
+            static_assert(sizeof(Scalar) == sizeof(__m128i));
+            for (std::size_t j = 0; j < count; ++j)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(entries + j), _mm_setzero_si128());
+        } else {
+            std::fill(entries, entries + count, Scalar(0));
+        }
     }
     // The same value, moved as a 16-byte word instead of loaded and stored by the 80-bit unit.
-    static void CopyEntry(Real* to, const Real* from)
+    static void CopyEntry(Scalar* to, const Scalar* from)
     {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        if constexpr (std::is_same_v<Scalar, long double>)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        else
+            *to = *from;
     }
 
     // The columns a row was given entries in since the last Clear (the diagonal at least): every entry outside
@@ -109,18 +122,20 @@ private:
     };
 
     std::size_t n_;
-    std::vector<Real> a_;
-    std::vector<Real> rhs_;
+    std::vector<Scalar> a_;
+    std::vector<Scalar> rhs_;
     std::vector<Span> spans_;
-    std::vector<Real*> rows_; // the storage of the row in each place, during the solve
-    std::vector<Real> inverses_; // of the pivots, during the solve
+    std::vector<Scalar*> rows_; // the storage of the row in each place, during the solve
+    std::vector<Scalar> inverses_; // of the pivots, during the solve
     bool negativeDeterminant_ = false;
 };
 
 // The band of the beam-column equations: two imaginary nodes beyond each end put the boundary rows four
 // columns from the diagonal.
 using PileBandSolver = BandedSolver<4, 4>;
+using DoublePileBandSolver = BandedSolver<4, 4, double>;
 
 extern template class BandedSolver<4, 4>;
+extern template class BandedSolver<4, 4, double>;
 
 } // namespace kalno::engine

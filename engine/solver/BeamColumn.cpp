@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace kalno::engine {
 
@@ -30,6 +32,15 @@ constexpr int SteadyIterations = 2 * RelaxAfter;
 constexpr Real PivotLimit = 1e-12L;
 // A change of the deflections this small, relative to the largest, is round-off of the solve.
 constexpr Real RoundOffChange = 1e-15L;
+// How far above the round-off of its solve an iteration in double must stay, and the largest round-off of the
+// first solve, relative to the deflections, with which it is tried at all: where the soil is near its capacity
+// or the thrust near buckling, the iteration amplifies a difference of round-off from one step to the next, and
+// double's round-off at the start can end it elsewhere.
+constexpr Real HandoverMargin = 1e6L;
+constexpr Real LargestDoubleError = 1e-10L;
+// A change below this many times the round-off of the first double solve is the round-off of the solve: the
+// iteration has settled, as the second solve on a linear soil has, and ends in double.
+constexpr Real SolveRoundOffMargin = 10;
 // The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
 constexpr Real PlateauRoundOff = 1e-12L;
 
@@ -231,20 +242,26 @@ Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
     return weight / flexibility;
 }
 
-BeamColumnSolver::BeamColumnSolver(int maxIncrements)
-    : system_(static_cast<std::size_t>(maxIncrements) + 5)
+template <class T>
+BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
+    : system(static_cast<std::size_t>(maxIncrements) + 5)
 {
-    std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
-    es_.resize(nodes);
+    const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
+    es.resize(nodes);
+    ys.resize(nodes);
+    y.resize(nodes + 4);
+    yPrevious.resize(nodes + 4);
+    yEvaluated.resize(nodes);
+    nodeRows.resize(nodes);
+    loadTerms.resize(nodes);
+}
+
+BeamColumnSolver::BeamColumnSolver(int maxIncrements) : extended_(maxIncrements), fast_(maxIncrements)
+{
+    const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     ei_.resize(nodes);
     bending_.resize(nodes);
     w_.resize(nodes);
-    ys_.resize(nodes);
-    y_.resize(nodes + 4);
-    yPrevious_.resize(nodes + 4);
-    yEvaluated_.resize(nodes);
-    nodeRows_.resize(nodes);
-    loadTerms_.resize(nodes);
 }
 
 Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
@@ -265,8 +282,12 @@ Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
     return curve.back().shear / y;
 }
 
-void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, bool stiffnessChanged)
+template <class T>
+void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
+                                bool stiffnessChanged)
 {
+    using Solver = BandedSolver<4, 4, T>;
+    Solver& system = s.system;
     // Unknowns y(-2) .. y(n+2) are columns 0 .. n+4; rows 0 and 1 hold the head conditions, rows 2 .. n+2 the
     // node equations and rows n+3, n+4 the tip conditions, which keeps every row within four of the diagonal.
     const int n = pile.increments();
@@ -277,12 +298,15 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
     const Real q = load.axial;
     auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
     auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
+    // The boundary rows' terms are worked out in the extended real, whatever the arithmetic of the system.
+    auto add = [&](std::size_t row, std::size_t column, Real value) { system.Add(row, column, static_cast<T>(value)); };
+    auto setRhs = [&](std::size_t row, Real value) { system.Rhs(row) = static_cast<T>(value); };
 
     // Every row is written whole: the node rows at once, the boundary rows cleared and then given their terms.
     for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
-        system_.ClearRow(row);
-    for (std::size_t row = col(n) + 3; row < system_.size(); ++row)
-        system_.ClearRow(row);
+        system.ClearRow(row);
+    for (std::size_t row = col(n) + 3; row < system.size(); ++row)
+        system.ClearRow(row);
     // d²/dx² (EI y'') with M(i) = R(i) (y(i-1) − 2y(i) + y(i+1))/h², plus Q y'' and the soil spring. Only the
     // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
     // spring added last to the diagonal as the whole sum would add it.
@@ -290,47 +314,48 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
     if (stiffnessChanged) {
         for (int i = 0; i <= n; ++i) {
             Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
-            nodeRows_[static_cast<std::size_t>(i)] = {
-                PileBandSolver::Stored(rm), PileBandSolver::Stored(-2 * rm - 2 * r + q * h2),
-                rm + 4 * r + rp - 2 * q * h2, PileBandSolver::Stored(-2 * r - 2 * rp + q * h2),
-                PileBandSolver::Stored(rp)};
-            loadTerms_[static_cast<std::size_t>(i)] = w_[static_cast<std::size_t>(i)] * h4;
+            s.nodeRows[static_cast<std::size_t>(i)] = {
+                Solver::Stored(static_cast<T>(rm)), Solver::Stored(static_cast<T>(-2 * rm - 2 * r + q * h2)),
+                static_cast<T>(rm + 4 * r + rp - 2 * q * h2),
+                Solver::Stored(static_cast<T>(-2 * r - 2 * rp + q * h2)), Solver::Stored(static_cast<T>(rp))};
+            s.loadTerms[static_cast<std::size_t>(i)] = static_cast<T>(w_[static_cast<std::size_t>(i)] * h4);
         }
     }
+    const T springFactor = static_cast<T>(h4);
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        const std::array<Real, 5>& kept = nodeRows_[k];
-        Real spring = es_[k] * h4;
-        system_.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, loadTerms_[k] + spring * ys_[k]);
+        const std::array<T, 5>& kept = s.nodeRows[k];
+        T spring = s.es[k] * springFactor;
+        system.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
     }
 
     // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.
     const Real r0 = ei(0);
     auto moment = [&](std::size_t row, Real value) { // R y'' = M
-        system_.Add(row, col(-1), r0);
-        system_.Add(row, col(0), -2 * r0);
-        system_.Add(row, col(1), r0);
-        system_.Rhs(row) = value * h2;
+        add(row, col(-1), r0);
+        add(row, col(0), -2 * r0);
+        add(row, col(1), r0);
+        setRhs(row, value * h2);
     };
     // V = (M(1) - M(-1))/2h + Q y', the shear that the node equations carry: where the stiffness changes from the
     // head node to the next (a cracked head, a taper), R(0) y''' alone is not the load that the pile takes.
     const Real r1 = ei(1);
     auto shear = [&](std::size_t row, Real value) {
-        system_.Add(row, col(-2), -r0);
-        system_.Add(row, col(-1), 2 * r0 - q * h2);
-        system_.Add(row, col(0), r1 - r0);
-        system_.Add(row, col(1), -2 * r1 + q * h2);
-        system_.Add(row, col(2), r1);
-        system_.Rhs(row) = 2 * h3 * value;
+        add(row, col(-2), -r0);
+        add(row, col(-1), 2 * r0 - q * h2);
+        add(row, col(0), r1 - r0);
+        add(row, col(1), -2 * r1 + q * h2);
+        add(row, col(2), r1);
+        setRhs(row, 2 * h3 * value);
     };
     auto slope = [&](std::size_t row, Real value) { // y' = S
-        system_.Add(row, col(-1), -r0);
-        system_.Add(row, col(1), r0);
-        system_.Rhs(row) = 2 * h * value * r0;
+        add(row, col(-1), -r0);
+        add(row, col(1), r0);
+        setRhs(row, 2 * h * value * r0);
     };
     auto deflection = [&](std::size_t row, Real value) {
-        system_.Add(row, col(0), r0);
-        system_.Rhs(row) = value * r0;
+        add(row, col(0), r0);
+        setRhs(row, value * r0);
     };
     switch (load.condition) {
     case HeadCondition::ShearMoment:
@@ -343,9 +368,9 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
         break;
     case HeadCondition::ShearRotationalStiffness:
         // M = kθ S: the restraint turns the head back against its slope.
-        system_.Add(0, col(-1), r0 + load.value2 * h / 2);
-        system_.Add(0, col(0), -2 * r0);
-        system_.Add(0, col(1), r0 - load.value2 * h / 2);
+        add(0, col(-1), r0 + load.value2 * h / 2);
+        add(0, col(0), -2 * r0);
+        add(0, col(1), r0 - load.value2 * h / 2);
         shear(1, load.value1);
         break;
     case HeadCondition::DeflectionMoment:
@@ -361,14 +386,220 @@ void BeamColumnSolver::Assemble(const PileModel& pile, const LoadCaseSi& load, R
     // Tip: no moment, and a shear (M(n+1) - M(n-1))/2h + Q y' equal to the resistance of the tip spring, kt y(n).
     const Real rn = ei(n), rAbove = ei(n - 1);
     std::size_t rowM = col(n) + 1, rowV = col(n) + 2;
-    system_.Add(rowM, col(n - 1), rn);
-    system_.Add(rowM, col(n), -2 * rn);
-    system_.Add(rowM, col(n + 1), rn);
-    system_.Add(rowV, col(n - 2), -rAbove);
-    system_.Add(rowV, col(n - 1), 2 * rAbove - q * h2);
-    system_.Add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
-    system_.Add(rowV, col(n + 1), -2 * rn + q * h2);
-    system_.Add(rowV, col(n + 2), rn);
+    add(rowM, col(n - 1), rn);
+    add(rowM, col(n), -2 * rn);
+    add(rowM, col(n + 1), rn);
+    add(rowV, col(n - 2), -rAbove);
+    add(rowV, col(n - 1), 2 * rAbove - q * h2);
+    add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
+    add(rowV, col(n + 1), -2 * rn + q * h2);
+    add(rowV, col(n + 2), rn);
+}
+
+template <class T>
+BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, const PileModel& pile,
+                                                         const LoadCaseSi& load, bool anyCurve, Attempt attempt,
+                                                         IterationCourse& course, Real& tipStiffness,
+                                                         CaseResult& result)
+{
+    const bool restartable = attempt != Attempt::PartialPivoting;
+    const AnalysisData& data = pile.data();
+    const auto& nodes = pile.nodes();
+    const std::size_t count = nodes.size();
+    const Real h = pile.step();
+    const T tolerance = static_cast<T>(data.tolerance);
+    // A change of the deflections this small, relative to the largest, is round-off of the solve: as many units
+    // of the arithmetic's round-off as RoundOffChange is of the extended real's.
+    constexpr T roundOffChange = static_cast<T>(
+        RoundOffChange / std::numeric_limits<Real>::epsilon() * static_cast<Real>(std::numeric_limits<T>::epsilon()));
+    if (course.iteration == 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const PileNode& node = nodes[i];
+            s.es[i] = node.hasSoil ? static_cast<T>(node.Modulus(StartDeflectionRatio * node.width)) : T(0);
+            ei_[i] = node.equationEi;
+            bending_[i] = {};
+        }
+        tipStiffness = TipSecant(data, 0);
+        std::fill(s.yPrevious.begin(), s.yPrevious.end(), T(0));
+    }
+    int iteration = course.iteration;
+    T previousChange = static_cast<T>(course.previousChange), changeBefore = static_cast<T>(course.changeBefore),
+      changeEarlier = static_cast<T>(course.changeEarlier);
+    T extrapolatedRho = static_cast<T>(course.extrapolatedRho);
+    int extrapolatedAt = course.extrapolatedAt;
+    bool relaxed = course.relaxed;
+    // In double, the change below which the iteration goes on in the extended real, and the change that is the
+    // double solve's own round-off; worked out at the first step.
+    Real handoverChange = 0, solveRoundOff = 0;
+    bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
+    while (iteration < data.iterationLimit) {
+        ++iteration;
+        Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
+        fresh = false;
+        const bool solved = s.system.Solve(PivotLimit, restartable ? KeptDiagonal : Real(1));
+        if (!solved && restartable)
+            return IterationEnd::Restart;
+        if (!solved) {
+            // At the start every spring has the modulus of a small deflection, so a singular first system is a
+            // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
+            // fails, and the run goes on with the others.
+            result.iterations = iteration;
+            if (iteration == 1)
+                result.failure = CaseFailure::Singular;
+            else
+                result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit
+                                     ? CaseFailure::ExcessiveDeflection
+                                     : CaseFailure::SoilFailure;
+            return IterationEnd::Failed;
+        }
+        const auto& solution = s.system.Solution();
+        const bool finite = std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                                        [](T v) { return std::isfinite(v); });
+        if (!finite && restartable)
+            return IterationEnd::Restart;
+        if (!finite) {
+            result.failure = CaseFailure::NonFinite;
+            result.iterations = iteration;
+            return IterationEnd::Failed;
+        }
+        std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), s.y.begin());
+        if constexpr (std::is_same_v<T, double>) {
+            // The first system, solved once more in the extended real as the other attempts solve it, tells how far
+            // the double solve's round-off moves the deflections: the fourth differences of a fine pile amplify it
+            // by up to the fourth power of the increments. The iteration goes on in double while its changes are far
+            // above that, so that double's round-off moves the tests on the changes, and so the course of the
+            // iteration, far less than the tolerance; the extended solution is the first iterate.
+            if (iteration == 1) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const PileNode& node = nodes[i];
+                    extended_.es[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
+                }
+                Assemble(extended_, pile, load, tipStiffness, true);
+                const auto& precise = extended_.system.Solution();
+                if (!extended_.system.Solve(PivotLimit, KeptDiagonal) ||
+                    !std::all_of(precise.begin(), precise.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                                 [](Real v) { return std::isfinite(v); }))
+                    return IterationEnd::Restart;
+                Real error = 0, largest = 0;
+                for (std::size_t k = 0; k < count + 4; ++k) {
+                    error = std::max(error, std::fabs(precise[k] - static_cast<Real>(s.y[k])));
+                    largest = std::max(largest, std::fabs(precise[k]));
+                    s.y[k] = static_cast<double>(precise[k]);
+                }
+                if (error > LargestDoubleError * largest)
+                    return IterationEnd::Restart;
+                handoverChange = HandoverMargin * error;
+                solveRoundOff = SolveRoundOffMargin * error;
+            }
+        }
+        result.lastHeadDeflection = s.y[2];
+        // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
+        // half as many before it: the larger of the two is the largest of all.
+        T changeEven = 0, changeOdd = 0;
+        std::size_t j = 2;
+        for (; j + 1 < count + 2; j += 2) {
+            changeEven = std::max(changeEven, std::fabs(s.y[j] - s.yPrevious[j]));
+            changeOdd = std::max(changeOdd, std::fabs(s.y[j + 1] - s.yPrevious[j + 1]));
+        }
+        if (j < count + 2)
+            changeEven = std::max(changeEven, std::fabs(s.y[j] - s.yPrevious[j]));
+        const T change = std::max(changeEven, changeOdd);
+        result.lastChange = change;
+        // One small change bounds nothing: an iteration that swings can take one small step among large ones,
+        // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
+        // where it settles. The case is converged when two successive changes are below the tolerance and so is
+        // that remainder, with ρ the larger of the last two ratios of changes (one ratio can fall low where two
+        // parts of the deflections settle at different rates); or when the change is round-off of the deflections.
+        // Since an extrapolation, whose change is no step of the iteration, ρ is no less than the one it went by.
+        if (iteration > 1 && change < tolerance && previousChange < tolerance) {
+            T largest = 0;
+            for (std::size_t k = 2; k < count + 2; ++k)
+                largest = std::max(largest, std::fabs(s.y[k]));
+            const T rhoBefore = iteration > extrapolatedAt + 2 ? previousChange / changeBefore : T(0);
+            const T rho = std::max({change / previousChange, rhoBefore, extrapolatedRho});
+            if (change <= roundOffChange * largest || change <= solveRoundOff ||
+                (rho < 1 && change * rho < tolerance * (1 - rho))) {
+                result.iterations = iteration;
+                return IterationEnd::Converged;
+            }
+        }
+        // Softening curves can make the secant iteration swing from one side to the other, and round-off then
+        // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
+        // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
+        const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
+        // Where the iteration swings, round-off decides its course: that is left to an attempt in the extended
+        // real from the start.
+        if (grows && attempt == Attempt::Fast)
+            return IterationEnd::Restart;
+        if (iteration > SteadyIterations && restartable)
+            return IterationEnd::Restart;
+        relaxed = relaxed || iteration > RelaxAfter || grows;
+        // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
+        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
+        // deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not where the
+        // stiffness follows a moment-curvature curve, nor once relaxed; the ratios are those of three changes since
+        // the last extrapolation.
+        T extrapolation = 0;
+        if (!relaxed && !anyCurve && change > tolerance && iteration >= extrapolatedAt + 5) {
+            const T rho = change / previousChange;
+            bool steady = rho > T(FastestExtrapolated) && rho < T(SlowestExtrapolated);
+            for (T r : {previousChange / changeBefore, changeBefore / changeEarlier})
+                steady = steady && std::fabs(r - rho) < T(SteadyRatioSpread) * rho;
+            if (steady) {
+                extrapolation = rho / (1 - rho);
+                extrapolatedRho = rho;
+                extrapolatedAt = iteration;
+            }
+        }
+        changeEarlier = changeBefore;
+        changeBefore = previousChange;
+        previousChange = change;
+        // A head deflection a thousand times the limit will not come back: stop early.
+        if (std::fabs(s.y[2]) > 1000 * data.deflectionLimit) {
+            if (restartable)
+                return IterationEnd::Restart;
+            break;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            T current = s.y[i + 2] - s.ys[i];
+            s.yEvaluated[i] = relaxed ? T(0.5L) * (current + s.yEvaluated[i])
+                                      : current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
+            const PileNode& node = nodes[i];
+            // The moduli are worked out in double, several times faster than in the extended real and far more
+            // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
+            // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
+            // last bits of its curvature, and the way to the solution with it.
+            if (node.hasSoil)
+                s.es[i] = anyCurve ? static_cast<T>(node.Modulus(static_cast<Real>(s.yEvaluated[i])))
+                                   : static_cast<T>(node.Modulus(static_cast<double>(s.yEvaluated[i])));
+        }
+        if constexpr (std::is_same_v<T, Real>) {
+            for (std::size_t i = 0; anyCurve && i < count; ++i) {
+                const MomentCurvatureCurve* curve = nodeCurves_[i];
+                // The secant on the curve from the node's curvature and moment; beyond the curve the stiffness of
+                // its last point stands in until the iteration settles, and a converged curvature beyond the curve
+                // fails the case below.
+                if (curve) {
+                    const PileNode& node = nodes[i];
+                    const Real a = node.momentScale, c = node.curvatureScale;
+                    const Real phi = (s.y[i + 1] - 2 * s.y[i + 2] + s.y[i + 3]) / (h * h);
+                    ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
+                }
+            }
+        }
+        tipStiffness = TipSecant(data, s.y[count + 1]);
+        std::swap(s.y, s.yPrevious);
+        if (change < handoverChange && change > solveRoundOff) {
+            course = {iteration, previousChange, changeBefore, changeEarlier, extrapolatedRho, extrapolatedAt, relaxed};
+            return IterationEnd::Handover;
+        }
+    }
+    if (restartable)
+        return IterationEnd::Restart;
+    result.iterations = iteration;
+    result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                                 : CaseFailure::NotConverged;
+    return IterationEnd::Failed;
 }
 
 CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
@@ -385,7 +616,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         // A node on the end of a profile takes its end value: the tolerance is the one of the layers.
         const Real tolerance = 1e-6L * pile.step();
         w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
-        ys_[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
+        extended_.ys[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
+        fast_.ys[i] = static_cast<double>(extended_.ys[i]);
     }
     bool anyCurve = false;
     nodeCurves_.assign(count, nullptr);
@@ -395,172 +627,58 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         anyCurve = anyCurve || nodeCurves_[i];
     }
     const Real h = pile.step();
-    // Curvature at node i of the current solution.
-    auto nodeCurvature = [&](std::size_t i) { return (y_[i + 1] - 2 * y_[i + 2] + y_[i + 3]) / (h * h); };
     Real tipStiffness = 0;
-    bool converged = false;
-    int iteration = 0;
-    Real previousChange = 0, changeBefore = 0, changeEarlier = 0;
-    Real extrapolatedRho = 0;
-    int extrapolatedAt = 0;
-    bool relaxed = false;
     // An elastic pile is first solved with row exchanges only where a diagonal entry is far below the largest
-    // one beneath it, which keeps the rows of the band short. Round-off then differs from that of partial
-    // pivoting, which moves the deflections far less than the tolerance and the relaxation damps; a case that
-    // creeps or fails is solved again from the start with partial pivoting, since its end can turn on the last
-    // bits.
-    bool partialPivoting = anyCurve;
-    auto start = [&] {
-        for (std::size_t i = 0; i < count; ++i) {
-            const PileNode& node = nodes[i];
-            es_[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
-            ei_[i] = node.equationEi;
-            bending_[i] = {};
-        }
-        tipStiffness = TipSecant(data, 0);
-        std::fill(yPrevious_.begin(), yPrevious_.end(), Real(0));
-        iteration = 0;
-        previousChange = changeBefore = changeEarlier = extrapolatedRho = 0;
-        extrapolatedAt = 0;
-        relaxed = false;
-    };
-    auto restart = [&] {
-        if (partialPivoting)
-            return false;
-        partialPivoting = true;
-        start();
-        return true;
-    };
-    start();
-    while (iteration < data.iterationLimit || restart()) {
-        ++iteration;
-        Assemble(pile, load, tipStiffness, iteration == 1 || anyCurve);
-        const bool solved = system_.Solve(PivotLimit, partialPivoting ? Real(1) : KeptDiagonal);
-        if (!solved && restart())
-            continue;
-        if (!solved) {
-            // At the start every spring has the modulus of a small deflection, so a singular first system is a
-            // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
-            // fails, and the run goes on with the others.
-            result.iterations = iteration;
-            if (iteration == 1)
-                result.failure = CaseFailure::Singular;
-            else
-                result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit
-                                     ? CaseFailure::ExcessiveDeflection
-                                     : CaseFailure::SoilFailure;
-            return result;
-        }
-        const auto& solution = system_.Solution();
-        const bool finite = std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                                        [](Real v) { return std::isfinite(v); });
-        if (!finite && restart())
-            continue;
-        if (!finite) {
-            result.failure = CaseFailure::NonFinite;
-            result.iterations = iteration;
-            return result;
-        }
-        std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), y_.begin());
-        result.lastHeadDeflection = y_[2];
-        // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
-        // half as many before it: the larger of the two is the largest of all.
-        Real changeEven = 0, changeOdd = 0;
-        std::size_t j = 2;
-        for (; j + 1 < count + 2; j += 2) {
-            changeEven = std::max(changeEven, std::fabs(y_[j] - yPrevious_[j]));
-            changeOdd = std::max(changeOdd, std::fabs(y_[j + 1] - yPrevious_[j + 1]));
-        }
-        if (j < count + 2)
-            changeEven = std::max(changeEven, std::fabs(y_[j] - yPrevious_[j]));
-        const Real change = std::max(changeEven, changeOdd);
-        result.lastChange = change;
-        // One small change bounds nothing: an iteration that swings can take one small step among large ones,
-        // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
-        // where it settles. The case is converged when two successive changes are below the tolerance and so is
-        // that remainder, with ρ the larger of the last two ratios of changes (one ratio can fall low where two
-        // parts of the deflections settle at different rates); or when the change is round-off of the deflections.
-        // Since an extrapolation, whose change is no step of the iteration, ρ is no less than the one it went by.
-        if (iteration > 1 && change < data.tolerance && previousChange < data.tolerance) {
-            Real largest = 0;
-            for (std::size_t k = 2; k < count + 2; ++k)
-                largest = std::max(largest, std::fabs(y_[k]));
-            const Real rhoBefore = iteration > extrapolatedAt + 2 ? previousChange / changeBefore : Real(0);
-            const Real rho = std::max({change / previousChange, rhoBefore, extrapolatedRho});
-            if (change <= RoundOffChange * largest || (rho < 1 && change * rho < data.tolerance * (1 - rho))) {
-                converged = true;
-                break;
+    // one beneath it, which keeps the rows of the band short: round-off then differs from that of partial
+    // pivoting, which moves the deflections far less than the tolerance and the relaxation damps. That attempt
+    // iterates in double while double's round-off stays far below the changes, then in the extended real; where
+    // it converges in double, its last system is solved once more in the extended real with the same moduli, so
+    // that the deflections have the extended real's round-off. Where double might move the course itself (a
+    // system it solves to few digits, an iteration that swings or fails), the case is solved from the start in
+    // the extended real; a case that creeps or fails there is solved again with partial pivoting, since its end
+    // can turn on the last bits.
+    IterationCourse course;
+    IterationEnd end = IterationEnd::Restart;
+    if (!anyCurve) {
+        end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
+        if (end == IterationEnd::Handover) {
+            std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
+            std::copy(fast_.yEvaluated.begin(), fast_.yEvaluated.begin() + static_cast<std::ptrdiff_t>(count),
+                      extended_.yEvaluated.begin());
+            std::copy(fast_.yPrevious.begin(), fast_.yPrevious.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                      extended_.yPrevious.begin());
+            end = Iterate(extended_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
+        } else if (end == IterationEnd::Converged) {
+            std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
+            Assemble(extended_, pile, load, tipStiffness, true);
+            const auto& solution = extended_.system.Solution();
+            if (extended_.system.Solve(PivotLimit, KeptDiagonal) &&
+                std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                            [](Real v) { return std::isfinite(v); })) {
+                std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                          extended_.y.begin());
+                result.lastHeadDeflection = extended_.y[2];
+            } else {
+                end = IterationEnd::Restart;
             }
         }
-        // Softening curves can make the secant iteration swing from one side to the other, and round-off then
-        // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
-        // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
-        const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
-        if (iteration > SteadyIterations && restart())
-            continue;
-        relaxed = relaxed || iteration > RelaxAfter || grows;
-        // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
-        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
-        // deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not where the
-        // stiffness follows a moment-curvature curve, nor once relaxed; the ratios are those of three changes since
-        // the last extrapolation.
-        Real extrapolation = 0;
-        if (!relaxed && !anyCurve && change > data.tolerance && iteration >= extrapolatedAt + 5) {
-            const Real rho = change / previousChange;
-            bool steady = rho > FastestExtrapolated && rho < SlowestExtrapolated;
-            for (Real r : {previousChange / changeBefore, changeBefore / changeEarlier})
-                steady = steady && std::fabs(r - rho) < SteadyRatioSpread * rho;
-            if (steady) {
-                extrapolation = rho / (1 - rho);
-                extrapolatedRho = rho;
-                extrapolatedAt = iteration;
-            }
+        if (end == IterationEnd::Restart) {
+            course = {};
+            end = Iterate(extended_, pile, load, false, Attempt::KeptDiagonal, course, tipStiffness, result);
         }
-        changeEarlier = changeBefore;
-        changeBefore = previousChange;
-        previousChange = change;
-        // A head deflection a thousand times the limit will not come back: stop early.
-        if (std::fabs(y_[2]) > 1000 * data.deflectionLimit) {
-            if (restart())
-                continue;
-            break;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            Real current = y_[i + 2] - ys_[i];
-            yEvaluated_[i] = relaxed ? 0.5L * (current + yEvaluated_[i])
-                                     : current + extrapolation * (y_[i + 2] - yPrevious_[i + 2]);
-            const PileNode& node = nodes[i];
-            // The moduli are worked out in double, several times faster than in the extended real and far more
-            // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
-            // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
-            // last bits of its curvature, and the way to the solution with it.
-            if (node.hasSoil)
-                es_[i] = anyCurve ? node.Modulus(yEvaluated_[i]) : node.Modulus(static_cast<double>(yEvaluated_[i]));
-        }
-        for (std::size_t i = 0; anyCurve && i < count; ++i) {
-            const MomentCurvatureCurve* curve = nodeCurves_[i];
-            // The secant on the curve from the node's curvature and moment; beyond the curve the stiffness of
-            // its last point stands in until the iteration settles, and a converged curvature beyond the curve
-            // fails the case below.
-            if (curve) {
-                const PileNode& node = nodes[i];
-                const Real a = node.momentScale, c = node.curvatureScale, phi = nodeCurvature(i);
-                ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
-            }
-        }
-        tipStiffness = TipSecant(data, y_[count + 1]);
-        std::swap(y_, yPrevious_);
     }
-    result.iterations = iteration;
-    if (!converged) {
-        result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
-                                                                                     : CaseFailure::NotConverged;
+    if (end == IterationEnd::Restart) {
+        course = {};
+        end = Iterate(extended_, pile, load, anyCurve, Attempt::PartialPivoting, course, tipStiffness, result);
+    }
+    if (end == IterationEnd::Failed)
         return result;
-    }
+    const std::vector<Real>& es = extended_.es;
+    const std::vector<Real>& ys = extended_.ys;
 
     // Results at the nodes, by the same differences as the equations.
     const Real q = load.axial;
-    auto Y = [&](int i) { return y_[static_cast<std::size_t>(i + 2)]; };
+    auto Y = [&](int i) { return extended_.y[static_cast<std::size_t>(i + 2)]; };
     auto R = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
     auto M = [&](int i) { return R(i) * (Y(i - 1) - 2 * Y(i) + Y(i + 1)) / (h * h); };
     for (auto* v : {&result.x, &result.y, &result.slope, &result.moment, &result.shear, &result.reaction,
@@ -579,23 +697,23 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.slope[k] = s;
         result.moment[k] = m;
         result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
-        result.modulus[k] = es_[k];
-        result.reaction[k] = -es_[k] * (Y(i) - ys_[k]);
+        result.modulus[k] = es[k];
+        result.reaction[k] = -es[k] * (Y(i) - ys[k]);
         // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property
         // of the pile at the node.
         const Real shownEi = nodeCurves_[k] ? ei_[k] : node.ei;
         result.ei[k] = shownEi;
         result.load[k] = w_[k];
-        result.movement[k] = ys_[k];
+        result.movement[k] = ys[k];
         result.curvature[k] = shownEi > 0 ? m / shownEi : 0;
         result.pm[k] = node.pm;
         result.ym[k] = node.ym;
         if (node.curve.kind() == PyCurve::Kind::StrongRock && node.ym > 0 &&
-            std::fabs(Y(i) - ys_[k]) / node.ym > node.curve.FullyMobilised(0))
+            std::fabs(Y(i) - ys[k]) / node.ym > node.curve.FullyMobilised(0))
             result.pastRockFailure = true;
         if (node.curve.kind() == PyCurve::Kind::SoftClay) {
             softClayNodes = true;
-            largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys_[k]) / node.width);
+            largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys[k]) / node.width);
         }
     }
     // Deep nodes on curves with an infinite initial slope always end below the limiting deflection; only a
@@ -648,11 +766,11 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
         result.failure = CaseFailure::BeyondBuckling;
     if (result.ok() && q > 0) {
-        const bool negative = system_.NegativeDeterminant();
+        const bool negative = extended_.system.NegativeDeterminant();
         LoadCaseSi unloaded = load;
         unloaded.axial = 0;
-        Assemble(pile, unloaded, tipStiffness, true);
-        if (system_.Solve(PivotLimit) && system_.NegativeDeterminant() != negative)
+        Assemble(extended_, pile, unloaded, tipStiffness, true);
+        if (extended_.system.Solve(PivotLimit) && extended_.system.NegativeDeterminant() != negative)
             result.failure = CaseFailure::BeyondBuckling;
     }
     return result;

@@ -160,16 +160,50 @@ public:
                      const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves = nullptr);
 
 private:
-    // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve.
-    void Assemble(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, bool stiffnessChanged);
+    // What an iteration in the arithmetic T works on: the system, the soil moduli and movements, the deflections
+    // y(-2) .. y(n+2) of this and the last iteration, those the moduli are taken at, and the kept terms of the
+    // node rows.
+    template <class T>
+    struct IterationState {
+        explicit IterationState(int maxIncrements);
+        BandedSolver<4, 4, T> system;
+        std::vector<T> es, ys, y, yPrevious, yEvaluated;
+        std::vector<std::array<T, 5>> nodeRows; // per node, its equation's terms without the spring
+        std::vector<T> loadTerms;               // per node, the distributed load's term, w h^4
+    };
+    // Where an iteration stands between two of its steps, besides its arrays: the steps done, the last changes
+    // of the deflections and what the convergence test and the extrapolation keep of them.
+    struct IterationCourse {
+        int iteration = 0;
+        Real previousChange = 0, changeBefore = 0, changeEarlier = 0;
+        Real extrapolatedRho = 0;
+        int extrapolatedAt = 0;
+        bool relaxed = false;
+    };
+    // The attempts at a case, in their order. Fast: an elastic pile, in double while the changes stay far above
+    // its round-off, then in the extended real, both keeping diagonal pivots; only a case that settles without a
+    // swing may end there. KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last.
+    enum class Attempt { Fast, KeptDiagonal, PartialPivoting };
+    // How an iteration ended. Restart: the attempt may not end the case (it failed, ran away, crept or swung), and
+    // the next attempt solves it from the start. Failed: the result says why. Handover: the iteration in double
+    // came as close as its round-off allows, and goes on in the extended real.
+    enum class IterationEnd { Converged, Restart, Failed, Handover };
+
+    // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve into `s`.
+    template <class T>
+    void Assemble(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
+                  bool stiffnessChanged);
+    // The secant iteration in the arithmetic T, from the start or from where `course` stands.
+    template <class T>
+    IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
+                         Attempt attempt, IterationCourse& course, Real& tipStiffness, CaseResult& result);
     Real TipSecant(const AnalysisData& data, Real y) const;
 
-    PileBandSolver system_;
-    std::vector<Real> es_, ei_, w_, ys_, y_, yPrevious_, yEvaluated_;
+    IterationState<Real> extended_;
+    IterationState<double> fast_;
+    std::vector<Real> ei_, w_;
     std::vector<BendingState> bending_;
     std::vector<const MomentCurvatureCurve*> nodeCurves_; // per node, null for an elastic section
-    std::vector<std::array<Real, 5>> nodeRows_;           // per node, its equation's terms without the spring
-    std::vector<Real> loadTerms_;                         // per node, the distributed load's term, w h^4
 };
 
 } // namespace kalno::engine

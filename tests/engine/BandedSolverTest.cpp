@@ -56,8 +56,11 @@ int DeterminantSign(std::vector<std::vector<Real>> a)
     return sign;
 }
 
-TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
+// Random band systems solved in the arithmetic `Scalar`, checked by their residuals in the extended real.
+template <class Scalar>
+void SolveRandomBandSystems()
 {
+    using Solver = BandedSolver<4, 4, Scalar>;
     const BandCase cases[] = {{1, 9, 1, false}, {2, 40, 1e-3L, false}, {3, 40, 1e-3L, true}, {4, 120, 1e-9L, true},
                               {5, 13, 1e-6L, true}, {6, 60, 4, true}};
     // Partial pivoting, and exchanges only under a diagonal below a hundredth of the largest entry beneath it.
@@ -70,16 +73,16 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
         const std::size_t n = bc.size;
         std::vector<std::vector<Real>> dense(n, std::vector<Real>(n, 0));
         std::vector<Real> rhs(n);
-        PileBandSolver solver(n);
+        Solver solver(n);
         solver.Clear();
         for (std::size_t r = 0; r < n; ++r) {
             // Short rows are given whole, the others entry by entry.
             const bool whole = bc.shortRows && r >= 2 && r + 2 < n;
             const std::size_t first = whole ? r - 2 : r >= 4 ? r - 4 : 0;
             const std::size_t last = whole ? r + 2 : std::min(n - 1, r + 4);
-            std::array<Real, 5> five{};
+            std::array<Scalar, 5> five{};
             for (std::size_t c = first; c <= last; ++c) {
-                Real v = value(random);
+                Scalar v = static_cast<Scalar>(value(random));
                 if (c == r)
                     v *= bc.diagonalScale;
                 dense[r][c] = v;
@@ -90,20 +93,20 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
             }
             rhs[r] = value(random);
             if (whole && r % 2) {
-                solver.SetRow(r, first, five, rhs[r]);
+                solver.SetRow(r, first, five, static_cast<Scalar>(rhs[r]));
             } else if (whole) {
                 // The same row from kept entries, its middle one given apart.
-                std::array<Real, 5> stored{};
+                std::array<Scalar, 5> stored{};
                 for (std::size_t j = 0; j < 5; ++j)
-                    stored[j] = j == 2 ? 0 : PileBandSolver::Stored(five[j]);
-                solver.CopyRow(r, first, stored, 2, five[2], rhs[r]);
+                    stored[j] = j == 2 ? 0 : Solver::Stored(five[j]);
+                solver.CopyRow(r, first, stored, 2, five[2], static_cast<Scalar>(rhs[r]));
             } else {
-                solver.Rhs(r) = rhs[r];
+                solver.Rhs(r) = static_cast<Scalar>(rhs[r]);
             }
         }
-        ASSERT_TRUE(solver.Solve(1e-15L, keepDiagonal));
+        ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), static_cast<Scalar>(keepDiagonal)));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
-        const std::vector<Real>& x = solver.Solution();
+        const std::vector<Scalar>& x = solver.Solution();
         for (std::size_t r = 0; r < n; ++r) {
             Real sum = 0;
             for (std::size_t c = 0; c < n; ++c)
@@ -111,6 +114,55 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
             EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
         }
     }
+}
+
+TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
+{
+    SolveRandomBandSystems<Real>();
+    SolveRandomBandSystems<double>();
+}
+
+// A system whose first diagonal entry is zero, so that the first column must take its pivot from the row below,
+// with the solution x = (1, -1, 2, 1/2, -2) worked out by hand. Its determinant, expanded along the first column,
+// is minus that of the tridiagonal rest, 5·18 − 5 = 85: negative.
+template <class Scalar>
+void SolveHandSystem()
+{
+    const std::vector<std::vector<Real>> a{{0, 2, 1, 0, 0}, {1, 1, 0, 0, 0}, {0, 1, 3, 1, 0}, {0, 0, 1, 4, 1},
+                                           {0, 0, 0, 1, 5}};
+    const Real b[] = {0, 0, 5.5L, 2, -9.5L};
+    const Real x[] = {1, -1, 2, 0.5L, -2};
+    for (const Real keepDiagonal : {Real(1), Real(0.01L)}) {
+        BandedSolver<4, 4, Scalar> solver(5);
+        solver.Clear();
+        for (std::size_t r = 0; r < 5; ++r) {
+            for (std::size_t c = 0; c < 5; ++c)
+                if (a[r][c] != 0)
+                    solver.Add(r, c, static_cast<Scalar>(a[r][c]));
+            solver.Rhs(r) = static_cast<Scalar>(b[r]);
+        }
+        ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-12L), static_cast<Scalar>(keepDiagonal)));
+        EXPECT_TRUE(solver.NegativeDeterminant());
+        for (std::size_t r = 0; r < 5; ++r)
+            EXPECT_NEAR(static_cast<double>(solver.Solution()[r]), static_cast<double>(x[r]), 1e-14) << r;
+    }
+    // The last row the sum of the three above it: singular, whatever the pivoting.
+    BandedSolver<4, 4, Scalar> singular(4);
+    singular.Clear();
+    const Scalar rows[4][4] = {{2, 1, 0, 0}, {1, 2, 1, 0}, {0, 1, 2, 1}, {3, 4, 3, 1}};
+    for (std::size_t r = 0; r < 4; ++r) {
+        for (std::size_t c = 0; c < 4; ++c)
+            if (rows[r][c] != 0)
+                singular.Add(r, c, rows[r][c]);
+        singular.Rhs(r) = 1;
+    }
+    EXPECT_FALSE(singular.Solve(static_cast<Scalar>(1e-12L)));
+}
+
+TEST(BandedSolver, SolvesAHandWorkedSystemInEitherArithmetic)
+{
+    SolveHandSystem<Real>();
+    SolveHandSystem<double>();
 }
 
 TEST(BandedSolver, RefusesSingularSystems)

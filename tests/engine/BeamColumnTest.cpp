@@ -291,3 +291,21 @@ TEST(BeamColumn, GivenHeadShearIsCarriedWhereTheStiffnessChangesAtTheEnds)
         }
     }
 }
+
+// On a linear subgrade the secant modulus is the same at every deflection. The second solve has the moduli of the
+// first but for their rounding, so its change is round-off while the one before it is the whole deflection; the
+// third solve repeats the system of the second, and its change, round-off again after a round-off change, ends
+// the iteration. Coarse and fine piles, whose systems double solves to more and fewer digits.
+TEST(BeamColumn, LinearSoilStopsAtItsThirdSolve)
+{
+    for (int increments : {50, 200, 500}) {
+        AnalysisData data = WinklerPile(increments);
+        for (const HeadCase& c : HetenyiCases()) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(increments);
+            CaseResult r = SolveCase(data, {c.condition, c.value1, c.value2, 0, false});
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(r.iterations, 3);
+        }
+    }
+}
