@@ -86,6 +86,8 @@ std::unique_ptr<TColumn> TColumn::Clone(TGridTable& newOwner) const
 TData& TColumn::GetData(int row) const
 {
     CheckRow(row);
+    if (data_.empty())
+        data_.resize(static_cast<std::size_t>(count_));
     std::unique_ptr<TData>& cell = data_[static_cast<std::size_t>(row)];
     if (!cell)
         cell = std::make_unique<TData>(const_cast<TColumn&>(*this));
@@ -197,6 +199,9 @@ std::string TColumn::GetEnumStr(int index) const
 
 void TColumn::InsertRows(int index, int count)
 {
+    count_ += count;
+    if (data_.empty())
+        return;
     // The new rows, without accessors yet, are added at the end and turned into place.
     const std::size_t old = data_.size();
     data_.resize(old + static_cast<std::size_t>(count));
@@ -205,7 +210,9 @@ void TColumn::InsertRows(int index, int count)
 
 void TColumn::DeleteRow(int index)
 {
-    data_.erase(data_.begin() + index);
+    --count_;
+    if (!data_.empty())
+        data_.erase(data_.begin() + index);
 }
 
 void TColumn::WriteToStream(ValueWriter& writer) const
@@ -221,11 +228,12 @@ void TColumn::WriteToStream(ValueWriter& writer) const
 
 void TColumn::ReadFromStream(ValueReader& reader)
 {
-    heading_.clear();
+    std::vector<std::string> heading;
     reader.ReadListBegin();
     while (!reader.EndOfList())
-        heading_.push_back(reader.ReadString());
+        heading.push_back(reader.ReadString());
     reader.ReadListEnd();
+    heading_ = std::move(heading);
     visible_ = reader.ReadBoolean();
     sameGroup_ = reader.ReadBoolean();
     ReadTypePart(reader);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "components/GridTypes.h"
+#include "components/SharedLines.h"
 #include "platform/Real.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,13 +55,13 @@ public:
 
     virtual ColumnKind Kind() const = 0;
     TGridTable& Table() const { return *table_; }
-    int Count() const { return static_cast<int>(data_.size()); }
+    int Count() const { return count_; }
     TData& GetData(int row) const;
     // Position of the cell among this column's cells, -1 when it is not one of them.
     int RowOf(const TData& cell) const;
 
     const std::vector<std::string>& Heading() const { return heading_; }
-    void SetHeading(std::vector<std::string> lines) { heading_ = std::move(lines); }
+    void SetHeading(SharedLines lines) { heading_ = std::move(lines); }
     int DisplayHeadingCount() const { return static_cast<int>(heading_.size()); }
     virtual std::string GetDisplayHeadings(int line) const;
     bool SameGroup() const { return sameGroup_; }
@@ -115,6 +117,8 @@ protected:
     TColumn* RightNeighbour() const;
 
     // Row changes, called by the table for every column, left to right.
+    // Room for `count` rows, so that rows added one group at a time take their storage at once.
+    virtual void ReserveRows(int count) {}
     virtual void InsertRows(int index, int count);
     virtual void DeleteRow(int index);
 
@@ -129,13 +133,24 @@ private:
     static std::unique_ptr<TColumn> Create(TGridTable& table, ColumnKind kind);
 
     TGridTable* table_;
+    int count_ = 0;
     // One accessor per row, made when the row's accessor is first asked for: most rows of a table read
-    // from a file never need one.
+    // from a file never need one, and most columns never hold one, so the list stays empty (no storage)
+    // until the first is asked for.
     mutable std::vector<std::unique_ptr<TData>> data_;
-    std::vector<std::string> heading_;
+    SharedLines heading_;
     bool sameGroup_ = false;
     bool visible_ = true;
 };
+
+// Room in a column's storage for `count` rows. Growing at least twofold keeps a table that gains its rows one
+// at a time from copying its values at every row.
+template <class Values> void ReserveRowsIn(Values& values, int count)
+{
+    const auto wanted = static_cast<std::size_t>(count);
+    if (wanted > values.capacity())
+        values.reserve(std::max(wanted, 2 * values.capacity()));
+}
 
 // A column that stores one value of type T per row.
 template <class T> class TValueColumn : public TColumn {
@@ -152,6 +167,7 @@ protected:
         values_.insert(values_.begin() + index, static_cast<std::size_t>(count), value);
         TColumn::InsertRows(index, count);
     }
+    void ReserveRows(int count) override { ReserveRowsIn(values_, count); }
     void DeleteRow(int index) override
     {
         values_.erase(values_.begin() + index);

@@ -12,7 +12,7 @@ void TEnumColumn::NamesChanged()
     Table().ColumnNamesChange(*this);
 }
 
-void TEnumColumn::SetNames(std::vector<std::string> names)
+void TEnumColumn::SetNames(SharedLines names)
 {
     names_ = std::move(names);
     NamesChanged();
@@ -20,16 +20,18 @@ void TEnumColumn::SetNames(std::vector<std::string> names)
 
 void TEnumColumn::AddEnumStr(const std::string& name)
 {
-    names_.push_back(name);
-    NamesChanged();
+    std::vector<std::string> names = names_;
+    names.push_back(name);
+    SetNames(std::move(names));
 }
 
 void TEnumColumn::DelEnumStr(int index)
 {
     if (index < 0 || index >= static_cast<int>(names_.size()))
         return;
-    names_.erase(names_.begin() + index);
-    NamesChanged();
+    std::vector<std::string> names = names_;
+    names.erase(names.begin() + index);
+    SetNames(std::move(names));
 }
 
 int TEnumColumn::GetIntValue(int row) const
@@ -91,8 +93,10 @@ void TEnumColumn::WriteTypePart(ValueWriter& writer) const
 
 void TEnumColumn::ReadTypePart(ValueReader& reader)
 {
+    std::vector<std::string> names = names_;
     reader.ReadListBegin();
     while (!reader.EndOfList())
-        names_.push_back(reader.ReadString());
+        names.push_back(reader.ReadString());
     reader.ReadListEnd();
+    names_ = std::move(names);
 }

@@ -14,7 +14,7 @@ public:
     ColumnKind Kind() const override { return StaticKind; }
 
     const std::vector<std::string>& Names() const { return names_; }
-    void SetNames(std::vector<std::string> names);
+    void SetNames(SharedLines names);
     void AddEnumStr(const std::string& name);
     void DelEnumStr(int index);
 
@@ -35,5 +35,5 @@ private:
     void NamesChanged();
     void StoreValue(int row, int value);
 
-    std::vector<std::string> names_;
+    SharedLines names_;
 };

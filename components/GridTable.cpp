@@ -71,6 +71,7 @@ std::unique_ptr<TGridTable> TGridTable::CreateCopy(const TGridTable& owner, cons
     copy->helpPicture_ = source.helpPicture_;
     copy->typeChangeQuestion_ = source.typeChangeQuestion_;
     copy->chart_ = source.chart_;
+    copy->columns_.reserve(source.columns_.size());
     for (const auto& column : source.columns_) {
         std::unique_ptr<TColumn> clone = column->Clone(*copy);
         copy->AttachColumn(*clone);
@@ -105,6 +106,12 @@ void TGridTable::SetIdentifier(int identifier)
         if (table != this && table->identifier_ == identifier)
             table->identifier_ = identifier_;
     identifier_ = identifier;
+}
+
+const std::string& TGridTable::TypeChangeQuestion() const
+{
+    static const std::string general = "Changing the type of row %d discards its entered values.";
+    return typeChangeQuestion_.empty() ? general : typeChangeQuestion_;
 }
 
 void TGridTable::SetMinRows(int value)
@@ -158,7 +165,7 @@ TColumn& TGridTable::ReplaceColumn(int index, ColumnKind kind)
     TColumn& old = GetColumn(index);
     std::unique_ptr<TColumn> column = TColumn::Create(*this, kind);
     AttachColumn(*column);
-    column->SetHeading(old.Heading());
+    column->SetHeading(old.heading_);
     column->SetVisible(old.Visible());
     column->SetSameGroup(old.SameGroup());
     TColumn& replaced = *column;
@@ -214,6 +221,8 @@ void TGridTable::SetRowCount(int count)
         CheckInsertable();
     rowCount_ = count;
     for (auto& column : columns_) {
+        if (column->Count() < count)
+            column->ReserveRows(count);
         while (column->Count() > count)
             column->DeleteRow(column->Count() - 1);
         while (column->Count() < count)

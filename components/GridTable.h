@@ -4,6 +4,7 @@
 #include "components/GridTypes.h"
 #include "components/TableDefinition.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     }
     int IndexOf(const TColumn* column) const;
     TColumn& AddColumn(ColumnKind kind) { return InsertColumn(ColCount(), kind); }
+    // Room for `count` columns, for a table built column by column.
+    void ReserveColumns(int count) { columns_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     TColumn& InsertColumn(int index, ColumnKind kind);
     // A new column of `kind` in place of the old, with its headings, Visible and SameGroup.
     TColumn& ReplaceColumn(int index, ColumnKind kind);
@@ -104,7 +107,8 @@ public:
     // Whether a new choice `newType` in column 0 of the row would lose values entered in the row's nested
     // table, and the question that asks the user first ("%d" the row number).
     bool TypeChangeDiscards(int row, int newType) const;
-    const std::string& TypeChangeQuestion() const { return typeChangeQuestion_; }
+    // An empty question is the general one.
+    const std::string& TypeChangeQuestion() const;
     void SetTypeChangeQuestion(std::string text) { typeChangeQuestion_ = std::move(text); }
 
     // The values of another table built from the same definition: row count, cells and nested tables.
@@ -196,7 +200,7 @@ private:
     std::string topLeft_;
     int units_ = 1;
     std::string helpPicture_;
-    std::string typeChangeQuestion_ = "Changing the type of row %d discards its entered values.";
+    std::string typeChangeQuestion_;
     ChartOptions chart_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     TableView* view_ = nullptr;

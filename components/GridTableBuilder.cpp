@@ -194,7 +194,9 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
             Refuse(table, FormatText("the context already holds a table with identifier %d", {table.identifier}));
     }
 
-    std::map<std::string, const TGridTable*> built;
+    // The tables by name, for the templates: the first of a name, as the definitions checked have one each.
+    std::vector<std::pair<std::string_view, const TGridTable*>> built;
+    built.reserve(definitions.size());
     for (std::size_t t = 0; t < definitions.size(); ++t) {
         const TableDef& definition = definitions[t];
         TGridTable* table = tables[t];
@@ -211,10 +213,19 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
         if (!definition.typeChangeQuestion.empty())
             table->SetTypeChangeQuestion(definition.typeChangeQuestion);
         table->SetChart(definition.chart);
+        table->ReserveColumns(table->ColCount() + static_cast<int>(definition.columns.size()));
         for (const ColumnDef& column : definition.columns)
             FillColumn(table->AddColumn(column.kind), column);
-        built.emplace(definition.name, table);
+        built.emplace_back(definition.name, table);
     }
+    const auto byName = [](const auto& entry, std::string_view name) { return entry.first < name; };
+    std::stable_sort(built.begin(), built.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto tableNamed = [&](const std::string& name) {
+        const auto found = std::lower_bound(built.begin(), built.end(), std::string_view(name), byName);
+        if (found == built.end() || found->first != name)
+            throw std::out_of_range("No table definition named " + name);
+        return found->second;
+    };
     for (std::size_t t = 0; t < definitions.size(); ++t) {
         const std::vector<ColumnDef>& columns = definitions[t].columns;
         for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -223,7 +234,7 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
             TGridTableList& templates = tables[t]->Column<TTableColumn>(static_cast<int>(i)).Templates();
             templates.Clear();
             for (const std::string& name : columns[i].templates)
-                templates.AddByIdent(built.at(name)->Identifier());
+                templates.AddByIdent(tableNamed(name)->Identifier());
         }
     }
     for (TGridTable* table : tables)

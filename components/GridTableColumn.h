@@ -43,6 +43,7 @@ public:
     void ButtonClick(int row);
 
 protected:
+    void ReserveRows(int count) override { ReserveRowsIn(values_, count); }
     void InsertRows(int index, int count) override;
     void DeleteRow(int index) override;
     void CopyDefinition(TColumn& target) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/GridTypes.h"
+#include "components/SharedLines.h"
 #include "platform/Real.h"
 
 #include <climits>
@@ -30,11 +31,11 @@ struct ChartOptions {
 // One column. Only the fields of its kind are used.
 struct ColumnDef {
     ColumnKind kind = ColumnKind::Float;
-    std::vector<std::string> headings; // heading lines, top line first
+    SharedLines headings; // heading lines, top line first
     bool visible = true;
     bool sameGroup = false;
 
-    std::vector<std::string> names; // Enum: the choices, numbered from 1
+    SharedLines names; // Enum: the choices, numbered from 1
 
     int intDefault = 0; // Int
     int minimum = INT_MIN;

@@ -6,20 +6,29 @@
 #include "model/PyModels.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace {
 
 GridFamily FamilyOf(std::string_view name)
 {
-    for (const TableDef& def : InputTableDefinitions())
-        if (def.name == name)
-            return def.family;
-    throw EListError("No input table definition named " + std::string(name));
+    // The definitions are fixed, and so is the family of each name.
+    static const std::unordered_map<std::string_view, GridFamily> families = [] {
+        std::unordered_map<std::string_view, GridFamily> byName;
+        for (const TableDef& def : InputTableDefinitions())
+            byName.emplace(def.name, def.family);
+        return byName;
+    }();
+    const auto found = families.find(name);
+    if (found == families.end())
+        throw EListError("No input table definition named " + std::string(name));
+    return found->second;
 }
 
 std::vector<std::unique_ptr<TGridTable>> CreatePyModelTables(GridTableContext& context)
 {
     std::vector<std::unique_ptr<TGridTable>> tables;
+    tables.reserve(OfferedPyModels().size());
     for (const PyModelInfo* model : OfferedPyModels())
         tables.push_back(std::make_unique<TGridTable>(context, FamilyOf(model->tableName)));
     return tables;
@@ -36,22 +45,25 @@ InputTables::InputTables()
 {
     // The tables were created, and so registered with the context, in this order: the definitions must
     // follow it, so that each table takes its own definition.
-    std::vector<std::string> names = {"SoilLayer"};
+    const std::vector<TableDef>& definitions = InputTableDefinitions();
+    std::vector<std::string_view> names;
+    names.reserve(definitions.size());
+    names.emplace_back("SoilLayer");
     for (const PyModelInfo* model : OfferedPyModels())
         names.emplace_back(model->tableName);
     for (const char* name : {KALNO_INPUT_TABLES(KALNO_TABLE_NAME)})
         names.emplace_back(name);
+    all_.reserve(definitions.size());
     all_.push_back(&SoilLayer);
     for (const auto& table : pyModelTables_)
         all_.push_back(table.get());
     KALNO_INPUT_TABLES(KALNO_LIST_TABLE)
 
-    const std::vector<TableDef>& definitions = InputTableDefinitions();
     if (definitions.size() != all_.size())
         throw EListError("The input tables and their definitions differ in number");
     for (std::size_t i = 0; i < all_.size(); ++i)
         if (definitions[i].name != names[i])
-            throw EListError("The input table " + names[i] + " is not in definition order");
+            throw EListError("The input table " + std::string(names[i]) + " is not in definition order");
     // The definitions are fixed: they are checked once, for the first set of tables.
     static const bool checked = (CheckTableDefinitions(definitions), true);
     BuildGridTablesIn(all_, definitions, checked ? DefinitionCheck::AlreadyChecked : DefinitionCheck::Check);

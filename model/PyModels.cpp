@@ -428,12 +428,15 @@ const PyModelInfo* FindPyModel(int code)
     return it == models.end() ? nullptr : &*it;
 }
 
-std::vector<const PyModelInfo*> OfferedPyModels()
+const std::vector<const PyModelInfo*>& OfferedPyModels()
 {
-    std::vector<const PyModelInfo*> offered;
-    for (const PyModelInfo& m : Table())
-        if (*m.tableName)
-            offered.push_back(&m);
+    static const std::vector<const PyModelInfo*> offered = [] {
+        std::vector<const PyModelInfo*> models;
+        for (const PyModelInfo& m : Table())
+            if (*m.tableName)
+                models.push_back(&m);
+        return models;
+    }();
     return offered;
 }
 

@@ -111,7 +111,7 @@ std::span<const PyModelInfo> PyModels();
 const PyModelInfo* FindPyModel(int code);
 // The models the layer table offers (those with a property table), in code order. A layer's code is the
 // number of its choice, so the offered models run from code 1 without a gap.
-std::vector<const PyModelInfo*> OfferedPyModels();
+const std::vector<const PyModelInfo*>& OfferedPyModels();
 // The column of a property in the model's property table; -1 when the model has none.
 int PropertyColumn(const PyModelInfo& model, PyProperty property);
 // The model's name, or "" for a code that names none.

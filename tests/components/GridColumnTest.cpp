@@ -245,6 +245,10 @@ TEST_F(LayerTable, CellAccessorFollowsItsRow)
     table.InsertRowGroup(2);
     EXPECT_EQ(cell.Row(), 6);
     EXPECT_EQ(cell.Float(), 55);
+    table.DeleteRowGroup(0);
+    EXPECT_EQ(cell.Row(), 5);
+    EXPECT_EQ(cell.Float(), 55);
+    EXPECT_EQ(table.GetData(1, 5).Row(), 5);
 }
 
 TEST_F(LayerTable, TopDepthWithoutBottomColumnRefusesRowsBeforeAnyChange)

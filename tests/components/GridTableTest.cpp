@@ -287,6 +287,32 @@ TEST(GridTableCopies, CopyTakesSettingsAndDefinitionsButNoValues)
     EXPECT_EQ(copy->Column<TIntColumn>(1).Maximum(), 9);
 }
 
+// A copy holds its template's headings and choices without a copy of its own; a change on either side leaves
+// the other as it was.
+TEST(GridTableCopies, HeadingsAndChoicesChangeOnOneSideOnly)
+{
+    using Lines = std::vector<std::string>;
+    GridTableContext context;
+    TGridTable holder(context, GridFamily::Plain);
+    TGridTable source(context, GridFamily::Plain);
+    auto& kinds = source.Add<TEnumColumn>();
+    kinds.SetNames({"a", "b"});
+    kinds.SetHeading({"Kind"});
+    std::unique_ptr<TGridTable> copy = TGridTable::CreateCopy(holder, source, 1);
+    auto& copied = copy->Column<TEnumColumn>(0);
+
+    kinds.AddEnumStr("c");
+    kinds.DelEnumStr(0);
+    kinds.SetHeading({"Other"});
+    EXPECT_EQ(copied.Names(), (Lines{"a", "b"}));
+    EXPECT_EQ(copied.Heading(), Lines{"Kind"});
+
+    copied.AddEnumStr("z");
+    EXPECT_EQ(kinds.Names(), (Lines{"b", "c"}));
+    EXPECT_EQ(copied.Names(), (Lines{"a", "b", "z"}));
+    EXPECT_EQ(copy->GetColumn(0).GetEnumStr(2), "z");
+}
+
 TEST(GridTableRows, MinRowsAndRowCountLimits)
 {
     GridTableContext context;
