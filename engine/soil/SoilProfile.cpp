@@ -18,6 +18,15 @@ constexpr Real Degree = Pi / 180;
 
 Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
 
+// ∫ γ' dz from a layer's top down to `end`, γ' linear within the layer.
+Real WeightWithin(const SoilLayerSi& l, Real end)
+{
+    Real thickness = l.bottom - l.top;
+    Real gEnd = thickness > 0 ? Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, (end - l.top) / thickness)
+                              : l.atTop.unitWeight;
+    return 0.5L * (l.atTop.unitWeight + gEnd) * (end - l.top);
+}
+
 // The share of the way from a layer's top to its bottom at depth x, held to the layer.
 Real ShareOf(const SoilLayerSi& l, Real x)
 {
@@ -63,6 +72,16 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthS
       batter_(batter),
       pile_(std::move(pile))
 {
+    // Layers from the top down, each from its top to its bottom, none overlapping the next (as the input checks
+    // have them): each depth lies in one layer's stretch at most, which a bisection finds.
+    ordered_ = true;
+    Real sigma = 0;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const SoilLayerSi& l = layers_[i];
+        ordered_ = ordered_ && l.top <= l.bottom && (i + 1 == layers_.size() || l.bottom <= layers_[i + 1].top);
+        overburdenAtTop_.push_back(sigma);
+        sigma += WeightWithin(l, l.bottom);
+    }
     terms_.resize(layers_.size());
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         const SoilLayerSi& l = layers_[i];
@@ -157,6 +176,15 @@ int SoilProfile::LayerAt(Real x) const
 
 int SoilProfile::LayerBelow(Real x, Real tolerance) const
 {
+    if (ordered_) {
+        // Of ordered layers only the last whose top lies within the tolerance above x can hold it: the bottoms
+        // of those before lie no deeper than that top.
+        const auto after = std::partition_point(layers_.begin(), layers_.end(),
+                                                [&](const SoilLayerSi& l) { return x >= l.top - tolerance; });
+        if (after == layers_.begin() || !(x < (after - 1)->bottom - tolerance))
+            return -1;
+        return static_cast<int>(after - layers_.begin()) - 1;
+    }
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         const SoilLayerSi& l = layers_[i];
         if (x >= l.top - tolerance && x < l.bottom - tolerance)
@@ -167,6 +195,13 @@ int SoilProfile::LayerBelow(Real x, Real tolerance) const
 
 int SoilProfile::LayerAbove(Real x, Real tolerance) const
 {
+    if (ordered_) {
+        const auto after = std::partition_point(layers_.begin(), layers_.end(),
+                                                [&](const SoilLayerSi& l) { return x > l.top + tolerance; });
+        if (after == layers_.begin() || !(x <= (after - 1)->bottom + tolerance))
+            return -1;
+        return static_cast<int>(after - layers_.begin()) - 1;
+    }
     for (std::size_t i = layers_.size(); i-- > 0;) {
         const SoilLayerSi& l = layers_[i];
         if (x > l.top + tolerance && x <= l.bottom + tolerance)
@@ -177,15 +212,20 @@ int SoilProfile::LayerAbove(Real x, Real tolerance) const
 
 Real SoilProfile::Overburden(Real x) const
 {
+    if (ordered_) {
+        // The layers above the one that holds x give their whole weight, summed once from the top down.
+        const auto after = std::partition_point(layers_.begin(), layers_.end(),
+                                                [&](const SoilLayerSi& l) { return !(x <= l.top); });
+        if (after == layers_.begin())
+            return 0;
+        const std::size_t i = static_cast<std::size_t>(after - layers_.begin()) - 1;
+        return overburdenAtTop_[i] + WeightWithin(layers_[i], std::min(x, layers_[i].bottom));
+    }
     Real sigma = 0;
     for (const SoilLayerSi& l : layers_) {
         if (x <= l.top)
             break;
-        Real end = std::min(x, l.bottom);
-        Real thickness = l.bottom - l.top;
-        Real gEnd = thickness > 0 ? Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, (end - l.top) / thickness)
-                                  : l.atTop.unitWeight;
-        sigma += 0.5L * (l.atTop.unitWeight + gEnd) * (end - l.top);
+        sigma += WeightWithin(l, std::min(x, l.bottom));
     }
     return sigma;
 }

@@ -138,6 +138,8 @@ private:
     Real slope_ = 0;
     Real batter_ = 0;
     std::vector<PileWidthSpan> pile_;
+    bool ordered_ = true;
+    std::vector<Real> overburdenAtTop_; // σ'v at each layer's top, where the layers are ordered
     std::vector<LayerTerms> terms_;
     std::vector<Real> equivalentTop_; // per layer, fixed when the profile is made
 };
