@@ -86,6 +86,10 @@ bool SameQuantity(const TColumn& a, const TColumn& b)
 
 void CarryOverEntered(const TGridTable& from, TGridTable& to)
 {
+    // A table with nothing entered, as a row's nested table is until values are written to it, has nothing to
+    // carry over: its headings need not be compared.
+    if (!TableEntered(from))
+        return;
     for (int k = 0; k < to.ColCount(); ++k) {
         TColumn& target = to.GetColumn(k);
         const TColumn* source = SameQuantityIn(from, target);

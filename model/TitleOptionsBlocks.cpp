@@ -13,6 +13,13 @@ namespace {
 const std::array<const char*, 3> DesignCodes = {"AASHTO", "ACI318", "Eurocode2"};
 constexpr std::string_view OppositeDirection = "UseOpppositeDirectionLoadforBatterandSoilMovement";
 
+// Whether the line is the option's name, one blank and the value.
+bool IsFlagLine(std::string_view line, std::string_view name, std::string_view value)
+{
+    return line.size() == name.size() + 1 + value.size() && line.starts_with(name) && line[name.size()] == ' ' &&
+           line.ends_with(value);
+}
+
 // The keywords of option lines, so that a line following "ComputeShearCapacity YES" or
 // "ComputeInteraction YES" is not taken when it is the next option instead of the expected word.
 bool IsOptionLine(const std::string& line)
@@ -146,7 +153,9 @@ void ReadOptionsSection(BlockReadContext& ctx)
         d.UnitsApplied = true;
     };
 
-    for (std::string line = in.readLine(); line != "END OPTIONS"; line = in.readLine()) {
+    // The lines are compared as views, which tell unequal lengths apart before any character.
+    for (std::string text = in.readLine(); text != "END OPTIONS"; text = in.readLine()) {
+        const std::string_view line = text;
         if (line == "Units USCS") units(USCSUnits);
         else if (line == "Units SI") units(SIUnits);
         else if (line == "UseLRFD YES") d.b_UseLRFD = true;
@@ -155,8 +164,8 @@ void ReadOptionsSection(BlockReadContext& ctx)
         else if (line == "UseLayeringCorrection NO") d.b_UseLayeringCorrection = false;
         else if (line == "UseinSoilsofSameType YES") d.b_UseinSoilsofSameType = true;
         else if (line == "UseinSoilsofSameType NO") d.b_UseinSoilsofSameType = false;
-        else if (line == std::string(OppositeDirection) + " YES") d.b_ComputeInterBatterandSoilMovement = true;
-        else if (line == std::string(OppositeDirection) + " NO") d.b_ComputeInterBatterandSoilMovement = false;
+        else if (IsFlagLine(line, OppositeDirection, "YES")) d.b_ComputeInterBatterandSoilMovement = true;
+        else if (IsFlagLine(line, OppositeDirection, "NO")) d.b_ComputeInterBatterandSoilMovement = false;
         else if (line == "ComputeEIOnly YES") d.i_AnalysisType = AnalysisType::SectionEIOnly;
         else if (line == "ComputeEIOnly NO") d.i_AnalysisType = AnalysisType::Lateral;
         else if (line == "Loading STATIC") {
@@ -223,7 +232,7 @@ void ReadOptionsSection(BlockReadContext& ctx)
             ctx.messages.Message(ReadMessageKind::Error,
                                  "An unrecognizable entry was encountered when reading the Options section in the "
                                  "data file.\r\rThe unrecognizable line is:\r\r" +
-                                     line +
+                                     text +
                                      "\r\rThis error may be corrected by manually editing the data file and "
                                      "following the correct input formats.");
     }
