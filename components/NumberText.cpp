@@ -267,8 +267,10 @@ struct QuickDigits {
         return false;
     const auto low = static_cast<std::uint32_t>(rounded % 100'000'000);
     const auto high = static_cast<std::uint32_t>(rounded / 100'000'000);
-    const DigitWord sixteen = (precision <= 12 ? FourDigitsAfterZeros(high) : EightDigits(high)) |
-                              (DigitWord(EightDigits(low)) << 64);
+    const std::uint64_t leading = precision <= 8    ? static_cast<std::uint64_t>(ZeroDigits16)
+                                  : precision <= 12 ? FourDigitsAfterZeros(high)
+                                                    : EightDigits(high);
+    const DigitWord sixteen = leading | (DigitWord(EightDigits(low)) << 64);
     q.text = precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
     q.pointPosition = exponent + precision;
     q.negative = layout.negative;

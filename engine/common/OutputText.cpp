@@ -30,6 +30,46 @@ char* WriteNumber(char* at, Real value, int precision)
     return WriteGeneral(at, layout, precision, '.');
 }
 
+// The widest field that is written in place; wider ones are padded by the string.
+constexpr int WidestGatheredField = 64;
+// The room WriteField takes at `at`: the field and, beyond it, the number before it moves into place.
+constexpr std::size_t FieldRoom = WidestGatheredField + GeneralTextRoom;
+
+// The number right-aligned in a field of `width` (at most WidestGatheredField) characters at `at`, which has room
+// for FieldRoom; returns its end. The number is written beyond the field and moved into place behind the
+// blanks, by copies of a fixed length: its text at the engine's precisions is shorter than the copy.
+char* WriteField(char* at, Real value, int width, int precision)
+{
+    char* const number = at + WidestGatheredField;
+    const int length = static_cast<int>(WriteNumber(number, value, precision) - number);
+    const int padding = std::max(width - length, 0);
+    char moved[32];
+    static_assert(sizeof moved <= GeneralTextRoom);
+    std::memcpy(moved, number, sizeof moved);
+    std::memset(at, ' ', WidestGatheredField);
+    std::memcpy(at + padding, moved, sizeof moved);
+    return at + padding + length;
+}
+
+// A line of the pieces `write` makes of the values, each in at most `room` characters, gathered apart and
+// appended to the text at once (in parts, should it outgrow the buffer).
+template <class Write>
+void GatherLine(std::string& text, std::initializer_list<Real> values, std::size_t room, Write write)
+{
+    char line[16 * GeneralTextRoom];
+    char* at = line;
+    for (const Real* v = values.begin(); v != values.end(); ++v) {
+        if (at + room + 2 > line + sizeof line) {
+            text.append(line, at);
+            at = line;
+        }
+        at = write(at, *v, v == values.begin());
+    }
+    *at++ = '\r';
+    *at++ = '\n';
+    text.append(line, at);
+}
+
 // Set once the spare storage is destroyed at exit (or when the library is unloaded): later texts let their
 // storage go. Trivially destructible, so that it can still be read then.
 constinit std::atomic<bool> sparesGone{false};
@@ -108,19 +148,15 @@ std::string OutputText::Field(Real value, int width, int precision)
 
 void OutputText::AppendField(std::string& out, Real value, int width, int precision)
 {
-    // The number is written behind room for its blanks, which then go in front of it.
-    constexpr int Blanks = 64;
-    char text[Blanks + GeneralTextRoom];
-    char* const number = text + Blanks;
-    char* const end = WriteNumber(number, value, precision);
-    const int padding = std::max(width - static_cast<int>(end - number), 0);
-    if (padding > Blanks) {
-        out.append(static_cast<std::size_t>(padding), ' ');
-        out.append(number, end);
+    if (width <= WidestGatheredField) {
+        char field[FieldRoom];
+        out.append(field, WriteField(field, value, width, precision));
         return;
     }
-    std::memset(number - padding, ' ', static_cast<std::size_t>(padding));
-    out.append(number - padding, end);
+    char number[GeneralTextRoom];
+    char* const end = WriteNumber(number, value, precision);
+    out.append(static_cast<std::size_t>(std::max(width - static_cast<int>(end - number), 0)), ' ');
+    out.append(number, end);
 }
 
 std::string OutputText::Field(std::string_view text, int width)
@@ -178,21 +214,24 @@ void OutputText::Reserve(std::size_t bytes)
 
 OutputText& OutputText::Words(std::initializer_list<Real> values)
 {
-    // The line is gathered apart and goes into the text at once.
-    char line[16 * GeneralTextRoom];
-    char* at = line;
-    for (const Real* v = values.begin(); v != values.end(); ++v) {
-        if (at + 1 + GeneralTextRoom + 2 > line + sizeof line) {
-            text_.append(line, at);
-            at = line;
-        }
-        if (v != values.begin())
+    GatherLine(text_, values, 1 + GeneralTextRoom, [](char* at, Real value, bool first) {
+        if (!first)
             *at++ = ' ';
-        at = WriteNumber(at, *v, 12);
+        return WriteNumber(at, value, 12);
+    });
+    return *this;
+}
+
+OutputText& OutputText::Fields(std::initializer_list<Real> values, int width, int precision)
+{
+    if (width > WidestGatheredField) {
+        std::string line;
+        for (const Real value : values)
+            AppendField(line, value, width, precision);
+        return Line(line);
     }
-    *at++ = '\r';
-    *at++ = '\n';
-    text_.append(line, at);
+    GatherLine(text_, values, FieldRoom,
+               [width, precision](char* at, Real value, bool) { return WriteField(at, value, width, precision); });
     return *this;
 }
 

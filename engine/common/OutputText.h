@@ -30,7 +30,10 @@ public:
     ~OutputText();
 
     OutputText& Line(std::string_view text = {});
+    // A line of twelve-digit number words one blank apart.
     OutputText& Words(std::initializer_list<Real> values);
+    // A line of numbers each right-aligned in a field of `width` characters, as AppendField writes them.
+    OutputText& Fields(std::initializer_list<Real> values, int width, int precision = 6);
     // The text of another writer, lines and all.
     OutputText& Append(const OutputText& other);
     const std::string& str() const { return text_; }

@@ -42,12 +42,15 @@ Labels LabelsFor(int units)
     return {"m", "m", "kN-m", "kN", "kN/m", "kN-m2", "kN/m2", "kPa", "kPa", "kN/m3", "kN/m3", "mm", "mm", 1};
 }
 
+// The report's tables: numbers of five digits in fields of 13 characters.
+constexpr int FieldWidth = 13;
+constexpr int FieldDigits = 5;
+
 std::string N(Real v) { return OutputText::Number(v, 6); }
-void AppendF(std::string& line, Real v, int width = 13) { OutputText::AppendField(line, v, width, 5); }
-std::string F(Real v, int width = 13)
+std::string F(Real v, int width = FieldWidth)
 {
     std::string field;
-    AppendF(field, v, width);
+    OutputText::AppendField(field, v, width, FieldDigits);
     return field;
 }
 std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
@@ -238,23 +241,20 @@ void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in,
                  T(std::string("M ") + l.moment) + T(std::string("V ") + l.force) + T(std::string("p ") + l.lineLoad) +
                  T(std::string("Es ") + l.modulus) + T(std::string("EI ") + l.ei));
         std::size_t step = static_cast<std::size_t>(std::max(1, in.linePrintingIncrement));
-        std::string line;
-        for (std::size_t i = 0; i < r.x.size(); i += step) {
-            line.clear();
-            for (Real v : {r.x[i] / l.depthFactor, r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment,
-                           r.ShearAt(i) / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
-                           r.ei[i] / u.stiffnessEI})
-                AppendF(line, v);
-            out.Line(line);
-        }
+        for (std::size_t i = 0; i < r.x.size(); i += step)
+            out.Fields({r.x[i] / l.depthFactor, r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment,
+                        r.ShearAt(i) / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
+                        r.ei[i] / u.stiffnessEI},
+                       FieldWidth, FieldDigits);
     }
     if (!outcome.topDeflectionRows.empty()) {
         out.Line("  Pile-head deflection against pile length:");
         out.Line(T(std::string("length ") + l.depth) + T(std::string("y top ") + l.length) +
                  T(std::string("M max ") + l.moment) + T(std::string("V max ") + l.force));
         for (const TopDeflectionRow& row : outcome.topDeflectionRows)
-            out.Line(F(row.length / l.depthFactor) + F(row.headDeflection / u.length) + F(row.maxMoment / u.moment) +
-                     F(row.maxShear / u.force));
+            out.Fields({row.length / l.depthFactor, row.headDeflection / u.length, row.maxMoment / u.moment,
+                        row.maxShear / u.force},
+                       FieldWidth, FieldDigits);
     }
     out.Line();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,6 +47,32 @@ TEST(OutputText, FieldsPadOnTheLeft)
     OutputText::AppendField(line, -123456789.0L, 8, 5);
     EXPECT_EQ(line, "|     2.5-1.2346E8");
     EXPECT_EQ(OutputText::Field(0.00012345678L, 13, 5), "   0.00012346");
+}
+
+// A line of fields is each number padded on the left to the width, a number longer than the width taking the
+// room it needs, in lines of any length and fields of any width.
+TEST(OutputText, LinesOfFieldsPadEachNumberOnTheLeft)
+{
+    OutputText text;
+    text.Fields({2.5L, -123456789.0L, 0.0L, -1.0L / 3.0L}, 8, 5);
+    text.Fields({1e-7L}, 3, 5);
+    text.Fields({}, 13, 5);
+    EXPECT_EQ(text.str(), "     2.5-1.2346E8       0-0.33333\r\n1E-7\r\n\r\n");
+
+    for (const int width : {13, 64, 65, 90}) {
+        SCOPED_TRACE(width);
+        OutputText wide;
+        wide.Fields({-1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L, -1.23456789012e-100L,
+                     7.0L, -1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L,
+                     -1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L, -1.23456789012e-100L, 7.0L},
+                    width, 12);
+        const std::string pair = std::string(static_cast<std::size_t>(std::max(width - 19, 0)), ' ') +
+                                 "-1.23456789012E-100" + std::string(static_cast<std::size_t>(width - 1), ' ') + "7";
+        std::string expected;
+        for (int i = 0; i < 10; ++i)
+            expected += pair;
+        EXPECT_EQ(wide.str(), expected + "\r\n");
+    }
 }
 
 // One line of `value` as many times as the sequence is long.

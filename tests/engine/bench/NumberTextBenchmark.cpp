@@ -47,19 +47,20 @@ void PlotWords(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size() / 15 * 15));
 }
 
-// Fields of 13 characters with five digits, as the report's tables.
+// Lines of eight fields of 13 characters with five digits, as the report's tables.
 void ReportFields(benchmark::State& state)
 {
     const std::vector<Real> values = ResultLikeValues();
-    std::string line;
-    line.reserve(values.size() * 14);
     for (auto _ : state) {
-        line.clear();
-        for (const Real v : values)
-            OutputText::AppendField(line, v, 13, 5);
-        benchmark::DoNotOptimize(line.data());
+        OutputText out;
+        out.Reserve(values.size() * 14);
+        for (std::size_t i = 0; i + 8 <= values.size(); i += 8) {
+            const Real* v = values.data() + i;
+            out.Fields({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, 13, 5);
+        }
+        benchmark::DoNotOptimize(out.str().data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size() / 8 * 8));
 }
 
 } // namespace
