@@ -6,7 +6,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -77,36 +79,47 @@ public:
     }
     ~Pool()
     {
+        std::vector<Helper*> sleeping;
         {
             std::lock_guard<std::mutex> guard(lock_);
             stopping_ = true;
+            sleeping.swap(idle_);
         }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            t.join();
+        for (Helper* h : sleeping)
+            h->wake.release();
+        for (const std::unique_ptr<Helper>& h : helpers_)
+            h->thread.join();
     }
 
     // Runs the job on the caller and up to `helpers` threads of the pool.
     void Run(Job& job, int helpers)
     {
-        int wakes = 0;
+        Helper* first = nullptr;
         {
             std::lock_guard<std::mutex> guard(lock_);
             // A system that refuses more threads leaves the work to those there are.
             try {
-                while (threads_.size() < static_cast<std::size_t>(helpers)) {
-                    threads_.emplace_back([this] { Serve(); });
-                    ++idle_;
+                while (helpers_.size() < static_cast<std::size_t>(helpers)) {
+                    auto h = std::make_unique<Helper>();
+                    Helper& helper = *h;
+                    helpers_.push_back(std::move(h));
+                    try {
+                        helper.thread = std::thread([this, &helper] { Serve(helper); });
+                    } catch (...) {
+                        helpers_.pop_back();
+                        throw;
+                    }
                 }
             } catch (const std::system_error&) {
             }
             job.helpersWanted = helpers;
             open_.push_back(&job);
-            wakes = std::min(helpers, idle_);
+            first = TakeIdle();
         }
-        // As many threads as the job takes, not every idle one: the others would only wake to find it taken.
-        for (int w = 0; w < wakes; ++w)
-            wake_.notify_one();
+        // One thread, and each thread that joins wakes the next while the job takes more: waking a thread is a
+        // system call, which the caller would otherwise make for every helper before it starts on its own share.
+        if (first)
+            first->wake.release();
         job.RunAs(0);
         std::unique_lock<std::mutex> guard(lock_);
         // Helpers that look from now on find nothing to join.
@@ -115,9 +128,26 @@ public:
     }
 
 private:
+    // A thread of the pool, woken by its own semaphore: a wake given to a thread is never taken by another, nor
+    // lost when given before the thread sleeps.
+    struct Helper {
+        std::binary_semaphore wake{0};
+        std::thread thread;
+    };
+
     Pool() = default;
 
-    void Serve()
+    // Called under the lock: an idle thread, no longer counted idle, for the caller to wake.
+    Helper* TakeIdle()
+    {
+        if (idle_.empty())
+            return nullptr;
+        Helper* h = idle_.back();
+        idle_.pop_back();
+        return h;
+    }
+
+    void Serve(Helper& self)
     {
         std::unique_lock<std::mutex> guard(lock_);
         for (;;) {
@@ -125,29 +155,32 @@ private:
                 return;
             const auto found = std::find_if(open_.begin(), open_.end(), [](const Job* j) { return j->Open(); });
             if (found == open_.end()) {
-                wake_.wait(guard);
+                idle_.push_back(&self);
+                guard.unlock();
+                self.wake.acquire();
+                guard.lock();
                 continue;
             }
             Job& job = **found;
-            --idle_;
             const int worker = ++job.helpersJoined;
             ++job.helpersActive;
+            Helper* next = job.Open() ? TakeIdle() : nullptr;
             guard.unlock();
+            if (next)
+                next->wake.release();
             job.RunAs(worker);
             guard.lock();
-            ++idle_;
             // The caller waits under the lock: the job outlives this notification.
             if (--job.helpersActive == 0)
-                job.finished.notify_one();
+                job.finished.notify_all();
         }
     }
 
     std::mutex lock_;
-    std::condition_variable wake_;
+    std::vector<std::unique_ptr<Helper>> helpers_;
+    std::vector<Helper*> idle_;
     std::vector<Job*> open_;
-    int idle_ = 0;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
 };
 
 } // namespace
