@@ -96,8 +96,9 @@ Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
 
 namespace py_shapes {
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T SoftClay::P(T y) const
+[[gnu::always_inline]] inline T SoftClayOf<R>::P(T y) const
 {
     const T pu = static_cast<T>(this->pu), y50 = static_cast<T>(this->y50),
             a = static_cast<T>(depthOverTransition);
@@ -117,10 +118,12 @@ template <class T>
     return plateau + (residual - plateau) * (ratio - 3) / 12;
 }
 
-Real SoftClay::FullyMobilised(Real) const { return (cyclic ? 15 : 8) * y50; }
+template <class R>
+Real SoftClayOf<R>::FullyMobilised(Real) const { return (cyclic ? 15 : 8) * y50; }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T StiffClay::P(T y) const
+[[gnu::always_inline]] inline T StiffClayOf<R>::P(T y) const
 {
     const T pu = static_cast<T>(this->pu), y50 = static_cast<T>(this->y50), k = static_cast<T>(initialModulus);
     if (pu <= 0 || y50 <= 0)
@@ -130,10 +133,12 @@ template <class T>
     return k > 0 ? std::min(k * y, p) : p;
 }
 
-Real StiffClay::FullyMobilised(Real) const { return 16 * y50; }
+template <class R>
+Real StiffClayOf<R>::FullyMobilised(Real) const { return 16 * y50; }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T StiffClayFreeWater::P(T y) const
+[[gnu::always_inline]] inline T StiffClayFreeWaterOf<R>::P(T y) const
 {
     const T pu = static_cast<T>(pc), y50 = static_cast<T>(this->y50), a = static_cast<T>(factorA),
             k = static_cast<T>(initialModulus);
@@ -162,13 +167,15 @@ template <class T>
     return std::max(T(0), std::min(k * y, q));
 }
 
-Real StiffClayFreeWater::FullyMobilised(Real) const
+template <class R>
+Real StiffClayFreeWaterOf<R>::FullyMobilised(Real) const
 {
     return cyclic ? 1.8L * 4.1L * factorA * y50 : 18 * factorA * y50;
 }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T ApiSand::P(T y) const
+[[gnu::always_inline]] inline T ApiSandOf<R>::P(T y) const
 {
     const T apu = static_cast<T>(factorA) * static_cast<T>(pu), k = static_cast<T>(initialModulus);
     if (apu <= 0)
@@ -176,14 +183,16 @@ template <class T>
     return apu * std::tanh(k * y / apu);
 }
 
-Real ApiSand::FullyMobilised(Real fallback) const
+template <class R>
+Real ApiSandOf<R>::FullyMobilised(Real fallback) const
 {
     // tanh(3) = 0.995: the curve is within half a percent of A pu there.
     return initialModulus > 0 ? 3 * factorA * pu / initialModulus : fallback;
 }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T ReeseSand::P(T y) const
+[[gnu::always_inline]] inline T ReeseSandOf<R>::P(T y) const
 {
     const T pu = static_cast<T>(this->pu), pmValue = static_cast<T>(pm), ymValue = static_cast<T>(ym),
             yu = static_cast<T>(this->yu), k = static_cast<T>(initialModulus);
@@ -203,8 +212,9 @@ template <class T>
     return std::min(line, q);
 }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T LiquefiedSand::P(T y) const
+[[gnu::always_inline]] inline T LiquefiedSandOf<R>::P(T y) const
 {
     const T a = static_cast<T>(this->a), rollinsB = static_cast<T>(b), rollinsC = static_cast<T>(c),
             yu = static_cast<T>(limit), pu = static_cast<T>(residualPu), y50 = static_cast<T>(residualY50);
@@ -215,38 +225,44 @@ template <class T>
     return p;
 }
 
-Real LiquefiedSand::Ultimate() const { return residualPu > 0 ? std::min(residualPu, limit) : limit; }
+template <class R>
+Real LiquefiedSandOf<R>::Ultimate() const { return residualPu > 0 ? std::min(residualPu, limit) : limit; }
 
-Real LiquefiedSand::FullyMobilised(Real) const
+template <class R>
+Real LiquefiedSandOf<R>::FullyMobilised(Real) const
 {
     // Where the Rollins curve reaches its limit, or the residual curve its pu if that comes first.
     Real reached = 0.001L * std::pow(limit / (1000 * a), 1 / c) / b;
     return residualPu > 0 && residualY50 > 0 ? std::min(reached, 8 * residualY50) : reached;
 }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T StrongRock::P(T y) const
+[[gnu::always_inline]] inline T StrongRockOf<R>::P(T y) const
 {
     const T k = static_cast<T>(initialModulus), a = static_cast<T>(slope), pmValue = static_cast<T>(pm),
             ymValue = static_cast<T>(ym), pu = static_cast<T>(this->pu);
     return std::min({k * y, pmValue + a * (y - ymValue), pu});
 }
 
+template <class R>
 template <class T>
-[[gnu::always_inline]] inline T UserPoints::P(T y) const
+[[gnu::always_inline]] inline T UserPointsOf<R>::P(T y) const
 {
     const T share = static_cast<T>(t);
     return (1 - share) * static_cast<T>(InterpolateCurve(*top, y)) + share * static_cast<T>(InterpolateCurve(*bottom, y));
 }
 
-Real UserPoints::Ultimate() const
+template <class R>
+Real UserPointsOf<R>::Ultimate() const
 {
     Real atTop = top->empty() ? 0 : top->back().p;
     Real atBottom = bottom->empty() ? 0 : bottom->back().p;
     return (1 - t) * atTop + t * atBottom;
 }
 
-Real UserPoints::FullyMobilised(Real fallback) const
+template <class R>
+Real UserPointsOf<R>::FullyMobilised(Real fallback) const
 {
     Real atTop = top->empty() ? 0 : top->back().y;
     Real atBottom = bottom->empty() ? 0 : bottom->back().y;
@@ -261,18 +277,70 @@ Real PyCurve::P(Real y) const
     return std::visit([y](const auto& shape) { return shape.P(std::fabs(y)); }, shape_);
 }
 
+namespace {
+
+// A shape of the terms of type Of<R>, in either arithmetic.
+template <class S, template <class> class Of>
+constexpr bool IsShape = std::is_same_v<S, Of<Real>> || std::is_same_v<S, Of<double>>;
+
+// The shape with its terms rounded to double.
+py_shapes::NoSoil InDouble(const py_shapes::NoSoil& s) { return s; }
+py_shapes::SoftClayOf<double> InDouble(const py_shapes::SoftClay& s)
+{
+    return {double(s.pu), double(s.y50), s.cyclic, double(s.depthOverTransition)};
+}
+py_shapes::StiffClayOf<double> InDouble(const py_shapes::StiffClay& s)
+{
+    return {double(s.pu), double(s.y50), double(s.initialModulus)};
+}
+py_shapes::StiffClayFreeWaterOf<double> InDouble(const py_shapes::StiffClayFreeWater& s)
+{
+    return {double(s.pc), double(s.y50), double(s.factorA), s.cyclic, double(s.initialModulus)};
+}
+py_shapes::ApiSandOf<double> InDouble(const py_shapes::ApiSand& s)
+{
+    return {double(s.pu), double(s.factorA), double(s.initialModulus)};
+}
+py_shapes::ReeseSandOf<double> InDouble(const py_shapes::ReeseSand& s)
+{
+    return {double(s.pu), double(s.pm), double(s.ym), double(s.yu), double(s.initialModulus)};
+}
+py_shapes::LiquefiedSandOf<double> InDouble(const py_shapes::LiquefiedSand& s)
+{
+    return {double(s.a), double(s.b), double(s.c), double(s.limit), double(s.residualPu), double(s.residualY50)};
+}
+py_shapes::StrongRockOf<double> InDouble(const py_shapes::StrongRock& s)
+{
+    return {double(s.initialModulus), double(s.slope), double(s.pm), double(s.ym), double(s.pu), double(s.yu)};
+}
+py_shapes::LinearOf<double> InDouble(const py_shapes::Linear& s) { return {double(s.modulus)}; }
+py_shapes::UserPointsOf<double> InDouble(const py_shapes::UserPoints& s) { return {s.top, s.bottom, double(s.t)}; }
+
+} // namespace
+
+PyCurve::PyCurve(const Shape& shape)
+    : inDouble_(std::visit([](const auto& s) -> ShapeOf<double> { return InDouble(s); }, shape)), shape_(shape)
+{
+}
+
 template <class T>
 T PyCurve::SecantIn(T y, T yFloor) const
 {
     y = std::max(std::fabs(y), yFloor);
+    const auto& shapes = [this]() -> const auto& {
+        if constexpr (std::is_same_v<T, double>)
+            return inDouble_;
+        else
+            return shape_;
+    }();
     return std::visit(
         [y](const auto& shape) -> T {
             using S = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<S, py_shapes::NoSoil>) {
                 return 0;
-            } else if constexpr (std::is_same_v<S, py_shapes::Linear>) {
+            } else if constexpr (IsShape<S, py_shapes::LinearOf>) {
                 return static_cast<T>(shape.modulus);
-            } else if constexpr (std::is_same_v<S, py_shapes::ApiSand>) {
+            } else if constexpr (IsShape<S, py_shapes::ApiSandOf>) {
                 // tanh(u)/u tends to 1: the exact limit keeps the modulus finite and smooth for tiny deflections.
                 const T apu = static_cast<T>(shape.factorA) * static_cast<T>(shape.pu),
                         k = static_cast<T>(shape.initialModulus);
@@ -284,7 +352,7 @@ T PyCurve::SecantIn(T y, T yFloor) const
                 return y > 0 ? shape.P(y) / y : 0;
             }
         },
-        shape_);
+        shapes);
 }
 
 Real PyCurve::Secant(Real y, Real yFloor) const { return SecantIn(y, yFloor); }

@@ -16,7 +16,8 @@ Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
 
 // The shapes of p-y curve, each with its own terms: p(y) for y >= 0 in the arithmetic T, the ultimate
 // resistance and the deflection at which the curve reaches it. The laws of PyCurve's constructors say what
-// each term is.
+// each term is. A shape holds its terms in the extended real; a copy in double (R) serves the secants the
+// iteration evaluates in double, with each term rounded to double once rather than at every evaluation.
 namespace py_shapes {
 
 struct NoSoil {
@@ -26,104 +27,122 @@ struct NoSoil {
     Real FullyMobilised(Real fallback) const { return fallback; }
 };
 
-struct SoftClay {
-    Real pu = 0;
-    Real y50 = 0;
+template <class R>
+struct SoftClayOf {
+    R pu = 0;
+    R y50 = 0;
     bool cyclic = false;
-    Real depthOverTransition = 0;
+    R depthOverTransition = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return pu; }
     Real FullyMobilised(Real fallback) const;
 };
+using SoftClay = SoftClayOf<Real>;
 
-struct StiffClay {
-    Real pu = 0;
-    Real y50 = 0;
-    Real initialModulus = 0;
+template <class R>
+struct StiffClayOf {
+    R pu = 0;
+    R y50 = 0;
+    R initialModulus = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return pu; }
     Real FullyMobilised(Real fallback) const;
 };
+using StiffClay = StiffClayOf<Real>;
 
-struct StiffClayFreeWater {
-    Real pc = 0;
-    Real y50 = 0;
-    Real factorA = 0;
+template <class R>
+struct StiffClayFreeWaterOf {
+    R pc = 0;
+    R y50 = 0;
+    R factorA = 0;
     bool cyclic = false;
-    Real initialModulus = 0;
+    R initialModulus = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return pc; }
     Real FullyMobilised(Real fallback) const;
 };
+using StiffClayFreeWater = StiffClayFreeWaterOf<Real>;
 
-struct ApiSand {
-    Real pu = 0;
-    Real factorA = 0;
-    Real initialModulus = 0;
+template <class R>
+struct ApiSandOf {
+    R pu = 0;
+    R factorA = 0;
+    R initialModulus = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return factorA * pu; }
     Real FullyMobilised(Real fallback) const;
 };
+using ApiSand = ApiSandOf<Real>;
 
-struct ReeseSand {
-    Real pu = 0;
-    Real pm = 0;
-    Real ym = 0;
-    Real yu = 0;
-    Real initialModulus = 0;
+template <class R>
+struct ReeseSandOf {
+    R pu = 0;
+    R pm = 0;
+    R ym = 0;
+    R yu = 0;
+    R initialModulus = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return pu; }
     Real FullyMobilised(Real) const { return yu; }
 };
+using ReeseSand = ReeseSandOf<Real>;
 
-struct LiquefiedSand {
-    Real a = 0; // A Pd
-    Real b = 0;
-    Real c = 0;
-    Real limit = 0; // N/m
-    Real residualPu = 0;
-    Real residualY50 = 0;
+template <class R>
+struct LiquefiedSandOf {
+    R a = 0; // A Pd
+    R b = 0;
+    R c = 0;
+    R limit = 0; // N/m
+    R residualPu = 0;
+    R residualY50 = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const;
     Real FullyMobilised(Real fallback) const;
 };
+using LiquefiedSand = LiquefiedSandOf<Real>;
 
-struct StrongRock {
-    Real initialModulus = 0; // 2000 su
-    Real slope = 0;          // 100 su
-    Real pm = 0;
-    Real ym = 0;
-    Real pu = 0;
-    Real yu = 0;
+template <class R>
+struct StrongRockOf {
+    R initialModulus = 0; // 2000 su
+    R slope = 0;          // 100 su
+    R pm = 0;
+    R ym = 0;
+    R pu = 0;
+    R yu = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const { return pu; }
     Real FullyMobilised(Real) const { return yu; }
 };
+using StrongRock = StrongRockOf<Real>;
 
-struct Linear {
-    Real modulus = 0;
+template <class R>
+struct LinearOf {
+    R modulus = 0;
     template <class T>
     T P(T y) const { return static_cast<T>(modulus) * y; }
     Real Ultimate() const { return 0; }
     Real FullyMobilised(Real fallback) const { return fallback; }
 };
+using Linear = LinearOf<Real>;
 
-struct UserPoints {
+template <class R>
+struct UserPointsOf {
     const std::vector<PyPoint>* top = nullptr;
     const std::vector<PyPoint>* bottom = nullptr;
-    Real t = 0;
+    R t = 0;
     template <class T>
     T P(T y) const;
     Real Ultimate() const;
     Real FullyMobilised(Real fallback) const;
 };
+using UserPoints = UserPointsOf<Real>;
 
 } // namespace py_shapes
 
@@ -191,14 +210,17 @@ public:
     Real FullyMobilised(Real fallback) const;
 
 private:
-    using Shape = std::variant<py_shapes::NoSoil, py_shapes::SoftClay, py_shapes::StiffClay,
-                               py_shapes::StiffClayFreeWater, py_shapes::ApiSand, py_shapes::ReeseSand,
-                               py_shapes::LiquefiedSand, py_shapes::StrongRock, py_shapes::Linear,
-                               py_shapes::UserPoints>;
-    explicit PyCurve(Shape shape) : shape_(shape) {}
+    template <class R>
+    using ShapeOf = std::variant<py_shapes::NoSoil, py_shapes::SoftClayOf<R>, py_shapes::StiffClayOf<R>,
+                                 py_shapes::StiffClayFreeWaterOf<R>, py_shapes::ApiSandOf<R>,
+                                 py_shapes::ReeseSandOf<R>, py_shapes::LiquefiedSandOf<R>,
+                                 py_shapes::StrongRockOf<R>, py_shapes::LinearOf<R>, py_shapes::UserPointsOf<R>>;
+    using Shape = ShapeOf<Real>;
+    explicit PyCurve(const Shape& shape);
     template <class T>
     T SecantIn(T y, T yFloor) const;
 
+    ShapeOf<double> inDouble_; // first: the iteration in double reads it alone
     Shape shape_;
 };
 
