@@ -16,4 +16,9 @@ int SolveWorkersFor(std::size_t cases, std::size_t nodes)
     return static_cast<int>(std::min<std::size_t>(cases, static_cast<std::size_t>(AvailableProcessors())));
 }
 
+int WorkersForEach(std::size_t items)
+{
+    return items < 2 ? 1 : AvailableProcessors();
+}
+
 } // namespace kalno::engine

@@ -16,4 +16,8 @@ int WorkersFor(std::size_t nodeRows);
 // tens of microseconds) pays already for a few cases of a short pile.
 int SolveWorkersFor(std::size_t cases, std::size_t nodes);
 
+// Threads worth starting for `items` pieces of work that each pay for a thread (a section's moment-curvature
+// curve): one for a single piece, without asking the system for its processors, else the available processors.
+int WorkersForEach(std::size_t items);
+
 } // namespace kalno::engine

@@ -81,7 +81,7 @@ SectionCurves ComputeSectionCurves(const AnalysisData& data, const std::vector<s
     }
     // Through the shared worker pool: it keeps to the process's processors, refuses no work when the system
     // will not start threads, and carries a curve's exception back to the caller.
-    ForEachIndex(jobs.size(), AvailableProcessors(), [&](int, std::size_t j) {
+    ForEachIndex(jobs.size(), WorkersForEach(jobs.size()), [&](int, std::size_t j) {
         const Job& job = jobs[j];
         const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(data.sections[job.section].fibers)];
         const Real thrust = thrusts[job.section][job.level];

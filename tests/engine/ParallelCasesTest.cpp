@@ -37,6 +37,9 @@ TEST(ParallelCases, WorkerCountsOfTheEngine)
 {
     EXPECT_EQ(WorkersFor(12 * 101), 1);
     EXPECT_EQ(WorkersFor(12 * 201), AvailableProcessors());
+    EXPECT_EQ(WorkersForEach(0), 1);
+    EXPECT_EQ(WorkersForEach(1), 1);
+    EXPECT_EQ(WorkersForEach(2), AvailableProcessors());
     // A thread per case for a few cases of a short pile; never more threads than cases or processors.
     const int processors = AvailableProcessors();
     const struct {
