@@ -149,7 +149,9 @@ inline bool RoundToDecimalDigitsQuickly(std::uint64_t m, int e, int precision, s
     const int shift = -e - PowerOfTenExponent(scale) - 1;
     if (shift > 63)
         return false;
-    const Wide shifted = product >> shift;
+    // The shift lies between 3 and 63 (the value times 10^scale is at least about 1 and below 2^60); said so,
+    // it takes no test of its size.
+    const Wide shifted = product >> (shift & 63);
     const auto fraction = static_cast<std::uint64_t>(shifted);
     constexpr std::uint64_t Half = std::uint64_t(1) << 63;
     if (fraction - (Half - 1) <= 1)

@@ -5,6 +5,8 @@
 #include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -222,22 +224,39 @@ constexpr DigitWord ZeroDigits16 = RepeatedByte('0');
 
 constexpr DigitWord LowBytes(int count) { return count >= 16 ? ~DigitWord(0) : (DigitWord(1) << (8 * count)) - 1; }
 
+// LowBytes looked up, for counts the text decides.
+constexpr auto LowBytesOf = [] {
+    std::array<DigitWord, 17> masks{};
+    for (int count = 0; count <= 16; ++count)
+        masks[static_cast<std::size_t>(count)] = LowBytes(count);
+    return masks;
+}();
+
 void Store(char* at, DigitWord word) { std::memcpy(at, &word, sizeof word); }
 
-// The eight digits of v < 10^8 as text, the first in the lowest byte: two halves of four digits in 32-bit lanes,
-// split into pairs and then into digits in 16-bit and 8-bit lanes, dividing by multiplications (x * 10486 >> 20
-// is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100).
-[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint32_t v)
+// The sixteen digits of v < 10^16 as text, leading zeros and all, the first in the lowest byte: four groups of
+// four digits in 16-bit lanes of a vector, split into pairs and the pairs into digits by multiplications that
+// keep the high half (x * 5243 >> 19 is x / 100 below 10^4, x * 6554 >> 16 is x / 10 below 100), all groups
+// at once. Only the groups that `precision` digits reach are formed.
+[[gnu::always_inline]] inline DigitWord SixteenDigits(std::uint64_t v, int precision)
 {
-    const std::uint64_t halves = (v / 10'000) | (static_cast<std::uint64_t>(v % 10'000) << 32);
-    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F'0000007FULL;
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000FULL;
-    const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
-    return digits + 0x30303030'30303030ULL;
+    const std::uint64_t high = precision <= 8 ? 0 : v / 100'000'000;
+    const std::uint64_t low = precision <= 8 ? v : v % 100'000'000;
+    const std::uint64_t groups = (precision <= 12 ? 0 : high / 10'000) | (high % 10'000) << 16 | (low / 10'000) << 32 |
+                                 (low % 10'000) << 48;
+    const __m128i fours = _mm_cvtsi64_si128(static_cast<long long>(groups));
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
+    const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    const auto first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits));
+    const auto second = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)));
+    return (DigitWord(second) << 64) | first;
 }
 
-// EightDigits of v < 10^4: four zeros, then its four digits in 16-bit lanes.
+// The four digits of v < 10^4 as text in the high half of the word, four '0' in the low half: pairs in 16-bit
+// lanes, and their digits in 8-bit lanes (x * 103 >> 10 is x / 10 below 100).
 [[gnu::always_inline]] inline std::uint64_t FourDigitsAfterZeros(std::uint32_t v)
 {
     const std::uint64_t pairs = (v / 100) | (static_cast<std::uint64_t>(v % 100) << 16);
@@ -265,12 +284,7 @@ struct QuickDigits {
     const int binaryExponent = BinaryExponent(layout);
     if (!RoundToDecimalDigitsQuickly(layout.significand, binaryExponent, precision, rounded, exponent))
         return false;
-    const auto low = static_cast<std::uint32_t>(rounded % 100'000'000);
-    const auto high = static_cast<std::uint32_t>(rounded / 100'000'000);
-    const std::uint64_t leading = precision <= 8    ? static_cast<std::uint64_t>(ZeroDigits16)
-                                  : precision <= 12 ? FourDigitsAfterZeros(high)
-                                                    : EightDigits(high);
-    const DigitWord sixteen = leading | (DigitWord(EightDigits(low)) << 64);
+    const DigitWord sixteen = SixteenDigits(rounded, precision);
     q.text = precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
     q.pointPosition = exponent + precision;
     q.negative = layout.negative;
@@ -321,12 +335,11 @@ struct QuickDigits {
             Store(at, q.text);
             return at + count;
         }
-        // The integer digits, the separator, and the fraction one byte further; with 16 digits the last one
-        // falls past the word.
-        const DigitWord integer = LowBytes(point);
-        const std::uint64_t separators = static_cast<unsigned char>(separator) * 0x01010101'01010101ULL;
-        const DigitWord separatorByte = ((integer << 8) | 0xFF) & ~integer & ((DigitWord(separators) << 64) | separators);
-        Store(at, (q.text & integer) | separatorByte | ((q.text & ~integer) << 8));
+        // The integer digits, and the fraction one byte further, where the separator then goes; with 16 digits
+        // the last one falls past the word.
+        const DigitWord integer = LowBytesOf[static_cast<std::size_t>(point)];
+        Store(at, (q.text & integer) | ((q.text & ~integer) << 8));
+        at[point] = separator;
         at[16] = static_cast<char>(q.text >> 120);
         return at + (count > point ? count + 1 : point);
     }

@@ -342,4 +342,18 @@ TEST(NumberText, GeneralFormatMatchesPrintfOverEveryMagnitude)
     }
 }
 
+// Integers whose groups of four digits all read the same, for every group from 0000 to 9999: the digits of
+// every group place come out right at sixteen and at twelve digits.
+TEST(NumberText, EveryGroupOfFourDigitsInEveryPlace)
+{
+    for (int group = 0; group < 10'000; ++group) {
+        char padded[8];
+        std::snprintf(padded, sizeof padded, "%04d", group);
+        const std::string leading = group == 0 ? "" : std::to_string(group);
+        const Real g = group;
+        EXPECT_EQ(FormatGeneral(g * 1'000'100'010'001.0L, 16, '.'), group == 0 ? "0" : leading + padded + padded + padded);
+        EXPECT_EQ(FormatGeneral(g * 100'010'001.0L, 12, '.'), group == 0 ? "0" : leading + padded + padded);
+    }
+}
+
 } // namespace
