@@ -14,16 +14,13 @@ std::int64_t FloatRound(Real x)
     constexpr Real limit = 9223372036854775808.0L;
     if (!std::isfinite(x) || x >= limit || x < -limit)
         throw EInvalidOp("Invalid floating point operation");
-    Real lower = std::floor(x);
-    Real difference = x - lower;
-    Real result = lower;
-    if (difference > 0.5L)
-        result = lower + 1;
-    else if (difference == 0.5L && std::fmod(lower, 2.0L) != 0)
-        result = lower + 1;
+    // Rounding to the nearest, halves to even, is the default rounding mode, which the program never leaves:
+    // rint rounds in it, and llrint of the whole number is exact, without the slow switches of the rounding
+    // mode that floor and a truncating conversion make.
+    const Real result = std::rint(x);
     if (result >= limit)
         throw EInvalidOp("Invalid floating point operation");
-    return static_cast<std::int64_t>(result);
+    return std::llrint(result);
 }
 
 bool FloatsEqual(Real a, Real b) { return std::fabs(a - b) <= std::fabs(a + b) * 1e-18L; }

@@ -116,7 +116,11 @@ int RowCapacity(const TGridTable& table) { return table.MaxRows() > 0 ? table.Ma
 
 int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std::string_view what)
 {
-    const int value = word.AsInteger();
+    return TakeChoice(word.AsInteger(), table, column, what);
+}
+
+int TakeChoice(int value, const TGridTable& table, int column, std::string_view what)
+{
     const int choices = table.GetColumn(column).GetEnumCount();
     if (value < 1 || value > choices)
         throw EInputFileError("The " + std::string(what) + " " + std::to_string(value) + " is outside 1 to " +

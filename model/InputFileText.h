@@ -75,6 +75,8 @@ inline const char* YesNo(bool value) { return value ? "YES" : "NO"; }
 // A choice number for column `column` of a table: 1 to the column's number of choices, else
 // EInputFileError naming `what`.
 int TakeChoice(const ParsedValue& word, const TGridTable& table, int column, std::string_view what);
+// The same for the integer a word holds.
+int TakeChoice(int value, const TGridTable& table, int column, std::string_view what);
 
 // Gives the table `rows` rows and fills columns 0 .. columns-1 of each row from the words firstWord ..
 // of one parsed line per row.

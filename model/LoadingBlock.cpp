@@ -106,13 +106,14 @@ int ReadPileHeadLoadCases(BlockReadContext& ctx)
     TGridTable& loads = ctx.tables.PileHeadLoadsGridTable;
     const int cases = TakeCount(ctx.reader.readLineParsed()[0], RowCapacity(loads), "load cases");
     loads.SetRowCount(cases);
+    // Each of up to a hundred lines is split on the stack: the long comment after the numbers makes many words.
     for (int r = 0; r < cases; ++r) {
-        const ParsedLine words = ctx.reader.readLineParsed();
-        loads.SetIntValue(0, r, TakeChoice(words[1], loads, 0, "pile-head loading condition"));
-        loads.SetFloatValue(1, r, words[2].AsReal());
-        loads.SetFloatValue(2, r, words[3].AsReal());
-        loads.SetFloatValue(3, r, words[4].AsReal());
-        loads.SetIntValue(4, r, TakeChoice(words[5], loads, 4, "code of computing top y vs. L"));
+        const LineWords words = ctx.reader.readLineWords();
+        loads.SetIntValue(0, r, TakeChoice(words.IntegerAt(1), loads, 0, "pile-head loading condition"));
+        loads.SetFloatValue(1, r, words.RealAt(2));
+        loads.SetFloatValue(2, r, words.RealAt(3));
+        loads.SetFloatValue(3, r, words.RealAt(4));
+        loads.SetIntValue(4, r, TakeChoice(words.IntegerAt(5), loads, 4, "code of computing top y vs. L"));
     }
     return cases;
 }

@@ -65,6 +65,13 @@ bool IsKeyword(std::string_view line, std::string_view keyword)
 
 InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
 {
+    // Every line is compared with every keyword: their lengths are taken once.
+    static const std::vector<std::string_view> keywords = [] {
+        std::vector<std::string_view> all;
+        for (const InputFileBlock& block : InputFileBlocks())
+            all.emplace_back(block.keyword);
+        return all;
+    }();
     InputFileFaults faults;
     faults.noBlock = true;
     bool inOptions = false;
@@ -80,8 +87,7 @@ InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
         }
         if (IsKeyword(line, "END"))
             break;
-        const auto blocks = InputFileBlocks();
-        if (std::any_of(blocks.begin(), blocks.end(), [&](const InputFileBlock& b) { return IsKeyword(line, b.keyword); })) {
+        if (std::any_of(keywords.begin(), keywords.end(), [&](std::string_view k) { return IsKeyword(line, k); })) {
             faults.noBlock = false;
             inOptions = IsKeyword(line, "OPTIONS");
         }

@@ -13,7 +13,8 @@ TEST(NumberUtils, FloatRoundHalvesToEven)
     };
     const Case cases[] = {{0.5L, 0},   {1.5L, 2},   {2.5L, 2},   {3.5L, 4},           {-0.5L, 0},
                           {-1.5L, -2}, {-2.5L, -2}, {2.4999L, 2}, {2.5000001L, 3},     {-7.7L, -8},
-                          {1e18L, 1000000000000000000LL}, {-9223372036854775808.0L, INT64_MIN}};
+                          {1e18L, 1000000000000000000LL}, {-9223372036854775808.0L, INT64_MIN},
+                          {9223372036854775807.0L, INT64_MAX}, {-0.0L, 0}, {4503599627370496.5L, 4503599627370496LL}};
     for (const Case& c : cases)
         EXPECT_EQ(FloatRound(c.x), c.expected) << static_cast<double>(c.x);
     EXPECT_THROW(FloatRound(9223372036854775808.0L), EInvalidOp);
