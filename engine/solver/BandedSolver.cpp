@@ -76,6 +76,8 @@ template <std::size_t Lower, std::size_t Upper, class Scalar>
 BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
     : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size), inverses_(size)
 {
+    if constexpr (KeepsSteps)
+        steps_.resize(size);
     Clear();
 }
 
@@ -147,6 +149,15 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 ZeroEntries(&r1[k & Mask], 1);
                 ZeroEntries(&r2[k & Mask], 1);
                 SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
+                if constexpr (KeepsSteps) {
+                    Step& step = steps_[k];
+                    step.pivot = k;
+                    step.count = 2;
+                    step.rows[0] = k + 1;
+                    step.rows[1] = k + 2;
+                    step.factors[0] = f1;
+                    step.factors[1] = f2;
+                }
                 spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
                 rhs[k + 2] -= f2 * rhs[k];
                 spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
@@ -190,6 +201,8 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         // ring finds it cleared when the place serves a column further right.
         std::size_t below[Lower];
         std::size_t count = 0;
+        if constexpr (KeepsSteps)
+            steps_[k].pivot = pivot;
         for (std::size_t j = 0; j < candidateCount; ++j) {
             const std::size_t i = candidates[j];
             Scalar& entry = rows[i][k & Mask];
@@ -198,15 +211,25 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
             else
                 below[count++] = i;
         }
+        if constexpr (KeepsSteps)
+            steps_[k].count = count;
         for (std::size_t j = 0; j < count; j += 2) {
             const std::size_t i = below[j];
             Scalar* ri = rows[i];
             Scalar fi = ri[k & Mask] * inverse;
+            if constexpr (KeepsSteps) {
+                steps_[k].rows[j] = i;
+                steps_[k].factors[j] = fi;
+            }
             ZeroEntries(&ri[k & Mask], 1);
             if (j + 1 < count) {
                 const std::size_t i2 = below[j + 1];
                 Scalar* rj = rows[i2];
                 Scalar fj = rj[k & Mask] * inverse;
+                if constexpr (KeepsSteps) {
+                    steps_[k].rows[j + 1] = i2;
+                    steps_[k].factors[j + 1] = fj;
+                }
                 ZeroEntries(&rj[k & Mask], 1);
                 SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
                 spans[i2].last = std::max(spans[i2].last, lastColumn);
@@ -219,6 +242,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         }
     }
     negativeDeterminant_ = negative;
+    keptDiagonal_ = keepDiagonal < 1;
     for (std::size_t k = n_; k-- > 0;) {
         const Scalar* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
@@ -230,6 +254,27 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         rhs[k] = keepDiagonal < 1 ? sum * inverses_[k] : sum / rk[k & Mask];
     }
     return true;
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs) const
+    requires(!std::is_same_v<Scalar, long double>)
+{
+    constexpr std::size_t Mask = Ring - 1;
+    for (std::size_t k = 0; k < n_; ++k) {
+        const Step& step = steps_[k];
+        if (step.pivot != k)
+            std::swap(rhs[k], rhs[step.pivot]);
+        for (std::size_t j = 0; j < step.count; ++j)
+            rhs[step.rows[j]] -= step.factors[j] * rhs[k];
+    }
+    for (std::size_t k = n_; k-- > 0;) {
+        const Scalar* rk = rows_[k];
+        Scalar sum = rhs[k];
+        for (std::size_t c = k + 1; c <= spans_[k].last; ++c)
+            sum -= rk[c & Mask] * rhs[c];
+        rhs[k] = keptDiagonal_ ? sum * inverses_[k] : sum / rk[k & Mask];
+    }
 }
 
 template class BandedSolver<4, 4>;

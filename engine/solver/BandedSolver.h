@@ -83,6 +83,10 @@ public:
     // price of an element growth of up to 1 + 1/keepDiagonal per column.
     bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1);
     const std::vector<Scalar>& Solution() const { return rhs_; }
+    // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
+    // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it.
+    void SolveAgain(Scalar* rhs) const
+        requires(!std::is_same_v<Scalar, long double>);
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
@@ -127,6 +131,17 @@ private:
     std::vector<Span> spans_;
     std::vector<Scalar*> rows_; // the storage of the row in each place, during the solve
     std::vector<Scalar> inverses_; // of the pivots, during the solve
+    // Each column's step of the elimination: the place of its pivot row and the multiples of it taken from the
+    // rows below.
+    struct Step {
+        std::size_t pivot;
+        std::size_t count;
+        std::array<std::size_t, Lower> rows;
+        std::array<Scalar, Lower> factors;
+    };
+    static constexpr bool KeepsSteps = !std::is_same_v<Scalar, long double>;
+    std::vector<Step> steps_;
+    bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
     bool negativeDeterminant_ = false;
 };
 

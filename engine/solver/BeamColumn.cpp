@@ -33,12 +33,12 @@ constexpr Real PivotLimit = 1e-12L;
 // A change of the deflections this small, relative to the largest, is round-off of the solve.
 constexpr Real RoundOffChange = 1e-15L;
 // How far above the round-off of its solve an iteration in double must stay, and the largest round-off of the
-// first solve, relative to the deflections, with which it is tried at all: where the soil is near its capacity
-// or the thrust near buckling, the iteration amplifies a difference of round-off from one step to the next, and
-// double's round-off at the start can end it elsewhere.
+// first refined solve, relative to the deflections, with which it is tried at all: where the soil is near its
+// capacity or the thrust near buckling, the iteration amplifies a difference of round-off from one step to the
+// next, and a system that double solves to few digits (near buckling) can end it elsewhere.
 constexpr Real HandoverMargin = 1e6L;
 constexpr Real LargestDoubleError = 1e-10L;
-// A change below this many times the round-off of the first double solve is the round-off of the solve: the
+// A change below this many times the round-off of the first refined solve is the round-off of the solve: the
 // iteration has settled, as the second solve on a linear soil has, and ends in double.
 constexpr Real SolveRoundOffMargin = 10;
 // The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
@@ -298,9 +298,18 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     const Real q = load.axial;
     auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
     auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
-    // The boundary rows' terms are worked out in the extended real, whatever the arithmetic of the system.
-    auto add = [&](std::size_t row, std::size_t column, Real value) { system.Add(row, column, static_cast<T>(value)); };
-    auto setRhs = [&](std::size_t row, Real value) { system.Rhs(row) = static_cast<T>(value); };
+    // The boundary rows' terms are worked out in the extended real, whatever the arithmetic of the system, and
+    // kept so for the residual of a refinement.
+    boundary_ = {};
+    auto boundaryRow = [&](std::size_t row) { return row < 2 ? row : row + 1 - col(n); };
+    auto add = [&](std::size_t row, std::size_t column, Real value) {
+        system.Add(row, column, static_cast<T>(value));
+        boundary_.entries[boundaryRow(row)][row < 2 ? column : column + 2 - col(n)] += value;
+    };
+    auto setRhs = [&](std::size_t row, Real value) {
+        system.Rhs(row) = static_cast<T>(value);
+        boundary_.rhs[boundaryRow(row)] = value;
+    };
 
     // Every row is written whole: the node rows at once, the boundary rows cleared and then given their terms.
     for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
@@ -396,6 +405,34 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     add(rowV, col(n + 2), rn);
 }
 
+void BeamColumnSolver::Refine(const PileModel& pile)
+{
+    const int n = pile.increments();
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    const Real h2 = pile.step() * pile.step();
+    const Real h4 = h2 * h2;
+    const std::vector<double>& y = fast_.y;
+    std::vector<double>& r = correction_;
+    r.resize(count + 4);
+    for (std::size_t b = 0; b < 4; ++b) {
+        const std::size_t row = b < 2 ? b : count + b, first = b < 2 ? 0 : count - 1;
+        Real sum = boundary_.rhs[b];
+        for (std::size_t j = 0; j < 5; ++j)
+            sum -= boundary_.entries[b][j] * y[first + j];
+        r[row] = static_cast<double>(sum);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::array<Real, 5>& kept = extended_.nodeRows[k];
+        const Real spring = static_cast<Real>(fast_.es[k]) * h4;
+        const Real sum = kept[0] * y[k] + kept[1] * y[k + 1] + (kept[2] + spring) * y[k + 2] + kept[3] * y[k + 3] +
+                         kept[4] * y[k + 4];
+        r[k + 2] = static_cast<double>(extended_.loadTerms[k] + spring * extended_.ys[k] - sum);
+    }
+    fast_.system.SolveAgain(r.data());
+    for (std::size_t i = 0; i < count + 4; ++i)
+        fast_.y[i] += r[i];
+}
+
 template <class T>
 BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, const PileModel& pile,
                                                          const LoadCaseSi& load, bool anyCurve, Attempt attempt,
@@ -465,10 +502,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), s.y.begin());
         if constexpr (std::is_same_v<T, double>) {
             // The first system, solved once more in the extended real as the other attempts solve it, tells how far
-            // the double solve's round-off moves the deflections: the fourth differences of a fine pile amplify it
-            // by up to the fourth power of the increments. The iteration goes on in double while its changes are far
-            // above that, so that double's round-off moves the tests on the changes, and so the course of the
-            // iteration, far less than the tolerance; the extended solution is the first iterate.
+            // the refined double solve's round-off moves the deflections. The iteration goes on in double while its
+            // changes are far above that, so that double's round-off moves the tests on the changes, and so the
+            // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
             if (iteration == 1) {
                 for (std::size_t i = 0; i < count; ++i) {
                     const PileNode& node = nodes[i];
@@ -480,6 +516,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                     !std::all_of(precise.begin(), precise.begin() + static_cast<std::ptrdiff_t>(count + 4),
                                  [](Real v) { return std::isfinite(v); }))
                     return IterationEnd::Restart;
+                Refine(pile);
                 Real error = 0, largest = 0;
                 for (std::size_t k = 0; k < count + 4; ++k) {
                     error = std::max(error, std::fabs(precise[k] - static_cast<Real>(s.y[k])));
@@ -490,6 +527,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                     return IterationEnd::Restart;
                 handoverChange = HandoverMargin * error;
                 solveRoundOff = SolveRoundOffMargin * error;
+            } else {
+                Refine(pile);
             }
         }
         result.lastHeadDeflection = s.y[2];
@@ -527,10 +566,6 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
         const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
-        // Where the iteration swings, round-off decides its course: that is left to an attempt in the extended
-        // real from the start.
-        if (grows && attempt == Attempt::Fast)
-            return IterationEnd::Restart;
         if (iteration > SteadyIterations && restartable)
             return IterationEnd::Restart;
         relaxed = relaxed || iteration > RelaxAfter || grows;
@@ -634,9 +669,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // iterates in double while double's round-off stays far below the changes, then in the extended real; where
     // it converges in double, its last system is solved once more in the extended real with the same moduli, so
     // that the deflections have the extended real's round-off. Where double might move the course itself (a
-    // system it solves to few digits, an iteration that swings or fails), the case is solved from the start in
-    // the extended real; a case that creeps or fails there is solved again with partial pivoting, since its end
-    // can turn on the last bits.
+    // system it solves to few digits even when refined, a solve that fails), the case is solved from the start
+    // in the extended real; a case that creeps or fails is solved again with partial pivoting, since its end can
+    // turn on the last bits.
     IterationCourse course;
     IterationEnd end = IterationEnd::Restart;
     if (!anyCurve) {

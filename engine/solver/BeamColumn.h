@@ -180,9 +180,9 @@ private:
         int extrapolatedAt = 0;
         bool relaxed = false;
     };
-    // The attempts at a case, in their order. Fast: an elastic pile, in double while the changes stay far above
-    // its round-off, then in the extended real, both keeping diagonal pivots; only a case that settles without a
-    // swing may end there. KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last.
+    // The attempts at a case, in their order. Fast: an elastic pile, in double with a refined solve while the
+    // changes stay far above its round-off, then in the extended real, both keeping diagonal pivots.
+    // KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last.
     enum class Attempt { Fast, KeptDiagonal, PartialPivoting };
     // How an iteration ended. Restart: the attempt may not end the case (it failed, ran away, crept or swung), and
     // the next attempt solves it from the start. Failed: the result says why. Handover: the iteration in double
@@ -198,6 +198,21 @@ private:
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
                          Attempt attempt, IterationCourse& course, Real& tipStiffness, CaseResult& result);
     Real TipSecant(const AnalysisData& data, Real y) const;
+    // One step of iterative refinement of the double solution in fast_.y of the system last assembled into fast_:
+    // its residual in the extended real, from the node rows kept in extended_ and the boundary rows, and the
+    // correction solved with the double factors. The fourth differences amplify round-off of the system by up to
+    // the fourth power of the increments; the step takes the error from that of double to about the extended
+    // real's.
+    void Refine(const PileModel& pile);
+
+    // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
+    // rows over columns n .. n + 4.
+    struct BoundaryRows {
+        std::array<std::array<Real, 5>, 4> entries{};
+        std::array<Real, 4> rhs{};
+    };
+    BoundaryRows boundary_;
+    std::vector<double> correction_;
 
     IterationState<Real> extended_;
     IterationState<double> fast_;

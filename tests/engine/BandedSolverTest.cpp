@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 using namespace kalno::engine;
@@ -113,6 +114,14 @@ void SolveRandomBandSystems()
                 sum += dense[r][c] * x[c];
             EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
         }
+        // Solved again for the same right-hand side with the kept steps of the elimination: the same operations
+        // on the same values, so the same solution to the bit.
+        if constexpr (std::is_same_v<Scalar, double>) {
+            std::vector<double> again(rhs.begin(), rhs.end());
+            solver.SolveAgain(again.data());
+            for (std::size_t r = 0; r < n; ++r)
+                EXPECT_EQ(again[r], x[r]) << "row " << r;
+        }
     }
 }
 
@@ -145,6 +154,14 @@ void SolveHandSystem()
         EXPECT_TRUE(solver.NegativeDeterminant());
         for (std::size_t r = 0; r < 5; ++r)
             EXPECT_NEAR(static_cast<double>(solver.Solution()[r]), static_cast<double>(x[r]), 1e-14) << r;
+        // Another right-hand side with the same factors, that of x = (2, 0, -1, 1, 1/2).
+        if constexpr (std::is_same_v<Scalar, double>) {
+            double other[] = {-1, 2, -2, 3.5, 3.5};
+            const double expected[] = {2, 0, -1, 1, 0.5};
+            solver.SolveAgain(other);
+            for (std::size_t r = 0; r < 5; ++r)
+                EXPECT_NEAR(other[r], expected[r], 1e-14) << r;
+        }
     }
     // The last row the sum of the three above it: singular, whatever the pivoting.
     BandedSolver<4, 4, Scalar> singular(4);
