@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kalno::engine {
 
@@ -72,15 +73,19 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
     if (results.sectionCurves.error != 0)
         return results;
     PileModel pile(data, data.length);
-    // The cases are independent of each other: each worker thread solves with a solver of its own, and every
-    // case keeps its place in the output.
+    // The cases are independent of each other: each worker thread solves with a solver of its own, made by the
+    // thread at its first case so that the threads make theirs side by side, and every case keeps its place in
+    // the output.
     const std::size_t count = data.loads.size();
     results.cases.resize(count);
     const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
     const int workers = SolveWorkersFor(count, nodes);
-    std::vector<BeamColumnSolver> solvers(static_cast<std::size_t>(std::max(1, workers)), BeamColumnSolver(data.increments));
+    std::vector<std::optional<BeamColumnSolver>> solvers(static_cast<std::size_t>(std::max(1, workers)));
     ForEachIndex(count, workers, [&](int worker, std::size_t c) {
-        results.cases[c] = SolveCase(data, pile, results.sectionCurves, c, solvers[static_cast<std::size_t>(worker)]);
+        std::optional<BeamColumnSolver>& solver = solvers[static_cast<std::size_t>(worker)];
+        if (!solver)
+            solver.emplace(data.increments);
+        results.cases[c] = SolveCase(data, pile, results.sectionCurves, c, *solver);
     });
     for (const CaseOutcome& outcome : results.cases) {
         results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;
