@@ -2,10 +2,9 @@
 
 #include "components/DecimalRounding.h"
 #include "components/DigitScan.h"
+#include "components/QuickNumberText.h"
 #include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"
-
-#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,8 @@
 #include <system_error>
 
 namespace {
+
+using namespace quick_number_text;
 
 // Decimal digits and exponent of |value| rounded to `precision` significant digits: value = 0.d1d2... * 10^exp10
 // with d1 != 0 (or digits "0" for zero).
@@ -207,161 +208,6 @@ char* WriteScientific(char* out, const DecimalDigits& d, int exponent, char sepa
 constexpr int MaxPadded = 16;
 constexpr std::size_t TextRoom = GeneralTextRoom;
 
-// The quick road of the writers, for up to 16 significant digits: the digits as text in a 128-bit word, the
-// first digit in its lowest byte, laid out by shifts and written by whole-word stores. Digits written a byte
-// or two at a time and read back a word at a time would make the processor wait for every store.
-using DigitWord = unsigned __int128;
-
-constexpr DigitWord RepeatedByte(unsigned char c)
-{
-    DigitWord word = 0;
-    for (int i = 0; i < 16; ++i)
-        word = (word << 8) | c;
-    return word;
-}
-
-constexpr DigitWord ZeroDigits16 = RepeatedByte('0');
-
-constexpr DigitWord LowBytes(int count) { return count >= 16 ? ~DigitWord(0) : (DigitWord(1) << (8 * count)) - 1; }
-
-// LowBytes looked up, for counts the text decides.
-constexpr auto LowBytesOf = [] {
-    std::array<DigitWord, 17> masks{};
-    for (int count = 0; count <= 16; ++count)
-        masks[static_cast<std::size_t>(count)] = LowBytes(count);
-    return masks;
-}();
-
-void Store(char* at, DigitWord word) { std::memcpy(at, &word, sizeof word); }
-
-// The sixteen digits of v < 10^16 as text, leading zeros and all, the first in the lowest byte: four groups of
-// four digits in 16-bit lanes of a vector, split into pairs and the pairs into digits by multiplications that
-// keep the high half (x * 5243 >> 19 is x / 100 below 10^4, x * 6554 >> 16 is x / 10 below 100), all groups
-// at once. Only the groups that `precision` digits reach are formed.
-[[gnu::always_inline]] inline DigitWord SixteenDigits(std::uint64_t v, int precision)
-{
-    const std::uint64_t high = precision <= 8 ? 0 : v / 100'000'000;
-    const std::uint64_t low = precision <= 8 ? v : v % 100'000'000;
-    const std::uint64_t groups = (precision <= 12 ? 0 : high / 10'000) | (high % 10'000) << 16 | (low / 10'000) << 32 |
-                                 (low % 10'000) << 48;
-    const __m128i fours = _mm_cvtsi64_si128(static_cast<long long>(groups));
-    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
-    const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))));
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
-    const auto first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits));
-    const auto second = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)));
-    return (DigitWord(second) << 64) | first;
-}
-
-// The four digits of v < 10^4 as text in the high half of the word, four '0' in the low half: pairs in 16-bit
-// lanes, and their digits in 8-bit lanes (x * 103 >> 10 is x / 10 below 100).
-[[gnu::always_inline]] inline std::uint64_t FourDigitsAfterZeros(std::uint32_t v)
-{
-    const std::uint64_t pairs = (v / 100) | (static_cast<std::uint64_t>(v % 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F'000FULL;
-    const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
-    return ((digits + 0x3030'3030ULL) << 32) | 0x3030'3030ULL;
-}
-
-struct QuickDigits {
-    DigitWord text = 0; // `precision` digits, then '0' in every byte beyond them
-    int pointPosition = 0;
-    bool negative = false;
-};
-
-// The rounded digits of a nonzero finite value at `precision` (1 to 16) significant digits, trailing zeros
-// and all; false where the quick rounding declines, or for zero and the unusual encodings, which take the
-// general road.
-[[gnu::always_inline]] inline bool RoundQuickly(const RealLayout& layout, int precision, QuickDigits& q)
-{
-    if (layout.biasedExponent == 0x7fff || layout.significand == 0 ||
-        (layout.biasedExponent != 0 && (layout.significand >> 63) == 0))
-        return false;
-    std::uint64_t rounded = 0;
-    int exponent = 0;
-    const int binaryExponent = BinaryExponent(layout);
-    if (!RoundToDecimalDigitsQuickly(layout.significand, binaryExponent, precision, rounded, exponent))
-        return false;
-    const DigitWord sixteen = SixteenDigits(rounded, precision);
-    q.text = precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
-    q.pointPosition = exponent + precision;
-    q.negative = layout.negative;
-    return true;
-}
-
-// The number of digits up to the last that is not '0'.
-[[gnu::always_inline]] inline int SignificantCount(DigitWord text)
-{
-    const DigitWord values = text ^ ZeroDigits16;
-    const auto high = static_cast<std::uint64_t>(values >> 64);
-    const int bits = high ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(values));
-    return (bits + 7) / 8;
-}
-
-// "E", the sign of a negative exponent and its digits, at least `minExponentDigits` (at most 4) of them: the
-// exponent of a real has at most four.
-[[gnu::always_inline]] inline char* WriteShortExponent(char* at, int exponent, int minExponentDigits)
-{
-    at[0] = 'E';
-    at[1] = '-';
-    at += 1 + static_cast<int>(exponent < 0);
-    const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
-    const int digits = std::max(1 + static_cast<int>(magnitude >= 10) + static_cast<int>(magnitude >= 100) +
-                                    static_cast<int>(magnitude >= 1000),
-                                minExponentDigits);
-    const auto four = static_cast<std::uint32_t>(FourDigitsAfterZeros(magnitude) >> 32) >> (8 * (4 - digits));
-    std::memcpy(at, &four, sizeof four);
-    return at + digits;
-}
-
-// The general format of QuickDigits, as AppendGeneral lays it out; `at` has room for 40 characters and the
-// exponent. The digits are written as whole words and the text ends where the layout says: the digits past
-// the last significant one are '0' or lie beyond the end.
-[[gnu::always_inline]] inline char* WriteQuickGeneral(char* at, const QuickDigits& q, int precision, char separator,
-                                                      int minExponentDigits)
-{
-    *at = '-';
-    at += static_cast<int>(q.negative);
-    const int point = q.pointPosition;
-    const int count = SignificantCount(q.text);
-    if (point <= precision && point >= -4) {
-        if (point <= 0) {
-            at[0] = '0';
-            at[1] = separator;
-            std::memset(at + 2, '0', 4);
-            at += 2 - point;
-            Store(at, q.text);
-            return at + count;
-        }
-        // The integer digits, and the fraction one byte further, where the separator then goes; with 16 digits
-        // the last one falls past the word.
-        const DigitWord integer = LowBytesOf[static_cast<std::size_t>(point)];
-        Store(at, (q.text & integer) | ((q.text & ~integer) << 8));
-        at[point] = separator;
-        at[16] = static_cast<char>(q.text >> 120);
-        return at + (count > point ? count + 1 : point);
-    }
-    at[0] = static_cast<char>(q.text);
-    at[1] = separator;
-    Store(at + 2, q.text >> 8);
-    at += count > 1 ? count + 1 : 1;
-    if (minExponentDigits <= 4)
-        return WriteShortExponent(at, point - 1, minExponentDigits);
-    return WriteExponent(at, point - 1, minExponentDigits);
-}
-
-// The quick road of WriteGeneral at one precision, which the compiler then knows.
-[[gnu::always_inline]] inline char* WriteGeneralQuickly(char* text, const RealLayout& value, int precision, char separator,
-                                                        int minExponentDigits)
-{
-    QuickDigits q;
-    if (!RoundQuickly(value, precision, q))
-        return nullptr;
-    return WriteQuickGeneral(text, q, precision, separator, minExponentDigits);
-}
-
 // The quick road of ParseReal: a number of ParseReal's form with at most 19 significant digits and a power of
 // ten of at most 27. Its digits as an integer and the power of ten are then both exact in the extended real,
 // so the one multiplication or division rounds correctly, to the value the full conversion gives. Nothing
@@ -482,11 +328,6 @@ void AppendGeneral(std::string& out, Real value, int precision, char separator, 
 char* WriteGeneral(char* text, const RealLayout& value, int precision, char separator, int minExponentDigits)
 {
     minExponentDigits = std::min(minExponentDigits, MaxPadded);
-    // Zero of either sign, frequent in results, is "0" at every precision.
-    if (value.significand == 0 && value.biasedExponent == 0) {
-        *text = '0';
-        return text + 1;
-    }
     precision = std::clamp(precision, 1, 18);
     // The precisions of the engine's outputs each have a copy of the quick road of their own.
     char* const end = precision == 12  ? WriteGeneralQuickly(text, value, 12, separator, minExponentDigits)

@@ -3,6 +3,7 @@
 #include "components/DecimalRounding.h"
 #include "components/Exceptions.h"
 #include "components/NumberText.h"
+#include "components/QuickNumberText.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +17,7 @@ namespace kalno::engine {
 namespace {
 
 // The number word at `at`, which has room for GeneralTextRoom characters; returns its end.
-char* WriteNumber(char* at, Real value, int precision)
+char* WriteNumber(char* at, const Real& value, int precision)
 {
     // Decided on the bits of the real where they can be: the x87 unit's compares cost more than the writing.
     const RealLayout layout = LayoutOf(value);
@@ -27,7 +28,12 @@ char* WriteNumber(char* at, Real value, int precision)
     constexpr int BiasedExponentOf2ToMinus996 = 16383 - 996;
     if (layout.biasedExponent < BiasedExponentOf2ToMinus996 && std::fabs(value) < 1e-300L)
         return WriteGeneral(at, RealLayout{}, precision, '.');
-    return WriteGeneral(at, layout, precision, '.');
+    // The precisions of the plot file's words and the report's tables take the number text's quick road here,
+    // where the writer's loop has it at hand.
+    char* const end = precision == 12  ? quick_number_text::WriteGeneralQuickly(at, layout, 12, '.', 0)
+                      : precision == 5 ? quick_number_text::WriteGeneralQuickly(at, layout, 5, '.', 0)
+                                       : nullptr;
+    return end ? end : WriteGeneral(at, layout, precision, '.');
 }
 
 // The widest field that is written in place; wider ones are padded by the string.
@@ -38,7 +44,7 @@ constexpr std::size_t FieldRoom = WidestGatheredField + GeneralTextRoom;
 // The number right-aligned in a field of `width` (at most WidestGatheredField) characters at `at`, which has room
 // for FieldRoom; returns its end. The number is written beyond the field and moved into place behind the
 // blanks, by copies of a fixed length: its text at the engine's precisions is shorter than the copy.
-char* WriteField(char* at, Real value, int width, int precision)
+char* WriteField(char* at, const Real& value, int width, int precision)
 {
     char* const number = at + WidestGatheredField;
     const int length = static_cast<int>(WriteNumber(number, value, precision) - number);
@@ -214,7 +220,7 @@ void OutputText::Reserve(std::size_t bytes)
 
 OutputText& OutputText::Words(std::initializer_list<Real> values)
 {
-    GatherLine(text_, values, 1 + GeneralTextRoom, [](char* at, Real value, bool first) {
+    GatherLine(text_, values, 1 + GeneralTextRoom, [](char* at, const Real& value, bool first) {
         if (!first)
             *at++ = ' ';
         return WriteNumber(at, value, 12);
@@ -231,7 +237,7 @@ OutputText& OutputText::Fields(std::initializer_list<Real> values, int width, in
         return Line(line);
     }
     GatherLine(text_, values, FieldRoom,
-               [width, precision](char* at, Real value, bool) { return WriteField(at, value, width, precision); });
+               [width, precision](char* at, const Real& value, bool) { return WriteField(at, value, width, precision); });
     return *this;
 }
 
