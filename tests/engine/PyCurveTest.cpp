@@ -416,6 +416,40 @@ TEST(PyCurves, SandCoefficientsMatchClosedForms)
     EXPECT_TRUE(outside);
 }
 
+// Soft clay from 0 to 2 m (γ' 10 kN/m3), a gap to 3 m, then from 3 to 5 m (γ' 8 at its top to 12 at its bottom)
+// and from 5 to 9 m (γ' 9): σ'v by hand is 10 z to 20 kPa at 2 m, 20 in the gap, 20 + 9 = 29 at 4 m, 40 at 5 m,
+// 40 + 18 = 58 at 7 m and 76 from 9 m down. The layer below and above each depth, within 0.01 m of an edge.
+TEST(PyCurves, SoilProfileFindsTheLayersAndTheOverburdenAtEachDepth)
+{
+    auto layer = [](Real top, Real bottom, Real gammaTop, Real gammaBottom) {
+        SoilLayerSi l;
+        l.model = PyModelCode::SoftClay;
+        l.top = top;
+        l.bottom = bottom;
+        l.atTop = Clay(gammaTop * 1000, 20000);
+        l.atBottom = Clay(gammaBottom * 1000, 20000);
+        return l;
+    };
+    const SoilProfile soil({layer(0, 2, 10, 10), layer(3, 5, 8, 12), layer(5, 9, 9, 9)}, {{0, 10, 0.6L, 0.6L}}, false,
+                           1, false, false);
+    struct Case {
+        Real x;
+        int below;
+        int above;
+        Real overburdenKPa;
+    };
+    const Case cases[] = {
+        {-0.5L, -1, -1, 0}, {0, 0, -1, 0},     {1, 0, 0, 10},   {2, -1, 0, 20},  {2.5L, -1, -1, 20},
+        {2.995L, 1, -1, 20}, {4, 1, 1, 29},    {4.995L, 2, 1, 39.940025L}, {5, 2, 1, 40}, {5.005L, 2, 1, 40.045L},
+        {7, 2, 2, 58},       {9, -1, 2, 76},   {9.5L, -1, -1, 76},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(soil.LayerBelow(c.x, 0.01L), c.below) << "x " << static_cast<double>(c.x);
+        EXPECT_EQ(soil.LayerAbove(c.x, 0.01L), c.above) << "x " << static_cast<double>(c.x);
+        EXPECT_NEAR(soil.Overburden(c.x) / 1000, c.overburdenKPa, 1e-9L) << "x " << static_cast<double>(c.x);
+    }
+}
+
 TEST(PyCurves, LayeringCorrectionUsesTheEquivalentDepth)
 {
     // Sand (φ 35°, γ' 10) from 0 to 2 m over soft clay (c 20 kPa, γ' 8). The sand's ultimate resistance
