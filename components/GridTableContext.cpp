@@ -3,6 +3,7 @@
 #include "components/GridTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 GridTableContext::~GridTableContext() = default;
 
@@ -15,8 +16,12 @@ int GridTableContext::Register(TGridTable* table, GridFamily family)
 
 void GridTableContext::Unregister(TGridTable* table, GridFamily family)
 {
+    // A table is registered once; the tables of a set mostly go in the reverse order of their making, so the
+    // search starts at the end.
     std::vector<TGridTable*>& tables = Of(family).tables;
-    tables.erase(std::remove(tables.begin(), tables.end(), table), tables.end());
+    const auto found = std::find(tables.rbegin(), tables.rend(), table);
+    if (found != tables.rend())
+        tables.erase(std::next(found).base());
 }
 
 TGridTable* GridTableContext::GridTableByIndex(GridFamily family, int index) const
