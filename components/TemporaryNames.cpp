@@ -131,11 +131,12 @@ void RemoveStaleTemporariesOnce(const fs::path& target)
     struct stat folder {};
     if (::stat(FolderOf(target).c_str(), &folder) != 0)
         return;
+    // Never destroyed, so that a save on another thread while the process exits still finds it.
     static std::mutex guard;
-    static std::set<std::pair<dev_t, ino_t>> swept;
+    static auto* const swept = new std::set<std::pair<dev_t, ino_t>>;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        if (!swept.emplace(folder.st_dev, folder.st_ino).second)
+        if (!swept->emplace(folder.st_dev, folder.st_ino).second)
             return;
     }
     RemoveStaleTemporaries(target);
