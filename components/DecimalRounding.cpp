@@ -182,8 +182,9 @@ bool SmallDigits(std::uint64_t m, int e, int k, int precision, std::uint64_t& di
 }
 
 // Unsigned integers of up to Limbs 64-bit limbs, least significant first, for making the table of powers of ten
-// when the program is compiled. 5^400 has 929 bits.
-constexpr int Limbs = 15;
+// when the program is compiled, in few enough steps for any compiler's limit: 5^400 has 929 bits, and 2^K / 5^n
+// keeps 128 bits and more down to n = 400.
+constexpr int Limbs = 17;
 struct Big {
     std::uint64_t limb[Limbs] = {};
 };
@@ -196,7 +197,24 @@ constexpr int BitLengthOf(const Big& b)
     return 0;
 }
 
-constexpr bool Bit(const Big& b, int i) { return i >= 0 && ((b.limb[i / 64] >> (i % 64)) & 1) != 0; }
+// The 64 bits of `b` from bit `position` up (which may lie below bit 0, where the bits are zero).
+constexpr std::uint64_t BitsFrom(const Big& b, int position)
+{
+    if (position < 0)
+        return position <= -64 ? 0 : BitsFrom(b, 0) << -position;
+    const int word = position / 64;
+    const int shift = position % 64;
+    const std::uint64_t low = word < Limbs ? b.limb[word] >> shift : 0;
+    const std::uint64_t high = shift != 0 && word + 1 < Limbs ? b.limb[word + 1] << (64 - shift) : 0;
+    return low | high;
+}
+
+// The 128 bits of `b` from its leading one down, cut short.
+constexpr Leading128 LeadingBitsOf(const Big& b)
+{
+    const int length = BitLengthOf(b);
+    return {BitsFrom(b, length - 64), BitsFrom(b, length - 128)};
+}
 
 constexpr void TimesFive(Big& b)
 {
@@ -208,58 +226,20 @@ constexpr void TimesFive(Big& b)
     }
 }
 
-// The 128 bits of `b` from its leading one down, cut short.
-constexpr Leading128 LeadingBitsOf(const Big& b)
+// floor(b / 5).
+constexpr void OverFive(Big& b)
 {
-    const int length = BitLengthOf(b);
-    Leading128 bits{0, 0};
-    for (int i = 0; i < 128; ++i) {
-        const bool one = Bit(b, length - 1 - i);
-        if (i < 64)
-            bits.high = (bits.high << 1) | static_cast<std::uint64_t>(one);
-        else
-            bits.low = (bits.low << 1) | static_cast<std::uint64_t>(one);
+    Wide remainder = 0;
+    for (int i = Limbs - 1; i >= 0; --i) {
+        const Wide dividend = (remainder << 64) | b.limb[i];
+        b.limb[i] = static_cast<std::uint64_t>(dividend / 5);
+        remainder = dividend % 5;
     }
-    return bits;
 }
 
-// floor(2^(length + 127) / b) for b of `length` bits that is no power of two: 128 bits with the leading one set,
-// by long division a bit at a time from the remainder 2^(length - 1), which lies below b.
-constexpr Leading128 LeadingBitsOfInverse(const Big& b)
-{
-    const int length = BitLengthOf(b);
-    Big remainder;
-    remainder.limb[(length - 1) / 64] = std::uint64_t(1) << ((length - 1) % 64);
-    Leading128 bits{0, 0};
-    const int used = (length + 64) / 64;
-    for (int i = 0; i < 128; ++i) {
-        for (int l = used - 1; l > 0; --l)
-            remainder.limb[l] = (remainder.limb[l] << 1) | (remainder.limb[l - 1] >> 63);
-        remainder.limb[0] <<= 1;
-        bool atLeast = true;
-        for (int l = used - 1; l >= 0; --l)
-            if (remainder.limb[l] != b.limb[l]) {
-                atLeast = remainder.limb[l] > b.limb[l];
-                break;
-            }
-        if (atLeast) {
-            std::uint64_t borrow = 0;
-            for (int l = 0; l < used; ++l) {
-                const std::uint64_t subtrahend = b.limb[l] + borrow;
-                borrow = (subtrahend < borrow) || (remainder.limb[l] < subtrahend) ? 1 : 0;
-                remainder.limb[l] -= subtrahend;
-            }
-        }
-        if (i < 64)
-            bits.high = (bits.high << 1) | static_cast<std::uint64_t>(atLeast);
-        else
-            bits.low = (bits.low << 1) | static_cast<std::uint64_t>(atLeast);
-    }
-    return bits;
-}
-
-// The table, and the leading bit of every power in it, which checks PowerOfTenExponent: 10^n = 5^n * 2^n, and
-// 10^-n lies between 2^(-n - length) and 2^(-n - length + 1) for 5^n of that length.
+// The table, and the leading bit of every power in it, which checks PowerOfTenExponent. 10^n = 5^n * 2^n; and
+// 10^-n = 2^-n / 5^n, whose leading bits are those of floor(2^K / 5^n) (floor(floor(x / 5) / 5) = floor(x / 25)),
+// which lies between 2^(K - length) and 2^(K - length + 1) for 5^n of that length.
 struct PowerTable {
     std::array<Leading128, GreatestTabledPower - LeastTabledPower + 1> powers{};
     std::array<int, GreatestTabledPower - LeastTabledPower + 1> leadingBits{};
@@ -270,6 +250,8 @@ constexpr PowerTable MakePowerTable()
     PowerTable table;
     Big five;
     five.limb[0] = 1;
+    Big inverse;
+    inverse.limb[Limbs - 1] = std::uint64_t(1) << 63;
     for (int n = 0; n <= std::max(-LeastTabledPower, GreatestTabledPower); ++n) {
         const int length = BitLengthOf(five);
         if (n <= GreatestTabledPower) {
@@ -277,10 +259,11 @@ constexpr PowerTable MakePowerTable()
             table.leadingBits[static_cast<std::size_t>(n - LeastTabledPower)] = n + length - 1;
         }
         if (n > 0 && -n >= LeastTabledPower) {
-            table.powers[static_cast<std::size_t>(-n - LeastTabledPower)] = LeadingBitsOfInverse(five);
+            table.powers[static_cast<std::size_t>(-n - LeastTabledPower)] = LeadingBitsOf(inverse);
             table.leadingBits[static_cast<std::size_t>(-n - LeastTabledPower)] = -n - length;
         }
         TimesFive(five);
+        OverFive(inverse);
     }
     return table;
 }
