@@ -108,13 +108,12 @@ void TFloatColumn::SetUnits(int newUnits)
 {
     const Real factor =
         UnitsConversionFactor(Table().Units(), newUnits, unitsString_, UnitsFamilyOf(Table().Family()));
-    std::vector<Real> converted(values_.size());
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        converted[i] = values_[i] * factor;
-        if (!std::isfinite(converted[i]))
+    // An overflow is refused before any value changes; then the values are converted in place.
+    for (const Real value : values_)
+        if (!std::isfinite(value * factor))
             throw EOverflow("Floating point overflow");
-    }
-    values_ = std::move(converted);
+    for (Real& value : values_)
+        value *= factor;
     for (int r = 0; r < Count(); ++r)
         CellChanged(r);
 }

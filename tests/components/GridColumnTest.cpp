@@ -264,6 +264,22 @@ TEST_F(LayerTable, TopDepthWithoutBottomColumnRefusesRowsBeforeAnyChange)
     EXPECT_EQ(broken.RowCount(), 0);
 }
 
+// A unit change that would carry one value beyond the reals changes none of them.
+TEST(GridFloatColumn, UnitSwitchThatOverflowsKeepsEveryValue)
+{
+    GridTableContext context;
+    TGridTable table(context, GridFamily::Plain);
+    auto& stress = table.Add<TFloatColumn>();
+    stress.SetUnitsString("F/L^2");
+    table.SetRowCount(2);
+    table.SetFloatValue(0, 0, 2);
+    table.SetFloatValue(0, 1, 1e4932L);
+    EXPECT_THROW(table.SetUnits(2), EOverflow);
+    EXPECT_EQ(table.GetFloatValue(0, 0), 2);
+    EXPECT_EQ(table.GetFloatValue(0, 1), 1e4932L);
+    EXPECT_EQ(table.Units(), 1);
+}
+
 TEST(GridFloatColumn, UnitSwitchConvertsValuesButNotDefault)
 {
     GridTableContext context;
