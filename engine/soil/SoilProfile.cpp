@@ -150,15 +150,16 @@ Real SoilProfile::IntegrateAlongPile(F f, Real a, Real b) const
             continue;
         const Real to = last ? b : std::min(s.bottom, b);
         const Real length = s.bottom - s.top;
-        const bool uniform = s.widthTop == s.widthBottom;
         auto width = [&](Real z) {
-            // The interpolation between equal (finite) widths gives that width whatever the share.
-            if (uniform)
-                return s.widthTop;
             Real t = length > 0 ? std::clamp((z - s.top) / length, Real(0), Real(1)) : 0;
             return Lerp(s.widthTop, s.widthBottom, t);
         };
-        total += Integrate([&](Real z) { return f(z, width(z)); }, from, to, 40);
+        // The interpolation between equal (finite) widths gives that width whatever the share.
+        const Real uniform = s.widthTop;
+        if (s.widthTop == s.widthBottom)
+            total += Integrate([&](Real z) { return f(z, uniform); }, from, to, 40);
+        else
+            total += Integrate([&](Real z) { return f(z, width(z)); }, from, to, 40);
         from = to;
     }
     return total;
