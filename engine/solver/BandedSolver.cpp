@@ -76,8 +76,10 @@ template <std::size_t Lower, std::size_t Upper, class Scalar>
 BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
     : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size), inverses_(size)
 {
-    if constexpr (KeepsSteps)
+    if constexpr (KeepsSteps) {
         steps_.resize(size);
+        run_.resize(size);
+    }
     Clear();
 }
 
@@ -125,10 +127,25 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         spans[r].last = last;
     }
     bool negative = false;
+    runBegin_ = runEnd_ = 0;
+    bool runTried = false;
     // A row whose first entry lies right of column k has a zero there: it can be neither the pivot (a zero is
     // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
     // diagonal row, so its first entry lies left of every later column asked about.
     for (std::size_t k = 0; k < n_; ++k) {
+        if constexpr (KeepsSteps) {
+            // One run at most: where it stops at a diagonal the rule would not keep, the solve goes on by the
+            // general step from there to the end.
+            if (keepDiagonal < 1 && !runTried) {
+                const std::size_t end = EliminateRun(k, threshold, keepDiagonal, negative);
+                if (end != k) {
+                    runTried = true;
+                    runBegin_ = k;
+                    runEnd_ = end;
+                    k = end;
+                }
+            }
+        }
         // The rows of the pile's node equations, where the diagonal is kept: the pivot row ends two columns
         // right of the diagonal, the two rows below it reach column k and those further below do not. The same
         // operations as the general step below, without its search.
@@ -244,6 +261,11 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     negativeDeterminant_ = negative;
     keptDiagonal_ = keepDiagonal < 1;
     for (std::size_t k = n_; k-- > 0;) {
+        if (k + 1 == runEnd_) {
+            SubstituteRun(rhs);
+            k = runBegin_;
+            continue;
+        }
         const Scalar* rk = rows[k];
         const std::size_t lastColumn = spans[k].last;
         Scalar sum = rhs[k];
@@ -262,6 +284,15 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs) const
 {
     constexpr std::size_t Mask = Ring - 1;
     for (std::size_t k = 0; k < n_; ++k) {
+        if (k == runBegin_ && runEnd_ > runBegin_) {
+            // The same operations as the run's elimination did on the right-hand side.
+            for (; k < runEnd_; ++k) {
+                const RunStep& step = run_[k];
+                const Scalar b = rhs[k];
+                rhs[k + 1] -= step.factor1 * b;
+                rhs[k + 2] -= step.factor2 * b;
+            }
+        }
         const Step& step = steps_[k];
         if (step.pivot != k)
             std::swap(rhs[k], rhs[step.pivot]);
@@ -269,12 +300,95 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs) const
             rhs[step.rows[j]] -= step.factors[j] * rhs[k];
     }
     for (std::size_t k = n_; k-- > 0;) {
+        if (k + 1 == runEnd_) {
+            SubstituteRun(rhs);
+            k = runBegin_;
+            continue;
+        }
         const Scalar* rk = rows_[k];
         Scalar sum = rhs[k];
         for (std::size_t c = k + 1; c <= spans_[k].last; ++c)
             sum -= rk[c & Mask] * rhs[c];
         rhs[k] = keptDiagonal_ ? sum * inverses_[k] : sum / rk[k & Mask];
     }
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+std::size_t BandedSolver<Lower, Upper, Scalar>::EliminateRun(std::size_t k, Scalar threshold, Scalar keepDiagonal,
+                                                             bool& negative)
+{
+    constexpr std::size_t Mask = Ring - 1;
+    Scalar* const* const rows = rows_.data();
+    Span* const spans = spans_.data();
+    Scalar* const rhs = rhs_.data();
+    RunStep* const run = run_.data();
+    // The pivot row ends two columns right of the diagonal, the two rows below it reach column c and those
+    // further below do not: no other row takes part in the column's step, nor any other entry of these rows.
+    auto nodeColumn = [&](std::size_t c) {
+        return c + 4 < n_ && spans[c].last == c + 2 && spans[c + 1].first <= c && spans[c + 2].first <= c &&
+               spans[c + 3].first > c && spans[c + 4].first > c;
+    };
+    const std::size_t begin = k;
+    if (!nodeColumn(k))
+        return k;
+    // What the steps so far made of the pivot row's diagonal and next entry, of the two entries of the row below
+    // in the same columns, and of both rows' right-hand sides. The other entries a step reads are as the rows
+    // were given, or as the general steps before the run left them.
+    Scalar d = rows[k][k & Mask], u1 = rows[k][(k + 1) & Mask];
+    Scalar e1 = rows[k + 1][k & Mask], a11 = rows[k + 1][(k + 1) & Mask];
+    Scalar b0 = rhs[k], b1 = rhs[k + 1];
+    bool negativeSoFar = negative;
+    for (; nodeColumn(k); ++k) {
+        const Scalar* r1 = rows[k + 1];
+        const Scalar* r2 = rows[k + 2];
+        const Scalar u2 = rows[k][(k + 2) & Mask];
+        const Scalar a12 = r1[(k + 2) & Mask];
+        const Scalar e2 = r2[k & Mask], a21 = r2[(k + 1) & Mask], a22 = r2[(k + 2) & Mask];
+        const Scalar diagonal = std::fabs(d);
+        if (!(diagonal > threshold && diagonal >= keepDiagonal * std::max(std::fabs(e1), std::fabs(e2))))
+            break;
+        const Scalar inverse = 1 / d;
+        negativeSoFar = negativeSoFar != (inverse < 0);
+        const Scalar f1 = e1 * inverse, f2 = e2 * inverse;
+        run[k] = {f1, f2, u1, u2, inverse};
+        rhs[k] = b0;
+        const Scalar nextB0 = b1 - f1 * b0;
+        b1 = rhs[k + 2] - f2 * b0;
+        b0 = nextB0;
+        d = a11 - f1 * u1;
+        const Scalar nextU1 = a12 - f1 * u2;
+        e1 = a21 - f2 * u1;
+        a11 = a22 - f2 * u2;
+        u1 = nextU1;
+    }
+    negative = negativeSoFar;
+    if (k == begin)
+        return k;
+    // The rows of the next pivot and the one below it as the general step would have left them: their entries
+    // left of column k cleared (the ring reuses their places), the rest worked out.
+    Scalar* rk = rows[k];
+    Scalar* r1 = rows[k + 1];
+    ZeroEntries(&rk[(k - 1) & Mask], 1);
+    if (k >= 2)
+        ZeroEntries(&rk[(k - 2) & Mask], 1);
+    ZeroEntries(&r1[(k - 1) & Mask], 1);
+    rk[k & Mask] = d;
+    rk[(k + 1) & Mask] = u1;
+    r1[k & Mask] = e1;
+    r1[(k + 1) & Mask] = a11;
+    rhs[k] = b0;
+    rhs[k + 1] = b1;
+    spans[k].last = std::max(spans[k].last, k + 1);
+    spans[k + 1].last = std::max(spans[k + 1].last, k + 1);
+    return k;
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+void BandedSolver<Lower, Upper, Scalar>::SubstituteRun(Scalar* x) const
+{
+    const RunStep* const run = run_.data();
+    for (std::size_t k = runEnd_; k-- > runBegin_;)
+        x[k] = (x[k] - run[k].upper1 * x[k + 1] - run[k].upper2 * x[k + 2]) * run[k].inverse;
 }
 
 template class BandedSolver<4, 4>;

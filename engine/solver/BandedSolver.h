@@ -141,6 +141,24 @@ private:
     };
     static constexpr bool KeepsSteps = !std::is_same_v<Scalar, long double>;
     std::vector<Step> steps_;
+    // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns right
+    // of the diagonal, the two rows below it reaching its column) is eliminated without search or exchange, each
+    // step's values carried from one column to the next instead of stored in the rows. Each column of the run
+    // keeps the multiples of its pivot row taken from the two rows below, and its pivot row scaled by the
+    // pivot's inverse for the substitution: a value then waits for one product and one difference of the value
+    // after it, not for two of each and a product with the inverse. The run is the columns [runBegin_, runEnd_).
+    struct RunStep {
+        Scalar factor1, factor2;   // of the rows one and two below
+        Scalar upper1, upper2;     // the pivot row's entries right of the diagonal
+        Scalar inverse;
+    };
+    // Eliminates the run from column k on, as far as it goes; returns the column after it (k where there is
+    // none), whose rows it leaves as the general step would find them.
+    std::size_t EliminateRun(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool& negative);
+    // The back substitution of the run's rows, each right-hand side in `x` already scaled by its pivot's inverse.
+    void SubstituteRun(Scalar* x) const;
+    std::vector<RunStep> run_;
+    std::size_t runBegin_ = 0, runEnd_ = 0;
     bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
     bool negativeDeterminant_ = false;
 };

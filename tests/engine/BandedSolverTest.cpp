@@ -182,6 +182,88 @@ TEST(BandedSolver, SolvesAHandWorkedSystemInEitherArithmetic)
     SolveHandSystem<double>();
 }
 
+// Systems of the beam-column equations' shape: two head rows over columns 0 .. 4, node rows of five entries
+// about a strong diagonal, and two tip rows ending the band; solved in double with the diagonal kept, which
+// eliminates the node rows without search, and checked against the extended real's solve of the same system,
+// with the diagonal kept and with partial pivoting. A node row whose diagonal is below a hundredth of the entry
+// beneath it must be exchanged, and a column without any entry makes the system singular.
+TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
+{
+    struct PileCase {
+        unsigned seed;
+        std::size_t size;
+        std::size_t weakRow;    // a node row whose diagonal is almost zero (0: none)
+        std::size_t emptyColumn; // a column without entries (0: none)
+    };
+    const PileCase cases[] = {{11, 12, 0, 0}, {12, 505, 0, 0}, {13, 105, 40, 0}, {14, 105, 7, 0},
+                              {15, 60, 0, 30}, {16, 9, 0, 0}, {17, 105, 100, 0}};
+    for (const PileCase& pc : cases) {
+        SCOPED_TRACE(pc.seed);
+        std::mt19937 random(pc.seed);
+        std::uniform_real_distribution<double> value(-1, 1);
+        const std::size_t n = pc.size;
+        struct Entry {
+            std::size_t row, column;
+            double value;
+        };
+        std::vector<Entry> entries;
+        std::vector<double> rhs(n), other(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::size_t first = r < 2 ? 0 : r + 2 < n ? r - 2 : r + 2 == n ? n - 4 : n - 5;
+            const std::size_t last = r < 2 ? 4 : r + 2 < n ? r + 2 : r + 2 == n ? n - 2 : n - 1;
+            for (std::size_t c = first; c <= last; ++c) {
+                double v = value(random);
+                if (c == r && r >= 2 && r + 2 < n)
+                    v = r == pc.weakRow ? 1e-10 : 6 + v;
+                // Zeros left of the weak row's diagonal, so that elimination leaves it as small as it is given
+                // and the row keeps the node rows' shape.
+                if (r == pc.weakRow && c < r)
+                    v = 0;
+                if (c != pc.emptyColumn || pc.emptyColumn == 0)
+                    entries.push_back({r, c, v});
+            }
+            rhs[r] = value(random);
+            other[r] = value(random);
+        }
+        auto give = [&](auto& solver, const std::vector<double>& b) {
+            solver.Clear();
+            for (const Entry& e : entries)
+                solver.Add(e.row, e.column, e.value);
+            for (std::size_t r = 0; r < n; ++r)
+                solver.Rhs(r) = b[r];
+        };
+        BandedSolver<4, 4, double> fast(n);
+        PileBandSolver kept(n), pivoted(n), keptOther(n);
+        give(fast, rhs);
+        give(kept, rhs);
+        give(pivoted, rhs);
+        give(keptOther, other);
+        const bool solved = fast.Solve(1e-12, 0.01);
+        EXPECT_EQ(solved, pc.emptyColumn == 0);
+        EXPECT_EQ(kept.Solve(1e-12L, 0.01L), solved);
+        EXPECT_EQ(pivoted.Solve(1e-12L), solved);
+        if (!solved)
+            continue;
+        ASSERT_TRUE(keptOther.Solve(1e-12L, 0.01L));
+        EXPECT_EQ(fast.NegativeDeterminant(), kept.NegativeDeterminant());
+        EXPECT_EQ(fast.NegativeDeterminant(), pivoted.NegativeDeterminant());
+        // The kept factors solve for another right-hand side as the extended real's solve of it does.
+        fast.SolveAgain(other.data());
+        auto largestOf = [&](const PileBandSolver& s) {
+            Real largest = 0;
+            for (std::size_t r = 0; r < n; ++r)
+                largest = std::max(largest, std::fabs(s.Solution()[r]));
+            return static_cast<double>(largest);
+        };
+        const double scale = largestOf(kept), otherScale = largestOf(keptOther);
+        for (std::size_t r = 0; r < n; ++r) {
+            EXPECT_NEAR(fast.Solution()[r], static_cast<double>(kept.Solution()[r]), 1e-13 * scale) << r;
+            EXPECT_NEAR(fast.Solution()[r], static_cast<double>(pivoted.Solution()[r]), 1e-13 * scale) << r;
+            EXPECT_NEAR(other[r], static_cast<double>(keptOther.Solution()[r]), 1e-13 * otherScale) << r;
+        }
+    }
+}
+
 TEST(BandedSolver, RefusesSingularSystems)
 {
     // A column with no entry at all, and a system of zeros.
