@@ -141,12 +141,14 @@ private:
     };
     static constexpr bool KeepsSteps = !std::is_same_v<Scalar, long double>;
     std::vector<Step> steps_;
-    // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns right
-    // of the diagonal, the two rows below it reaching its column) is eliminated without search or exchange, each
-    // step's values carried from one column to the next instead of stored in the rows. Each column of the run
-    // keeps the multiples of its pivot row taken from the two rows below, and its pivot row scaled by the
-    // pivot's inverse for the substitution: a value then waits for one product and one difference of the value
-    // after it, not for two of each and a product with the inverse. The run is the columns [runBegin_, runEnd_).
+    // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns
+    // right of the diagonal, the two rows below it reaching its column) is eliminated without search, exchange
+    // or spans, each step's values carried from one column to the next instead of read back from the rows: the
+    // same operations on the same values as the general step (which skips a row whose entry is zero, where the
+    // run takes zero times the pivot row). Each column of the run keeps the multiples of its pivot row taken from
+    // the two rows below, for SolveAgain, and the pivot row, for the substitution. The run is the columns
+    // [runBegin_, runEnd_). In the extended real the run's values do not stay in registers, and the run is no
+    // faster than the general step.
     struct RunStep {
         Scalar factor1, factor2;   // of the rows one and two below
         Scalar upper1, upper2;     // the pivot row's entries right of the diagonal
@@ -155,7 +157,7 @@ private:
     // Eliminates the run from column k on, as far as it goes; returns the column after it (k where there is
     // none), whose rows it leaves as the general step would find them.
     std::size_t EliminateRun(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool& negative);
-    // The back substitution of the run's rows, each right-hand side in `x` already scaled by its pivot's inverse.
+    // The back substitution of the run's rows.
     void SubstituteRun(Scalar* x) const;
     std::vector<RunStep> run_;
     std::size_t runBegin_ = 0, runEnd_ = 0;
