@@ -44,6 +44,14 @@ constexpr Real SolveRoundOffMargin = 10;
 // The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
 constexpr Real PlateauRoundOff = 1e-12L;
 
+// Whether the first `count` values of a solution are all finite numbers.
+template <class T>
+bool AllFinite(const std::vector<T>& values, std::size_t count)
+{
+    return std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](T v) { return std::isfinite(v); });
+}
+
 } // namespace
 
 const char* CaseFailureText(CaseFailure failure)
@@ -490,8 +498,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             return IterationEnd::Failed;
         }
         const auto& solution = s.system.Solution();
-        const bool finite = std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                                        [](T v) { return std::isfinite(v); });
+        const bool finite = AllFinite(solution, count + 4);
         if (!finite && restartable)
             return IterationEnd::Restart;
         if (!finite) {
@@ -512,9 +519,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 }
                 Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
-                if (!extended_.system.Solve(PivotLimit, KeptDiagonal) ||
-                    !std::all_of(precise.begin(), precise.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                                 [](Real v) { return std::isfinite(v); }))
+                if (!extended_.system.Solve(PivotLimit, KeptDiagonal) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;
                 Refine(pile);
                 Real error = 0, largest = 0;
@@ -687,9 +692,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
             Assemble(extended_, pile, load, tipStiffness, true);
             const auto& solution = extended_.system.Solution();
-            if (extended_.system.Solve(PivotLimit, KeptDiagonal) &&
-                std::all_of(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                            [](Real v) { return std::isfinite(v); })) {
+            if (extended_.system.Solve(PivotLimit, KeptDiagonal) && AllFinite(solution, count + 4)) {
                 std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
                           extended_.y.begin());
                 result.lastHeadDeflection = extended_.y[2];
