@@ -81,7 +81,7 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
     const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
     const int workers = SolveWorkersFor(count, nodes);
     std::vector<std::optional<BeamColumnSolver>> solvers(static_cast<std::size_t>(std::max(1, workers)));
-    ForEachIndex(count, workers, [&](int worker, std::size_t c) {
+    ForEachCaseLastFirst(count, workers, [&](int worker, std::size_t c) {
         std::optional<BeamColumnSolver>& solver = solvers[static_cast<std::size_t>(worker)];
         if (!solver)
             solver.emplace(data.increments);

@@ -3,6 +3,7 @@
 #include "components/WorkerPool.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace kalno::engine {
 
@@ -19,5 +20,12 @@ int SolveWorkersFor(std::size_t cases, std::size_t nodes);
 // Threads worth starting for `items` pieces of work that each pay for a thread (a section's moment-curvature
 // curve): one for a single piece, without asking the system for its processors, else the available processors.
 int WorkersForEach(std::size_t items);
+
+// Calls work(worker, c) once for every load case c below `count`, on up to `workers` threads as ForEachIndex
+// does, handing out the last case first. A table of load cases mostly grows towards its largest loads, whose
+// cases take the most iterations: started first, they no longer leave the other threads idle while the last
+// of them runs alone, and the short cases fill the threads at the end. Should cases raise exceptions, the one
+// raised again is that of the lowest such case, as a loop in the order of the cases would raise it.
+void ForEachCaseLastFirst(std::size_t count, int workers, const std::function<void(int worker, std::size_t c)>& work);
 
 } // namespace kalno::engine

@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace kalno::engine;
 using namespace kalno::engine::testing;
@@ -49,6 +52,31 @@ TEST(ParallelCases, WorkerCountsOfTheEngine)
                   {100, 501, processors}};
     for (const auto& s : solves)
         EXPECT_EQ(SolveWorkersFor(s.cases, s.nodes), s.workers) << s.cases << " cases of " << s.nodes << " nodes";
+}
+
+// The last case goes out first, every case once; of the cases that fail, the lowest one's failure is raised,
+// although the higher one fails first.
+TEST(ParallelCases, CasesGoOutLastFirstAndTheLowestFailureIsRaised)
+{
+    std::vector<std::size_t> order;
+    ForEachCaseLastFirst(5, 1, [&](int, std::size_t c) { order.push_back(c); });
+    EXPECT_EQ(order, (std::vector<std::size_t>{4, 3, 2, 1, 0}));
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        std::vector<std::atomic<int>> calls(60);
+        try {
+            ForEachCaseLastFirst(calls.size(), workers, [&](int, std::size_t c) {
+                ++calls[c];
+                if (c == 7 || c == 40)
+                    throw std::runtime_error(std::to_string(c));
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "7");
+        }
+        for (const auto& n : calls)
+            EXPECT_EQ(n, 1);
+    }
 }
 
 // The cases of one run, solved on several threads with a solver each, give exactly what each case gives
