@@ -82,6 +82,9 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthS
         overburdenAtTop_.push_back(sigma);
         sigma += WeightWithin(l, l.bottom);
     }
+    overburdenOfTop_.reserve(layers_.size());
+    for (const SoilLayerSi& l : layers_)
+        overburdenOfTop_.push_back(Overburden(l.top));
     terms_.resize(layers_.size());
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         const SoilLayerSi& l = layers_[i];
@@ -484,7 +487,7 @@ CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
         const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
         Real heq = EquivalentTopDepth(layer);
         at.depth = heq + (at.depth - (l.top - GroundSurface()));
-        at.overburden = l.atTop.unitWeight * heq + (at.overburden - Overburden(l.top));
+        at.overburden = l.atTop.unitWeight * heq + (at.overburden - overburdenOfTop_[static_cast<std::size_t>(layer)]);
     }
     return at;
 }

@@ -140,6 +140,7 @@ private:
     std::vector<PileWidthSpan> pile_;
     bool ordered_ = true;
     std::vector<Real> overburdenAtTop_; // σ'v at each layer's top, where the layers are ordered
+    std::vector<Real> overburdenOfTop_; // Overburden(top) of each layer, which every point of a corrected one asks
     std::vector<LayerTerms> terms_;
     std::vector<Real> equivalentTop_; // per layer, fixed when the profile is made
 };

@@ -121,6 +121,40 @@ PileModel::PileModel(const AnalysisData& data, Real length)
     : data_(&data), n_(data.increments), length_(length), h_(length / data.increments)
 {
     nodes_.resize(static_cast<std::size_t>(n_) + 1);
+    // Rounding of the node depths must not move a node off the boundary it stands on.
+    const Real tolerance = 1e-6L * h_ * data.verticalPerLength;
+    const Real hv = h_ * data.verticalPerLength;
+    const bool asymmetric = data.soil.Asymmetric();
+    // The discontinuities of the soil springs, with the layers on either side of each, are the same for every
+    // node: the layer edges where the soil changes, and the joints of sections of different widths.
+    struct Edge {
+        Real depth;
+        int below;
+        int above;
+    };
+    std::vector<Edge> edges;
+    for (const SoilLayerSi& l : data.soil.layers())
+        for (Real edge : {l.top, l.bottom}) {
+            const int below = data.soil.LayerBelow(edge, tolerance), above = data.soil.LayerAbove(edge, tolerance);
+            if (below != above)
+                edges.push_back({edge, below, above});
+        }
+    struct Joint {
+        Real depth;
+        int below;
+        int above;
+        Real widthBelow;
+        Real widthAbove;
+    };
+    std::vector<Joint> joints;
+    for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
+        const Real widthAbove = data.sections[s].widthBottom, widthBelow = data.sections[s + 1].widthTop;
+        if (std::fabs(widthAbove - widthBelow) <= 1e-9L * std::max(widthAbove, widthBelow))
+            continue;
+        const Real joint = data.sections[s].bottom * data.verticalPerLength;
+        joints.push_back({joint, data.soil.LayerBelow(joint, tolerance), data.soil.LayerAbove(joint, tolerance),
+                          widthBelow, widthAbove});
+    }
     for (int i = 0; i <= n_; ++i) {
         PileNode& node = nodes_[static_cast<std::size_t>(i)];
         node.x = i == n_ ? length : i * h_;
@@ -137,16 +171,14 @@ PileModel::PileModel(const AnalysisData& data, Real length)
             }
         }
         ModifiersAt(data, node.x, node.pm, node.ym);
-        // Rounding of the node depths must not move a node off the boundary it stands on.
         const Real z = node.x * data.verticalPerLength;
-        Real tolerance = 1e-6L * h_ * data.verticalPerLength;
         int below = i == n_ ? -1 : data.soil.LayerBelow(z, tolerance);
         int above = i == 0 ? -1 : data.soil.LayerAbove(z, tolerance);
         if (i == 0)
             above = below;
         if (i == n_)
             below = above;
-        node.asymmetric = data.soil.Asymmetric();
+        node.asymmetric = asymmetric;
         node.curve = data.soil.CurveIn(below, z, node.width, node.asymmetric ? 1 : 0);
         if (node.asymmetric)
             node.curveNegative = data.soil.CurveIn(below, z, node.width, -1);
@@ -155,7 +187,6 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         // the soil beyond it takes the share of the node's hat of differences that lies beyond, (1 − d/h)²/2 of the
         // whole hat, with its curve where it begins; the head and tip nodes have half a hat, which their equations
         // weigh by half.
-        const Real hv = h_ * data.verticalPerLength;
         bool found = false;
         Real nearest = 0, otherWidth = node.width;
         int other = -1;
@@ -172,23 +203,14 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         if (above != below) {
             consider(z, above, node.width);
         } else {
-            for (const SoilLayerSi& l : data.soil.layers())
-                for (Real edge : {l.top, l.bottom})
-                    if (std::fabs(edge - z) > tolerance &&
-                        data.soil.LayerBelow(edge, tolerance) != data.soil.LayerAbove(edge, tolerance))
-                        consider(edge, edge > z ? data.soil.LayerBelow(edge, tolerance)
-                                                : data.soil.LayerAbove(edge, tolerance),
-                                 node.width);
-            for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
-                const Real widthAbove = data.sections[s].widthBottom, widthBelow = data.sections[s + 1].widthTop;
-                if (std::fabs(widthAbove - widthBelow) <= 1e-9L * std::max(widthAbove, widthBelow))
-                    continue;
-                const Real joint = data.sections[s].bottom * data.verticalPerLength;
-                // A node on the joint takes the section below it, and the width above beyond.
-                const bool beyondBelow = joint > z + tolerance;
-                consider(joint,
-                         beyondBelow ? data.soil.LayerBelow(joint, tolerance) : data.soil.LayerAbove(joint, tolerance),
-                         beyondBelow ? widthBelow : widthAbove);
+            for (const Edge& edge : edges)
+                if (std::fabs(edge.depth - z) > tolerance)
+                    consider(edge.depth, edge.depth > z ? edge.below : edge.above, node.width);
+            // A node on the joint takes the section below it, and the width above beyond.
+            for (const Joint& joint : joints) {
+                const bool beyondBelow = joint.depth > z + tolerance;
+                consider(joint.depth, beyondBelow ? joint.below : joint.above,
+                         beyondBelow ? joint.widthBelow : joint.widthAbove);
             }
         }
         if (found) {
@@ -214,16 +236,20 @@ Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
     const Real to = i == n_ ? length_ : nodes_[static_cast<std::size_t>(i + 1)].x;
     const Real tolerance = 1e-6L * h_;
     // The joints of sections within the hat; a nonlinear section's stiffness follows its curve node by node.
-    std::vector<Real> cuts{from};
-    bool nonlinear = data.sections[static_cast<std::size_t>(node.section)].fibers >= 0;
+    if (data.sections[static_cast<std::size_t>(node.section)].fibers >= 0)
+        return node.ei;
+    std::vector<Real> cuts;
     for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
         const Real joint = data.sections[s].bottom;
         if (joint > from + tolerance && joint < to - tolerance) {
+            if (data.sections[s].fibers >= 0 || data.sections[s + 1].fibers >= 0)
+                return node.ei;
+            if (cuts.empty())
+                cuts.push_back(from);
             cuts.push_back(joint);
-            nonlinear = nonlinear || data.sections[s].fibers >= 0 || data.sections[s + 1].fibers >= 0;
         }
     }
-    if (cuts.size() == 1 || nonlinear)
+    if (cuts.empty())
         return node.ei;
     cuts.push_back(to);
     // Simpson's rule on each piece of one section, its stiffness linear within it.
