@@ -598,7 +598,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
         const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
         if (iteration > SteadyIterations && restartable)
-            return IterationEnd::Restart;
+            return IterationEnd::Diverted;
         relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
         // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
@@ -623,7 +623,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // A head deflection a thousand times the limit will not come back: stop early.
         if (std::fabs(s.y[2]) > 1000 * data.deflectionLimit) {
             if (restartable)
-                return IterationEnd::Restart;
+                return IterationEnd::Diverted;
             break;
         }
         for (std::size_t i = 0; i < count; ++i) {
@@ -661,7 +661,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         }
     }
     if (restartable)
-        return IterationEnd::Restart;
+        return IterationEnd::Diverted;
     result.iterations = iteration;
     result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
                                                                                  : CaseFailure::NotConverged;
@@ -702,7 +702,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // that the deflections have the extended real's round-off. Where double might move the course itself (a
     // system it solves to few digits even when refined, a solve that fails), the case is solved from the start
     // in the extended real; a case that creeps or fails is solved again with partial pivoting, since its end can
-    // turn on the last bits.
+    // turn on the last bits. A case that creeps, swings or runs away in the first attempt goes to partial pivoting
+    // at once: double's round-off stayed far below its changes, and the extended real with the diagonal kept takes
+    // the same course.
     IterationCourse course;
     IterationEnd end = IterationEnd::Restart;
     if (!anyCurve) {
@@ -731,7 +733,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             end = Iterate(extended_, pile, load, false, Attempt::KeptDiagonal, course, tipStiffness, result);
         }
     }
-    if (end == IterationEnd::Restart) {
+    if (end == IterationEnd::Restart || end == IterationEnd::Diverted) {
         course = {};
         end = Iterate(extended_, pile, load, anyCurve, Attempt::PartialPivoting, course, tipStiffness, result);
     }

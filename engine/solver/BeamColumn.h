@@ -184,10 +184,13 @@ private:
     // changes stay far above its round-off, then in the extended real, both keeping diagonal pivots.
     // KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last.
     enum class Attempt { Fast, KeptDiagonal, PartialPivoting };
-    // How an iteration ended. Restart: the attempt may not end the case (it failed, ran away, crept or swung), and
-    // the next attempt solves it from the start. Failed: the result says why. Handover: the iteration in double
+    // How an iteration ended. Restart: the attempt may not end the case (its solve failed or round-off was too
+    // large), and the next attempt solves it from the start. Diverted: the attempt may not end the case because
+    // of its course (it crept, swung, ran away or reached the iteration limit); the changes stayed far above the
+    // round-off of its solves, so that the extended real with the same pivots would take the same course, and
+    // partial pivoting solves it from the start. Failed: the result says why. Handover: the iteration in double
     // came as close as its round-off allows, and goes on in the extended real.
-    enum class IterationEnd { Converged, Restart, Failed, Handover };
+    enum class IterationEnd { Converged, Restart, Diverted, Failed, Handover };
 
     // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve into `s`.
     template <class T>
