@@ -8,6 +8,7 @@
 #include "engine/solver/AnalysisData.h"
 #include "engine/input/InputFileChecks.h"
 #include "engine/input/InputTablesInput.h"
+#include "engine/report/CaseTexts.h"
 #include "engine/report/HeadAnalysesReport.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/analyses/LrfdAnalysis.h"
@@ -285,7 +286,10 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     std::vector<std::vector<Real>> levels = ThrustLevels(input, data);
     if (input.analysisType == AnalysisType::SectionEIOnly)
         return RunSectionOnly(files, input, data, levels, context, notes, validation);
-    LateralResults results = RunLateralAnalysis(data, &levels);
+    // The texts of each case are made as soon as it is solved, on the threads that the cases leave.
+    CaseTexts caseTexts(data, input);
+    LateralResults results =
+        RunLateralAnalysis(data, &levels, [&](std::size_t c, const CaseOutcome& outcome) { caseTexts.Make(c, outcome); });
     context.sectionCurves = &results.sectionCurves;
     if (results.sectionCurves.error != 0) {
         context.messages.push_back(results.sectionCurves.problem);
@@ -295,6 +299,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     }
     context.analysis = &data;
     context.results = &results;
+    context.caseTexts = &caseTexts;
     LrfdResults checks;
     if (lrfd) {
         checks = CheckLrfd(input, data, results);
@@ -373,7 +378,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             return;
         }
         try {
-            plot = BuildPlotFile(data, results);
+            plot = BuildPlotFile(data, results, &caseTexts);
         } catch (const EMathError&) {
             plotNotANumber = true;
             return;

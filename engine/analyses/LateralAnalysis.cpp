@@ -62,7 +62,8 @@ CaseOutcome SolveCase(const AnalysisData& data, const PileModel& pile, const Sec
 
 } // namespace
 
-LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels)
+LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels,
+                                  const std::function<void(std::size_t c, const CaseOutcome& outcome)>& solved)
 {
     LateralResults results;
     std::vector<Real> thrusts;
@@ -86,6 +87,8 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
         if (!solver)
             solver.emplace(data.increments);
         results.cases[c] = SolveCase(data, pile, results.sectionCurves, c, *solver);
+        if (solved)
+            solved(c, results.cases[c]);
     });
     for (const CaseOutcome& outcome : results.cases) {
         results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;

@@ -6,6 +6,7 @@
 #include "engine/analyses/HeadAnalyses.h"
 #include "engine/solver/SectionCurves.h"
 
+#include <functional>
 #include <vector>
 
 namespace kalno::engine {
@@ -47,7 +48,10 @@ constexpr int TopDeflectionLengths = 20;
 // Solves every load case on the full pile, the rows of head deflection against length where a case asks for
 // them, and the p-y curves at the output depths.
 // `thrustLevels` holds per pile section the levels of its curves; by default the thrusts of the cases.
-LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels = nullptr);
+// `solved(c, outcome)` is called on the thread that solved case c as soon as it is solved, while other cases
+// may still be solving.
+LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<std::vector<Real>>* thrustLevels = nullptr,
+                                  const std::function<void(std::size_t c, const CaseOutcome& outcome)>& solved = {});
 
 PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth, int direction = 0);
 

@@ -1,7 +1,6 @@
 #include "engine/report/PlotFileWriter.h"
 
 #include "engine/common/OutputText.h"
-#include "engine/common/ParallelCases.h"
 
 #include <vector>
 
@@ -31,6 +30,27 @@ void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const 
     }
 }
 
+void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c)
+{
+    const UnitScale& u = data.scale;
+    const CaseResult& r = outcome.result;
+    part.Reserve(r.x.size() * NodeLineBytes);
+    part.Line(std::to_string(c + 1) + (r.ok() ? " 1" : " 0"));
+    if (!r.ok())
+        return;
+    for (std::size_t i = 0; i < r.x.size(); ++i) {
+        part.Words({r.x[i] / u.length, r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
+                    r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
+                    r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad,
+                    r.movement[i] / u.length, r.curvature[i] * u.length, r.pm[i], r.ym[i],
+                    r.tipShear[i] / u.force, static_cast<Real>(i)});
+    }
+    part.Line(std::to_string(outcome.topDeflectionRows.size()));
+    for (const TopDeflectionRow& row : outcome.topDeflectionRows)
+        part.Words({row.length / u.length, row.headDeflection / u.length, row.maxMoment / u.moment,
+                    row.maxShear / u.force});
+}
+
 bool HasMomentCurvature(const SectionCurves& curves)
 {
     for (const SectionLevels& s : curves.sections)
@@ -39,7 +59,7 @@ bool HasMomentCurvature(const SectionCurves& curves)
     return false;
 }
 
-std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results)
+std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made)
 {
     const UnitScale& u = data.scale;
     OutputText out;
@@ -62,34 +82,9 @@ std::string BuildPlotFile(const AnalysisData& data, const LateralResults& result
     // sixth word at every node index.
     const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
     out.Line(std::to_string(results.cases.size()) + " " + std::to_string(nodes));
-    // Each case's lines are written on a thread of their own and joined in the order of the cases.
-    std::vector<OutputText> caseTexts(results.cases.size());
-    ForEachIndex(caseTexts.size(), WorkersFor(caseTexts.size() * nodes), [&](int, std::size_t c) {
-        OutputText& part = caseTexts[c];
-        const CaseOutcome& outcome = results.cases[c];
-        const CaseResult& r = outcome.result;
-        part.Reserve(r.x.size() * NodeLineBytes);
-        part.Line(std::to_string(c + 1) + (r.ok() ? " 1" : " 0"));
-        if (!r.ok())
-            return;
-        for (std::size_t i = 0; i < r.x.size(); ++i) {
-            part.Words({r.x[i] / u.length, r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
-                        r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
-                        r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad,
-                        r.movement[i] / u.length, r.curvature[i] * u.length, r.pm[i], r.ym[i],
-                        r.tipShear[i] / u.force, static_cast<Real>(i)});
-        }
-        part.Line(std::to_string(outcome.topDeflectionRows.size()));
-        for (const TopDeflectionRow& row : outcome.topDeflectionRows)
-            part.Words({row.length / u.length, row.headDeflection / u.length, row.maxMoment / u.moment,
-                        row.maxShear / u.force});
-    });
-    std::size_t bytes = 0;
-    for (const OutputText& part : caseTexts)
-        bytes += part.str().size();
-    out.Reserve(bytes + results.cases.size() * 5 * NodeLineBytes);
-    for (const OutputText& part : caseTexts)
-        out.Append(part);
+    JoinCaseTexts(out, results.cases.size(), nodes, results.cases.size() * 5 * NodeLineBytes,
+                  [&](std::size_t c) { return made ? made->PlotLines(c) : nullptr; },
+                  [&](OutputText& part, std::size_t c) { PlotCaseLines(part, data, results.cases[c], c); });
 
     // Block 4: the head summary of every case with a response.
     for (const CaseOutcome& outcome : results.cases) {

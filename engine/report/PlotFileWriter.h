@@ -3,6 +3,7 @@
 #include "engine/solver/AnalysisData.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/common/OutputText.h"
+#include "engine/report/CaseTexts.h"
 
 #include <string>
 
@@ -12,7 +13,12 @@ namespace kalno::engine {
 // block of the nonlinear sections first; no stiffness block. Computed p-y curves, the response of every load case, the pile-head summary and the empty
 // pushover and buckling blocks. Values are in the input's unit system: lengths and deflections in inches or
 // metres, moments in in-lb or kN-m, forces in lb or kN, p in lb/in or kN/m, EI in lb-in2 or kN-m2.
-std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results);
+// The lines of the cases that `made` holds are taken from it.
+std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made = nullptr);
+
+// The lines of load case c in block 3: its number and response flag, its nodes, its rows of head deflection
+// against length.
+void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c);
 
 // Block 1: every section with its thrust levels and curves (none for an elastic section).
 void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves);

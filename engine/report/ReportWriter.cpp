@@ -7,7 +7,6 @@
 #include "engine/input/Validation.h"
 
 #include "engine/common/OutputText.h"
-#include "engine/common/ParallelCases.h"
 #include "engine/soil/PyLaws.h"
 #include "model/InputCodes.h"
 
@@ -216,9 +215,13 @@ void SignConvention(OutputText& out)
     out.Line();
 }
 
-void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
-               std::size_t index, const Labels& l)
+} // namespace
+
+void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
+                     std::size_t index)
 {
+    const Labels l = LabelsFor(in.units == 1 ? 1 : 2);
+    out.Reserve(static_cast<std::size_t>(data.increments + 1) * 8 * 13 + 1024);
     const UnitScale& u = data.scale;
     const CaseResult& r = outcome.result;
     out.Line("LOAD CASE " + std::to_string(index + 1));
@@ -258,8 +261,6 @@ void CaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in,
     }
     out.Line();
 }
-
-} // namespace
 
 std::string DescribeReturnCode(int code)
 {
@@ -324,19 +325,12 @@ std::string BuildReport(const ReportContext& c)
     if (c.analysis && c.results && c.input) {
         SignConvention(out);
         const UnitScale& u = c.analysis->scale;
-        // The tables of the cases are written on threads of their own and joined in the order of the cases.
-        std::vector<OutputText> tables(c.results->cases.size());
-        const std::size_t rows = tables.size() * static_cast<std::size_t>(c.analysis->increments + 1);
-        ForEachIndex(tables.size(), WorkersFor(rows), [&](int, std::size_t i) {
-            tables[i].Reserve(static_cast<std::size_t>(c.analysis->increments + 1) * 8 * 13 + 1024);
-            CaseTable(tables[i], *c.analysis, *c.input, c.results->cases[i], i, l);
-        });
-        std::size_t bytes = 0;
-        for (const OutputText& table : tables)
-            bytes += table.str().size();
-        out.Reserve(bytes + 64 * 1024);
-        for (const OutputText& table : tables)
-            out.Append(table);
+        const std::size_t nodes = static_cast<std::size_t>(c.analysis->increments + 1);
+        JoinCaseTexts(out, c.results->cases.size(), nodes, 64 * 1024,
+                      [&](std::size_t i) { return c.caseTexts ? c.caseTexts->ReportTable(i) : nullptr; },
+                      [&](OutputText& table, std::size_t i) {
+                          ReportCaseTable(table, *c.analysis, *c.input, c.results->cases[i], i);
+                      });
         if (!c.results->curves.empty()) {
             out.Line("P-Y CURVES AT THE OUTPUT DEPTHS");
             for (const PyOutputCurve& curve : c.results->curves) {

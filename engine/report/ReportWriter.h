@@ -4,6 +4,7 @@
 #include "engine/common/EngineInput.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/input/Validation.h"
+#include "engine/report/CaseTexts.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct ReportContext {
     const LateralResults* results = nullptr;
     const SectionCurves* sectionCurves = nullptr; // the nonlinear sections, in both kinds of analysis
     const LrfdResults* lrfd = nullptr;            // the checks of an LRFD run
+    const CaseTexts* caseTexts = nullptr;         // tables of the cases made beforehand
     std::vector<std::string> messages; // reasons the run ended early, and other notes
     std::vector<InputIssue> runtimeWarnings;
     int returnCode = 0;
@@ -43,6 +45,11 @@ struct ReportContext {
 // response of every load case and the summaries, then warnings and the final code. UTF-8 text; the caller
 // converts it for the file.
 std::string BuildReport(const ReportContext& context);
+
+// The table of load case `index`: how it ended, its pile-head values and maxima, its nodes unless the input
+// asks for the summary only, and its rows of head deflection against length.
+void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
+                     std::size_t index);
 
 // Meaning of a return code, by its band.
 std::string DescribeReturnCode(int code);

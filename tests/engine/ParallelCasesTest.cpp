@@ -1,8 +1,12 @@
 #include "EngineTestSupport.h"
 
+#include "components/Exceptions.h"
 #include "engine/EngineRun.h"
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/common/ParallelCases.h"
+#include "engine/report/CaseTexts.h"
+#include "engine/report/PlotFileWriter.h"
+#include "engine/report/ReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -105,6 +110,41 @@ TEST(ParallelCases, CasesSolvedTogetherEqualEachSolvedAlone)
                       alone.cases.front().topDeflectionRows[r].headDeflection);
     }
     EXPECT_FALSE(together.cases[4].topDeflectionRows.empty());
+}
+
+// The texts of the cases made on the solving threads as each case is solved are joined where the writers would
+// have made them; a case whose text meets a value that is not a number is left to the writer, which raises the
+// error as it does without texts made beforehand.
+TEST(ParallelCases, TextsMadeAsTheCasesAreSolvedStandWhereTheWritersPutThem)
+{
+    const EngineInput in = ManyCases();
+    const AnalysisData data = BuildAnalysis(in);
+    CaseTexts texts(data, in);
+    const LateralResults results =
+        RunLateralAnalysis(data, nullptr, [&](std::size_t c, const CaseOutcome& outcome) { texts.Make(c, outcome); });
+    ReportContext context;
+    context.input = &in;
+    context.analysis = &data;
+    context.results = &results;
+    context.sectionCurves = &results.sectionCurves;
+    const std::string report = BuildReport(context);
+    context.caseTexts = &texts;
+    EXPECT_TRUE(BuildReport(context) == report);
+    EXPECT_TRUE(BuildPlotFile(data, results, &texts) == BuildPlotFile(data, results));
+    EXPECT_NE(report.find("LOAD CASE 12"), std::string::npos);
+
+    LateralResults broken = results;
+    broken.cases[5].result.reaction[3] = std::numeric_limits<Real>::quiet_NaN();
+    CaseTexts brokenTexts(data, in);
+    for (std::size_t c = 0; c < broken.cases.size(); ++c) {
+        brokenTexts.Make(c, broken.cases[c]);
+        EXPECT_EQ(brokenTexts.PlotLines(c) == nullptr, c == 5) << c;
+        EXPECT_EQ(brokenTexts.ReportTable(c) == nullptr, c == 5) << c;
+    }
+    EXPECT_THROW(BuildPlotFile(data, broken, &brokenTexts), EMathError);
+    context.results = &broken;
+    context.caseTexts = &brokenTexts;
+    EXPECT_THROW(BuildReport(context), EMathError);
 }
 
 std::string Slurp(const std::filesystem::path& path)

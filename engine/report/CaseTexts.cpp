@@ -1,0 +1,57 @@
+#include "engine/report/CaseTexts.h"
+
+#include "components/Exceptions.h"
+#include "engine/common/ParallelCases.h"
+#include "engine/report/PlotFileWriter.h"
+#include "engine/report/ReportWriter.h"
+
+namespace kalno::engine {
+
+CaseTexts::CaseTexts(const AnalysisData& data, const EngineInput& input)
+    : data_(data), input_(input), plot_(data.loads.size()), report_(data.loads.size())
+{
+}
+
+void CaseTexts::Make(std::size_t c, const CaseOutcome& outcome)
+{
+    try {
+        OutputText lines;
+        PlotCaseLines(lines, data_, outcome, c);
+        plot_[c] = std::move(lines);
+    } catch (const EMathError&) {
+    }
+    try {
+        OutputText table;
+        ReportCaseTable(table, data_, input_, outcome, c);
+        report_[c] = std::move(table);
+    } catch (const EMathError&) {
+    }
+}
+
+const OutputText* CaseTexts::PlotLines(std::size_t c) const { return plot_[c] ? &*plot_[c] : nullptr; }
+
+const OutputText* CaseTexts::ReportTable(std::size_t c) const { return report_[c] ? &*report_[c] : nullptr; }
+
+void JoinCaseTexts(OutputText& out, std::size_t cases, std::size_t nodes, std::size_t room,
+                   const std::function<const OutputText*(std::size_t c)>& made,
+                   const std::function<void(OutputText& text, std::size_t c)>& make)
+{
+    std::vector<const OutputText*> texts(cases);
+    std::vector<std::size_t> missing;
+    for (std::size_t c = 0; c < cases; ++c)
+        if (!(texts[c] = made(c)))
+            missing.push_back(c);
+    std::vector<OutputText> madeNow(missing.size());
+    ForEachIndex(missing.size(), WorkersFor(missing.size() * nodes),
+                 [&](int, std::size_t k) { make(madeNow[k], missing[k]); });
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        texts[missing[k]] = &madeNow[k];
+    std::size_t bytes = room;
+    for (const OutputText* text : texts)
+        bytes += text->str().size();
+    out.Reserve(bytes);
+    for (const OutputText* text : texts)
+        out.Append(*text);
+}
+
+} // namespace kalno::engine
