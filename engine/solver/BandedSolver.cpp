@@ -260,56 +260,28 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     }
     negativeDeterminant_ = negative;
     keptDiagonal_ = keepDiagonal < 1;
-    for (std::size_t k = n_; k-- > 0;) {
-        if (k + 1 == runEnd_) {
-            SubstituteRun(rhs);
-            k = runBegin_;
-            continue;
-        }
-        const Scalar* rk = rows[k];
-        const std::size_t lastColumn = spans[k].last;
-        Scalar sum = rhs[k];
-        for (std::size_t c = k + 1; c <= lastColumn; ++c)
-            sum -= rk[c & Mask] * rhs[c];
-        // Where exchanges are few, by the inverse of the pivot that elimination worked out, which takes the
-        // division off the chain of the substitution, each value waiting for the last.
-        rhs[k] = keepDiagonal < 1 ? sum * inverses_[k] : sum / rk[k & Mask];
-    }
+    Substitute(rhs);
     return true;
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
-void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs) const
-    requires(!std::is_same_v<Scalar, long double>)
+void BandedSolver<Lower, Upper, Scalar>::Substitute(Scalar* x) const
 {
     constexpr std::size_t Mask = Ring - 1;
-    for (std::size_t k = 0; k < n_; ++k) {
-        if (k == runBegin_ && runEnd_ > runBegin_) {
-            // The same operations as the run's elimination did on the right-hand side.
-            for (; k < runEnd_; ++k) {
-                const RunStep& step = run_[k];
-                const Scalar b = rhs[k];
-                rhs[k + 1] -= step.factor1 * b;
-                rhs[k + 2] -= step.factor2 * b;
-            }
-        }
-        const Step& step = steps_[k];
-        if (step.pivot != k)
-            std::swap(rhs[k], rhs[step.pivot]);
-        for (std::size_t j = 0; j < step.count; ++j)
-            rhs[step.rows[j]] -= step.factors[j] * rhs[k];
-    }
     for (std::size_t k = n_; k-- > 0;) {
         if (k + 1 == runEnd_) {
-            SubstituteRun(rhs);
+            SubstituteRun(x);
             k = runBegin_;
             continue;
         }
         const Scalar* rk = rows_[k];
-        Scalar sum = rhs[k];
-        for (std::size_t c = k + 1; c <= spans_[k].last; ++c)
-            sum -= rk[c & Mask] * rhs[c];
-        rhs[k] = keptDiagonal_ ? sum * inverses_[k] : sum / rk[k & Mask];
+        const std::size_t lastColumn = spans_[k].last;
+        Scalar sum = x[k];
+        for (std::size_t c = k + 1; c <= lastColumn; ++c)
+            sum -= rk[c & Mask] * x[c];
+        // Where exchanges are few, by the inverse of the pivot that elimination worked out, which takes the
+        // division off the chain of the substitution, each value waiting for the last.
+        x[k] = keptDiagonal_ ? sum * inverses_[k] : sum / rk[k & Mask];
     }
 }
 

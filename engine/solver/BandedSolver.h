@@ -84,9 +84,17 @@ public:
     bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1);
     const std::vector<Scalar>& Solution() const { return rhs_; }
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
-    // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it.
-    void SolveAgain(Scalar* rhs) const
+    // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`
+    // writes rhs[row], in the order of the rows, just before the elimination first reads it: where giving a row
+    // is work of its own (a residual), it overlaps the elimination's chain of dependent steps.
+    template <class Give>
+    void SolveAgain(Scalar* rhs, Give&& give) const
         requires(!std::is_same_v<Scalar, long double>);
+    void SolveAgain(Scalar* rhs) const
+        requires(!std::is_same_v<Scalar, long double>)
+    {
+        SolveAgain(rhs, [](std::size_t) {});
+    }
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
@@ -157,13 +165,45 @@ private:
     // Eliminates the run from column k on, as far as it goes; returns the column after it (k where there is
     // none), whose rows it leaves as the general step would find them.
     std::size_t EliminateRun(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool& negative);
-    // The back substitution of the run's rows.
+    // The back substitution of the factors that Solve left, in place; of the run's rows alone.
+    void Substitute(Scalar* x) const;
     void SubstituteRun(Scalar* x) const;
     std::vector<RunStep> run_;
     std::size_t runBegin_ = 0, runEnd_ = 0;
     bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
     bool negativeDeterminant_ = false;
 };
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+template <class Give>
+void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) const
+    requires(!std::is_same_v<Scalar, long double>)
+{
+    std::size_t given = 0;
+    auto giveTo = [&](std::size_t last) {
+        for (; given <= last && given < n_; ++given)
+            give(given);
+    };
+    for (std::size_t k = 0; k < n_; ++k) {
+        if (k == runBegin_ && runEnd_ > runBegin_) {
+            // The same operations as the run's elimination did on the right-hand side.
+            for (; k < runEnd_; ++k) {
+                giveTo(k + 2);
+                const RunStep& step = run_[k];
+                const Scalar b = rhs[k];
+                rhs[k + 1] -= step.factor1 * b;
+                rhs[k + 2] -= step.factor2 * b;
+            }
+        }
+        giveTo(k + Lower);
+        const Step& step = steps_[k];
+        if (step.pivot != k)
+            std::swap(rhs[k], rhs[step.pivot]);
+        for (std::size_t j = 0; j < step.count; ++j)
+            rhs[step.rows[j]] -= step.factors[j] * rhs[k];
+    }
+    Substitute(rhs);
+}
 
 // The band of the beam-column equations: two imaginary nodes beyond each end put the boundary rows four
 // columns from the diagonal.

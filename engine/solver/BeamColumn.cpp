@@ -363,6 +363,8 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
                 Solver::Stored(static_cast<T>(-2 * r - 2 * rp + q * h2)), Solver::Stored(static_cast<T>(rp))};
             s.loadTerms[static_cast<std::size_t>(i)] = static_cast<T>(w_[static_cast<std::size_t>(i)] * h4);
         }
+        if constexpr (std::is_same_v<T, Real>)
+            splitFresh_ = false;
     }
     const T springFactor = static_cast<T>(h4);
     for (int i = 0; i <= n; ++i) {
@@ -439,6 +441,18 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     add(rowV, col(n + 2), rn);
 }
 
+void BeamColumnSolver::SplitNodeRows(std::size_t count)
+{
+    split_.resize(count);
+    splitExact_ = true;
+    for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t j = 0; j < 7; ++j)
+            splitExact_ = split_[k][j].Split(j < 5 ? extended_.nodeRows[k][j]
+                                             : j == 5 ? extended_.loadTerms[k]
+                                                      : extended_.ys[k]) &&
+                          splitExact_;
+}
+
 void BeamColumnSolver::Refine(const PileModel& pile)
 {
     const int n = pile.increments();
@@ -448,21 +462,35 @@ void BeamColumnSolver::Refine(const PileModel& pile)
     const std::vector<double>& y = fast_.y;
     std::vector<double>& r = correction_;
     r.resize(count + 4);
-    for (std::size_t b = 0; b < 4; ++b) {
-        const std::size_t row = b < 2 ? b : count + b, first = b < 2 ? 0 : count - 1;
-        Real sum = boundary_.rhs[b];
-        for (std::size_t j = 0; j < 5; ++j)
-            sum -= boundary_.entries[b][j] * y[first + j];
-        r[row] = static_cast<double>(sum);
+    if (!splitFresh_) {
+        SplitNodeRows(count);
+        splitFresh_ = true;
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::array<Real, 5>& kept = extended_.nodeRows[k];
+    // Node k's residual from its kept terms, its load term and its movement, as `term(0 .. 6)` gives them.
+    auto residual = [&](std::size_t k, auto term) {
         const Real spring = static_cast<Real>(fast_.es[k]) * h4;
-        const Real sum = kept[0] * y[k] + kept[1] * y[k + 1] + (kept[2] + spring) * y[k + 2] + kept[3] * y[k + 3] +
-                         kept[4] * y[k + 4];
-        r[k + 2] = static_cast<double>(extended_.loadTerms[k] + spring * extended_.ys[k] - sum);
-    }
-    fast_.system.SolveAgain(r.data());
+        const Real sum = term(0) * y[k] + term(1) * y[k + 1] + (term(2) + spring) * y[k + 2] + term(3) * y[k + 3] +
+                         term(4) * y[k + 4];
+        r[k + 2] = static_cast<double>(term(5) + spring * term(6) - sum);
+    };
+    // Each row's residual as the solve of the correction comes to it.
+    auto give = [&](std::size_t row) {
+        if (row < 2 || row >= count + 2) {
+            const std::size_t b = row < 2 ? row : row - count, first = row < 2 ? 0 : count - 1;
+            Real sum = boundary_.rhs[b];
+            for (std::size_t j = 0; j < 5; ++j)
+                sum -= boundary_.entries[b][j] * y[first + j];
+            r[row] = static_cast<double>(sum);
+        } else if (const std::size_t k = row - 2; splitExact_) {
+            const std::array<SplitReal, 7>& split = split_[k];
+            residual(k, [&](std::size_t j) { return split[j].Value(); });
+        } else {
+            residual(k, [&](std::size_t j) {
+                return j < 5 ? extended_.nodeRows[k][j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k];
+            });
+        }
+    };
+    fast_.system.SolveAgain(r.data(), give);
     for (std::size_t i = 0; i < count + 4; ++i)
         fast_.y[i] += r[i];
 }

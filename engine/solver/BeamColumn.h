@@ -2,6 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BandedSolver.h"
+#include "engine/solver/SplitReal.h"
 #include "engine/section/BendingStiffnessUpdate.h"
 #include "engine/section/MomentCurvature.h"
 #include "engine/soil/PyCurve.h"
@@ -207,6 +208,12 @@ private:
     // the fourth power of the increments; the step takes the error from that of double to about the extended
     // real's.
     void Refine(const PileModel& pile);
+    // The kept terms of the extended node rows, the load terms and the movements, split for the refinement's
+    // residual (SplitReal); where one does not split exactly, the refinement reads the extended terms.
+    void SplitNodeRows(std::size_t count);
+    std::vector<std::array<SplitReal, 7>> split_; // per node, its five terms, its load term, its movement
+    bool splitFresh_ = false; // split from the extended node rows of the last assembly with a new stiffness
+    bool splitExact_ = false;
 
     // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
     // rows over columns n .. n + 4.

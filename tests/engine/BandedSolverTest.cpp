@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,20 @@ int DeterminantSign(std::vector<std::vector<Real>> a)
         }
     }
     return sign;
+}
+
+// SolveAgain of `b` with each row given only when the solve asks for it, into values that are NaN until then: the
+// same solution to the bit as from the whole right-hand side, or a row was read before it was given (or never).
+std::vector<double> SolvedGivingRows(const BandedSolver<4, 4, double>& solver, const std::vector<double>& b)
+{
+    std::vector<double> x(b.size(), std::numeric_limits<double>::quiet_NaN());
+    std::size_t next = 0;
+    solver.SolveAgain(x.data(), [&](std::size_t row) {
+        EXPECT_EQ(row, next++) << "rows in order";
+        x[row] = b[row];
+    });
+    EXPECT_EQ(next, b.size()) << "every row given";
+    return x;
 }
 
 // Random band systems solved in the arithmetic `Scalar`, checked by their residuals in the extended real.
@@ -118,9 +133,12 @@ void SolveRandomBandSystems()
         // on the same values, so the same solution to the bit.
         if constexpr (std::is_same_v<Scalar, double>) {
             std::vector<double> again(rhs.begin(), rhs.end());
+            const std::vector<double> given = SolvedGivingRows(solver, again);
             solver.SolveAgain(again.data());
-            for (std::size_t r = 0; r < n; ++r)
+            for (std::size_t r = 0; r < n; ++r) {
                 EXPECT_EQ(again[r], x[r]) << "row " << r;
+                EXPECT_EQ(given[r], x[r]) << "row " << r;
+            }
         }
     }
 }
@@ -248,6 +266,7 @@ TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
         EXPECT_EQ(fast.NegativeDeterminant(), kept.NegativeDeterminant());
         EXPECT_EQ(fast.NegativeDeterminant(), pivoted.NegativeDeterminant());
         // The kept factors solve for another right-hand side as the extended real's solve of it does.
+        const std::vector<double> given = SolvedGivingRows(fast, other);
         fast.SolveAgain(other.data());
         auto largestOf = [&](const PileBandSolver& s) {
             Real largest = 0;
@@ -260,6 +279,7 @@ TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
             EXPECT_NEAR(fast.Solution()[r], static_cast<double>(kept.Solution()[r]), 1e-13 * scale) << r;
             EXPECT_NEAR(fast.Solution()[r], static_cast<double>(pivoted.Solution()[r]), 1e-13 * scale) << r;
             EXPECT_NEAR(other[r], static_cast<double>(keptOther.Solution()[r]), 1e-13 * otherScale) << r;
+            EXPECT_EQ(given[r], other[r]) << r;
         }
     }
 }
