@@ -726,15 +726,16 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // one beneath it, which keeps the rows of the band short: round-off then differs from that of partial
     // pivoting, which moves the deflections far less than the tolerance and the relaxation damps. That attempt
     // iterates in double while double's round-off stays far below the changes, then in the extended real; where
-    // it converges in double, its last system is solved once more in the extended real with the same moduli, so
-    // that the deflections have the extended real's round-off. Where double might move the course itself (a
-    // system it solves to few digits even when refined, a solve that fails), the case is solved from the start
-    // in the extended real; a case that creeps or fails is solved again with partial pivoting, since its end can
-    // turn on the last bits. A case that creeps, swings or runs away in the first attempt goes to partial pivoting
-    // at once: double's round-off stayed far below its changes, and the extended real with the diagonal kept takes
-    // the same course.
+    // it converges in double, its last solution is refined once more with the correction added in the extended
+    // real, so that the deflections of its last system have the extended real's round-off. Where double might
+    // move the course itself (a system it solves to few digits even when refined, a solve that fails), the case
+    // is solved from the start in the extended real; a case that creeps or fails is solved again with partial
+    // pivoting, since its end can turn on the last bits. A case that creeps, swings or runs away in the first
+    // attempt goes to partial pivoting at once: double's round-off stayed far below its changes, and the
+    // extended real with the diagonal kept takes the same course.
     IterationCourse course;
     IterationEnd end = IterationEnd::Restart;
+    bool convergedInDouble = false; // the last system was factorised in double, into fast_
     if (!anyCurve) {
         end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
         if (end == IterationEnd::Handover) {
@@ -746,12 +747,13 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             end = Iterate(extended_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
         } else if (end == IterationEnd::Converged) {
             std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
-            Assemble(extended_, pile, load, tipStiffness, true);
-            const auto& solution = extended_.system.Solution();
-            if (extended_.system.Solve(PivotLimit, KeptDiagonal) && AllFinite(solution, count + 4)) {
-                std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                          extended_.y.begin());
+            std::copy(fast_.y.begin(), fast_.y.begin() + static_cast<std::ptrdiff_t>(count + 4), extended_.y.begin());
+            Refine(pile);
+            for (std::size_t k = 0; k < count + 4; ++k)
+                extended_.y[k] += correction_[k];
+            if (AllFinite(extended_.y, count + 4)) {
                 result.lastHeadDeflection = extended_.y[2];
+                convergedInDouble = true;
             } else {
                 end = IterationEnd::Restart;
             }
@@ -859,12 +861,17 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     if (result.ok() && q > 0 && !distributed && !movement &&
         result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
         result.failure = CaseFailure::BeyondBuckling;
+    // The unloaded system is factorised in double: only its determinant's sign is wanted, and with no thrust the
+    // system is far from singular wherever the soil restrains the pile.
     if (result.ok() && q > 0) {
-        const bool negative = extended_.system.NegativeDeterminant();
+        const bool negative =
+            convergedInDouble ? fast_.system.NegativeDeterminant() : extended_.system.NegativeDeterminant();
         LoadCaseSi unloaded = load;
         unloaded.axial = 0;
-        Assemble(extended_, pile, unloaded, tipStiffness, true);
-        if (extended_.system.Solve(PivotLimit) && extended_.system.NegativeDeterminant() != negative)
+        for (std::size_t k = 0; k < count; ++k)
+            fast_.es[k] = static_cast<double>(es[k]);
+        Assemble(fast_, pile, unloaded, tipStiffness, true);
+        if (fast_.system.Solve(PivotLimit) && fast_.system.NegativeDeterminant() != negative)
             result.failure = CaseFailure::BeyondBuckling;
     }
     return result;
