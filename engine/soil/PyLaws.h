@@ -19,7 +19,9 @@ namespace kalno::engine {
 // correction integrates), the curve it builds from the layer's properties, and what the report says of the
 // properties it reads. A law is a small value; building a curve allocates nothing.
 
-struct PyLawPoint;
+template <class T>
+struct PyLawPointOf;
+using PyLawPoint = PyLawPointOf<Real>;
 
 // What the soil profile gives every law: the loading and the ground.
 struct PyLawSetting {
@@ -33,16 +35,20 @@ struct PyLawSetting {
     // sees it.
     SandCoefficients SandCoefficientsAt(Real frictionAngleDeg, int direction) const;
     // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
-    Real SandResistance(const PyLawPoint& p) const;
+    Real SandResistance(const PyLawPoint& p) const { return SandResistanceIn(p); }
+    template <class T>
+    T SandResistanceIn(const PyLawPointOf<T>& p) const;
 };
 
 // Where a law is evaluated: the properties there (in SI), the criterion's point, the pile's width, the direction
 // of loading (0 for level ground and a vertical pile), and for the user curves their layer and the share of its
 // bottom curve.
-struct PyLawPoint {
+// The ultimate resistances take their point in the arithmetic T (UltimateIn), the curves in the extended real.
+template <class T>
+struct PyLawPointOf {
     const SoilProperties& props;
-    CriterionPlace at;
-    Real width = 0;
+    CriterionPlaceOf<T> at;
+    T width = 0;
     int direction = 0;
     const SoilLayerSi* layer = nullptr;
     Real t = 0;
@@ -90,7 +96,9 @@ struct SoftClayLaw : PyLawTraits {
     bool userJ = false;
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::SoftClay;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -100,7 +108,9 @@ struct StiffClayLaw : PyLawTraits {
     bool initialSlope = false;
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -109,7 +119,9 @@ struct StiffClayLaw : PyLawTraits {
 struct StiffClayFreeWaterLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -117,7 +129,9 @@ struct StiffClayFreeWaterLaw : PyLawTraits {
 // Reese, Cox & Koop (1974) sand.
 struct ReeseSandLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -125,7 +139,9 @@ struct ReeseSandLaw : PyLawTraits {
 // API RP 2A sand (O'Neill & Murchison 1983).
 struct ApiSandLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -143,7 +159,9 @@ struct LiquefiedSandLaw : PyLawTraits {
 struct WeakRockLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
     static constexpr bool inRockMass = true;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
 };
 
@@ -156,7 +174,9 @@ struct StrongRockLaw : PyLawTraits {
 // Soil with both c and φ: the sand curve with the soft clay wedge added to its resistances.
 struct CementedSiltLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
-    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
+    Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
+    template <class T>
+    T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
 };
@@ -210,65 +230,73 @@ inline SandCoefficients PyLawSetting::SandCoefficientsAt(Real frictionAngleDeg, 
     return SoilProfile::SandCoefficientsFor(frictionAngleDeg, direction == 0 ? 0 : SlopeTowards(slope, direction));
 }
 
-inline Real PyLawSetting::SandResistance(const PyLawPoint& p) const
+template <class T>
+T PyLawSetting::SandResistanceIn(const PyLawPointOf<T>& p) const
 {
     // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
     // batter scales the resistance by Kubo's ratio.
     const SandCoefficients k = p.sand ? *p.sand : SandCoefficientsAt(p.props.frictionAngle, p.direction);
-    const Real width = p.width;
-    const CriterionPlace& at = p.at;
-    Real flow = k.c3 * width * at.overburden;
-    Real ps = k.wedgeImpossible ? flow : std::min((k.c1 * at.depth + k.c2 * width) * at.overburden, flow);
-    return p.direction == 0 ? ps : ps * BatterResistanceRatio(SlopeTowards(batter, p.direction));
+    const T width = p.width;
+    const CriterionPlaceOf<T>& at = p.at;
+    T flow = T(k.c3) * width * at.overburden;
+    T ps = k.wedgeImpossible ? flow : std::min((T(k.c1) * at.depth + T(k.c2) * width) * at.overburden, flow);
+    return p.direction == 0 ? ps : ps * T(BatterResistanceRatio(SlopeTowards(batter, p.direction)));
 }
 
-inline Real SoftClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T SoftClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
-    Real c = p.props.cohesion;
-    Real j = userJ ? p.props.jFactor : 0.5L;
+    T c = T(p.props.cohesion);
+    T j = userJ ? T(p.props.jFactor) : T(0.5L);
     if (c <= 0)
         return 0;
-    return std::min((3 + p.at.overburden / c + j * p.at.depth / p.width) * c * p.width * s.ClayWedgeFactor(p.direction),
+    return std::min((3 + p.at.overburden / c + j * p.at.depth / p.width) * c * p.width *
+                        T(s.ClayWedgeFactor(p.direction)),
                     9 * c * p.width);
 }
 
-inline Real StiffClayLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T StiffClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
-    return SoftClayLaw{}.Ultimate(s, p);
+    return SoftClayLaw{}.UltimateIn(s, p);
 }
 
-inline Real StiffClayFreeWaterLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T StiffClayFreeWaterLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
     // the flow-around value 11 c b.
-    Real c = p.props.cohesion;
-    Real ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : c;
+    T c = T(p.props.cohesion);
+    T ca = p.at.averageCohesion > 0 ? p.at.averageCohesion : c;
     if (c <= 0)
         return 0;
-    return std::min((2 * ca * p.width + p.at.overburden * p.width + 2.83L * ca * p.at.depth) *
-                            s.ClayWedgeFactor(p.direction),
+    return std::min((2 * ca * p.width + p.at.overburden * p.width + T(2.83L) * ca * p.at.depth) *
+                        T(s.ClayWedgeFactor(p.direction)),
                     11 * c * p.width);
 }
 
-inline Real ReeseSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T ReeseSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
-    return s.SandResistance(p);
+    return s.SandResistanceIn(p);
 }
 
-inline Real ApiSandLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T ApiSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
-    return s.SandResistance(p);
+    return s.SandResistanceIn(p);
 }
 
-inline Real WeakRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
+template <class T>
+T WeakRockLaw::UltimateIn(const PyLawSetting&, const PyLawPointOf<T>& p) const
 {
     // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
     // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
-    Real alpha = 1 - (2.0L / 3) * p.props.rqd / 100;
-    Real xr = p.at.rockDepth;
-    Real factor = xr <= 3 * p.width ? 1 + 1.4L * xr / p.width : 5.2L;
-    return alpha * p.props.uniaxialStrength * p.width * factor;
+    T alpha = 1 - T(2.0L / 3) * T(p.props.rqd) / 100;
+    T xr = p.at.rockDepth;
+    T factor = xr <= 3 * p.width ? 1 + T(1.4L) * xr / p.width : T(5.2L);
+    return alpha * T(p.props.uniaxialStrength) * p.width * factor;
 }
 
 inline Real StrongRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) const
@@ -277,26 +305,30 @@ inline Real StrongRockLaw::Ultimate(const PyLawSetting&, const PyLawPoint& p) co
 }
 
 // The cemented c-φ soil: the frictional part (that of sand) and the cohesive part (that of soft clay).
-struct CementedParts {
-    Real frictional = 0;
-    Real cohesive = 0;
+template <class T>
+struct CementedPartsOf {
+    T frictional = 0;
+    T cohesive = 0;
 };
+using CementedParts = CementedPartsOf<Real>;
 
-inline CementedParts CementedResistance(const PyLawSetting& s, const PyLawPoint& p)
+template <class T>
+CementedPartsOf<T> CementedResistance(const PyLawSetting& s, const PyLawPointOf<T>& p)
 {
     // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
     // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
     // published criterion with this structure was read, so it stands until one is.
-    CementedParts parts;
-    parts.frictional = p.props.frictionAngle > 0 ? s.SandResistance(p) : 0;
-    parts.cohesive = SoftClayLaw{}.Ultimate(s, p);
+    CementedPartsOf<T> parts;
+    parts.frictional = p.props.frictionAngle > 0 ? s.SandResistanceIn(p) : T(0);
+    parts.cohesive = SoftClayLaw{}.UltimateIn(s, p);
     return parts;
 }
 
-inline Real CementedSiltLaw::Ultimate(const PyLawSetting& s, const PyLawPoint& p) const
+template <class T>
+T CementedSiltLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // The resistances without the empirical factors of the sand criterion, as for sand.
-    CementedParts parts = CementedResistance(s, p);
+    CementedPartsOf<T> parts = CementedResistance(s, p);
     return parts.frictional + parts.cohesive;
 }
 

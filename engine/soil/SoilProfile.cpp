@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace kalno::engine {
 
@@ -16,7 +17,11 @@ namespace {
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real Degree = Pi / 180;
 
-Real Lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
+template <class T>
+T Lerp(T a, T b, T t)
+{
+    return a + (b - a) * t;
+}
 
 // ∫ γ' dz from a layer's top down to `end`, γ' linear within the layer.
 Real WeightWithin(const SoilLayerSi& l, Real end)
@@ -45,15 +50,21 @@ bool SameSoilType(int model, int other)
     return a->family == b->family;
 }
 
+// The panels of Simpson's rule over each stretch of the pile.
+constexpr int IntegrationPanels = 40;
+// How far, relative to the size of its terms, a sum in double must lie from the value it is compared with for its
+// side to be that of the same sum in the extended real: some hundred thousand times double's round-off.
+constexpr double DoubleDecisionMargin = 1e-11;
+
 // Simpson's rule with an even number of panels: the integrands are smooth within a layer except where the
 // clay resistance reaches its 9cb cap, where the error stays second order.
-template <typename F>
-Real Integrate(F f, Real a, Real b, int panels)
+template <typename T, typename F>
+T Integrate(F f, T a, T b, int panels)
 {
     if (b <= a)
         return 0;
-    Real h = (b - a) / panels;
-    Real sum = f(a) + f(b);
+    T h = (b - a) / panels;
+    T sum = f(a) + f(b);
     for (int i = 1; i < panels; ++i)
         sum += f(a + i * h) * (i % 2 ? 4 : 2);
     return sum * h / 3;
@@ -139,30 +150,31 @@ Real SoilProfile::PileWidthAt(Real z) const
     return Lerp(span->widthTop, span->widthBottom, t);
 }
 
-template <typename F>
-Real SoilProfile::IntegrateAlongPile(F f, Real a, Real b) const
+template <typename T, typename F>
+T SoilProfile::IntegrateAlongPile(F f, T a, T b) const
 {
     // Simpson's rule on each stretch of one span, with that span's width at both of its ends: the width may jump
     // at a joint, and the integrand with it.
-    Real total = 0;
-    Real from = a;
+    T total = 0;
+    T from = a;
     for (std::size_t i = 0; i < pile_.size() && from < b; ++i) {
         const PileWidthSpan& s = pile_[i];
         const bool last = i + 1 == pile_.size();
-        if (s.bottom <= from && !last)
+        const T top = T(s.top), bottom = T(s.bottom), widthTop = T(s.widthTop), widthBottom = T(s.widthBottom);
+        if (bottom <= from && !last)
             continue;
-        const Real to = last ? b : std::min(s.bottom, b);
-        const Real length = s.bottom - s.top;
-        auto width = [&](Real z) {
-            Real t = length > 0 ? std::clamp((z - s.top) / length, Real(0), Real(1)) : 0;
-            return Lerp(s.widthTop, s.widthBottom, t);
+        const T to = last ? b : std::min(bottom, b);
+        const T length = bottom - top;
+        auto width = [&](T z) {
+            T t = length > 0 ? std::clamp((z - top) / length, T(0), T(1)) : 0;
+            return Lerp(widthTop, widthBottom, t);
         };
         // The interpolation between equal (finite) widths gives that width whatever the share.
-        const Real uniform = s.widthTop;
+        const T uniform = widthTop;
         if (s.widthTop == s.widthBottom)
-            total += Integrate([&](Real z) { return f(z, uniform); }, from, to, 40);
+            total += Integrate([&](T z) { return f(z, uniform); }, from, to, IntegrationPanels);
         else
-            total += Integrate([&](Real z) { return f(z, width(z)); }, from, to, 40);
+            total += Integrate([&](T z) { return f(z, width(z)); }, from, to, IntegrationPanels);
         from = to;
     }
     return total;
@@ -442,25 +454,65 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
     const PyLawSetting setting = Setting();
     // The column is of the layer's top all the way down: its sand coefficients are those of one friction angle.
     const SandCoefficients sand = setting.SandCoefficientsAt(l.atTop.frictionAngle, 0);
+    const SoilProperties& soil = l.atTop;
+    bool inDouble = soil.unitWeight >= 0 && soil.cohesion >= 0 && soil.jFactor >= 0 && soil.rqd >= 0 &&
+                    soil.rqd <= 100 && soil.uniaxialStrength >= 0 && sand.c1 >= 0 && sand.c2 >= 0 && sand.c3 >= 0 &&
+                    !sand.wedgeImpossible;
+    for (const PileWidthSpan& span : pile_)
+        inDouble = inDouble && span.widthTop > 0 && span.widthBottom > 0;
     return std::visit(
         [&](const auto& law) {
-            auto fictitious = [&](Real h) {
-                auto pu = [&](Real x, Real width) {
-                    Real z = x - ground;
-                    CriterionPlace at{z, l.atTop.unitWeight * z};
+            using Law = std::decay_t<decltype(law)>;
+            auto fictitious = [&]<class T>(T h, T& magnitude) {
+                const T top = T(ground), weight = T(l.atTop.unitWeight);
+                auto pu = [&](T x, T width) {
+                    T z = x - top;
+                    CriterionPlaceOf<T> at{z, weight * z};
                     at.rockDepth = z;
-                    return law.Ultimate(setting, PyLawPoint{l.atTop, at, width, 0, nullptr, 0, &sand});
+                    const PyLawPointOf<T> point{l.atTop, at, width, 0, nullptr, 0, &sand};
+                    T p = 0;
+                    if constexpr (std::is_same_v<T, Real>)
+                        p = law.Ultimate(setting, point);
+                    else
+                        p = law.UltimateIn(setting, point);
+                    magnitude += std::fabs(p);
+                    return p;
                 };
-                return IntegrateAlongPile(pu, ground, ground + h);
+                return IntegrateAlongPile(pu, top, T(ground + h));
+            };
+            // Whether the column to depth h resists less than the layers above. The bisection asks it some sixty
+            // times, and most answers are plain in double: the extended real decides only those within a margin
+            // far beyond double's round-off of the terms and of the depths of the points, so that every answer,
+            // and with them the depth, is the extended real's. The margin holds where every term of a law's sums
+            // has one sign, as it has with properties of their physical signs.
+            auto shallower = [&](Real h) {
+                if constexpr (Law::correctsForLayering) {
+                    if (inDouble) {
+                        double magnitude = 0;
+                        const double estimate = fictitious(static_cast<double>(h), magnitude);
+                        const double step = static_cast<double>(h) / IntegrationPanels;
+                        const double spread = 1 + (std::fabs(static_cast<double>(ground)) + static_cast<double>(h)) /
+                                                      static_cast<double>(h);
+                        const double target = static_cast<double>(resistanceAbove);
+                        const double margin =
+                            DoubleDecisionMargin * spread * (4 * step / 3 * magnitude + std::fabs(target));
+                        if (std::isfinite(margin) && estimate < target - margin)
+                            return true;
+                        if (std::isfinite(margin) && estimate > target + margin)
+                            return false;
+                    }
+                }
+                Real unused = 0;
+                return fictitious(h, unused) < resistanceAbove;
             };
             Real high = std::max(actual, PileWidthAt(l.top));
             int guard = 0;
-            while (fictitious(high) < resistanceAbove && guard++ < 60)
+            while (shallower(high) && guard++ < 60)
                 high *= 2;
             Real low = 0;
             for (int i = 0; i < 60; ++i) {
                 Real mid = 0.5L * (low + high);
-                if (fictitious(mid) < resistanceAbove)
+                if (shallower(mid))
                     low = mid;
                 else
                     high = mid;

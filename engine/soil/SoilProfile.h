@@ -39,12 +39,15 @@ struct SandCoefficients {
 
 // Where the criterion of a layer's law is evaluated for a depth: on the layer's own column of soil or, under the
 // layering correction, on the fictitious column of its soil above its equivalent top.
-struct CriterionPlace {
-    Real depth;      // depth below the ground used by the criterion
-    Real overburden; // σ'v used by the criterion
-    Real averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
-    Real rockDepth = 0;       // depth below the top of the rock that holds the point
+// In the arithmetic T: the layering correction also tries its integrals in double (SoilProfile.cpp).
+template <class T>
+struct CriterionPlaceOf {
+    T depth;      // depth below the ground used by the criterion
+    T overburden; // σ'v used by the criterion
+    T averageCohesion = 0; // mean c from the top of the layer to the point; 0 = the cohesion there
+    T rockDepth = 0;       // depth below the top of the rock that holds the point
 };
+using CriterionPlace = CriterionPlaceOf<Real>;
 
 // The soil beside the pile: layers from the ground surface (the first layer's top) down, with the overburden
 // stress and the p-y curve at any depth. No soil acts above the ground surface or in gaps between layers.
@@ -126,9 +129,9 @@ private:
     Real ComputeEquivalentTopDepth(int layer, Real resistanceAbove) const;
     // The pile's width at vertical depth z below the head: the span below on a joint, the ends' widths beyond.
     Real PileWidthAt(Real z) const;
-    // ∫ f(z, b(z)) dz from a to b along the pile's widths b, split where they have a joint.
-    template <typename F>
-    Real IntegrateAlongPile(F f, Real a, Real b) const;
+    // ∫ f(z, b(z)) dz from a to b along the pile's widths b, split where they have a joint, in the arithmetic T.
+    template <typename T, typename F>
+    T IntegrateAlongPile(F f, T a, T b) const;
 
     std::vector<SoilLayerSi> layers_;
     bool cyclic_ = false;
