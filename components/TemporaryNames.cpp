@@ -128,16 +128,24 @@ void RemoveStaleTemporariesOnce(const fs::path& target)
 {
     if (!ThisSpace())
         return;
+    // The outputs of a run go to one folder, one after another: a thread that named the folder by the same
+    // path at its last save has it swept already, and asks the system nothing.
+    thread_local std::string lastFolder;
+    const fs::path folderPath = FolderOf(target);
+    if (!lastFolder.empty() && folderPath.native() == lastFolder)
+        return;
     struct stat folder {};
-    if (::stat(FolderOf(target).c_str(), &folder) != 0)
+    if (::stat(folderPath.c_str(), &folder) != 0)
         return;
     // Never destroyed, so that a save on another thread while the process exits still finds it.
     static std::mutex guard;
     static auto* const swept = new std::set<std::pair<dev_t, ino_t>>;
+    bool first = false;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        if (!swept->emplace(folder.st_dev, folder.st_ino).second)
-            return;
+        first = swept->emplace(folder.st_dev, folder.st_ino).second;
     }
-    RemoveStaleTemporaries(target);
+    if (first)
+        RemoveStaleTemporaries(target);
+    lastFolder = folderPath.native();
 }
