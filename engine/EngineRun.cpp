@@ -106,14 +106,20 @@ void AddReturnCode(RunNotes& notes, int code)
     notes.Add("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ").");
 }
 
-// Writes the report and the run notes; their own failures take over the code.
-int WriteReportAndNotes(const RunFiles& files, const std::string& report, const RunNotes& notes, int code)
+// Writes the run notes after the report, written or not; their own failures take over the code.
+int WriteNotesAfterReport(const RunFiles& files, bool reportWritten, const RunNotes& notes, int code)
 {
-    if (!WriteOutput(files.report, report))
+    if (!reportWritten)
         return EngineCode::ReportFileName;
     if (!WriteOutput(files.notes, notes.str()))
         return EngineCode::RunNotesFileName;
     return code;
+}
+
+// Writes the report and the run notes; their own failures take over the code.
+int WriteReportAndNotes(const RunFiles& files, const std::string& report, const RunNotes& notes, int code)
+{
+    return WriteNotesAfterReport(files, WriteOutput(files.report, report), notes, code);
 }
 
 int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code)
@@ -365,16 +371,19 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
     int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
 
-    // The plot file is made and written while the report of a run whose plot file was written is made; should
-    // the plot file fail, that report is not used. Each of them makes its cases on the threads the other leaves.
+    // The plot file is made and written while the report of a run whose plot file is written is made and
+    // written; should the plot file fail, the report of that failure replaces this one. Each of them makes the
+    // cases it finds unmade on the threads the other leaves.
     std::string plot;
     bool plotNotANumber = false;
     bool plotWritten = false;
     int reportCode = code;
     std::string report;
+    bool reportWritten = false;
     ForEachIndex(2, 2, [&](int, std::size_t task) {
         if (task == 1) {
             report = ReportOf(context, reportCode);
+            reportWritten = WriteOutput(files.report, report);
             return;
         }
         try {
@@ -395,7 +404,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     }
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);
-    int final = WriteReportAndNotes(files, report, notes, reportCode);
+    int final = WriteNotesAfterReport(files, reportWritten, notes, reportCode);
     OutputText::Recycle(std::move(report));
     OutputText::Recycle(std::move(plot));
     // The program reads a plot file beside an input it opens: one left behind by a run that then failed would

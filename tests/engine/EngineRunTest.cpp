@@ -1081,8 +1081,10 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
                            });
     EXPECT_EQ(code, 0);
     // Five calls per file: create, permissions, write, close, rename (the outputs are not flushed to the disk).
-    EXPECT_EQ(codes, (std::map<int, int>{{EngineCode::ReportFileName, 5}, {EngineCode::PlotFileName, 5},
-                                         {EngineCode::RunNotesFileName, 5}}));
+    // The plot file and the report are written at the same time, so that a failing call of the first ten may be
+    // either's; the run notes come after them.
+    EXPECT_EQ(codes[EngineCode::ReportFileName] + codes[EngineCode::PlotFileName], 10);
+    EXPECT_EQ(codes[EngineCode::RunNotesFileName], 5);
 }
 
 TEST(EngineRun, SandOverSoftClayOverWeakRockPlotsEachCurve)

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 
 // Makes the n-th system call of the saves from now on fail (counting from 1) with `error`, for its lifetime.
+// Saves on several threads at once count their calls together.
 class FailingFileCall {
 public:
     explicit FailingFileCall(int n, int error = ENOSPC)
@@ -21,7 +23,7 @@ public:
     int Calls() const { return calls_; }
 
 private:
-    int calls_ = 0;
+    std::atomic<int> calls_{0};
     FileWriteFaultHook previous_;
 };
 
