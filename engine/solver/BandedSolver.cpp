@@ -322,15 +322,17 @@ std::size_t BandedSolver<Lower, Upper, Scalar>::EliminateRun(std::size_t k, Scal
         const Scalar inverse = 1 / d;
         negativeSoFar = negativeSoFar != (inverse < 0);
         const Scalar f1 = e1 * inverse, f2 = e2 * inverse;
-        run[k] = {f1, f2, u1, u2, inverse};
-        rhs[k] = b0;
+        run[k] = {f1, f2, u1 * inverse, u2 * inverse, inverse};
+        rhs[k] = b0 * inverse;
         const Scalar nextB0 = b1 - f1 * b0;
         b1 = rhs[k + 2] - f2 * b0;
         b0 = nextB0;
-        d = a11 - f1 * u1;
-        const Scalar nextU1 = a12 - f1 * u2;
-        e1 = a21 - f2 * u1;
-        a11 = a22 - f2 * u2;
+        // The product of the two entries is taken while the division runs, so that the next step waits for one
+        // product after it, not two.
+        d = a11 - e1 * u1 * inverse;
+        const Scalar nextU1 = a12 - e1 * u2 * inverse;
+        e1 = a21 - e2 * u1 * inverse;
+        a11 = a22 - e2 * u2 * inverse;
         u1 = nextU1;
     }
     negative = negativeSoFar;
@@ -360,7 +362,7 @@ void BandedSolver<Lower, Upper, Scalar>::SubstituteRun(Scalar* x) const
 {
     const RunStep* const run = run_.data();
     for (std::size_t k = runEnd_; k-- > runBegin_;)
-        x[k] = (x[k] - run[k].upper1 * x[k + 1] - run[k].upper2 * x[k + 2]) * run[k].inverse;
+        x[k] = x[k] - run[k].upper2 * x[k + 2] - run[k].upper1 * x[k + 1];
 }
 
 template class BandedSolver<4, 4>;

@@ -151,16 +151,17 @@ private:
     std::vector<Step> steps_;
     // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns
     // right of the diagonal, the two rows below it reaching its column) is eliminated without search, exchange
-    // or spans, each step's values carried from one column to the next instead of read back from the rows: the
-    // same operations on the same values as the general step (which skips a row whose entry is zero, where the
-    // run takes zero times the pivot row). Each column of the run keeps the multiples of its pivot row taken from
-    // the two rows below, for SolveAgain, and the pivot row, for the substitution. The run is the columns
-    // [runBegin_, runEnd_). In the extended real the run's values do not stay in registers, and the run is no
-    // faster than the general step.
+    // or spans, each step's values carried from one column to the next instead of read back from the rows. Each
+    // step of the run, and each of the substitution, waits for the one before it: the run keeps the pivot row
+    // divided by its pivot, right-hand side included, so that a substitution step waits for one product and one
+    // difference, not for two differences and the product by the inverse. Each column of the run keeps the
+    // multiples of its pivot row taken from the two rows below, for SolveAgain, and the pivot row, for the
+    // substitution. The run is the columns [runBegin_, runEnd_). In the extended real the run's values do not
+    // stay in registers, and the run is no faster than the general step.
     struct RunStep {
-        Scalar factor1, factor2;   // of the rows one and two below
-        Scalar upper1, upper2;     // the pivot row's entries right of the diagonal
-        Scalar inverse;
+        Scalar factor1, factor2; // of the rows one and two below
+        Scalar upper1, upper2;   // the pivot row's entries right of the diagonal, over the pivot
+        Scalar inverse;          // of the pivot
     };
     // Eliminates the run from column k on, as far as it goes; returns the column after it (k where there is
     // none), whose rows it leaves as the general step would find them.
@@ -193,6 +194,7 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) co
                 const Scalar b = rhs[k];
                 rhs[k + 1] -= step.factor1 * b;
                 rhs[k + 2] -= step.factor2 * b;
+                rhs[k] = b * step.inverse;
             }
         }
         giveTo(k + Lower);
