@@ -38,6 +38,9 @@ constexpr Real RoundOffChange = 1e-15L;
 // next, and a system that double solves to few digits (near buckling) can end it elsewhere.
 constexpr Real HandoverMargin = 1e6L;
 constexpr Real LargestDoubleError = 1e-10L;
+// Partial pivoting settles the cases whose end turns on the last bits, those that crept or swung in the first
+// attempt: it is tried in double only where the refined solve keeps ten times as many digits.
+constexpr Real LargestPivotingDoubleError = 1e-11L;
 // A change below this many times the round-off of the first refined solve is the round-off of the solve: the
 // iteration has settled, as the second solve on a linear soil has, and ends in double.
 constexpr Real SolveRoundOffMargin = 10;
@@ -501,7 +504,10 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                                                          IterationCourse& course, Real& tipStiffness,
                                                          CaseResult& result)
 {
-    const bool restartable = attempt != Attempt::PartialPivoting;
+    // Every attempt but the last, partial pivoting in the extended real, may end without a result; partial
+    // pivoting in double then goes on in the extended real, from the start where it did not hand over.
+    const bool restartable = attempt != Attempt::PartialPivoting || std::is_same_v<T, double>;
+    const Real keepDiagonal = attempt == Attempt::PartialPivoting ? Real(1) : KeptDiagonal;
     const AnalysisData& data = pile.data();
     const auto& nodes = pile.nodes();
     const std::size_t count = nodes.size();
@@ -535,7 +541,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         ++iteration;
         Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
         fresh = false;
-        const bool solved = s.system.Solve(PivotLimit, restartable ? KeptDiagonal : Real(1));
+        const bool solved = s.system.Solve(PivotLimit, keepDiagonal);
         if (!solved && restartable)
             return IterationEnd::Restart;
         if (!solved) {
@@ -573,7 +579,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 }
                 Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
-                if (!extended_.system.Solve(PivotLimit, KeptDiagonal) || !AllFinite(precise, count + 4))
+                if (!extended_.system.Solve(PivotLimit, keepDiagonal) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;
                 Refine(pile);
                 Real error = 0, largest = 0;
@@ -582,7 +588,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                     largest = std::max(largest, std::fabs(precise[k]));
                     s.y[k] = static_cast<double>(precise[k]);
                 }
-                if (error > LargestDoubleError * largest)
+                const Real largestError =
+                    attempt == Attempt::PartialPivoting ? LargestPivotingDoubleError : LargestDoubleError;
+                if (error > largestError * largest)
                     return IterationEnd::Restart;
                 handoverChange = HandoverMargin * error;
                 solveRoundOff = SolveRoundOffMargin * error;
@@ -625,7 +633,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
         const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
-        if (iteration > SteadyIterations && restartable)
+        if (iteration > SteadyIterations && attempt != Attempt::PartialPivoting)
             return IterationEnd::Diverted;
         relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
@@ -736,15 +744,16 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     IterationCourse course;
     IterationEnd end = IterationEnd::Restart;
     bool convergedInDouble = false; // the last system was factorised in double, into fast_
-    if (!anyCurve) {
-        end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
+    // Where an attempt in double handed over, it goes on in the extended real; where it converged, its last
+    // solution is refined once more with the correction added in the extended real.
+    auto finishInDouble = [&](Attempt attempt) {
         if (end == IterationEnd::Handover) {
             std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
             std::copy(fast_.yEvaluated.begin(), fast_.yEvaluated.begin() + static_cast<std::ptrdiff_t>(count),
                       extended_.yEvaluated.begin());
             std::copy(fast_.yPrevious.begin(), fast_.yPrevious.begin() + static_cast<std::ptrdiff_t>(count + 4),
                       extended_.yPrevious.begin());
-            end = Iterate(extended_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
+            end = Iterate(extended_, pile, load, false, attempt, course, tipStiffness, result);
         } else if (end == IterationEnd::Converged) {
             std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
             std::copy(fast_.y.begin(), fast_.y.begin() + static_cast<std::ptrdiff_t>(count + 4), extended_.y.begin());
@@ -758,9 +767,17 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                 end = IterationEnd::Restart;
             }
         }
+    };
+    if (!anyCurve) {
+        end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
+        finishInDouble(Attempt::Fast);
         if (end == IterationEnd::Restart) {
             course = {};
             end = Iterate(extended_, pile, load, false, Attempt::KeptDiagonal, course, tipStiffness, result);
+        } else if (end == IterationEnd::Diverted) {
+            course = {};
+            end = Iterate(fast_, pile, load, false, Attempt::PartialPivoting, course, tipStiffness, result);
+            finishInDouble(Attempt::PartialPivoting);
         }
     }
     if (end == IterationEnd::Restart || end == IterationEnd::Diverted) {
