@@ -1,6 +1,9 @@
 #include "BenchIterations.h"
 #include "BenchProblems.h"
 #include "engine/EngineRun.h"
+#include "engine/analyses/HeadAnalyses.h"
+#include "engine/analyses/SectionAnalysis.h"
+#include "engine/report/PlotFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +71,61 @@ void ReadInput(benchmark::State& state, int units, int increments, int cases)
         state.SkipWithError(("the input was refused with " + std::to_string(code)).c_str());
 }
 
+enum class Output { PlotFile, Report };
+
+// The writing of one output of the whole call's problem alone, from its analysed cases: the text, not the file.
+void WriteOutputText(benchmark::State& state, int units, int increments, int cases, Output output)
+{
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("kalno_bench_output_" + ProblemName(units, increments, cases, Load::Typical));
+    WriteProblem(input, units, increments, cases, Load::Typical, {});
+    const RunFiles files = FilesFor(input);
+    EngineInput read;
+    std::string message;
+    if (ReadEngineInput(input.string(), read, message) != 0) {
+        state.SkipWithError(("the input was refused: " + message).c_str());
+        return;
+    }
+    const AnalysisData data = BuildAnalysis(read);
+    const std::vector<std::vector<Real>> levels = ThrustLevels(read, data);
+    LateralResults results = RunLateralAnalysis(data, &levels);
+    results.head = RunHeadAnalyses(read, data, results.cases.empty() ? nullptr : &results.cases.front().result);
+    const ValidationResult validation = ValidateInput(read);
+    ReportContext context;
+    context.files = &files;
+    context.input = &read;
+    context.validation = &validation;
+    context.analysis = &data;
+    context.results = &results;
+    context.sectionCurves = &results.sectionCurves;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = output == Output::PlotFile ? BuildPlotFile(data, results) : BuildReport(context);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+        OutputText::Recycle(std::move(text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(WriteOutputText, PlotFileUscsTypical, USCSUnits, 100, 3, Output::PlotFile)
+    ->Name("Output/PlotFile/UscsTypical")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WriteOutputText, ReportUscsTypical, USCSUnits, 100, 3, Output::Report)
+    ->Name("Output/Report/UscsTypical")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WriteOutputText, PlotFileUscsLargest, USCSUnits, 500, 100, Output::PlotFile)
+    ->Name("Output/PlotFile/UscsLargest")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WriteOutputText, ReportUscsLargest, USCSUnits, 500, 100, Output::Report)
+    ->Name("Output/Report/UscsLargest")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_CAPTURE(ReadInput, UscsTypical, USCSUnits, 100, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadInput, SiTypical, SIUnits, 100, 3)->Unit(benchmark::kMicrosecond);
