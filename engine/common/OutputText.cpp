@@ -16,24 +16,71 @@ namespace kalno::engine {
 
 namespace {
 
-// The number word at `at`, which has room for GeneralTextRoom characters; returns its end.
-char* WriteNumber(char* at, const Real& value, int precision)
+constexpr int BiasedExponentOf2ToMinus996 = 16383 - 996;
+
+// The number word at `at`, which has room for GeneralTextRoom characters; returns its end. `Precision` is the
+// precision of the quick road, which a writer of many numbers has inline; 0 for the others.
+template <int Precision>
+[[gnu::always_inline]] inline char* WriteNumberAt(char* at, const Real& value, int precision)
 {
     // Decided on the bits of the real where they can be: the x87 unit's compares cost more than the writing.
     const RealLayout layout = LayoutOf(value);
-    if (layout.biasedExponent == 0x7fff)
+    if (layout.biasedExponent == 0x7fff) [[unlikely]]
         throw EInvalidOp("Invalid floating point operation");
     // A value below the smallest normal double would not read back as a number of the plot reader. Only values
-    // below 2^-996 can lie below 1e-300.
-    constexpr int BiasedExponentOf2ToMinus996 = 16383 - 996;
-    if (layout.biasedExponent < BiasedExponentOf2ToMinus996 && std::fabs(value) < 1e-300L)
-        return WriteGeneral(at, RealLayout{}, precision, '.');
-    // The precisions of the plot file's words and the report's tables take the number text's quick road here,
-    // where the writer's loop has it at hand.
-    char* const end = precision == 12  ? quick_number_text::WriteGeneralQuickly(at, layout, 12, '.', 0)
-                      : precision == 5 ? quick_number_text::WriteGeneralQuickly(at, layout, 5, '.', 0)
-                                       : nullptr;
+    // below 2^-996 can lie below 1e-300; zero, frequent in results, is one of them.
+    if (layout.biasedExponent < BiasedExponentOf2ToMinus996) [[unlikely]] {
+        if ((layout.significand == 0 && layout.biasedExponent == 0) || std::fabs(value) < 1e-300L) {
+            *at = '0';
+            return at + 1;
+        }
+    }
+    char* const end = Precision != 0 ? quick_number_text::WriteGeneralQuickly(at, layout, Precision, '.', 0) : nullptr;
     return end ? end : WriteGeneral(at, layout, precision, '.');
+}
+
+char* WriteNumber(char* at, const Real& value, int precision)
+{
+    return precision == 12  ? WriteNumberAt<12>(at, value, 12)
+           : precision == 5 ? WriteNumberAt<5>(at, value, 5)
+                            : WriteNumberAt<0>(at, value, precision);
+}
+
+// `value` rounded at `precision` into `recent`, with its bits; false, and `recent` as it was, for zero, the tiny
+// values and those the quick road declines.
+[[gnu::always_inline]] inline bool RoundInto(const Real& value, int precision, OutputText::RecentNumber& recent)
+{
+    const RealLayout layout = LayoutOf(value);
+    quick_number_text::QuickDigits q;
+    if (layout.biasedExponent < BiasedExponentOf2ToMinus996 || !quick_number_text::RoundQuickly(layout, precision, q))
+        return false;
+    recent.digits = q.text;
+    recent.significand = layout.significand;
+    recent.signAndExponent = static_cast<std::uint32_t>(layout.biasedExponent) | (layout.negative ? 0x8000u : 0u);
+    recent.pointPosition = q.pointPosition;
+    recent.precision = precision;
+    recent.negative = q.negative;
+    return true;
+}
+
+// WriteNumberAt for a number of a column whose last number `recent` keeps: the same real at the same precision
+// is laid out from the digits kept, and a new one that takes the quick road is kept in its place.
+template <int Precision>
+[[gnu::always_inline]] inline char* WriteRememberedNumber(char* at, const Real& value, OutputText::RecentNumber& recent)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+    const bool same = significand == recent.significand && signAndExponent == recent.signAndExponent &&
+                      recent.precision == Precision;
+    if (!same && !RoundInto(value, Precision, recent))
+        return WriteNumberAt<Precision>(at, value, Precision);
+    quick_number_text::QuickDigits q;
+    q.text = recent.digits;
+    q.pointPosition = recent.pointPosition;
+    q.negative = recent.negative;
+    return quick_number_text::WriteQuickGeneral(at, q, Precision, '.', 0);
 }
 
 // The widest field that is written in place; wider ones are padded by the string.
@@ -41,13 +88,15 @@ constexpr int WidestGatheredField = 64;
 // The room WriteField takes at `at`: the field and, beyond it, the number before it moves into place.
 constexpr std::size_t FieldRoom = WidestGatheredField + GeneralTextRoom;
 
-// The number right-aligned in a field of `width` (at most WidestGatheredField) characters at `at`, which has room
-// for FieldRoom; returns its end. The number is written beyond the field and moved into place behind the
-// blanks, by copies of a fixed length: its text at the engine's precisions is shorter than the copy.
-char* WriteField(char* at, const Real& value, int width, int precision)
+// The number that `write` writes at a place, right-aligned in a field of `width` (at most WidestGatheredField)
+// characters at `at`, which has room for FieldRoom; returns its end. The number is written beyond the field and
+// moved into place behind the blanks, by copies of a fixed length: its text at the engine's precisions is
+// shorter than the copy.
+template <class Write>
+[[gnu::always_inline]] inline char* WriteFieldWith(char* at, int width, Write write)
 {
     char* const number = at + WidestGatheredField;
-    const int length = static_cast<int>(WriteNumber(number, value, precision) - number);
+    const int length = static_cast<int>(write(number) - number);
     const int padding = std::max(width - length, 0);
     char moved[32];
     static_assert(sizeof moved <= GeneralTextRoom);
@@ -57,7 +106,12 @@ char* WriteField(char* at, const Real& value, int width, int precision)
     return at + padding + length;
 }
 
-// A line of the pieces `write` makes of the values, each in at most `room` characters, gathered apart and
+char* WriteField(char* at, const Real& value, int width, int precision)
+{
+    return WriteFieldWith(at, width, [&](char* number) { return WriteNumber(number, value, precision); });
+}
+
+// A line of the pieces `write` makes of the values (given their column), each in at most `room` characters, gathered apart and
 // appended to the text at once (in parts, should it outgrow the buffer).
 template <class Write>
 void GatherLine(std::string& text, std::initializer_list<Real> values, std::size_t room, Write write)
@@ -69,7 +123,7 @@ void GatherLine(std::string& text, std::initializer_list<Real> values, std::size
             text.append(line, at);
             at = line;
         }
-        at = write(at, *v, v == values.begin());
+        at = write(at, *v, static_cast<std::size_t>(v - values.begin()));
     }
     *at++ = '\r';
     *at++ = '\n';
@@ -220,10 +274,12 @@ void OutputText::Reserve(std::size_t bytes)
 
 OutputText& OutputText::Words(std::initializer_list<Real> values)
 {
-    GatherLine(text_, values, 1 + GeneralTextRoom, [](char* at, const Real& value, bool first) {
-        if (!first)
-            *at++ = ' ';
-        return WriteNumber(at, value, 12);
+    GatherLine(text_, values, 1 + GeneralTextRoom, [this](char* at, const Real& value, std::size_t column) {
+        if (column == 0)
+            return WriteRememberedNumber<12>(at, value, recent_[0]);
+        *at++ = ' ';
+        return column < RememberedColumns ? WriteRememberedNumber<12>(at, value, recent_[column])
+                                          : WriteNumberAt<12>(at, value, 12);
     });
     return *this;
 }
@@ -236,8 +292,18 @@ OutputText& OutputText::Fields(std::initializer_list<Real> values, int width, in
             AppendField(line, value, width, precision);
         return Line(line);
     }
+    // The report's tables, at five digits, keep the last number of each column.
+    if (precision == 5) {
+        GatherLine(text_, values, FieldRoom, [this, width](char* at, const Real& value, std::size_t column) {
+            return WriteFieldWith(at, width, [&](char* number) {
+                return column < RememberedColumns ? WriteRememberedNumber<5>(number, value, recent_[column])
+                                                  : WriteNumberAt<5>(number, value, 5);
+            });
+        });
+        return *this;
+    }
     GatherLine(text_, values, FieldRoom,
-               [width, precision](char* at, const Real& value, bool) { return WriteField(at, value, width, precision); });
+               [width, precision](char* at, const Real& value, std::size_t) { return WriteField(at, value, width, precision); });
     return *this;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Real.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -46,8 +48,22 @@ public:
     // megabytes, which fresh from the system cost a page fault for every page.
     static void Recycle(std::string&& text);
 
+    // The rounded digits of the last number of each column of the lines, in the form the number text's quick road
+    // lays out: a column often repeats its value from line to line (a section's stiffness, the multipliers), and
+    // its text is then laid out again without being rounded again. Named here for the writers of the lines.
+    struct RecentNumber {
+        unsigned __int128 digits = 0;
+        std::uint64_t significand = 0;
+        std::uint32_t signAndExponent = ~std::uint32_t(0); // matches no real
+        int pointPosition = 0;
+        int precision = 0;
+        bool negative = false;
+    };
+    static constexpr std::size_t RememberedColumns = 16;
+
 private:
     std::string text_;
+    std::array<RecentNumber, RememberedColumns> recent_{};
 };
 
 } // namespace kalno::engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -96,6 +97,58 @@ TEST(OutputText, WordsAreTheNumbersOneBlankApart)
     for (int i = 0; i < 56; ++i)
         expected += (i ? " " : "") + std::string("-1.23456789012E-100");
     EXPECT_EQ(RepeatedWords(-1.23456789012e-100L, std::make_index_sequence<56>()), expected + "\r\n");
+}
+
+// A column keeps its last number's digits for the next line: a real that differs from it in sign, exponent or
+// precision alone has its own text.
+TEST(OutputText, ColumnsWriteEachNumberThoughTheyKeepTheLast)
+{
+    const Real third = 1.0L / 3.0L;
+    OutputText text;
+    text.Words({third, 7.0L});
+    text.Words({-third, 7.0L});
+    text.Words({2 * third, 7.0L}); // the significand of a third, one power of two up
+    text.Fields({2 * third, 7.0L}, 8, 5);
+    text.Words({2 * third, 0.0L});
+    EXPECT_EQ(text.str(), "0.333333333333 7\r\n-0.333333333333 7\r\n0.666666666667 7\r\n 0.66667       7\r\n"
+                          "0.666666666667 0\r\n");
+
+}
+
+// Lines whose columns repeat values, and change them in the last bit, sign or power of two, read as the numbers
+// written one by one.
+TEST(OutputText, LinesOfRepeatedValuesReadAsTheNumbersOneByOne)
+{
+    std::mt19937_64 random(20261225);
+    std::vector<Real> pool;
+    for (int i = 0; i < 6; ++i) {
+        const Real v = static_cast<Real>(random() | (std::uint64_t(1) << 63)) * 0x1p-64L * std::pow(10.0L, i * 3 - 8);
+        pool.insert(pool.end(), {v, -v, 2 * v, std::nextafter(v, Real(1)), 0.0L, static_cast<Real>(i)});
+    }
+    for (const int precision : {12, 5}) {
+        OutputText text;
+        std::string expected;
+        Real v[17];
+        for (int line = 0; line < 300; ++line) {
+            for (Real& value : v)
+                if (line == 0 || random() % 3 == 0)
+                    value = pool[random() % pool.size()];
+            if (precision == 12) {
+                text.Words({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13],
+                            v[14], v[15], v[16]});
+                for (int c = 0; c < 17; ++c)
+                    expected += (c ? " " : "") + OutputText::Number(v[c], 12);
+            } else {
+                text.Fields({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13],
+                             v[14], v[15], v[16]},
+                            13, 5);
+                for (const Real value : v)
+                    expected += OutputText::Field(value, 13, 5);
+            }
+            expected += "\r\n";
+        }
+        EXPECT_EQ(text.str(), expected) << precision;
+    }
 }
 
 } // namespace
