@@ -187,15 +187,20 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) co
     };
     for (std::size_t k = 0; k < n_; ++k) {
         if (k == runBegin_ && runEnd_ > runBegin_) {
-            // The same operations as the run's elimination did on the right-hand side.
+            // The same operations as the run's elimination did on the right-hand side, the two values it carries
+            // from one column to the next kept out of memory as there.
+            giveTo(k + 1);
+            Scalar b0 = rhs[k], b1 = rhs[k + 1];
             for (; k < runEnd_; ++k) {
                 giveTo(k + 2);
                 const RunStep& step = run_[k];
-                const Scalar b = rhs[k];
-                rhs[k + 1] -= step.factor1 * b;
-                rhs[k + 2] -= step.factor2 * b;
-                rhs[k] = b * step.inverse;
+                rhs[k] = b0 * step.inverse;
+                const Scalar nextB0 = b1 - step.factor1 * b0;
+                b1 = rhs[k + 2] - step.factor2 * b0;
+                b0 = nextB0;
             }
+            rhs[k] = b0;
+            rhs[k + 1] = b1;
         }
         giveTo(k + Lower);
         const Step& step = steps_[k];
