@@ -231,7 +231,7 @@ inline SandCoefficients PyLawSetting::SandCoefficientsAt(Real frictionAngleDeg, 
 }
 
 template <class T>
-T PyLawSetting::SandResistanceIn(const PyLawPointOf<T>& p) const
+inline T PyLawSetting::SandResistanceIn(const PyLawPointOf<T>& p) const
 {
     // Both sand criteria equate the wedge and flow resistance ps; their empirical factors shape the curve. The
     // batter scales the resistance by Kubo's ratio.
@@ -244,7 +244,7 @@ T PyLawSetting::SandResistanceIn(const PyLawPointOf<T>& p) const
 }
 
 template <class T>
-T SoftClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T SoftClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // Matlock (1970): the wedge near the surface, (3 + γ'x/c + J x/b) c b, up to the flow-around value 9cb.
     T c = T(p.props.cohesion);
@@ -257,13 +257,13 @@ T SoftClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 }
 
 template <class T>
-T StiffClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T StiffClayLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     return SoftClayLaw{}.UltimateIn(s, p);
 }
 
 template <class T>
-T StiffClayFreeWaterLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T StiffClayFreeWaterLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // Reese, Cox & Koop (1975): the wedge 2 ca b + σ'v b + 2.83 ca x, ca the mean strength down to x, up to
     // the flow-around value 11 c b.
@@ -277,19 +277,19 @@ T StiffClayFreeWaterLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>
 }
 
 template <class T>
-T ReeseSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T ReeseSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     return s.SandResistanceIn(p);
 }
 
 template <class T>
-T ApiSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T ApiSandLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     return s.SandResistanceIn(p);
 }
 
 template <class T>
-T WeakRockLaw::UltimateIn(const PyLawSetting&, const PyLawPointOf<T>& p) const
+inline T WeakRockLaw::UltimateIn(const PyLawSetting&, const PyLawPointOf<T>& p) const
 {
     // Reese (1997): pur = αr qu b (1 + 1.4 xr/b) down to xr = 3b, 5.2 αr qu b below, with the strength
     // reduction αr = 1 − (2/3) RQD/100 and xr the depth below the rock surface.
@@ -313,7 +313,7 @@ struct CementedPartsOf {
 using CementedParts = CementedPartsOf<Real>;
 
 template <class T>
-CementedPartsOf<T> CementedResistance(const PyLawSetting& s, const PyLawPointOf<T>& p)
+inline CementedPartsOf<T> CementedResistance(const PyLawSetting& s, const PyLawPointOf<T>& p)
 {
     // The frictional resistance of the sand wedge or flow and the cohesive resistance of the soft clay wedge
     // (J = 0.5) up to 9cb. Adding the two is this engine's own combination for soils with both c and φ: no
@@ -325,7 +325,7 @@ CementedPartsOf<T> CementedResistance(const PyLawSetting& s, const PyLawPointOf<
 }
 
 template <class T>
-T CementedSiltLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
+inline T CementedSiltLaw::UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const
 {
     // The resistances without the empirical factors of the sand criterion, as for sand.
     CementedPartsOf<T> parts = CementedResistance(s, p);

@@ -471,10 +471,10 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
                     at.rockDepth = z;
                     const PyLawPointOf<T> point{l.atTop, at, width, 0, nullptr, 0, &sand};
                     T p = 0;
-                    if constexpr (std::is_same_v<T, Real>)
-                        p = law.Ultimate(setting, point);
-                    else
+                    if constexpr (Law::correctsForLayering)
                         p = law.UltimateIn(setting, point);
+                    else
+                        p = law.Ultimate(setting, point);
                     magnitude += std::fabs(p);
                     return p;
                 };
