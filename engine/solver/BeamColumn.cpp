@@ -227,6 +227,7 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.hasSoil = node.HasSoil();
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
         node.pmOverYm = node.pm / node.ym;
+        node.startModulus = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
     }
     for (int i = 0; i <= n_; ++i)
         nodes_[static_cast<std::size_t>(i)].equationEi = EquationStiffness(data, i);
@@ -520,7 +521,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     if (course.iteration == 0) {
         for (std::size_t i = 0; i < count; ++i) {
             const PileNode& node = nodes[i];
-            s.es[i] = node.hasSoil ? static_cast<T>(node.Modulus(StartDeflectionRatio * node.width)) : T(0);
+            s.es[i] = static_cast<T>(node.startModulus);
             ei_[i] = node.equationEi;
             bending_[i] = {};
         }
@@ -573,10 +574,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             // changes are far above that, so that double's round-off moves the tests on the changes, and so the
             // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
             if (iteration == 1) {
-                for (std::size_t i = 0; i < count; ++i) {
-                    const PileNode& node = nodes[i];
-                    extended_.es[i] = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
-                }
+                for (std::size_t i = 0; i < count; ++i)
+                    extended_.es[i] = nodes[i].startModulus;
                 Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
                 if (!extended_.system.Solve(PivotLimit, keepDiagonal) || !AllFinite(precise, count + 4))

@@ -53,6 +53,8 @@ struct PileNode {
     Real otherShare = 0.5L;
     PyCurve curveNegative;
     PyCurve curveAboveNegative;
+    // The modulus with which every load case's iteration starts, the same for all of them.
+    Real startModulus = 0;
 
     bool HasSoil() const { return curve.HasSoil() || (onDiscontinuity && curveAbove.HasSoil()); }
     // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil, in the
