@@ -799,16 +799,18 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         v->assign(count, 0);
     bool softClayNodes = false;
     Real largestSoftClayRatio = 0;
+    // The moments of the node before, this one and the next, each worked out once.
+    Real mBefore = M(-1), m = M(0);
     for (int i = 0; i <= n; ++i) {
         std::size_t k = static_cast<std::size_t>(i);
         const PileNode& node = nodes[k];
         Real s = (Y(i + 1) - Y(i - 1)) / (2 * h);
-        Real m = M(i);
+        const Real mAfter = M(i + 1);
         result.x[k] = node.x;
         result.y[k] = Y(i);
         result.slope[k] = s;
         result.moment[k] = m;
-        result.shear[k] = (M(i + 1) - M(i - 1)) / (2 * h) + q * s;
+        result.shear[k] = (mAfter - mBefore) / (2 * h) + q * s;
         result.modulus[k] = es[k];
         result.reaction[k] = -es[k] * (Y(i) - ys[k]);
         // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property
@@ -827,6 +829,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             softClayNodes = true;
             largestSoftClayRatio = std::max(largestSoftClayRatio, std::fabs(Y(i) - ys[k]) / node.width);
         }
+        mBefore = m;
+        m = mAfter;
     }
     // Deep nodes on curves with an infinite initial slope always end below the limiting deflection; only a
     // pile that barely moves anywhere in the soft clay is worth the warning.
