@@ -41,8 +41,9 @@ TEST(DataTableCommands, EachItemOpensItsTable)
         c.options(doc.data);
         EXPECT_EQ(RunDataTableCommand(c.command, doc), !c.shown.empty()) << c.command;
         EXPECT_EQ(doc.editorsShown, c.shown) << c.command;
-        if (c.multipleRows)
+        if (c.multipleRows) {
             EXPECT_EQ(doc.TableRowCount(c.shown.at(0)), c.multipleRows) << c.command;
+        }
     }
     EXPECT_EQ(DataTableCommands().size(), 9u);
 }

@@ -35,8 +35,9 @@ TEST(HelpPages, EachListHoldsEveryEntryAndEndsAsItsPageDoes)
         EXPECT_EQ(page.paragraphs.back().text == " ", p.endsWithBlank) << p.page;
         EXPECT_FALSE(page.paragraphs.front().bullet);
         for (const HelpParagraph& paragraph : page.paragraphs)
-            if (paragraph.bullet)
+            if (paragraph.bullet) {
                 EXPECT_NE(paragraph.text.find(" : "), std::string::npos) << paragraph.text;
+            }
     }
     EXPECT_EQ(BuildHelpPage(1).caption, "About Version Numbers");
     EXPECT_EQ(Bullets(BuildHelpPage(1)), 3);

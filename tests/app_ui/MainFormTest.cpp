@@ -592,8 +592,9 @@ TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
     }
     EXPECT_EQ(QKeySequence::mnemonic(form->Frame().Action("SaveLRFDCombos1")->text()), QKeySequence(Qt::ALT | Qt::Key_L));
     for (const QAction* item : form->findChild<QMenu*>("DataMenu")->actions())
-        if (!item->isSeparator())
+        if (!item->isSeparator()) {
             EXPECT_FALSE(QKeySequence::mnemonic(item->text()).isEmpty()) << item->text().toStdString();
+        }
 }
 
 TEST_F(MainFormFixture, CalculatorDecimalsRewriteTheDisplay)
@@ -846,9 +847,10 @@ TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
     for (QMdiSubWindow* child : form->MdiArea()->subWindowList()) {
         const bool deflection = child->widget() == windows.Form(plots.pltDef);
         const bool moment = child->widget() == windows.Form(plots.pltMom);
-        if (deflection || moment)
+        if (deflection || moment) {
             EXPECT_EQ(picture(child->windowIcon()),
                       picture(CommandIcon(deflection ? "GraphicsDeflection" : "GraphicsMoment")));
+        }
     }
 
     if (const char* folder = std::getenv("KALNO_PLOT_SNAPSHOTS")) {

@@ -237,8 +237,9 @@ TEST(FileReplacement, DerivedFilesReplaceWhatIsPlantedAtTheirNames)
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
             EXPECT_EQ(folder.ReadBytes("project/pile.kn10o"), "report");
             EXPECT_EQ(Names(project), std::vector<std::string>{"pile.kn10o"});
-            if (std::string(c.name) != "hard link")
+            if (std::string(c.name) != "hard link") {
                 EXPECT_EQ(ModeOf(target), 0644u);
+            }
         }
 }
 

@@ -40,10 +40,12 @@ TEST(GridChartData, ParseLineCases)
         SCOPED_TRACE(c.line);
         const LineNumbers numbers = ParseLine(c.line, c.separator);
         ASSERT_EQ(numbers.count, c.count);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(numbers.values[0], c.first);
-        if (c.count > 1)
+        }
+        if (c.count > 1) {
             EXPECT_EQ(numbers.values[1], c.second);
+        }
     }
     EXPECT_EQ(FirstSeparator({0, 7, 3, 0}), 3);
     EXPECT_EQ(FirstSeparator({0, 0}), 0);

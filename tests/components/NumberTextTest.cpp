@@ -111,8 +111,9 @@ TEST(NumberText, StrictParse)
     for (const auto& c : cases) {
         auto parsed = ParseReal(c.text, c.separator);
         EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
-        if (parsed && c.ok)
+        if (parsed && c.ok) {
             EXPECT_EQ(*parsed, c.value) << c.text;
+        }
     }
     // The mantissa's own digits count: a long integer part with a small negative exponent overflows,
     // a long run of leading zeros with a large exponent underflows.

@@ -83,8 +83,9 @@ TEST(WindowPlacement, CascadedWindowsKeepEveryTitleBarInView)
         SCOPED_TRACE(k);
         EXPECT_EQ(FitInside(many[k], area), many[k]);
         EXPECT_GE(many[k].Height, area.Height / 2);
-        if (k > 0 && many[k].Top > many[k - 1].Top)
+        if (k > 0 && many[k].Top > many[k - 1].Top) {
             EXPECT_EQ(many[k].Top - many[k - 1].Top, step);
+        }
     }
     EXPECT_TRUE(CascadePlaces({}, area, step).empty());
 }
@@ -102,7 +103,8 @@ TEST(WindowPlacement, AScaledScreenAreaStaysWithinItsDevicePixels)
             ASSERT_LE(std::llround(area.Width * scale), devicePixels) << trace;
             ASSERT_GE(area.Width, scaled - 1) << trace;
             ASSERT_GE(area.Height, scaled / 2 - 1) << trace;
-            if (scale == 1.0)
+            if (scale == 1.0) {
                 ASSERT_EQ(area.Width, scaled) << trace;
+            }
         }
 }

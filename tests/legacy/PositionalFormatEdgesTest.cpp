@@ -244,10 +244,11 @@ TEST_F(PositionalEdges, IncrementsOutsideTheirRangeAreReported)
         Read(file);
         const bool outside = std::string(increments) == "39" || std::string(increments) == "301";
         ASSERT_EQ(Said().size(), outside ? 1u : 0u);
-        if (outside)
+        if (outside) {
             EXPECT_TRUE(Starts(Said()[0], "INPUT DATA ERROR - Illegal Number of Increments\r\rThe input for number "
                                           "of pile increments is " +
                                               std::string(increments) + "."));
+        }
     }
 }
 

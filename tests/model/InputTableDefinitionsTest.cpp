@@ -64,8 +64,9 @@ TEST(InputTableDefinitions, TemplatesColumnsAndLimitsAreConsistent)
                 ASSERT_LT(c + 1, def.columns.size());
                 EXPECT_EQ(def.columns[c + 1].kind, ColumnKind::Float);
             }
-            if (col.kind == ColumnKind::Enum)
+            if (col.kind == ColumnKind::Enum) {
                 EXPECT_FALSE(col.names.empty());
+            }
         }
     }
     EXPECT_EQ(Find("SoilLayer").columns[3].templates.size(), 17u);

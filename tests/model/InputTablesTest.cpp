@@ -55,8 +55,9 @@ TEST(InputTables, ResetStateOfEveryTable)
         SCOPED_TRACE(name);
         ASSERT_EQ(table.RowCount(), 2);
         for (int c = 0; c < table.ColCount(); ++c)
-            if (table.GetColumn(c).Kind() == ColumnKind::Float)
+            if (table.GetColumn(c).Kind() == ColumnKind::Float) {
                 EXPECT_EQ(table.GetFloatValue(c, 0) + table.GetFloatValue(c, 1), 0);
+            }
     }
     EXPECT_EQ(tables.LoadCombosGridTable.GetStringValue(15, 0), "");
     EXPECT_EQ(tables.Custom_Rebar_GridTableChart.GetStringValue(3, 0), "Enter bar name");

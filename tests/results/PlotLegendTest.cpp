@@ -128,8 +128,9 @@ TEST(PlotLegend, BoxBesideTheGraphTakesColumnsAndRoomOfItsOwn)
         EXPECT_LE(box.Box.Right, 1000);
         EXPECT_EQ(box.Box.Bottom, area.GraphArea.Bottom);
         EXPECT_EQ(area.GraphArea.Top, before.GraphArea.Top);
-        if (c.layers)
+        if (c.layers) {
             EXPECT_EQ(area.LayersArea.Width(), before.LayersArea.Width());
+        }
         ASSERT_EQ(box.Rows.size(), static_cast<std::size_t>(c.curves));
         for (const LegendBoxRow& row : box.Rows) {
             EXPECT_GE(row.Text.Y, box.Box.Top);

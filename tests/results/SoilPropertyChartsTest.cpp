@@ -206,8 +206,9 @@ TEST(ChartPageGrid, EveryChartGetsACellInsideTheBox)
                 EXPECT_EQ(s.Top, slots[i - 1].Top);
                 EXPECT_EQ(s.Left, slots[i - 1].Right + 150);
             }
-            if (i >= 2)
+            if (i >= 2) {
                 EXPECT_EQ(s.Top, slots[i - 2].Bottom + 150);
+            }
         }
     }
 }

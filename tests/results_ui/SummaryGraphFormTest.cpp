@@ -247,8 +247,9 @@ TEST(SummaryChartGrid, AxisNumbersStayInsideTheChartAndClearOfTheTitle)
         ASSERT_TRUE(horizontal);
         const QString last = horizontal->categoriesLabels().last();
         EXPECT_LE(plot.right() + labels.horizontalAdvance(last) / 2.0, view.chart()->size().width()) << last.toStdString();
-        if (!top)
+        if (!top) {
             EXPECT_GE(plot.top(), view.chart()->margins().top() + title.height() + 1.5 * labels.height());
+        }
     }
 }
 

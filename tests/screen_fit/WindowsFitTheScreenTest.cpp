@@ -336,8 +336,9 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
     }
     EXPECT_GE(shown, 3);
     // A laptop's workspace holds the whole editor: no page scrolls there.
-    if (qgetenv("KALNO_TEST_SCREEN") == "1366x768")
+    if (qgetenv("KALNO_TEST_SCREEN") == "1366x768") {
         EXPECT_LE(frame->sizeHint().height(), Workspace().viewport()->height()) << "the editor is capped to the workspace";
+    }
     EXPECT_EQ(modal.problems, "");
 }
 

@@ -79,8 +79,9 @@ TEST(SectionEditorRules, EveryControlTheRulesSetIsInTheEditor)
     const std::set<std::string> names = NamesTheRulesSet();
     ASSERT_GT(names.size(), 100u);
     for (const std::string& name : names)
-        if (!Folded.count(name))
+        if (!Folded.count(name)) {
             EXPECT_NE(editor.findChild<QWidget*>(QString::fromStdString(name)), nullptr) << name;
+        }
     for (const std::string& name : Folded)
         EXPECT_EQ(editor.findChild<QWidget*>(QString::fromStdString(name)), nullptr)
             << name << " is in the window now: take it off the folded list";
