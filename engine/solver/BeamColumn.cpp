@@ -26,9 +26,13 @@ constexpr Real FastestExtrapolated = 0.4L;
 constexpr Real SteadyRatioSpread = 0.1L;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
 // largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
-// round-off can move the iteration that ends it.
+// round-off can move the iteration that ends it. It then goes on with partial pivoting from where it stands, for
+// at most the second count of iterations: most such courses are the one partial pivoting takes from the start,
+// and end within a few more; one that goes on longer may owe its course to the kept pivots, and partial pivoting
+// solves it from the start.
 constexpr Real KeptDiagonal = 0.01L;
 constexpr int SteadyIterations = 2 * RelaxAfter;
+constexpr int SwitchedIterations = RelaxAfter / 2;
 constexpr Real PivotLimit = 1e-12L;
 // A change of the deflections this small, relative to the largest, is round-off of the solve.
 constexpr Real RoundOffChange = 1e-15L;
@@ -508,7 +512,10 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     // Every attempt but the last, partial pivoting in the extended real, may end without a result; partial
     // pivoting in double then goes on in the extended real, from the start where it did not hand over.
     const bool restartable = attempt != Attempt::PartialPivoting || std::is_same_v<T, double>;
-    const Real keepDiagonal = attempt == Attempt::PartialPivoting ? Real(1) : KeptDiagonal;
+    Real keepDiagonal =
+        attempt == Attempt::PartialPivoting || course.iteration > SteadyIterations ? Real(1) : KeptDiagonal;
+    // Whether the round-off of the first refined solve in double is small enough for partial pivoting in double.
+    bool pivotingInDouble = true;
     const AnalysisData& data = pile.data();
     const auto& nodes = pile.nodes();
     const std::size_t count = nodes.size();
@@ -591,6 +598,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                     attempt == Attempt::PartialPivoting ? LargestPivotingDoubleError : LargestDoubleError;
                 if (error > largestError * largest)
                     return IterationEnd::Restart;
+                pivotingInDouble = error <= LargestPivotingDoubleError * largest;
                 handoverChange = HandoverMargin * error;
                 solveRoundOff = SolveRoundOffMargin * error;
             } else {
@@ -632,8 +640,11 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
         const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
-        if (iteration > SteadyIterations && attempt != Attempt::PartialPivoting)
-            return IterationEnd::Diverted;
+        if (iteration > SteadyIterations && attempt != Attempt::PartialPivoting) {
+            if (!pivotingInDouble || iteration > SteadyIterations + SwitchedIterations)
+                return IterationEnd::Diverted;
+            keepDiagonal = 1;
+        }
         relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
         // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the

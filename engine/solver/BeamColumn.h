@@ -185,7 +185,8 @@ private:
     };
     // The attempts at a case, in their order. Fast: an elastic pile, in double with a refined solve while the
     // changes stay far above its round-off, then in the extended real, both keeping diagonal pivots.
-    // KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last.
+    // KeptDiagonal: the same in the extended real from the start. PartialPivoting: the last. The first two go on
+    // with partial pivoting where they have not settled in their steady iterations.
     enum class Attempt { Fast, KeptDiagonal, PartialPivoting };
     // How an iteration ended. Restart: the attempt may not end the case (its solve failed or round-off was too
     // large), and the next attempt solves it from the start. Diverted: the attempt may not end the case because

@@ -309,3 +309,33 @@ TEST(BeamColumn, LinearSoilStopsAtItsThirdSolve)
         }
     }
 }
+
+// A 0.9 m pile 25 m long in soft clay over stiff clay over sand, under a thrust and head loads that bring the soft
+// clay near its capacity: the relaxed iteration creeps past its steady iterations before it settles, and goes on
+// with partial pivoting. Each case ends within twice the tolerance of the solution converged to a ten-thousandth of
+// it, at every node.
+TEST(BeamColumn, ACaseThatCreepsEndsNearTheTightlyConvergedSolution)
+{
+    EngineInput in = ElasticPileInput(25, 900, 2.5e7L, 3.22e10L, 500);
+    in.tolerance = 2.54e-7L;
+    in.layers.push_back(Layer(1, 0, 6, Clay(7, 25), Clay(7, 25)));
+    in.layers.push_back(Layer(4, 6, 14, Clay(9, 120), Clay(9, 120)));
+    in.layers.push_back(Layer(7, 14, 25, Sand(10, 36), Sand(10, 36)));
+    EngineInput tight = in;
+    tight.tolerance /= 10000;
+    tight.iterationLimit *= 10;
+    const AnalysisData data = BuildAnalysis(in), tightData = BuildAnalysis(tight);
+    const LoadCaseSi loads[] = {{1, 313e3L, 150e3L, 500e3L, false},
+                                {1, 337e3L, 150e3L, 500e3L, false},
+                                {1, 349e3L, 150e3L, 500e3L, false},
+                                {1, 391e3L, 150e3L, 500e3L, false}};
+    for (const LoadCaseSi& load : loads) {
+        SCOPED_TRACE(static_cast<double>(load.value1));
+        CaseResult r = SolveCase(data, load), t = SolveCase(tightData, load);
+        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+        ASSERT_TRUE(t.ok()) << CaseFailureText(t.failure);
+        EXPECT_GT(r.iterations, 40) << "the case settles within the steady iterations";
+        for (std::size_t k = 0; k < r.y.size(); ++k)
+            ASSERT_LT(std::fabs(r.y[k] - t.y[k]), 2 * in.tolerance) << "node " << k;
+    }
+}
