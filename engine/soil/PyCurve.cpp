@@ -359,6 +359,54 @@ Real PyCurve::Secant(Real y, Real yFloor) const { return SecantIn(y, yFloor); }
 
 double PyCurve::Secant(double y, double yFloor) const { return SecantIn(y, yFloor); }
 
+FoldedSecant PyCurve::Folded(Real pm, Real ym, Real floor) const
+{
+    FoldedSecant f;
+    f.floor_ = static_cast<double>(floor);
+    auto constant = [&](Real modulus) {
+        f.form_ = FoldedSecant::Form::Constant;
+        f.a_ = static_cast<double>(modulus);
+    };
+    std::visit(
+        [&](const auto& shape) {
+            using S = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<S, py_shapes::NoSoil>) {
+                constant(0);
+            } else if constexpr (std::is_same_v<S, py_shapes::Linear>) {
+                constant(pm / ym * shape.modulus);
+            } else if constexpr (std::is_same_v<S, py_shapes::SoftClay>) {
+                // pm/ym 0.5 pu (z/(ym y50))^(1/3) ym/z; the static curve's plateau pm pu/z from 8 y50, the cyclic
+                // curve's later parts from 3 y50 by the general secant.
+                if (shape.pu <= 0 || shape.y50 <= 0)
+                    return constant(0);
+                f.form_ = FoldedSecant::Form::CubeRoot;
+                f.a_ = static_cast<double>(pm * shape.pu / (2 * std::cbrt(ym * shape.y50)));
+                f.b_ = static_cast<double>(pm * shape.pu);
+                f.limit_ = static_cast<double>((shape.cyclic ? 3 : 8) * ym * shape.y50);
+                f.beyond_ = !shape.cyclic;
+            } else if constexpr (std::is_same_v<S, py_shapes::StiffClay>) {
+                if (shape.pu <= 0 || shape.y50 <= 0)
+                    return constant(0);
+                f.form_ = FoldedSecant::Form::FourthRoot;
+                f.a_ = static_cast<double>(pm * shape.pu / (2 * std::sqrt(std::sqrt(ym * shape.y50))));
+                f.b_ = static_cast<double>(pm * shape.pu);
+                f.limit_ = static_cast<double>(16 * ym * shape.y50);
+                if (shape.initialModulus > 0)
+                    f.k_ = static_cast<double>(pm / ym * shape.initialModulus);
+            } else if constexpr (std::is_same_v<S, py_shapes::ApiSand>) {
+                const Real apu = shape.factorA * shape.pu;
+                if (apu <= 0)
+                    return constant(0);
+                f.form_ = FoldedSecant::Form::Tanh;
+                f.a_ = static_cast<double>(shape.initialModulus / (ym * apu));
+                f.b_ = static_cast<double>(pm * apu);
+                f.k_ = static_cast<double>(pm / ym * shape.initialModulus);
+            }
+        },
+        shape_);
+    return f;
+}
+
 Real PyCurve::Ultimate() const
 {
     return std::visit([](const auto& shape) { return shape.Ultimate(); }, shape_);

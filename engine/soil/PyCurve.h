@@ -3,6 +3,9 @@
 #include "engine/common/EngineInput.h"
 #include "platform/Real.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -146,6 +149,52 @@ using UserPoints = UserPointsOf<Real>;
 
 } // namespace py_shapes
 
+// The modulus pm p(y/ym)/y of a spring on one curve, in double, at a deflection magnitude y relative to the soil,
+// not below a floor: the curve's terms, the multipliers and the floor folded into as few operations as the
+// shape allows, so that a node's modulus waits on one division where the general secant chains three. The
+// iteration in double takes it at every node in every step. A shape of no such form, and for some shapes a
+// deflection beyond the part of the curve that has one, leave the modulus to the general secant.
+class FoldedSecant {
+public:
+    // False where the general secant gives the modulus; else `modulus` takes it.
+    bool At(double y, double& modulus) const
+    {
+        const double z = std::max(y, floor_);
+        switch (form_) {
+        case Form::General:
+            return false;
+        case Form::Constant:
+            modulus = a_;
+            return true;
+        case Form::CubeRoot: { // soft clay: a z^(-2/3) below `limit`, b/z beyond (static), or its later parts
+            if (z >= limit_) {
+                modulus = b_ / z;
+                return beyond_;
+            }
+            const double t = std::cbrt(z);
+            modulus = a_ / (t * t);
+            return true;
+        }
+        case Form::FourthRoot: // stiff clay: min(k, a z^(-3/4)) below `limit`, min(k, b/z) beyond
+            modulus = std::min(k_, z >= limit_ ? b_ / z : a_ * std::sqrt(std::sqrt(z)) / z);
+            return true;
+        case Form::Tanh: { // sand: b tanh(a z)/z, with its limit k at tiny a z
+            const double u = a_ * z;
+            modulus = u < 1e-8 ? k_ : b_ * std::tanh(u) / z;
+            return true;
+        }
+        }
+        return false;
+    }
+
+private:
+    friend class PyCurve;
+    enum class Form : unsigned char { General, Constant, CubeRoot, FourthRoot, Tanh };
+    Form form_ = Form::General;
+    bool beyond_ = false; // whether b/z gives the modulus at and beyond `limit`
+    double floor_ = 0, a_ = 0, b_ = 0, k_ = std::numeric_limits<double>::infinity(), limit_ = 0;
+};
+
 class PyCurve {
 public:
     PyCurve() = default;
@@ -204,6 +253,8 @@ public:
     Real Secant(Real y, Real yFloor) const;
     // The same in double, several times faster: for an iteration whose moduli need no more than double's digits.
     double Secant(double y, double yFloor) const;
+    // pm Secant(y/ym, floor/ym), folded for the iteration in double where the shape allows.
+    FoldedSecant Folded(Real pm, Real ym, Real floor) const;
     // Ultimate resistance; for a linear curve there is none and the result is 0.
     Real Ultimate() const;
     // Deflection at which the curve reaches its ultimate resistance (or `fallback` where it has none).

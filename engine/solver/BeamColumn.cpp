@@ -128,6 +128,7 @@ PileModel::PileModel(const AnalysisData& data, Real length)
     : data_(&data), n_(data.increments), length_(length), h_(length / data.increments)
 {
     nodes_.resize(static_cast<std::size_t>(n_) + 1);
+    secants_.reserve(nodes_.size());
     // Rounding of the node depths must not move a node off the boundary it stands on.
     const Real tolerance = 1e-6L * h_ * data.verticalPerLength;
     const Real hv = h_ * data.verticalPerLength;
@@ -232,6 +233,11 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
         node.pmOverYm = node.pm / node.ym;
         node.startModulus = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
+        // A spring of two curves, or of one curve for each direction, takes the general secant.
+        secants_.push_back(node.hasSoil && (node.onDiscontinuity || node.asymmetric)
+                               ? FoldedSecant()
+                               : (node.hasSoil ? node.curve : PyCurve()).Folded(node.pm, node.ym,
+                                                                               node.floorOverYm * node.ym));
     }
     for (int i = 0; i <= n_; ++i)
         nodes_[static_cast<std::size_t>(i)].equationEi = EquationStiffness(data, i);
@@ -518,6 +524,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     bool pivotingInDouble = true;
     const AnalysisData& data = pile.data();
     const auto& nodes = pile.nodes();
+    const std::vector<FoldedSecant>& secants = pile.secants();
     const std::size_t count = nodes.size();
     const Real h = pile.step();
     const T tolerance = static_cast<T>(data.tolerance);
@@ -676,14 +683,20 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             T current = s.y[i + 2] - s.ys[i];
             s.yEvaluated[i] = relaxed ? T(0.5L) * (current + s.yEvaluated[i])
                                       : current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
-            const PileNode& node = nodes[i];
             // The moduli are worked out in double, several times faster than in the extended real and far more
             // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
             // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
             // last bits of its curvature, and the way to the solution with it.
-            if (node.hasSoil)
-                s.es[i] = anyCurve ? static_cast<T>(node.Modulus(static_cast<Real>(s.yEvaluated[i])))
-                                   : static_cast<T>(node.Modulus(static_cast<double>(s.yEvaluated[i])));
+            if (anyCurve) {
+                if (nodes[i].hasSoil)
+                    s.es[i] = static_cast<T>(nodes[i].Modulus(static_cast<Real>(s.yEvaluated[i])));
+            } else {
+                const double y = static_cast<double>(s.yEvaluated[i]);
+                double modulus = 0;
+                if (!secants[i].At(std::fabs(y), modulus))
+                    modulus = nodes[i].Modulus(y);
+                s.es[i] = static_cast<T>(modulus);
+            }
         }
         if constexpr (std::is_same_v<T, Real>) {
             for (std::size_t i = 0; anyCurve && i < count; ++i) {

@@ -82,6 +82,9 @@ public:
     int increments() const { return n_; }
     Real step() const { return h_; }
     const std::vector<PileNode>& nodes() const { return nodes_; }
+    // Per node, its modulus folded for the iteration in double: together in an array of their own, since the
+    // iteration reads them at every node in every step.
+    const std::vector<FoldedSecant>& secants() const { return secants_; }
     const AnalysisData& data() const { return *data_; }
 
     // Stiffness and width of the pile at depth x.
@@ -97,6 +100,7 @@ private:
     Real length_;
     Real h_;
     std::vector<PileNode> nodes_;
+    std::vector<FoldedSecant> secants_;
 };
 
 // Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing

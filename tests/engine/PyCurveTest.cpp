@@ -697,3 +697,38 @@ TEST(PyCurves, BatteredPileMeetsTheSoilAtItsVerticalDepth)
     EXPECT_NEAR(subgrade.curve.P(0.01L) / 1000, 120.0L, 1e-9L);
     EXPECT_TRUE(pile.nodes()[40].onDiscontinuity);
 }
+
+// The folded modulus of a spring against pm/ym p(r)/r from the curve itself, r = max(y, floor)/ym, in the extended
+// real: below the floor, on the curve's first part and beyond its joints (8 and 16 y50, the sand's tiny u), with
+// multipliers that are not 1. The cyclic soft clay's parts beyond 3 y50 are left to the general secant.
+TEST(PyCurves, FoldedModulusIsTheSecantOfTheCurve)
+{
+    const Real pm = 0.7L, ym = 1.3L, floor = 1e-14L * 0.6L;
+    const struct {
+        const char* name;
+        PyCurve curve;
+        Real foldedUpTo; // deflection beyond which the general secant stands in
+    } cases[] = {
+        {"soft clay", PyCurve::SoftClay(180e3L, 0.012L, false, 0), 1e9L},
+        {"soft clay, cyclic", PyCurve::SoftClay(180e3L, 0.012L, true, 0.4L), 3 * ym * 0.012L},
+        {"stiff clay", PyCurve::StiffClay(900e3L, 0.003L, false, 1), 1e9L},
+        {"stiff clay under its initial line", PyCurve::StiffClay(900e3L, 0.003L, false, 1, 2e8L), 1e9L},
+        {"API sand", PyCurve::ApiSand(400e3L, 0.9L, 3e7L), 1e9L},
+        {"elastic subgrade", PyCurve::Linear(1.2e7L), 1e9L},
+        {"no soil", PyCurve(), 1e9L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FoldedSecant folded = c.curve.Folded(pm, ym, floor);
+        for (Real y = 1e-17L; y < 2; y *= 1.03L) {
+            SCOPED_TRACE(static_cast<double>(y));
+            const Real r = std::max(y, floor) / ym;
+            const Real expected = pm / ym * c.curve.P(r) / r;
+            double modulus = 0;
+            const bool given = folded.At(static_cast<double>(y), modulus);
+            EXPECT_EQ(given, y < c.foldedUpTo);
+            if (given)
+                EXPECT_NEAR(modulus, expected, 1e-13L * expected);
+        }
+    }
+}
