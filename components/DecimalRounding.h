@@ -143,20 +143,23 @@ inline bool RoundToDecimalDigitsQuickly(std::uint64_t m, int e, int precision, s
     if (scale < LeastTabledPower || scale > GreatestTabledPower)
         return false;
     // m * (high * 2^64 + low) / 2^64, exactly; the value times 10^scale is it over 2^(64 + shift), whose
-    // fraction's leading 64 bits come with the whole part from one shift.
+    // whole part and fraction's leading 64 bits come from shifts of its two halves. Kept in two 64-bit words,
+    // the product stays in registers, where as one 128-bit word it goes to memory and back between its steps.
     const Leading128& power = TabledPowersOfTen[static_cast<std::size_t>(scale - LeastTabledPower)];
-    const Wide product = Wide(m) * power.high + ((Wide(m) * power.low) >> 64);
     const int shift = -e - PowerOfTenExponent(scale) - 1;
-    if (shift > 63)
+    // The shift lies between 3 and 63 (the value times 10^scale is at least about 1 and below 2^60).
+    if (shift > 63 || shift < 1)
         return false;
-    // The shift lies between 3 and 63 (the value times 10^scale is at least about 1 and below 2^60); said so,
-    // it takes no test of its size.
-    const Wide shifted = product >> (shift & 63);
-    const auto fraction = static_cast<std::uint64_t>(shifted);
+    const Wide upper = Wide(m) * power.high;
+    const auto carried = static_cast<std::uint64_t>((Wide(m) * power.low) >> 64);
+    std::uint64_t low = 0;
+    const bool carry = __builtin_add_overflow(static_cast<std::uint64_t>(upper), carried, &low);
+    const std::uint64_t high = static_cast<std::uint64_t>(upper >> 64) + static_cast<std::uint64_t>(carry);
+    const std::uint64_t fraction = (low >> shift) | (high << (64 - shift));
     constexpr std::uint64_t Half = std::uint64_t(1) << 63;
     if (fraction - (Half - 1) <= 1)
         return false;
-    const std::uint64_t whole = static_cast<std::uint64_t>(shifted >> 64) + (fraction >> 63);
+    const std::uint64_t whole = (high >> shift) + (fraction >> 63);
     if (whole < PowersOfTen[static_cast<std::size_t>(precision - 1)])
         return false;
     return CarriedDigits(whole, -scale, PowersOfTen[static_cast<std::size_t>(precision)], digits, exponent);
