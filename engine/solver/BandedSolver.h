@@ -86,15 +86,15 @@ public:
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
     // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`
     // writes rhs[row], in the order of the rows, just before the elimination first reads it: where giving a row
-    // is work of its own (a residual), it overlaps the elimination's chain of dependent steps.
-    template <class Give>
-    void SolveAgain(Scalar* rhs, Give&& give) const
+    // is work of its own (a residual), it overlaps the elimination's chain of dependent steps. Without `give`,
+    // rhs holds every row already. A template, so that an explicit instantiation for the extended real leaves it
+    // out.
+    struct AllGiven {
+        void operator()(std::size_t) const {}
+    };
+    template <class Give = AllGiven>
+    void SolveAgain(Scalar* rhs, Give&& give = {}) const
         requires(!std::is_same_v<Scalar, long double>);
-    void SolveAgain(Scalar* rhs) const
-        requires(!std::is_same_v<Scalar, long double>)
-    {
-        SolveAgain(rhs, [](std::size_t) {});
-    }
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
