@@ -111,13 +111,21 @@ char* WriteField(char* at, const Real& value, int width, int precision)
     return WriteFieldWith(at, width, [&](char* number) { return WriteNumber(number, value, precision); });
 }
 
-// A line of the pieces `write` makes of the values (given their column), each in at most `room` characters, gathered apart and
-// appended to the text at once (in parts, should it outgrow the buffer).
+// A line of the pieces `write` makes of the values (given their column), each in at most `room` characters,
+// between the texts `before` and `after`, gathered apart and appended to the text at once (in parts, should it
+// outgrow the buffer).
 template <class Write>
-void GatherLine(std::string& text, std::initializer_list<Real> values, std::size_t room, Write write)
+void GatherLine(std::string& text, std::string_view before, std::initializer_list<Real> values, std::size_t room,
+                std::string_view after, Write write)
 {
     char line[16 * GeneralTextRoom];
     char* at = line;
+    // The texts made beforehand go to the buffer where it has room for them and the line's end, else by themselves.
+    if (before.size() + 2 > sizeof line) {
+        text.append(before);
+    } else {
+        at = std::copy(before.begin(), before.end(), at);
+    }
     for (const Real* v = values.begin(); v != values.end(); ++v) {
         if (at + room + 2 > line + sizeof line) {
             text.append(line, at);
@@ -125,6 +133,15 @@ void GatherLine(std::string& text, std::initializer_list<Real> values, std::size
         }
         at = write(at, *v, static_cast<std::size_t>(v - values.begin()));
     }
+    if (at + after.size() + 2 > line + sizeof line) {
+        text.append(line, at);
+        at = line;
+        if (after.size() + 2 > sizeof line) {
+            text.append(after);
+            after = {};
+        }
+    }
+    at = std::copy(after.begin(), after.end(), at);
     *at++ = '\r';
     *at++ = '\n';
     text.append(line, at);
@@ -272,37 +289,46 @@ void OutputText::Reserve(std::size_t bytes)
     text_.reserve(needed);
 }
 
-OutputText& OutputText::Words(std::initializer_list<Real> values)
+OutputText& OutputText::Words(std::initializer_list<Real> values) { return Words({}, values, {}); }
+
+OutputText& OutputText::Words(std::string_view before, std::initializer_list<Real> values, std::string_view after)
 {
-    GatherLine(text_, values, 1 + GeneralTextRoom, [this](char* at, const Real& value, std::size_t column) {
+    const auto write = [this](char* at, const Real& value, std::size_t column) {
         if (column == 0)
             return WriteRememberedNumber<12>(at, value, recent_[0]);
         *at++ = ' ';
         return column < RememberedColumns ? WriteRememberedNumber<12>(at, value, recent_[column])
                                           : WriteNumberAt<12>(at, value, 12);
-    });
+    };
+    GatherLine(text_, before, values, 1 + GeneralTextRoom, after, write);
     return *this;
 }
 
 OutputText& OutputText::Fields(std::initializer_list<Real> values, int width, int precision)
 {
+    return Fields({}, values, width, precision);
+}
+
+OutputText& OutputText::Fields(std::string_view before, std::initializer_list<Real> values, int width, int precision)
+{
     if (width > WidestGatheredField) {
-        std::string line;
+        std::string line(before);
         for (const Real value : values)
             AppendField(line, value, width, precision);
         return Line(line);
     }
     // The report's tables, at five digits, keep the last number of each column.
     if (precision == 5) {
-        GatherLine(text_, values, FieldRoom, [this, width](char* at, const Real& value, std::size_t column) {
+        const auto write = [this, width](char* at, const Real& value, std::size_t column) {
             return WriteFieldWith(at, width, [&](char* number) {
                 return column < RememberedColumns ? WriteRememberedNumber<5>(number, value, recent_[column])
                                                   : WriteNumberAt<5>(number, value, 5);
             });
-        });
+        };
+        GatherLine(text_, before, values, FieldRoom, {}, write);
         return *this;
     }
-    GatherLine(text_, values, FieldRoom,
+    GatherLine(text_, before, values, FieldRoom, {},
                [width, precision](char* at, const Real& value, std::size_t) { return WriteField(at, value, width, precision); });
     return *this;
 }

@@ -34,8 +34,13 @@ public:
     OutputText& Line(std::string_view text = {});
     // A line of twelve-digit number words one blank apart.
     OutputText& Words(std::initializer_list<Real> values);
+    // The same line between texts made beforehand, blanks and all: the words that the lines of every load case
+    // repeat are made once.
+    OutputText& Words(std::string_view before, std::initializer_list<Real> values, std::string_view after);
     // A line of numbers each right-aligned in a field of `width` characters, as AppendField writes them.
     OutputText& Fields(std::initializer_list<Real> values, int width, int precision = 6);
+    // The same line after a text made beforehand.
+    OutputText& Fields(std::string_view before, std::initializer_list<Real> values, int width, int precision = 6);
     // The text of another writer, lines and all.
     OutputText& Append(const OutputText& other);
     const std::string& str() const { return text_; }

@@ -14,15 +14,31 @@ CaseTexts::CaseTexts(const AnalysisData& data, const EngineInput& input)
 
 void CaseTexts::Make(std::size_t c, const CaseOutcome& outcome)
 {
+    const CaseResult& r = outcome.result;
+    const NodeTexts* plotNodes = nullptr;
+    const NodeTexts* reportNodes = nullptr;
+    if (r.ok()) {
+        std::call_once(nodesMade_, [&] {
+            try {
+                plotNodes_.emplace(NodeTexts::Kind::PlotWords, r.x, data_.scale.length);
+                reportNodes_.emplace(NodeTexts::Kind::ReportFields, r.x, ReportDepthUnit(input_));
+            } catch (const EMathError&) {
+                plotNodes_.reset();
+                reportNodes_.reset();
+            }
+        });
+        plotNodes = plotNodes_ ? &*plotNodes_ : nullptr;
+        reportNodes = reportNodes_ ? &*reportNodes_ : nullptr;
+    }
     try {
         OutputText lines;
-        PlotCaseLines(lines, data_, outcome, c);
+        PlotCaseLines(lines, data_, outcome, c, plotNodes);
         plot_[c] = std::move(lines);
     } catch (const EMathError&) {
     }
     try {
         OutputText table;
-        ReportCaseTable(table, data_, input_, outcome, c);
+        ReportCaseTable(table, data_, input_, outcome, c, reportNodes);
         report_[c] = std::move(table);
     } catch (const EMathError&) {
     }
@@ -31,6 +47,22 @@ void CaseTexts::Make(std::size_t c, const CaseOutcome& outcome)
 const OutputText* CaseTexts::PlotLines(std::size_t c) const { return plot_[c] ? &*plot_[c] : nullptr; }
 
 const OutputText* CaseTexts::ReportTable(std::size_t c) const { return report_[c] ? &*report_[c] : nullptr; }
+
+std::optional<NodeTexts> NodeTextsOfUnmade(const LateralResults& results, NodeTexts::Kind kind, Real depthUnit,
+                                           const std::function<const OutputText*(std::size_t c)>& made)
+{
+    for (std::size_t c = 0; c < results.cases.size(); ++c) {
+        const CaseResult& r = results.cases[c].result;
+        if (r.ok() && !made(c)) {
+            try {
+                return NodeTexts(kind, r.x, depthUnit);
+            } catch (const EMathError&) {
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 void JoinCaseTexts(OutputText& out, std::size_t cases, std::size_t nodes, std::size_t room,
                    const std::function<const OutputText*(std::size_t c)>& made,

@@ -3,10 +3,12 @@
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/common/EngineInput.h"
 #include "engine/common/OutputText.h"
+#include "engine/report/NodeTexts.h"
 #include "engine/solver/AnalysisData.h"
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,16 @@ private:
     const EngineInput& input_;
     std::vector<std::optional<OutputText>> plot_;
     std::vector<std::optional<OutputText>> report_;
+    // The node texts of the first case made with a response, for every case.
+    std::once_flag nodesMade_;
+    std::optional<NodeTexts> plotNodes_;
+    std::optional<NodeTexts> reportNodes_;
 };
+
+// The node texts of the first case with a response whose texts made(c) does not give, for the cases whose texts
+// are made now; none where every case's are made.
+std::optional<NodeTexts> NodeTextsOfUnmade(const LateralResults& results, NodeTexts::Kind kind, Real depthUnit,
+                                           const std::function<const OutputText*(std::size_t c)>& made);
 
 // Appends the text of each of `cases` cases of `nodes` nodes to `out` in the order of the cases: the text
 // made beforehand where made(c) gives one, else one that make(text, c) makes now, side by side on threads of

@@ -30,7 +30,8 @@ void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const 
     }
 }
 
-void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c)
+void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c,
+                   const NodeTexts* nodes)
 {
     const UnitScale& u = data.scale;
     const CaseResult& r = outcome.result;
@@ -38,12 +39,19 @@ void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome
     part.Line(std::to_string(c + 1) + (r.ok() ? " 1" : " 0"));
     if (!r.ok())
         return;
+    const bool made = nodes && nodes->MadeFor(r.x);
+    std::string depth, index;
     for (std::size_t i = 0; i < r.x.size(); ++i) {
-        part.Words({r.x[i] / u.length, r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
+        if (!made) {
+            depth = NodeTexts::DepthText(NodeTexts::Kind::PlotWords, r.x[i], u.length);
+            index = NodeTexts::IndexText(i);
+        }
+        part.Words(made ? nodes->Depth(i) : depth,
+                   {r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
                     r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
-                    r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad,
-                    r.movement[i] / u.length, r.curvature[i] * u.length, r.pm[i], r.ym[i],
-                    r.tipShear[i] / u.force, static_cast<Real>(i)});
+                    r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad, r.movement[i] / u.length,
+                    r.curvature[i] * u.length, r.pm[i], r.ym[i], r.tipShear[i] / u.force},
+                   made ? nodes->Index(i) : index);
     }
     part.Line(std::to_string(outcome.topDeflectionRows.size()));
     for (const TopDeflectionRow& row : outcome.topDeflectionRows)
@@ -82,9 +90,12 @@ std::string BuildPlotFile(const AnalysisData& data, const LateralResults& result
     // sixth word at every node index.
     const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
     out.Line(std::to_string(results.cases.size()) + " " + std::to_string(nodes));
-    JoinCaseTexts(out, results.cases.size(), nodes, results.cases.size() * 5 * NodeLineBytes,
-                  [&](std::size_t c) { return made ? made->PlotLines(c) : nullptr; },
-                  [&](OutputText& part, std::size_t c) { PlotCaseLines(part, data, results.cases[c], c); });
+    const auto madeLines = [&](std::size_t c) { return made ? made->PlotLines(c) : nullptr; };
+    const std::optional<NodeTexts> words = NodeTextsOfUnmade(results, NodeTexts::Kind::PlotWords, u.length, madeLines);
+    JoinCaseTexts(out, results.cases.size(), nodes, results.cases.size() * 5 * NodeLineBytes, madeLines,
+                  [&](OutputText& part, std::size_t c) {
+                      PlotCaseLines(part, data, results.cases[c], c, words ? &*words : nullptr);
+                  });
 
     // Block 4: the head summary of every case with a response.
     for (const CaseOutcome& outcome : results.cases) {

@@ -17,8 +17,10 @@ namespace kalno::engine {
 std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made = nullptr);
 
 // The lines of load case c in block 3: its number and response flag, its nodes, its rows of head deflection
-// against length.
-void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c);
+// against length. The depth and index words of `nodes` (NodeTexts::Kind::PlotWords) serve where they are those of
+// the case's nodes.
+void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c,
+                   const NodeTexts* nodes = nullptr);
 
 // Block 1: every section with its thrust levels and curves (none for an elastic section).
 void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves);

@@ -41,15 +41,11 @@ Labels LabelsFor(int units)
     return {"m", "m", "kN-m", "kN", "kN/m", "kN-m2", "kN/m2", "kPa", "kPa", "kN/m3", "kN/m3", "mm", "mm", 1};
 }
 
-// The report's tables: numbers of five digits in fields of 13 characters.
-constexpr int FieldWidth = 13;
-constexpr int FieldDigits = 5;
-
 std::string N(Real v) { return OutputText::Number(v, 6); }
-std::string F(Real v, int width = FieldWidth)
+std::string F(Real v, int width = ReportFieldWidth)
 {
     std::string field;
-    OutputText::AppendField(field, v, width, FieldDigits);
+    OutputText::AppendField(field, v, width, ReportFieldDigits);
     return field;
 }
 std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
@@ -217,8 +213,10 @@ void SignConvention(OutputText& out)
 
 } // namespace
 
+Real ReportDepthUnit(const EngineInput& in) { return LabelsFor(in.units == 1 ? 1 : 2).depthFactor; }
+
 void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
-                     std::size_t index)
+                     std::size_t index, const NodeTexts* nodes)
 {
     const Labels l = LabelsFor(in.units == 1 ? 1 : 2);
     out.Reserve(static_cast<std::size_t>(data.increments + 1) * 8 * 13 + 1024);
@@ -244,11 +242,16 @@ void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInpu
                  T(std::string("M ") + l.moment) + T(std::string("V ") + l.force) + T(std::string("p ") + l.lineLoad) +
                  T(std::string("Es ") + l.modulus) + T(std::string("EI ") + l.ei));
         std::size_t step = static_cast<std::size_t>(std::max(1, in.linePrintingIncrement));
-        for (std::size_t i = 0; i < r.x.size(); i += step)
-            out.Fields({r.x[i] / l.depthFactor, r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment,
-                        r.ShearAt(i) / u.force, r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length),
-                        r.ei[i] / u.stiffnessEI},
-                       FieldWidth, FieldDigits);
+        const bool made = nodes && nodes->MadeFor(r.x);
+        std::string depth;
+        for (std::size_t i = 0; i < r.x.size(); i += step) {
+            if (!made)
+                depth = NodeTexts::DepthText(NodeTexts::Kind::ReportFields, r.x[i], l.depthFactor);
+            out.Fields(made ? nodes->Depth(i) : depth,
+                       {r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
+                        r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length), r.ei[i] / u.stiffnessEI},
+                       ReportFieldWidth, ReportFieldDigits);
+        }
     }
     if (!outcome.topDeflectionRows.empty()) {
         out.Line("  Pile-head deflection against pile length:");
@@ -257,7 +260,7 @@ void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInpu
         for (const TopDeflectionRow& row : outcome.topDeflectionRows)
             out.Fields({row.length / l.depthFactor, row.headDeflection / u.length, row.maxMoment / u.moment,
                         row.maxShear / u.force},
-                       FieldWidth, FieldDigits);
+                       ReportFieldWidth, ReportFieldDigits);
     }
     out.Line();
 }
@@ -326,10 +329,13 @@ std::string BuildReport(const ReportContext& c)
         SignConvention(out);
         const UnitScale& u = c.analysis->scale;
         const std::size_t nodes = static_cast<std::size_t>(c.analysis->increments + 1);
-        JoinCaseTexts(out, c.results->cases.size(), nodes, 64 * 1024,
-                      [&](std::size_t i) { return c.caseTexts ? c.caseTexts->ReportTable(i) : nullptr; },
+        const auto madeTable = [&](std::size_t i) { return c.caseTexts ? c.caseTexts->ReportTable(i) : nullptr; };
+        const std::optional<NodeTexts> depths =
+            NodeTextsOfUnmade(*c.results, NodeTexts::Kind::ReportFields, l.depthFactor, madeTable);
+        JoinCaseTexts(out, c.results->cases.size(), nodes, 64 * 1024, madeTable,
                       [&](OutputText& table, std::size_t i) {
-                          ReportCaseTable(table, *c.analysis, *c.input, c.results->cases[i], i);
+                          ReportCaseTable(table, *c.analysis, *c.input, c.results->cases[i], i,
+                                          depths ? &*depths : nullptr);
                       });
         if (!c.results->curves.empty()) {
             out.Line("P-Y CURVES AT THE OUTPUT DEPTHS");

@@ -5,6 +5,7 @@
 #include "engine/analyses/LateralAnalysis.h"
 #include "engine/input/Validation.h"
 #include "engine/report/CaseTexts.h"
+#include "engine/report/NodeTexts.h"
 
 #include <string>
 #include <vector>
@@ -46,10 +47,18 @@ struct ReportContext {
 // converts it for the file.
 std::string BuildReport(const ReportContext& context);
 
+// The report's tables: numbers of five digits in fields of 13 characters.
+inline constexpr int ReportFieldWidth = 13;
+inline constexpr int ReportFieldDigits = 5;
+
+// The unit of the report's depths in SI metres: ft for USCS input, m for SI.
+Real ReportDepthUnit(const EngineInput& in);
+
 // The table of load case `index`: how it ended, its pile-head values and maxima, its nodes unless the input
-// asks for the summary only, and its rows of head deflection against length.
+// asks for the summary only, and its rows of head deflection against length. The depth fields of `nodes`
+// (NodeTexts::Kind::ReportFields) serve where they are those of the case's nodes.
 void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
-                     std::size_t index);
+                     std::size_t index, const NodeTexts* nodes = nullptr);
 
 // Meaning of a return code, by its band.
 std::string DescribeReturnCode(int code);

@@ -99,6 +99,25 @@ TEST(OutputText, WordsAreTheNumbersOneBlankApart)
     EXPECT_EQ(RepeatedWords(-1.23456789012e-100L, std::make_index_sequence<56>()), expected + "\r\n");
 }
 
+// Texts made beforehand stand before and after a line's numbers as they are, however long they are.
+TEST(OutputText, LinesBetweenTextsMadeBeforehand)
+{
+    const std::string longText(3000, 'x');
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {{"", ""}, {"1.5 ", " 7"}, {longText, ""}, {"", longText}, {longText + " ", " " + longText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.size() * 10000 + c.after.size());
+        OutputText text;
+        text.Words(c.before, {2.0L / 3.0L, 0.0L, -1e-5L}, c.after);
+        text.Fields(c.before, {2.5L, -123456789.0L}, 8, 5);
+        text.Fields(c.before, {}, 8, 5);
+        EXPECT_EQ(text.str(), c.before + "0.666666666667 0 -0.00001" + c.after + "\r\n" + c.before +
+                                  "     2.5-1.2346E8\r\n" + c.before + "\r\n");
+    }
+}
+
 // A column keeps its last number's digits for the next line: a real that differs from it in sign, exponent or
 // precision alone has its own text.
 TEST(OutputText, ColumnsWriteEachNumberThoughTheyKeepTheLast)

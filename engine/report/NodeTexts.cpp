@@ -1,0 +1,48 @@
+#include "engine/report/NodeTexts.h"
+
+#include "engine/common/OutputText.h"
+#include "engine/report/ReportWriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace kalno::engine {
+
+NodeTexts::NodeTexts(Kind kind, const std::vector<Real>& x, Real depthUnit) : x_(x)
+{
+    depths_.reserve(x.size());
+    for (const Real depth : x)
+        depths_.push_back(DepthText(kind, depth, depthUnit));
+    if (kind == Kind::PlotWords) {
+        indices_.reserve(x.size());
+        for (std::size_t node = 0; node < x.size(); ++node)
+            indices_.push_back(IndexText(node));
+    }
+}
+
+bool NodeTexts::MadeFor(const std::vector<Real>& x) const
+{
+    // The ten bytes of each real, the padding of its storage aside: a depth that differs from the one whose text is
+    // kept in its last bit has a text of its own.
+    constexpr std::size_t RealBytes = 10;
+    return x.size() == x_.size() && std::equal(x.begin(), x.end(), x_.begin(), [](const Real& a, const Real& b) {
+               return std::memcmp(&a, &b, RealBytes) == 0;
+           });
+}
+
+std::string NodeTexts::DepthText(Kind kind, Real x, Real depthUnit)
+{
+    if (kind == Kind::ReportFields)
+        return OutputText::Field(x / depthUnit, ReportFieldWidth, ReportFieldDigits);
+    return OutputText::Number(x / depthUnit) + " ";
+}
+
+std::string NodeTexts::IndexText(std::size_t node)
+{
+    // A whole number below 10^12 is its digits at twelve significant digits; nodes number a few hundred.
+    char text[24] = " ";
+    return std::string(text, std::to_chars(text + 1, text + sizeof text, node).ptr);
+}
+
+} // namespace kalno::engine
