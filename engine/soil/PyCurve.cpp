@@ -362,6 +362,10 @@ double PyCurve::Secant(double y, double yFloor) const { return SecantIn(y, yFloo
 FoldedSecant PyCurve::Folded(Real pm, Real ym, Real floor) const
 {
     FoldedSecant f;
+    // The general secant gives the modulus at a zero deflection of a curve with an infinite initial slope, and
+    // where ym is no scale of deflection.
+    if (!(floor > 0) || !(ym > 0))
+        return f;
     f.floor_ = static_cast<double>(floor);
     auto constant = [&](Real modulus) {
         f.form_ = FoldedSecant::Form::Constant;

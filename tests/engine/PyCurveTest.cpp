@@ -700,7 +700,8 @@ TEST(PyCurves, BatteredPileMeetsTheSoilAtItsVerticalDepth)
 
 // The folded modulus of a spring against pm/ym p(r)/r from the curve itself, r = max(y, floor)/ym, in the extended
 // real: below the floor, on the curve's first part and beyond its joints (8 and 16 y50, the sand's tiny u), with
-// multipliers that are not 1. The cyclic soft clay's parts beyond 3 y50 are left to the general secant.
+// multipliers that are not 1. The cyclic soft clay's parts beyond 3 y50 are left to the general secant, and so is
+// every curve where no floor keeps the deflection from zero or ym is zero.
 TEST(PyCurves, FoldedModulusIsTheSecantOfTheCurve)
 {
     const Real pm = 0.7L, ym = 1.3L, floor = 1e-14L * 0.6L;
@@ -730,5 +731,8 @@ TEST(PyCurves, FoldedModulusIsTheSecantOfTheCurve)
             if (given)
                 EXPECT_NEAR(modulus, expected, 1e-13L * expected);
         }
+        double modulus = 0;
+        EXPECT_FALSE(c.curve.Folded(pm, ym, 0).At(0, modulus)) << "a zero deflection without a floor";
+        EXPECT_FALSE(c.curve.Folded(pm, 0, floor).At(1e-3, modulus)) << "ym of zero";
     }
 }
