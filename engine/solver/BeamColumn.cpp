@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -458,13 +459,27 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
 void BeamColumnSolver::SplitNodeRows(std::size_t count)
 {
     split_.resize(count);
-    splitExact_ = true;
+    unloaded_ = true;
     for (std::size_t k = 0; k < count; ++k)
-        for (std::size_t j = 0; j < 7; ++j)
-            splitExact_ = split_[k][j].Split(j < 5 ? extended_.nodeRows[k][j]
-                                             : j == 5 ? extended_.loadTerms[k]
-                                                      : extended_.ys[k]) &&
-                          splitExact_;
+        unloaded_ = unloaded_ && extended_.loadTerms[k] == 0 && !std::signbit(extended_.loadTerms[k]) &&
+                    extended_.ys[k] == 0;
+    splitExact_ = true;
+    const std::size_t terms = unloaded_ ? 5 : 7;
+    // A node's first two terms mostly repeat the last of the node two before and the fourth of the one before
+    // (the stiffness between them): where their bits do, so does their split.
+    auto same = [](const Real& a, const Real& b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::array<Real, 5>& row = extended_.nodeRows[k];
+        for (std::size_t j = 0; j < terms; ++j) {
+            if (j == 0 && k >= 2 && same(row[0], extended_.nodeRows[k - 2][4]))
+                split_[k][0] = split_[k - 2][4];
+            else if (j == 1 && k >= 1 && same(row[1], extended_.nodeRows[k - 1][3]))
+                split_[k][1] = split_[k - 1][3];
+            else
+                splitExact_ = split_[k][j].Split(j < 5 ? row[j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k]) &&
+                              splitExact_;
+        }
+    }
 }
 
 void BeamColumnSolver::Refine(const PileModel& pile)
@@ -480,12 +495,18 @@ void BeamColumnSolver::Refine(const PileModel& pile)
         SplitNodeRows(count);
         splitFresh_ = true;
     }
+    // Without load terms and movements, and with finite springs, every node's right-hand side, the +0 load term
+    // plus the spring times a zero movement, is +0: the residual is +0 less the sum of its terms.
+    bool finiteSprings = std::isfinite(h4);
+    for (std::size_t k = 0; k < count; ++k)
+        finiteSprings &= std::isfinite(fast_.es[k]);
+    const bool unloaded = unloaded_ && finiteSprings;
     // Node k's residual from its kept terms, its load term and its movement, as `term(0 .. 6)` gives them.
     auto residual = [&](std::size_t k, auto term) {
         const Real spring = static_cast<Real>(fast_.es[k]) * h4;
         const Real sum = term(0) * y[k] + term(1) * y[k + 1] + (term(2) + spring) * y[k + 2] + term(3) * y[k + 3] +
                          term(4) * y[k + 4];
-        r[k + 2] = static_cast<double>(term(5) + spring * term(6) - sum);
+        r[k + 2] = static_cast<double>((unloaded ? Real(0) : term(5) + spring * term(6)) - sum);
     };
     // Each row's residual as the solve of the correction comes to it.
     auto give = [&](std::size_t row) {

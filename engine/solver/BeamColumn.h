@@ -221,6 +221,7 @@ private:
     std::vector<std::array<SplitReal, 7>> split_; // per node, its five terms, its load term, its movement
     bool splitFresh_ = false; // split from the extended node rows of the last assembly with a new stiffness
     bool splitExact_ = false;
+    bool unloaded_ = false; // no node of the split rows has a load term or a movement: those two are not split
 
     // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
     // rows over columns n .. n + 4.
