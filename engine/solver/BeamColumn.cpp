@@ -369,6 +369,26 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
     // spring added last to the diagonal as the whole sum would add it.
     // The kept terms off the diagonal are as the system stores them, and go into the rows as they are.
+    // The extended rows, and their split, stand where the stiffness, the thrust, the step and the loads are the
+    // bits they were last worked out from: the cases of a run mostly share them.
+    if constexpr (std::is_same_v<T, Real>) {
+        auto same = [](const std::vector<Real>& a, const std::vector<Real>& b, std::size_t count) {
+            return a.size() >= count && b.size() >= count &&
+                   std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count), b.begin(),
+                              [](const Real& x, const Real& y) { return std::memcmp(&x, &y, 10) == 0; });
+        };
+        const std::size_t count = static_cast<std::size_t>(n) + 1;
+        if (stiffnessChanged && rowsFrom_.count == count && rowsFrom_.q == q && rowsFrom_.h == h &&
+            same(rowsFrom_.ei, ei_, count) && same(rowsFrom_.w, w_, count))
+            stiffnessChanged = false;
+        else if (stiffnessChanged) {
+            rowsFrom_.count = count;
+            rowsFrom_.q = q;
+            rowsFrom_.h = h;
+            rowsFrom_.ei.assign(ei_.begin(), ei_.begin() + static_cast<std::ptrdiff_t>(count));
+            rowsFrom_.w.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+    }
     if (stiffnessChanged) {
         for (int i = 0; i <= n; ++i) {
             Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
@@ -762,7 +782,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         // A node on the end of a profile takes its end value: the tolerance is the one of the layers.
         const Real tolerance = 1e-6L * pile.step();
         w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
-        extended_.ys[i] = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
+        const Real ys = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
+        if (std::memcmp(&ys, &extended_.ys[i], 10) != 0)
+            splitFresh_ = false;
+        extended_.ys[i] = ys;
         fast_.ys[i] = static_cast<double>(extended_.ys[i]);
     }
     bool anyCurve = false;

@@ -222,6 +222,13 @@ private:
     bool splitFresh_ = false; // split from the extended node rows of the last assembly with a new stiffness
     bool splitExact_ = false;
     bool unloaded_ = false; // no node of the split rows has a load term or a movement: those two are not split
+    // What the extended node rows were last worked out from.
+    struct RowsFrom {
+        std::size_t count = 0;
+        Real q = 0, h = 0;
+        std::vector<Real> ei, w;
+    };
+    RowsFrom rowsFrom_;
 
     // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
     // rows over columns n .. n + 4.

@@ -148,6 +148,50 @@ TEST(BeamColumn, AxialLoadAmplifiesDeflection)
     }
 }
 
+// One solver takes load cases one after another as a run does, each of them on the rows of its own thrust, loads
+// and soil movement: Hetényi's free head under a shear without and with a thrust, as above, and the bodily
+// movement of the pile with a uniform load w (y = w/Epy) or a uniform soil movement d (y = d), in an order where
+// each case changes what the one before it had.
+TEST(BeamColumn, OneSolverTakesEachCaseOnItsOwnRows)
+{
+    AnalysisData data = WinklerPile(400);
+    PileModel pile(data, data.length);
+    BeamColumnSolver solver(data.increments);
+    const Real v = 100e3, w = 30e3, d = 0.025L, pcr = std::sqrt(Epy() * EI());
+    const Profile load = {{0, w}, {Length, w}}, movement = {{0, d}, {Length, d}};
+    auto headUnderShear = [&](Real q) {
+        const Real lam2 = Lambda() * Lambda(), s = q / (4 * EI());
+        const Real alpha = std::sqrt(lam2 - s), beta = std::sqrt(lam2 + s);
+        const Real bOverA = (alpha * alpha - beta * beta) / (2 * alpha * beta);
+        const Real d1 = -alpha + beta * bOverA;
+        const Real d3 = (-alpha * alpha * alpha + 3 * alpha * beta * beta) +
+                        bOverA * (3 * alpha * alpha * beta - beta * beta * beta);
+        return v / (EI() * d3 + q * d1);
+    };
+    const struct {
+        const char* name;
+        Real shear, thrust;
+        const Profile* distributed;
+        const Profile* movement;
+        Real expected; // head deflection
+    } cases[] = {
+        {"shear", v, 0, nullptr, nullptr, headUnderShear(0)},
+        {"shear and thrust", v, 0.6L * pcr, nullptr, nullptr, headUnderShear(0.6L * pcr)},
+        {"uniform load", 0, 0, &load, nullptr, w / Epy()},
+        {"shear again", v, 0, nullptr, nullptr, headUnderShear(0)},
+        {"soil movement", 0, 0, nullptr, &movement, d},
+        {"shear once more", v, 0, nullptr, nullptr, headUnderShear(0)},
+        {"soil movement under a thrust", 0, 0.3L * pcr, nullptr, &movement, d},
+        {"shear and thrust again", v, 0.6L * pcr, nullptr, nullptr, headUnderShear(0.6L * pcr)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseResult r = solver.Solve(pile, {1, c.shear, 0, c.thrust, false}, c.distributed, c.movement);
+        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+        EXPECT_LT(RelativeError(r.headDeflection, c.expected, c.expected), 0.005L);
+    }
+}
+
 // A pile held at the tip by a shear spring alone (the soil beside it a tiny fraction of the spring) under a
 // fixed-head shear V of 1.5 times the spring's largest resistance: the spring's secant Vmax/y makes each iterate's
 // tip deflection y_k = V/kt = 1.5 y_(k−1), from V over the first segment's slope, and the head deflection adds the
