@@ -4,7 +4,7 @@
 
 void ScriptedFileDialogs::AnswerOpen(std::optional<FileDialogChoice> choice)
 {
-    answers_.push_back({FileDialogKind::Open, std::move(choice)});
+    answers_.push_back({FileDialogKind::Open, std::move(choice), {}});
 }
 
 void ScriptedFileDialogs::AnswerOpenFiles(std::vector<std::filesystem::path> files)
@@ -14,7 +14,7 @@ void ScriptedFileDialogs::AnswerOpenFiles(std::vector<std::filesystem::path> fil
 
 void ScriptedFileDialogs::AnswerSaveAs(std::optional<FileDialogChoice> choice)
 {
-    answers_.push_back({FileDialogKind::SaveAs, std::move(choice)});
+    answers_.push_back({FileDialogKind::SaveAs, std::move(choice), {}});
 }
 
 void ScriptedFileDialogs::AnswerFolder(std::optional<std::filesystem::path> folder)
@@ -22,7 +22,7 @@ void ScriptedFileDialogs::AnswerFolder(std::optional<std::filesystem::path> fold
     std::optional<FileDialogChoice> choice;
     if (folder)
         choice = FileDialogChoice{*folder, 1};
-    answers_.push_back({FileDialogKind::Folder, std::move(choice)});
+    answers_.push_back({FileDialogKind::Folder, std::move(choice), {}});
 }
 
 ScriptedFileDialogs::Answer ScriptedFileDialogs::Take(FileDialogKind kind, const FileDialogOptions& options)

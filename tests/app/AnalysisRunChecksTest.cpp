@@ -138,32 +138,32 @@ std::vector<CheckCase> CheckCases()
         {"LRFD moment resistance factor above 1",
          [=](TProgramData& d, RunTableValues& t) {
              lrfd(d);
-             t.lrfdCombos = {LrfdComboRow{{1.25L, 1.75L}, 0.9L, 0.75L}, LrfdComboRow{{1.25L}, 1.05L, 0.75L}};
+             t.lrfdCombos = {LrfdComboRow{{1.25L, 1.75L}, 0.9L, 0.75L, {}}, LrfdComboRow{{1.25L}, 1.05L, 0.75L, {}}};
          },
          "Input Error\r\rResistance factors cannot be greater than 1.0.\r\rCorrect the input data before running an "
          "analysis."},
         {"LRFD shear resistance factor above 1",
          [=](TProgramData& d, RunTableValues& t) {
              lrfd(d);
-             t.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 1.5L}};
+             t.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 1.5L, {}}};
          },
          "Input Error\r\rResistance factors cannot be greater than 1.0."},
         {"LRFD negative load factor",
          [=](TProgramData& d, RunTableValues& t) {
              lrfd(d);
-             t.lrfdCombos = {LrfdComboRow{{1.25L, -0.5L}, 0.9L, 0.75L}};
+             t.lrfdCombos = {LrfdComboRow{{1.25L, -0.5L}, 0.9L, 0.75L, {}}};
          },
          "Input Error\r\rLoad factors cannot be negative in sign."},
         {"LRFD factors of 1 and 0",
          [=](TProgramData& d, RunTableValues& t) {
              lrfd(d);
-             t.lrfdCombos = {LrfdComboRow{{1, 0}, 1, 1}, LrfdComboRow{{0}, 0, 0}};
+             t.lrfdCombos = {LrfdComboRow{{1, 0}, 1, 1, {}}, LrfdComboRow{{0}, 0, 0, {}}};
          },
          ""},
         {"resistance factor above 1 outside an LRFD analysis",
          [](TProgramData& d, RunTableValues& t) {
              d.i_AnalysisType = AnalysisType::Lateral;
-             t.lrfdCombos = {LrfdComboRow{{1.25L}, 1.05L, 0.75L}};
+             t.lrfdCombos = {LrfdComboRow{{1.25L}, 1.05L, 0.75L, {}}};
          },
          ""},
         {"confined section of another type",
@@ -282,7 +282,7 @@ TEST(RunThrusts, SourceFollowsTheAnalysisType)
     t.axialThrustLoads = {1, 2, 3};
     t.axialThrustPercentages = {0.5L};
     t.lrfdLoads = {{1, 0, 100}};
-    t.lrfdCombos = {LrfdComboRow{{1}, 0.5L}};
+    t.lrfdCombos = {LrfdComboRow{{1}, 0.5L, 0, {}}};
     EXPECT_EQ(RunThrusts(d, t), (std::vector<Real>{40, 60}));
     d.b_UseLRFD = true;
     EXPECT_EQ(RunThrusts(d, t), std::vector<Real>{200});
@@ -296,7 +296,7 @@ TEST(RunThrusts, OverflowingThrustRaises)
 {
     RunTableValues t;
     t.lrfdLoads = {{1, 0, std::numeric_limits<Real>::max()}};
-    t.lrfdCombos = {LrfdComboRow{{1}, 0.5L}};
+    t.lrfdCombos = {LrfdComboRow{{1}, 0.5L, 0, {}}};
     EXPECT_THROW(BuildLRFDThrustList(t, 0), EOverflow);
 }
 

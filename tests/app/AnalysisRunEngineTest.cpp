@@ -205,7 +205,7 @@ TEST(AnalysisRunEngine, LinksPlantedBesideTheInputChangeNothingOutside)
     unchanged.erase("pile.kn10d");
     EXPECT_EQ(after, unchanged);
     EXPECT_TRUE(fs::is_symlink(project / "pile.kn10d"));
-    for (const std::string& name : {"pile.kn10o", "pile.kn10r", "pile.kn10p", "pile.kn10t"})
+    for (const char* name : {"pile.kn10o", "pile.kn10r", "pile.kn10p", "pile.kn10t"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(project / name))) << name;
     EXPECT_FALSE(fs::exists(fs::symlink_status(project / NamesFileName)));
     EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));

@@ -95,7 +95,7 @@ TEST_P(ReturnCodeTest, MessageLogLineAndPlotFileFollowTheBand)
     const CodeCase& c = GetParam();
     document.data.b_UseLRFD = c.lrfd;
     document.tables.lrfdLoads = {{1, 5, 100}};
-    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L}};
+    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 0, {}}};
     batch.BatchRunActive = c.batchFile != 0;
     batch.BatchFileNumber = c.batchFile;
     Engine(c.code);
@@ -189,7 +189,7 @@ TEST_F(AnalysisRunFixture, UnreadablePlotFileIsReportedBeforeTheCodesMessage)
 {
     document.data.b_UseLRFD = true;
     document.tables.lrfdLoads = {{1, 5, 100}};
-    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L}};
+    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 0, {}}};
     results.readSucceeds = false;
     Engine(0);
     CompRunClick(context);
@@ -203,7 +203,7 @@ TEST_F(AnalysisRunFixture, TheLrfdBoxNamesTheChecksMadeAndPassed)
 {
     document.data.b_UseLRFD = true;
     document.tables.lrfdLoads = {{1, 5, 100}};
-    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L}};
+    document.tables.lrfdCombos = {LrfdComboRow{{1.25L}, 0.9L, 0, {}}};
     const std::string moment =
         "    Moment check at the critical node, 1.65 m: |Mu| 328.239 kN-m, phi_m Mn 1714.52 kN-m, ratio 0.191446: passes.";
     const std::string shearPasses =

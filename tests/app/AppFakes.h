@@ -61,7 +61,11 @@ public:
     std::vector<std::string> editorsShown;
     std::map<std::string, int> rows;
     // One load case, so that a run has a thrust level.
-    RunTableValues runTables{{{1, 10, 0, 0}}};
+    RunTableValues runTables = [] {
+        RunTableValues tables;
+        tables.pileHeadLoads = {{1, 10, 0, 0}};
+        return tables;
+    }();
 };
 
 class FakeDocuments : public DataDocumentFactory {

@@ -232,8 +232,9 @@ TEST(EngineRun, InputFileIsReadByTheProgramsReader)
     std::string report = Slurp(files.report);
     EXPECT_NE(report.find("outside 1 to 5"), std::string::npos);
     for (std::size_t i = 0; i < report.size(); ++i)
-        if (report[i] == '\r')
+        if (report[i] == '\r') {
             ASSERT_EQ(report[i + 1], '\n') << "at " << i;
+        }
     EXPECT_EQ(ReadEngineInput((folder.path() / "missing.kn10d").string(), in, message), 203);
     // A folder opens as a file but cannot be read: it is no empty input file.
     fs::create_directories(folder.path() / "folder.kn10d");
@@ -800,10 +801,11 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         EXPECT_TRUE(fs::exists(files.notes));
         EXPECT_EQ(fs::exists(files.plot), f.code <= 0);
         // An input check names its code in the report; the solver's own failure gives its reason.
-        if (f.code == EngineCode::SmallPivot)
+        if (f.code == EngineCode::SmallPivot) {
             EXPECT_NE(report.find("nothing restrains the pile"), std::string::npos);
-        else if (f.code > 0)
+        } else if (f.code > 0) {
             EXPECT_NE(report.find("Code " + std::to_string(f.code) + ":"), std::string::npos);
+        }
     }
 }
 
@@ -1067,11 +1069,13 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
                                            code == EngineCode::RunNotesFileName)
                                    << code;
                                EXPECT_EQ(Slurp(failed), "old");
-                               if (code == EngineCode::PlotFileName)
+                               if (code == EngineCode::PlotFileName) {
                                    EXPECT_NE(Slurp(files.report).find("The plot file cannot be written"),
                                              std::string::npos);
-                               if (code == EngineCode::ReportFileName)
+                               }
+                               if (code == EngineCode::ReportFileName) {
                                    EXPECT_EQ(Slurp(files.notes), "old");
+                               }
                                // A run that failed after its plot file was written takes that file away, so
                                // that no plot is shown for it.
                                EXPECT_EQ(fs::exists(files.plot), code == EngineCode::PlotFileName);

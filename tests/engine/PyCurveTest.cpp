@@ -653,8 +653,9 @@ TEST(PyCurves, SlopeAndBatterChangeTheUltimateResistanceByDirection)
             const Real batterRatio = BatterResistanceRatio(batter * std::numbers::pi_v<Real> / 180);
             EXPECT_NEAR(sand.Ultimate() / level, slopeRatio * batterRatio, 1e-4L);
             // Kubo's ratio: above 1 where the load pushes the pile into the soil beneath it.
-            if (batter != 0)
+            if (batter != 0) {
                 EXPECT_EQ(batterRatio > 1, batter > 0);
+            }
             EXPECT_NEAR(data.soil.CurveAt(3, 0.6L, direction).Ultimate() / 1000, towards > 0 ? 70.389L : 82.8L, 1e-3L);
         }
     }
@@ -728,8 +729,9 @@ TEST(PyCurves, FoldedModulusIsTheSecantOfTheCurve)
             double modulus = 0;
             const bool given = folded.At(static_cast<double>(y), modulus);
             EXPECT_EQ(given, y < c.foldedUpTo);
-            if (given)
+            if (given) {
                 EXPECT_NEAR(modulus, expected, 1e-13L * expected);
+            }
         }
         double modulus = 0;
         EXPECT_FALSE(c.curve.Folded(pm, ym, 0).At(0, modulus)) << "a zero deflection without a floor";

@@ -59,7 +59,7 @@ double ShareInColour(const QRect& place, QRgb colour)
         const std::uint8_t* pixel = xcb_get_image_data(image);
         int same = 0;
         for (int i = 0; i < place.width() * place.height(); ++i, pixel += 4)
-            same += qRgb(pixel[2], pixel[1], pixel[0]) == (colour & 0xFFFFFF | 0xFF000000);
+            same += qRgb(pixel[2], pixel[1], pixel[0]) == ((colour & 0xFFFFFF) | 0xFF000000);
         share = double(same) / (place.width() * place.height());
     }
     std::free(image);
