@@ -74,7 +74,7 @@ void SubtractRows(Scalar* __restrict ri, Scalar* __restrict rj, const Scalar* __
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
 BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
-    : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), rows_(size), inverses_(size)
+    : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), moved_(size), rows_(size), inverses_(size)
 {
     if constexpr (KeepsSteps) {
         steps_.resize(size);
@@ -91,6 +91,7 @@ void BandedSolver<Lower, Upper, Scalar>::Clear()
     std::memset(static_cast<void*>(rhs_.data()), 0, rhs_.size() * sizeof(Scalar));
     for (std::size_t r = 0; r < n_; ++r)
         spans_[r] = {r, r};
+    std::fill(moved_.begin(), moved_.end(), 0);
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
@@ -204,6 +205,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         if (pivot != k && keepDiagonal < 1 && std::fabs(rows[k][k & Mask]) >= keepDiagonal * best)
             pivot = k;
         if (pivot != k) {
+            moved_[k] = moved_[pivot] = 1;
             negative = !negative;
             std::swap(rows[k], rows[pivot]);
             std::swap(spans[k], spans[pivot]);

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <emmintrin.h>
 #include <type_traits>
 #include <vector>
@@ -37,6 +38,7 @@ public:
         ZeroEntries(&a_[row * Ring], Ring);
         ZeroEntries(&rhs_[row], 1);
         spans_[row] = {row, row};
+        moved_[row] = 0;
     }
     // Gives a row the values in the columns from `first` on, zero elsewhere, and its right-hand side, in one
     // pass over the row: each entry becomes 0 + value, what Add gives on a cleared row.
@@ -44,7 +46,7 @@ public:
     void SetRow(std::size_t row, std::size_t first, const std::array<Scalar, Count>& values, Scalar rhs)
     {
         Scalar* entries = &a_[row * Ring];
-        ZeroEntries(entries, Ring);
+        ClearOutside(row, first, first + Count - 1);
         for (std::size_t j = 0; j < Count; ++j)
             entries[(first + j) % Ring] = Stored(values[j]);
         spans_[row] = {first, first + Count - 1};
@@ -58,7 +60,7 @@ public:
                  Scalar value, Scalar rhs)
     {
         Scalar* entries = &a_[row * Ring];
-        ZeroEntries(entries, Ring);
+        ClearOutside(row, first, first + Count - 1);
         for (std::size_t j = 0; j < Count; ++j)
             if (j != computed)
                 CopyEntry(&entries[(first + j) % Ring], &stored[j]);
@@ -132,11 +134,27 @@ private:
         std::size_t first;
         std::size_t last;
     };
+    // Makes +0 every entry of a row outside the columns first .. last, which the caller gives next. The span of a
+    // row that no exchange moved still bounds the non-zeros that it and elimination left in the row's storage; a
+    // row whose span lies within the columns given again needs no clearing, so that the node rows of a run, which
+    // elimination leaves as they were given, are written without the stores of a whole ring.
+    void ClearOutside(std::size_t row, std::size_t first, std::size_t last)
+    {
+        const Span& s = spans_[row];
+        if (moved_[row] || s.first < first || s.last > last) {
+            ZeroEntries(&a_[row * Ring], Ring);
+            moved_[row] = 0;
+        }
+    }
 
     std::size_t n_;
     std::vector<Scalar> a_;
     std::vector<Scalar> rhs_;
     std::vector<Span> spans_;
+    // Per place, whether an exchange took part there since the row was last given: its span may then be that of
+    // another row's storage. Not a character type, whose stores the compiler would take to change any pointer
+    // that the assembly's loop reads.
+    std::vector<std::uint32_t> moved_;
     std::vector<Scalar*> rows_; // the storage of the row in each place, during the solve
     std::vector<Scalar> inverses_; // of the pivots, during the solve
     // Each column's step of the elimination: the place of its pivot row and the multiples of it taken from the

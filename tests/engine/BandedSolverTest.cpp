@@ -72,6 +72,34 @@ std::vector<double> SolvedGivingRows(const BandedSolver<4, 4, double>& solver, c
     return x;
 }
 
+// Gives row r of `dense`, over the columns first .. last, and its right-hand side: a row of five entries whole,
+// by SetRow or by CopyRow from kept entries with its middle one given apart, any other cleared and then entry by
+// entry.
+template <class Solver>
+void GiveRow(Solver& solver, const std::vector<std::vector<Real>>& dense, Real rhs, std::size_t r, std::size_t first,
+             std::size_t last, bool whole, bool bySetRow)
+{
+    using Scalar = std::remove_cvref_t<decltype(solver.Solution()[0])>;
+    if (!whole) {
+        solver.ClearRow(r);
+        for (std::size_t c = first; c <= last; ++c)
+            solver.Add(r, c, static_cast<Scalar>(dense[r][c]));
+        solver.Rhs(r) = static_cast<Scalar>(rhs);
+        return;
+    }
+    std::array<Scalar, 5> five{};
+    for (std::size_t j = 0; j < 5; ++j)
+        five[j] = static_cast<Scalar>(dense[r][first + j]);
+    if (bySetRow) {
+        solver.SetRow(r, first, five, static_cast<Scalar>(rhs));
+        return;
+    }
+    std::array<Scalar, 5> stored{};
+    for (std::size_t j = 0; j < 5; ++j)
+        stored[j] = j == 2 ? 0 : Solver::Stored(five[j]);
+    solver.CopyRow(r, first, stored, 2, five[2], static_cast<Scalar>(rhs));
+}
+
 // Random band systems solved in the arithmetic `Scalar`, checked by their residuals in the extended real.
 template <class Scalar>
 void SolveRandomBandSystems()
@@ -96,29 +124,14 @@ void SolveRandomBandSystems()
             const bool whole = bc.shortRows && r >= 2 && r + 2 < n;
             const std::size_t first = whole ? r - 2 : r >= 4 ? r - 4 : 0;
             const std::size_t last = whole ? r + 2 : std::min(n - 1, r + 4);
-            std::array<Scalar, 5> five{};
             for (std::size_t c = first; c <= last; ++c) {
                 Scalar v = static_cast<Scalar>(value(random));
                 if (c == r)
                     v *= bc.diagonalScale;
                 dense[r][c] = v;
-                if (whole)
-                    five[c - first] = v;
-                else
-                    solver.Add(r, c, v);
             }
             rhs[r] = value(random);
-            if (whole && r % 2) {
-                solver.SetRow(r, first, five, static_cast<Scalar>(rhs[r]));
-            } else if (whole) {
-                // The same row from kept entries, its middle one given apart.
-                std::array<Scalar, 5> stored{};
-                for (std::size_t j = 0; j < 5; ++j)
-                    stored[j] = j == 2 ? 0 : Solver::Stored(five[j]);
-                solver.CopyRow(r, first, stored, 2, five[2], static_cast<Scalar>(rhs[r]));
-            } else {
-                solver.Rhs(r) = static_cast<Scalar>(rhs[r]);
-            }
+            GiveRow(solver, dense, rhs[r], r, first, last, whole, r % 2 == 1);
         }
         ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), static_cast<Scalar>(keepDiagonal)));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
@@ -147,6 +160,60 @@ TEST(BandedSolver, SolvesBandSystemsWithRowExchanges)
 {
     SolveRandomBandSystems<Real>();
     SolveRandomBandSystems<double>();
+}
+
+// One solver given system after system, as an iteration gives it: each row given anew, the boundary rows cleared
+// and added to, the others whole. The rounds alternate weak diagonals, whose exchanges and fill leave entries
+// anywhere in a row's ring, with strong ones, whose run leaves the rows as they were given; each round's residual
+// in the extended real shows whether an entry of an earlier system stayed in a row.
+template <class Scalar>
+void SolveSystemsInOneSolver()
+{
+    using Solver = BandedSolver<4, 4, Scalar>;
+    constexpr std::size_t n = 30;
+    Solver solver(n);
+    solver.Clear();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-1, 1);
+    const Real diagonalScales[] = {1e-3L, 8, 8, 1e-6L, 1e-3L, 6, 1, 8};
+    for (std::size_t round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        const Real diagonalScale = diagonalScales[round % 8];
+        const Real keepDiagonal = round < 8 ? Real(0.01L) : Real(1);
+        std::vector<std::vector<Real>> dense(n, std::vector<Real>(n, 0));
+        std::vector<Real> rhs(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const bool whole = r >= 2 && r + 2 < n;
+            const std::size_t first = whole ? r - 2 : r >= 4 ? r - 4 : 0;
+            const std::size_t last = whole ? r + 2 : std::min(n - 1, r + 4);
+            for (std::size_t c = first; c <= last; ++c) {
+                Scalar v = static_cast<Scalar>(value(random));
+                if (c == r)
+                    v = static_cast<Scalar>(v * diagonalScale + (diagonalScale > 1 ? Real(4) : Real(0)));
+                // Some rows end short of their band, so that a row moved up by an exchange may fit where the
+                // row moved down from it left entries.
+                if (whole && c == last && (r + round) % 3 == 0)
+                    v = 0;
+                dense[r][c] = v;
+            }
+            rhs[r] = value(random);
+            GiveRow(solver, dense, rhs[r], r, first, last, whole, (r + round) % 2 == 1);
+        }
+        ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), static_cast<Scalar>(keepDiagonal)));
+        EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
+        for (std::size_t r = 0; r < n; ++r) {
+            Real sum = 0;
+            for (std::size_t c = 0; c < n; ++c)
+                sum += dense[r][c] * solver.Solution()[c];
+            EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
+        }
+    }
+}
+
+TEST(BandedSolver, SolvesEverySystemGivenAnewInOneSolver)
+{
+    SolveSystemsInOneSolver<Real>();
+    SolveSystemsInOneSolver<double>();
 }
 
 // A system whose first diagonal entry is zero, so that the first column must take its pivot from the row below,
