@@ -1,11 +1,11 @@
 #include "engine/report/NodeTexts.h"
 
 #include "engine/common/OutputText.h"
+#include "engine/common/SameBits.h"
 #include "engine/report/ReportWriter.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace kalno::engine {
 
@@ -23,12 +23,8 @@ NodeTexts::NodeTexts(Kind kind, const std::vector<Real>& x, Real depthUnit) : x_
 
 bool NodeTexts::MadeFor(const std::vector<Real>& x) const
 {
-    // The ten bytes of each real, the padding of its storage aside: a depth that differs from the one whose text is
-    // kept in its last bit has a text of its own.
-    constexpr std::size_t RealBytes = 10;
-    return x.size() == x_.size() && std::equal(x.begin(), x.end(), x_.begin(), [](const Real& a, const Real& b) {
-               return std::memcmp(&a, &b, RealBytes) == 0;
-           });
+    // A depth that differs from the one whose text is kept in its last bit has a text of its own.
+    return x.size() == x_.size() && SameBits(x, x_, x.size());
 }
 
 std::string NodeTexts::DepthText(Kind kind, Real x, Real depthUnit)

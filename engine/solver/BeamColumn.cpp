@@ -1,11 +1,11 @@
 #include "engine/solver/BeamColumn.h"
 
+#include "engine/common/SameBits.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -372,14 +372,9 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     // The extended rows, and their split, stand where the stiffness, the thrust, the step and the loads are the
     // bits they were last worked out from: the cases of a run mostly share them.
     if constexpr (std::is_same_v<T, Real>) {
-        auto same = [](const std::vector<Real>& a, const std::vector<Real>& b, std::size_t count) {
-            return a.size() >= count && b.size() >= count &&
-                   std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count), b.begin(),
-                              [](const Real& x, const Real& y) { return std::memcmp(&x, &y, 10) == 0; });
-        };
         const std::size_t count = static_cast<std::size_t>(n) + 1;
         if (stiffnessChanged && rowsFrom_.count == count && rowsFrom_.q == q && rowsFrom_.h == h &&
-            same(rowsFrom_.ei, ei_, count) && same(rowsFrom_.w, w_, count))
+            SameBits(rowsFrom_.ei, ei_, count) && SameBits(rowsFrom_.w, w_, count))
             stiffnessChanged = false;
         else if (stiffnessChanged) {
             rowsFrom_.count = count;
@@ -487,13 +482,12 @@ void BeamColumnSolver::SplitNodeRows(std::size_t count)
     const std::size_t terms = unloaded_ ? 5 : 7;
     // A node's first two terms mostly repeat the last of the node two before and the fourth of the one before
     // (the stiffness between them): where their bits do, so does their split.
-    auto same = [](const Real& a, const Real& b) { return std::memcmp(&a, &b, 10) == 0; };
     for (std::size_t k = 0; k < count; ++k) {
         const std::array<Real, 5>& row = extended_.nodeRows[k];
         for (std::size_t j = 0; j < terms; ++j) {
-            if (j == 0 && k >= 2 && same(row[0], extended_.nodeRows[k - 2][4]))
+            if (j == 0 && k >= 2 && SameBits(row[0], extended_.nodeRows[k - 2][4]))
                 split_[k][0] = split_[k - 2][4];
-            else if (j == 1 && k >= 1 && same(row[1], extended_.nodeRows[k - 1][3]))
+            else if (j == 1 && k >= 1 && SameBits(row[1], extended_.nodeRows[k - 1][3]))
                 split_[k][1] = split_[k - 1][3];
             else
                 splitExact_ = split_[k][j].Split(j < 5 ? row[j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k]) &&
@@ -783,7 +777,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         const Real tolerance = 1e-6L * pile.step();
         w_[i] = distributed ? ProfileValue(*distributed, node.x, tolerance) : 0;
         const Real ys = movement ? ProfileValue(*movement, node.x, tolerance) : 0;
-        if (std::memcmp(&ys, &extended_.ys[i], 10) != 0)
+        if (!SameBits(ys, extended_.ys[i]))
             splitFresh_ = false;
         extended_.ys[i] = ys;
         fast_.ys[i] = static_cast<double>(extended_.ys[i]);
