@@ -22,10 +22,13 @@
 #include "model/InputFileText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
 
 namespace kalno::engine {
 
@@ -41,6 +44,55 @@ public:
     }
     std::vector<std::string> errors;
     std::vector<std::string> notes;
+};
+
+// Set once the spare tables are destroyed at exit (or when the library is unloaded): later reads let their tables
+// go. Trivially destructible, so that it can still be read then.
+constinit std::atomic<bool> spareTablesGone{false};
+
+// Sets of input tables kept from one read to the next, renewed: building a set costs more than the rest of the
+// reading of a small input file. Runs may read on several threads at once, so the sets are shared by all.
+class SpareTables {
+public:
+    static SpareTables& Instance()
+    {
+        static SpareTables spares;
+        return spares;
+    }
+    ~SpareTables() { spareTablesGone = true; }
+
+    std::unique_ptr<InputTables> Take()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (!spares_.empty()) {
+                std::unique_ptr<InputTables> taken = std::move(spares_.back());
+                spares_.pop_back();
+                return taken;
+            }
+        }
+        return std::make_unique<InputTables>();
+    }
+
+    void Give(std::unique_ptr<InputTables> tables)
+    {
+        // A set that cannot be renewed goes, and a later read builds one.
+        try {
+            tables->Renew();
+        } catch (const std::exception&) {
+            return;
+        }
+        std::lock_guard<std::mutex> guard(lock_);
+        if (spares_.size() < Most)
+            spares_.push_back(std::move(tables));
+    }
+
+private:
+    // As many as the reads that commonly run at once.
+    static constexpr std::size_t Most = 4;
+
+    std::mutex lock_;
+    std::vector<std::unique_ptr<InputTables>> spares_;
 };
 
 // Run notes: one line per event of the run.
@@ -219,7 +271,8 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     services.messages = &messages;
     LoadedInput loaded;
     try {
-        loaded = ReadDataFromBytes(path, std::move(text), VersionFromExtension(path), services);
+        loaded = ReadDataFromBytes(path, std::move(text), VersionFromExtension(path), services,
+                                   spareTablesGone ? std::make_unique<InputTables>() : SpareTables::Instance().Take());
     } catch (const EInputFileError& e) {
         message = e.what();
         return EngineCode::InputLineUnrecognised;
@@ -233,6 +286,8 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     MapProgramData(*loaded.data, input);
     MapInputTables(*loaded.tables, *loaded.data, input);
     input.readerNotes = std::move(messages.notes);
+    if (!spareTablesGone)
+        SpareTables::Instance().Give(std::move(loaded.tables));
     return 0;
 }
 

@@ -191,11 +191,17 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
 LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
                               const InputFileServices& services)
 {
+    return ReadDataFromBytes(fileName, std::move(bytes), version, services, std::make_unique<InputTables>());
+}
+
+LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
+                              const InputFileServices& services, std::unique_ptr<InputTables> tables)
+{
     NoMessages silent;
     ReadMessageSink& messages = services.messages ? *services.messages : silent;
     const std::filesystem::path fullName = std::filesystem::absolute(fileName);
 
-    LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::make_unique<InputTables>()};
+    LoadedInput input{std::make_unique<TProgramData>(fullName.string()), std::move(tables)};
     std::string text = TakeWindows1252AsUtf8(std::move(bytes));
     // Input files are text: a NUL byte marks a program, an archive or some other binary file.
     if (text.find('\0') != std::string::npos)

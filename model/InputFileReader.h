@@ -62,6 +62,9 @@ LoadedInput ReadDataFromFile(const std::filesystem::path& fileName, TKalnoVersio
 // The same for the bytes of the file, read already by the caller.
 LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
                               const InputFileServices& services);
+// The same into tables given as a new set has them (InputTables::Renew), which the problem read then holds.
+LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string bytes, TKalnoVersion version,
+                              const InputFileServices& services, std::unique_ptr<InputTables> tables);
 
 // A block keyword line as it is compared: the letters a-z upper-cased, nothing else changed.
 std::string UpperLetters(std::string line);

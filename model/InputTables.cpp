@@ -4,6 +4,7 @@
 #include "components/GridTableBuilder.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
+#include "model/UnitSystem.h"
 
 #include <string>
 #include <unordered_map>
@@ -108,6 +109,20 @@ void InputTables::RaiseToMinRows()
     for (TGridTable* table : all_)
         if (table->RowCount() < table->MinRows())
             table->SetRowCount(table->MinRows());
+}
+
+void InputTables::Renew()
+{
+    // All are emptied and in USCS before any row is made again, and rows are made in the order of a new set's,
+    // so that the nested tables of the rows copy their templates as a new set's copy them.
+    for (TGridTable* table : all_)
+        table->SetRowCount(0);
+    for (TGridTable* table : all_) {
+        table->SetUnits(USCSUnits);
+        table->ResetChanged();
+    }
+    for (TGridTable* table : all_)
+        table->SetRowCount(table->MinRows());
 }
 
 int InputTables::Units() const { return SoilLayer.Units(); }

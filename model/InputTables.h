@@ -65,6 +65,9 @@ public:
     void Reset();
     // Gives every table with fewer rows than its minimum its minimum.
     void RaiseToMinRows();
+    // Returns every table, the custom bar table too, to the state of a new set, so that a set can serve one
+    // problem after another without being built again.
+    void Renew();
 
     int Units() const;
     // Converts every table, nested tables through their owners, to a unit system.

@@ -7,6 +7,8 @@
 #include "model/UnitConversion.h"
 
 #include <functional>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +36,48 @@ TEST_P(InputFileRoundTrip, SaveLoadSaveKeepsEverything)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, InputFileRoundTrip,
                          ::testing::Values("LateralUSCS.kn10d", "LrfdSI.kn10d", "BendingStiffnessOnly.kn10d"));
+
+// Renewed tables hold what new ones hold, so that a problem read into them is the problem read into new ones,
+// whatever the tables held before: another unit system, other layers and models, nested tables of other rows.
+class RenewedTables : public InputFileFolder,
+                      public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+void CompareWithNewTables(const InputTables& tables, const InputTables& fresh)
+{
+    ASSERT_EQ(tables.All().size(), fresh.All().size());
+    for (std::size_t i = 0; i < fresh.All().size(); ++i) {
+        const TGridTable& table = *tables.All()[i];
+        const TGridTable& expected = *fresh.All()[i];
+        EXPECT_EQ(table.Units(), expected.Units()) << expected.Name();
+        EXPECT_EQ(table.Changed(), expected.Changed()) << expected.Name();
+        CompareTables(table, expected, expected.Name());
+    }
+}
+
+TEST_P(RenewedTables, ReadTheNextProblemAsNewTablesDo)
+{
+    const auto [before, after] = GetParam();
+    const InputFileServices services;
+    LoadedInput first = Load(Fixture(before));
+    std::unique_ptr<InputTables> tables = std::move(first.tables);
+    tables->Renew();
+    CompareWithNewTables(*tables, InputTables());
+
+    const std::filesystem::path next = Fixture(after);
+    const std::string bytes = ReadWholeFile(next);
+    const LoadedInput reused = ReadDataFromBytes(next, bytes, TKalnoVersion::KNvKalno10, services, std::move(tables));
+    const LoadedInput fresh = ReadDataFromBytes(next, bytes, TKalnoVersion::KNvKalno10, services);
+    EXPECT_EQ(InputFileText(*reused.data, *reused.tables), InputFileText(*fresh.data, *fresh.tables));
+    CompareWithNewTables(*reused.tables, *fresh.tables);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, RenewedTables,
+    ::testing::Values(std::make_tuple("LrfdSI.kn10d", "LateralUSCS.kn10d"),
+                      std::make_tuple("LateralUSCS.kn10d", "LrfdSI.kn10d"),
+                      std::make_tuple("LateralUSCS.kn10d", "BendingStiffnessOnly.kn10d"),
+                      std::make_tuple("SectionsSteelPrestressed.kn10d", "SectionsConcrete.kn10d"),
+                      std::make_tuple("LrfdSI.kn10d", "LrfdSI.kn10d")));
 
 class InputFileContent : public InputFileFolder {};
 
