@@ -88,9 +88,10 @@ public:
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
     // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`
     // writes rhs[row], in the order of the rows, just before the elimination first reads it: where giving a row
-    // is work of its own (a residual), it overlaps the elimination's chain of dependent steps. Without `give`,
-    // rhs holds every row already. A template, so that an explicit instantiation for the extended real leaves it
-    // out.
+    // is work of its own (a residual), it overlaps the elimination's chain of dependent steps. A `give` that
+    // returns a row has written every row before that one, which may be several at once: no step reads or writes
+    // a row before it is asked for. Without `give`, rhs holds every row already. A template, so that an explicit
+    // instantiation for the extended real leaves it out.
     struct AllGiven {
         void operator()(std::size_t) const {}
     };
@@ -199,9 +200,14 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) co
     requires(!std::is_same_v<Scalar, long double>)
 {
     std::size_t given = 0;
-    auto giveTo = [&](std::size_t last) {
-        for (; given <= last && given < n_; ++given)
-            give(given);
+    // Inlined, so that what a callback keeps in registers over its rows stays there.
+    auto giveTo = [&](std::size_t last) __attribute__((always_inline)) {
+        while (given <= last && given < n_) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Give, std::size_t>>)
+                give(given++);
+            else
+                given = give(given);
+        }
     };
     for (std::size_t k = 0; k < n_; ++k) {
         if (k == runBegin_ && runEnd_ > runBegin_) {

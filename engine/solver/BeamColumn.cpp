@@ -51,6 +51,9 @@ constexpr Real LargestPivotingDoubleError = 1e-11L;
 constexpr Real SolveRoundOffMargin = 10;
 // The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
 constexpr Real PlateauRoundOff = 1e-12L;
+// The rows of a stretch of one stiffness whose residuals the refinement works out at once, their terms kept in
+// registers: enough to load the terms once for many rows, few enough that the solve of the correction overlaps.
+constexpr std::size_t RepeatedRowsAtOnce = 8;
 
 // Whether the first `count` values of a solution are all finite numbers.
 template <class T>
@@ -479,6 +482,7 @@ void BeamColumnSolver::SplitNodeRows(std::size_t count)
         unloaded_ = unloaded_ && extended_.loadTerms[k] == 0 && !std::signbit(extended_.loadTerms[k]) &&
                     extended_.ys[k] == 0;
     splitExact_ = true;
+    repeated_.resize(count);
     const std::size_t terms = unloaded_ ? 5 : 7;
     // A node's first two terms mostly repeat the last of the node two before and the fourth of the one before
     // (the stiffness between them): where their bits do, so does their split.
@@ -493,7 +497,14 @@ void BeamColumnSolver::SplitNodeRows(std::size_t count)
                 splitExact_ = split_[k][j].Split(j < 5 ? row[j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k]) &&
                               splitExact_;
         }
+        bool repeated = k >= 1 && SameBits(row[0], row[4]) && SameBits(row[1], row[3]);
+        for (std::size_t j = 0; repeated && j < 5; ++j)
+            repeated = SameBits(row[j], extended_.nodeRows[k - 1][j]);
+        repeated_[k] = repeated;
     }
+    for (std::size_t k = count; k-- > 0;)
+        if (repeated_[k])
+            repeated_[k] += k + 1 < count ? repeated_[k + 1] : 0;
 }
 
 void BeamColumnSolver::Refine(const PileModel& pile)
@@ -522,22 +533,35 @@ void BeamColumnSolver::Refine(const PileModel& pile)
                          term(4) * y[k + 4];
         r[k + 2] = static_cast<double>((unloaded ? Real(0) : term(5) + spring * term(6)) - sum);
     };
-    // Each row's residual as the solve of the correction comes to it.
-    auto give = [&](std::size_t row) {
+    auto given = [&](std::size_t k, std::size_t j) {
+        if (splitExact_)
+            return split_[k][j].Value();
+        return j < 5 ? extended_.nodeRows[k][j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k];
+    };
+    // Each row's residual as the solve of the correction comes to it, inlined into its loop. The rows of a stretch
+    // of one stiffness repeat the terms of the row before, the first and last the same, the second and fourth:
+    // several of them at once keep the three values in registers, where each row would load its five terms.
+    auto give = [&](std::size_t row) __attribute__((always_inline)) {
         if (row < 2 || row >= count + 2) {
             const std::size_t b = row < 2 ? row : row - count, first = row < 2 ? 0 : count - 1;
             Real sum = boundary_.rhs[b];
             for (std::size_t j = 0; j < 5; ++j)
                 sum -= boundary_.entries[b][j] * y[first + j];
             r[row] = static_cast<double>(sum);
-        } else if (const std::size_t k = row - 2; splitExact_) {
-            const std::array<SplitReal, 7>& split = split_[k];
-            residual(k, [&](std::size_t j) { return split[j].Value(); });
-        } else {
-            residual(k, [&](std::size_t j) {
-                return j < 5 ? extended_.nodeRows[k][j] : j == 5 ? extended_.loadTerms[k] : extended_.ys[k];
-            });
+            return row + 1;
         }
+        std::size_t k = row - 2;
+        if (!repeated_[k]) {
+            residual(k, [&](std::size_t j) { return given(k, j); });
+            return row + 1;
+        }
+        const std::size_t end = k + std::min<std::size_t>(repeated_[k], RepeatedRowsAtOnce);
+        const Real outer = given(k - 1, 0), inner = given(k - 1, 1), middle = given(k - 1, 2);
+        for (; k < end; ++k)
+            residual(k, [&](std::size_t j) {
+                return j == 0 || j == 4 ? outer : j == 1 || j == 3 ? inner : j == 2 ? middle : given(k, j);
+            });
+        return end + 2;
     };
     fast_.system.SolveAgain(r.data(), give);
     for (std::size_t i = 0; i < count + 4; ++i)

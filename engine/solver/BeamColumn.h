@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace kalno::engine {
@@ -222,6 +223,9 @@ private:
     bool splitFresh_ = false; // split from the extended node rows of the last assembly with a new stiffness
     bool splitExact_ = false;
     bool unloaded_ = false; // no node of the split rows has a load term or a movement: those two are not split
+    // Per node, how many nodes from it on repeat the five terms of the node before them, which are symmetric
+    // (the first as the last, the second as the fourth): 0 where the node does not.
+    std::vector<std::uint32_t> repeated_;
     // What the extended node rows were last worked out from.
     struct RowsFrom {
         std::size_t count = 0;

@@ -58,19 +58,31 @@ int DeterminantSign(std::vector<std::vector<Real>> a)
     return sign;
 }
 
-// SolveAgain of `b` with each row given only when the solve asks for it, into values that are NaN until then: the
-// same solution to the bit as from the whole right-hand side, or a row was read before it was given (or never).
-std::vector<double> SolvedGivingRows(const BandedSolver<4, 4, double>& solver, const std::vector<double>& b)
+// SolveAgain of `b` with rows given only when the solve asks for them, into values that are NaN until then,
+// `atOnce` rows at a time (one by a callback that returns nothing, more by one that returns the next row): the
+// same solution to the bit as from the whole right-hand side, or a row was read before it was given (or never),
+// or a row given ahead was written before it was asked for.
+std::vector<double> SolvedGivingRows(const BandedSolver<4, 4, double>& solver, const std::vector<double>& b,
+                                     std::size_t atOnce)
 {
     std::vector<double> x(b.size(), std::numeric_limits<double>::quiet_NaN());
     std::size_t next = 0;
-    solver.SolveAgain(x.data(), [&](std::size_t row) {
-        EXPECT_EQ(row, next++) << "rows in order";
-        x[row] = b[row];
-    });
+    auto give = [&](std::size_t row) {
+        EXPECT_EQ(row, next) << "rows in order";
+        for (const std::size_t end = std::min(b.size(), row + atOnce); next < end; ++next)
+            x[next] = b[next];
+        return next;
+    };
+    if (atOnce == 1)
+        solver.SolveAgain(x.data(), [&](std::size_t row) { give(row); });
+    else
+        solver.SolveAgain(x.data(), give);
     EXPECT_EQ(next, b.size()) << "every row given";
     return x;
 }
+
+// Rows given one at a time, and several ahead of where the solve stands.
+constexpr std::size_t RowsAtOnce[] = {1, 3, 8};
 
 // Gives row r of `dense`, over the columns first .. last, and its right-hand side: a row of five entries whole,
 // by SetRow or by CopyRow from kept entries with its middle one given apart, any other cleared and then entry by
@@ -145,12 +157,16 @@ void SolveRandomBandSystems()
         // Solved again for the same right-hand side with the kept steps of the elimination: the same operations
         // on the same values, so the same solution to the bit.
         if constexpr (std::is_same_v<Scalar, double>) {
-            std::vector<double> again(rhs.begin(), rhs.end());
-            const std::vector<double> given = SolvedGivingRows(solver, again);
+            const std::vector<double> b(rhs.begin(), rhs.end());
+            std::vector<double> again = b;
             solver.SolveAgain(again.data());
-            for (std::size_t r = 0; r < n; ++r) {
+            for (std::size_t r = 0; r < n; ++r)
                 EXPECT_EQ(again[r], x[r]) << "row " << r;
-                EXPECT_EQ(given[r], x[r]) << "row " << r;
+            for (const std::size_t atOnce : RowsAtOnce) {
+                SCOPED_TRACE(atOnce);
+                const std::vector<double> given = SolvedGivingRows(solver, b, atOnce);
+                for (std::size_t r = 0; r < n; ++r)
+                    EXPECT_EQ(given[r], x[r]) << "row " << r;
             }
         }
     }
@@ -333,7 +349,9 @@ TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
         EXPECT_EQ(fast.NegativeDeterminant(), kept.NegativeDeterminant());
         EXPECT_EQ(fast.NegativeDeterminant(), pivoted.NegativeDeterminant());
         // The kept factors solve for another right-hand side as the extended real's solve of it does.
-        const std::vector<double> given = SolvedGivingRows(fast, other);
+        std::vector<std::vector<double>> given;
+        for (const std::size_t atOnce : RowsAtOnce)
+            given.push_back(SolvedGivingRows(fast, other, atOnce));
         fast.SolveAgain(other.data());
         auto largestOf = [&](const PileBandSolver& s) {
             Real largest = 0;
@@ -346,7 +364,8 @@ TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
             EXPECT_NEAR(fast.Solution()[r], static_cast<double>(kept.Solution()[r]), 1e-13 * scale) << r;
             EXPECT_NEAR(fast.Solution()[r], static_cast<double>(pivoted.Solution()[r]), 1e-13 * scale) << r;
             EXPECT_NEAR(other[r], static_cast<double>(keptOther.Solution()[r]), 1e-13 * otherScale) << r;
-            EXPECT_EQ(given[r], other[r]) << r;
+            for (const std::vector<double>& g : given)
+                EXPECT_EQ(g[r], other[r]) << r;
         }
     }
 }
