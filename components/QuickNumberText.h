@@ -73,9 +73,17 @@ inline void Store(char* at, DigitWord word) { std::memcpy(at, &word, sizeof word
 
 struct QuickDigits {
     DigitWord text = 0; // `precision` digits, then '0' in every byte beyond them
+    std::uint64_t whole = 0; // the same digits as a number
     int pointPosition = 0;
     bool negative = false;
 };
+
+// The text of the `precision` (1 to 16) digits of `whole`, then '0' in every byte beyond them.
+[[gnu::always_inline]] inline DigitWord DigitsText(std::uint64_t whole, int precision)
+{
+    const DigitWord sixteen = SixteenDigits(whole, precision);
+    return precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
+}
 
 // The rounded digits of a nonzero finite value at `precision` (1 to 16) significant digits, trailing zeros
 // and all; false where the quick rounding declines, or for zero and the unusual encodings, which take the
@@ -90,10 +98,35 @@ struct QuickDigits {
     const int binaryExponent = BinaryExponent(layout);
     if (!RoundToDecimalDigitsQuickly(layout.significand, binaryExponent, precision, rounded, exponent))
         return false;
-    const DigitWord sixteen = SixteenDigits(rounded, precision);
-    q.text = precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
+    q.text = DigitsText(rounded, precision);
+    q.whole = rounded;
     q.pointPosition = exponent + precision;
     q.negative = layout.negative;
+    return true;
+}
+
+// The digits of a value at Precision significant digits from its correctly rounded digits at Wider, `wider`
+// with its point position and sign; false where the digits that Precision drops are exactly a half, where the
+// value itself may lie on either side of it. Elsewhere the dropped digits say on which side of the half the
+// value lies, for the rounding at Wider moved it by less than half their last unit.
+template <int Precision, int Wider>
+[[gnu::always_inline]] inline bool RoundFurther(std::uint64_t wider, int pointPosition, bool negative, QuickDigits& q)
+{
+    static_assert(0 < Precision && Precision < Wider && Wider <= 16);
+    constexpr std::uint64_t Dropped = PowersOfTen[Wider - Precision];
+    const std::uint64_t rest = wider % Dropped;
+    if (rest == Dropped / 2)
+        return false;
+    std::uint64_t rounded = wider / Dropped + static_cast<std::uint64_t>(rest > Dropped / 2);
+    // A carry into the next power of ten gives the digits back their count.
+    if (rounded == PowersOfTen[Precision]) [[unlikely]] {
+        rounded /= 10;
+        ++pointPosition;
+    }
+    q.text = DigitsText(rounded, Precision);
+    q.whole = rounded;
+    q.pointPosition = pointPosition;
+    q.negative = negative;
     return true;
 }
 
@@ -106,6 +139,14 @@ struct QuickDigits {
     return (bits + 7) / 8;
 }
 
+// The number of digits of an exponent's magnitude (below 10^4), at least `minExponentDigits`.
+[[gnu::always_inline]] inline int ExponentDigits(std::uint32_t magnitude, int minExponentDigits)
+{
+    return std::max(1 + static_cast<int>(magnitude >= 10) + static_cast<int>(magnitude >= 100) +
+                        static_cast<int>(magnitude >= 1000),
+                    minExponentDigits);
+}
+
 // "E", the sign of a negative exponent and its digits, at least `minExponentDigits` (at most 4) of them: the
 // exponent of a real has at most four.
 [[gnu::always_inline]] inline char* WriteShortExponent(char* at, int exponent, int minExponentDigits)
@@ -114,9 +155,7 @@ struct QuickDigits {
     at[1] = '-';
     at += 1 + static_cast<int>(exponent < 0);
     const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
-    const int digits = std::max(1 + static_cast<int>(magnitude >= 10) + static_cast<int>(magnitude >= 100) +
-                                    static_cast<int>(magnitude >= 1000),
-                                minExponentDigits);
+    const int digits = ExponentDigits(magnitude, minExponentDigits);
     const auto four = static_cast<std::uint32_t>(FourDigitsAfterZeros(magnitude) >> 32) >> (8 * (4 - digits));
     std::memcpy(at, &four, sizeof four);
     return at + digits;
@@ -154,6 +193,24 @@ struct QuickDigits {
     Store(at + 2, q.text >> 8);
     at += count > 1 ? count + 1 : 1;
     return WriteShortExponent(at, point - 1, minExponentDigits);
+}
+
+// The length of the text that WriteQuickGeneral writes of q, known before it is written: a writer that aligns
+// the text then writes it in its place rather than move it there.
+[[gnu::always_inline]] inline int QuickGeneralLength(const QuickDigits& q, int precision, int minExponentDigits)
+{
+    const int point = q.pointPosition;
+    const int count = SignificantCount(q.text);
+    int length = 0;
+    if (point <= precision && point >= -4) {
+        length = point <= 0 ? 2 - point + count : count > point ? count + 1 : point;
+    } else {
+        const int exponent = point - 1;
+        const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+        length = (count > 1 ? count + 1 : 1) + 1 + static_cast<int>(exponent < 0) +
+                 ExponentDigits(magnitude, minExponentDigits);
+    }
+    return length + static_cast<int>(q.negative);
 }
 
 // WriteGeneral's text at `text` for the values it takes at once: zero, and the others whose digits the quick

@@ -46,41 +46,48 @@ char* WriteNumber(char* at, const Real& value, int precision)
                             : WriteNumberAt<0>(at, value, precision);
 }
 
-// `value` rounded at `precision` into `recent`, with its bits; false, and `recent` as it was, for zero, the tiny
-// values and those the quick road declines.
-[[gnu::always_inline]] inline bool RoundInto(const Real& value, int precision, OutputText::RecentNumber& recent)
-{
-    const RealLayout layout = LayoutOf(value);
-    quick_number_text::QuickDigits q;
-    if (layout.biasedExponent < BiasedExponentOf2ToMinus996 || !quick_number_text::RoundQuickly(layout, precision, q))
-        return false;
-    recent.digits = q.text;
-    recent.significand = layout.significand;
-    recent.signAndExponent = static_cast<std::uint32_t>(layout.biasedExponent) | (layout.negative ? 0x8000u : 0u);
-    recent.pointPosition = q.pointPosition;
-    recent.precision = precision;
-    recent.negative = q.negative;
-    return true;
-}
-
-// WriteNumberAt for a number of a column whose last number `recent` keeps: the same real at the same precision
-// is laid out from the digits kept, and a new one that takes the quick road is kept in its place.
+// The digits at Precision of a number of a column whose last number `recent` keeps: the same real at the same
+// precision has the digits kept, and a new one that takes the quick road is rounded in their place; none for
+// zero, the tiny values and those the quick road declines, which leave `recent` as it was. The number goes to
+// `kept` too, where there is one.
 template <int Precision>
-[[gnu::always_inline]] inline char* WriteRememberedNumber(char* at, const Real& value, OutputText::RecentNumber& recent)
+[[gnu::always_inline]] inline const quick_number_text::QuickDigits*
+RememberedDigits(const Real& value, OutputText::RecentNumber& recent, OutputText::WordNumber* kept = nullptr)
 {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, &value, sizeof significand);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-    const bool same = significand == recent.significand && signAndExponent == recent.signAndExponent &&
-                      recent.precision == Precision;
-    if (!same && !RoundInto(value, Precision, recent))
-        return WriteNumberAt<Precision>(at, value, Precision);
-    quick_number_text::QuickDigits q;
-    q.text = recent.digits;
-    q.pointPosition = recent.pointPosition;
-    q.negative = recent.negative;
-    return quick_number_text::WriteQuickGeneral(at, q, Precision, '.', 0);
+    if (significand != recent.significand || signAndExponent != recent.signAndExponent ||
+        recent.precision != Precision) {
+        const RealLayout layout{significand, signAndExponent & 0x7fff, (signAndExponent & 0x8000) != 0};
+        if (layout.biasedExponent < BiasedExponentOf2ToMinus996 ||
+            !quick_number_text::RoundQuickly(layout, Precision, recent.digits)) {
+            if (kept)
+                *kept = {significand, signAndExponent, 0, 0};
+            return nullptr;
+        }
+        recent.significand = significand;
+        recent.signAndExponent = signAndExponent;
+        recent.precision = Precision;
+    }
+    if (kept)
+        *kept = {significand, signAndExponent, recent.digits.pointPosition, recent.digits.whole};
+    return &recent.digits;
+}
+
+// WriteNumberAt for a number of a column whose last number `recent` keeps (RememberedDigits).
+template <int Precision>
+[[gnu::always_inline]] inline char* WriteRememberedNumber(char* at, const Real& value, OutputText::RecentNumber& recent,
+                                                          OutputText::WordNumber* kept = nullptr)
+{
+    const quick_number_text::QuickDigits* q = RememberedDigits<Precision>(value, recent, kept);
+    return q ? quick_number_text::WriteQuickGeneral(at, *q, Precision, '.', 0) : WriteNumberAt<Precision>(at, value, Precision);
+}
+
+Real ValueOfWord(const OutputText::WordNumber& n)
+{
+    return ValueOf({n.significand, static_cast<int>(n.signAndExponent & 0x7fff), (n.signAndExponent & 0x8000) != 0});
 }
 
 // The widest field that is written in place; wider ones are padded by the string.
@@ -106,6 +113,17 @@ template <class Write>
     return at + padding + length;
 }
 
+// The field of the digits q at Precision, as WriteFieldWith writes it: its text's length is known beforehand, and
+// the text is written in its place behind the blanks, rather than read back from where it was written, which
+// would wait for its stores.
+template <int Precision>
+[[gnu::always_inline]] inline char* WriteQuickField(char* at, int width, const quick_number_text::QuickDigits& q)
+{
+    const int padding = std::max(width - quick_number_text::QuickGeneralLength(q, Precision, 0), 0);
+    std::memset(at, ' ', WidestGatheredField);
+    return quick_number_text::WriteQuickGeneral(at + padding, q, Precision, '.', 0);
+}
+
 char* WriteField(char* at, const Real& value, int width, int precision)
 {
     return WriteFieldWith(at, width, [&](char* number) { return WriteNumber(number, value, precision); });
@@ -114,8 +132,8 @@ char* WriteField(char* at, const Real& value, int width, int precision)
 // A line of the pieces `write` makes of the values (given their column), each in at most `room` characters,
 // between the texts `before` and `after`, gathered apart and appended to the text at once (in parts, should it
 // outgrow the buffer).
-template <class Write>
-void GatherLine(std::string& text, std::string_view before, std::initializer_list<Real> values, std::size_t room,
+template <class Value, class Write>
+void GatherLine(std::string& text, std::string_view before, std::initializer_list<Value> values, std::size_t room,
                 std::string_view after, Write write)
 {
     char line[16 * GeneralTextRoom];
@@ -126,7 +144,7 @@ void GatherLine(std::string& text, std::string_view before, std::initializer_lis
     } else {
         at = std::copy(before.begin(), before.end(), at);
     }
-    for (const Real* v = values.begin(); v != values.end(); ++v) {
+    for (const Value* v = values.begin(); v != values.end(); ++v) {
         if (at + room + 2 > line + sizeof line) {
             text.append(line, at);
             at = line;
@@ -293,12 +311,18 @@ OutputText& OutputText::Words(std::initializer_list<Real> values) { return Words
 
 OutputText& OutputText::Words(std::string_view before, std::initializer_list<Real> values, std::string_view after)
 {
-    const auto write = [this](char* at, const Real& value, std::size_t column) {
-        if (column == 0)
-            return WriteRememberedNumber<12>(at, value, recent_[0]);
-        *at++ = ' ';
-        return column < RememberedColumns ? WriteRememberedNumber<12>(at, value, recent_[column])
-                                          : WriteNumberAt<12>(at, value, 12);
+    return Words(before, values, after, {});
+}
+
+OutputText& OutputText::Words(std::string_view before, std::initializer_list<Real> values, std::string_view after,
+                              std::span<WordNumber> kept)
+{
+    const auto write = [this, kept](char* at, const Real& value, std::size_t column) {
+        if (column != 0)
+            *at++ = ' ';
+        if (column >= RememberedColumns)
+            return WriteNumberAt<12>(at, value, 12);
+        return WriteRememberedNumber<12>(at, value, recent_[column], column < kept.size() ? &kept[column] : nullptr);
     };
     GatherLine(text_, before, values, 1 + GeneralTextRoom, after, write);
     return *this;
@@ -320,16 +344,37 @@ OutputText& OutputText::Fields(std::string_view before, std::initializer_list<Re
     // The report's tables, at five digits, keep the last number of each column.
     if (precision == 5) {
         const auto write = [this, width](char* at, const Real& value, std::size_t column) {
-            return WriteFieldWith(at, width, [&](char* number) {
-                return column < RememberedColumns ? WriteRememberedNumber<5>(number, value, recent_[column])
-                                                  : WriteNumberAt<5>(number, value, 5);
-            });
+            if (column < RememberedColumns)
+                if (const quick_number_text::QuickDigits* q = RememberedDigits<5>(value, recent_[column]))
+                    return WriteQuickField<5>(at, width, *q);
+            return WriteFieldWith(at, width, [&](char* number) { return WriteNumberAt<5>(number, value, 5); });
         };
         GatherLine(text_, before, values, FieldRoom, {}, write);
         return *this;
     }
     GatherLine(text_, before, values, FieldRoom, {},
                [width, precision](char* at, const Real& value, std::size_t) { return WriteField(at, value, width, precision); });
+    return *this;
+}
+
+OutputText& OutputText::FieldsOfWords(std::string_view before, std::initializer_list<WordNumber> numbers, int width,
+                                      int precision)
+{
+    // The report's tables, at five digits, take them from the twelve of the words.
+    if (precision != 5 || width > WidestGatheredField) {
+        std::string line(before);
+        for (const WordNumber& n : numbers)
+            AppendField(line, ValueOfWord(n), width, precision);
+        return Line(line);
+    }
+    const auto write = [width](char* at, const WordNumber& n, std::size_t) {
+        quick_number_text::QuickDigits q;
+        if (n.digits != 0 &&
+            quick_number_text::RoundFurther<5, 12>(n.digits, n.pointPosition, (n.signAndExponent & 0x8000) != 0, q))
+            return WriteQuickField<5>(at, width, q);
+        return WriteFieldWith(at, width, [&](char* number) { return WriteNumberAt<5>(number, ValueOfWord(n), 5); });
+    };
+    GatherLine(text_, before, numbers, FieldRoom, {}, write);
     return *this;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "components/QuickNumberText.h"
 #include "platform/Real.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -37,10 +39,24 @@ public:
     // The same line between texts made beforehand, blanks and all: the words that the lines of every load case
     // repeat are made once.
     OutputText& Words(std::string_view before, std::initializer_list<Real> values, std::string_view after);
+    // A number of a line of words with its twelve digits there, for a line of fewer digits of the same number,
+    // which takes its digits from them rather than round the real again (FieldsOfWords).
+    struct WordNumber {
+        std::uint64_t significand = 0; // the real's bits
+        std::uint32_t signAndExponent = 0;
+        int pointPosition = 0;
+        std::uint64_t digits = 0; // 0 where the words took another road than the quick one
+    };
+    // Words(before, values, after), keeping the first kept.size() (at most RememberedColumns) numbers in `kept`.
+    OutputText& Words(std::string_view before, std::initializer_list<Real> values, std::string_view after,
+                      std::span<WordNumber> kept);
     // A line of numbers each right-aligned in a field of `width` characters, as AppendField writes them.
     OutputText& Fields(std::initializer_list<Real> values, int width, int precision = 6);
     // The same line after a text made beforehand.
     OutputText& Fields(std::string_view before, std::initializer_list<Real> values, int width, int precision = 6);
+    // The same line of numbers kept from lines of words.
+    OutputText& FieldsOfWords(std::string_view before, std::initializer_list<WordNumber> numbers, int width,
+                              int precision);
     // The text of another writer, lines and all.
     OutputText& Append(const OutputText& other);
     const std::string& str() const { return text_; }
@@ -56,13 +72,13 @@ public:
     // The rounded digits of the last number of each column of the lines, in the form the number text's quick road
     // lays out: a column often repeats its value from line to line (a section's stiffness, the multipliers), and
     // its text is then laid out again without being rounded again. Named here for the writers of the lines.
+    // The quick road rounds into `digits` in place, and lays them out from there: digits copied to and fro
+    // would be read back at a width other than the one they were stored at, which waits for the stores.
     struct RecentNumber {
-        unsigned __int128 digits = 0;
+        quick_number_text::QuickDigits digits;
         std::uint64_t significand = 0;
         std::uint32_t signAndExponent = ~std::uint32_t(0); // matches no real
-        int pointPosition = 0;
         int precision = 0;
-        bool negative = false;
     };
     static constexpr std::size_t RememberedColumns = 16;
 

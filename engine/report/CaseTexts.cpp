@@ -30,15 +30,19 @@ void CaseTexts::Make(std::size_t c, const CaseOutcome& outcome)
         plotNodes = plotNodes_ ? &*plotNodes_ : nullptr;
         reportNodes = reportNodes_ ? &*reportNodes_ : nullptr;
     }
+    // The numbers of the node lines, rounded once for both texts; kept from case to case on the thread.
+    thread_local std::vector<OutputText::WordNumber> numbers;
+    const std::vector<OutputText::WordNumber>* rounded = nullptr;
     try {
         OutputText lines;
-        PlotCaseLines(lines, data_, outcome, c, plotNodes);
+        PlotCaseLines(lines, data_, outcome, c, plotNodes, &numbers);
         plot_[c] = std::move(lines);
+        rounded = &numbers;
     } catch (const EMathError&) {
     }
     try {
         OutputText table;
-        ReportCaseTable(table, data_, input_, outcome, c, reportNodes);
+        ReportCaseTable(table, data_, input_, outcome, c, reportNodes, rounded);
         report_[c] = std::move(table);
     } catch (const EMathError&) {
     }

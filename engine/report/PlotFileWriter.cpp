@@ -31,7 +31,7 @@ void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const 
 }
 
 void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c,
-                   const NodeTexts* nodes)
+                   const NodeTexts* nodes, std::vector<OutputText::WordNumber>* kept)
 {
     const UnitScale& u = data.scale;
     const CaseResult& r = outcome.result;
@@ -41,17 +41,22 @@ void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome
         return;
     const bool made = nodes && nodes->MadeFor(r.x);
     std::string depth, index;
+    // Grown only: the numbers of a thread's cases go to the same storage one after the other.
+    if (kept && kept->size() < r.x.size() * KeptNodeWords)
+        kept->resize(r.x.size() * KeptNodeWords);
     for (std::size_t i = 0; i < r.x.size(); ++i) {
         if (!made) {
             depth = NodeTexts::DepthText(NodeTexts::Kind::PlotWords, r.x[i], u.length);
             index = NodeTexts::IndexText(i);
         }
+        // The order of the words is that of NodeWord.
         part.Words(made ? nodes->Depth(i) : depth,
                    {r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
                     r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
                     r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad, r.movement[i] / u.length,
                     r.curvature[i] * u.length, r.pm[i], r.ym[i], r.tipShear[i] / u.force},
-                   made ? nodes->Index(i) : index);
+                   made ? nodes->Index(i) : index,
+                   kept ? std::span(*kept).subspan(i * KeptNodeWords, KeptNodeWords) : std::span<OutputText::WordNumber>());
     }
     part.Line(std::to_string(outcome.topDeflectionRows.size()));
     for (const TopDeflectionRow& row : outcome.topDeflectionRows)

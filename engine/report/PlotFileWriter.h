@@ -6,6 +6,7 @@
 #include "engine/report/CaseTexts.h"
 
 #include <string>
+#include <vector>
 
 namespace kalno::engine {
 
@@ -16,11 +17,16 @@ namespace kalno::engine {
 // The lines of the cases that `made` holds are taken from it.
 std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made = nullptr);
 
+// The first numbers of a node's line in block 3, in their order there, which the report's table of the case
+// shows too.
+enum NodeWord : std::size_t { Deflection, Moment, Shear, Reaction, Stiffness, Slope, Modulus, KeptNodeWords };
+
 // The lines of load case c in block 3: its number and response flag, its nodes, its rows of head deflection
 // against length. The depth and index words of `nodes` (NodeTexts::Kind::PlotWords) serve where they are those of
-// the case's nodes.
+// the case's nodes. The first KeptNodeWords numbers of each node's line go to the start of `kept`, where there is
+// one, node after node.
 void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c,
-                   const NodeTexts* nodes = nullptr);
+                   const NodeTexts* nodes = nullptr, std::vector<OutputText::WordNumber>* kept = nullptr);
 
 // Block 1: every section with its thrust levels and curves (none for an elastic section).
 void WriteMomentCurvatureBlock(OutputText& out, const AnalysisData& data, const SectionCurves& curves);

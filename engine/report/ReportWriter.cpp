@@ -2,6 +2,7 @@
 
 #include "engine/analyses/LrfdAnalysis.h"
 #include "engine/report/HeadAnalysesReport.h"
+#include "engine/report/PlotFileWriter.h"
 #include "engine/section/SectionFibers.h"
 #include "engine/report/SectionReport.h"
 #include "engine/input/Validation.h"
@@ -216,7 +217,7 @@ void SignConvention(OutputText& out)
 Real ReportDepthUnit(const EngineInput& in) { return LabelsFor(in.units == 1 ? 1 : 2).depthFactor; }
 
 void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
-                     std::size_t index, const NodeTexts* nodes)
+                     std::size_t index, const NodeTexts* nodes, const std::vector<OutputText::WordNumber>* plotNumbers)
 {
     const Labels l = LabelsFor(in.units == 1 ? 1 : 2);
     out.Reserve(static_cast<std::size_t>(data.increments + 1) * 8 * 13 + 1024);
@@ -243,11 +244,22 @@ void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInpu
                  T(std::string("Es ") + l.modulus) + T(std::string("EI ") + l.ei));
         std::size_t step = static_cast<std::size_t>(std::max(1, in.linePrintingIncrement));
         const bool made = nodes && nodes->MadeFor(r.x);
+        // The plot file's node lines have the same numbers, rounded there to more digits.
+        const OutputText::WordNumber* words =
+            plotNumbers && plotNumbers->size() >= r.x.size() * KeptNodeWords ? plotNumbers->data() : nullptr;
         std::string depth;
         for (std::size_t i = 0; i < r.x.size(); i += step) {
             if (!made)
                 depth = NodeTexts::DepthText(NodeTexts::Kind::ReportFields, r.x[i], l.depthFactor);
-            out.Fields(made ? nodes->Depth(i) : depth,
+            const std::string_view first = made ? nodes->Depth(i) : depth;
+            if (words) {
+                const OutputText::WordNumber* w = words + i * KeptNodeWords;
+                out.FieldsOfWords(first,
+                                  {w[Deflection], w[Slope], w[Moment], w[Shear], w[Reaction], w[Modulus], w[Stiffness]},
+                                  ReportFieldWidth, ReportFieldDigits);
+                continue;
+            }
+            out.Fields(first,
                        {r.DeflectionAt(i) / u.length, r.SlopeAt(i), r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
                         r.reaction[i] / u.lineLoad, r.modulus[i] / (u.lineLoad / u.length), r.ei[i] / u.stiffnessEI},
                        ReportFieldWidth, ReportFieldDigits);

@@ -56,9 +56,11 @@ Real ReportDepthUnit(const EngineInput& in);
 
 // The table of load case `index`: how it ended, its pile-head values and maxima, its nodes unless the input
 // asks for the summary only, and its rows of head deflection against length. The depth fields of `nodes`
-// (NodeTexts::Kind::ReportFields) serve where they are those of the case's nodes.
+// (NodeTexts::Kind::ReportFields) serve where they are those of the case's nodes, and the numbers that the case's node
+// lines in the plot file kept (PlotCaseLines) where they are given.
 void ReportCaseTable(OutputText& out, const AnalysisData& data, const EngineInput& in, const CaseOutcome& outcome,
-                     std::size_t index, const NodeTexts* nodes = nullptr);
+                     std::size_t index, const NodeTexts* nodes = nullptr,
+                     const std::vector<OutputText::WordNumber>* plotNumbers = nullptr);
 
 // Meaning of a return code, by its band.
 std::string DescribeReturnCode(int code);

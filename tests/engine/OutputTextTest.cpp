@@ -134,6 +134,53 @@ TEST(OutputText, ColumnsWriteEachNumberThoughTheyKeepTheLast)
 
 }
 
+// Fields of the numbers that lines of words kept have the five digits of each real: where its twelve digits end
+// in a half at five, the real lies on either side of it, or on it and rounds to the even digit.
+TEST(OutputText, FieldsOfNumbersKeptFromWordsRoundTheRealsThemselves)
+{
+    const struct {
+        Real value;
+        const char* word;
+        const char* field;
+    } cases[] = {
+        {1.23455L, "1.23455", "1.2346"}, // the nearest real lies above the half
+        {1.234549999996L, "1.23455", "1.2345"},
+        {1.2345500000004L, "1.23455", "1.2346"},
+        {1.234550000006L, "1.23455000001", "1.2346"},
+        {1.234549999994L, "1.23454999999", "1.2345"},
+        {12345.5L, "12345.5", "12346"},
+        {1.03125L, "1.03125", "1.0312"},
+        {67890500.0L, "67890500", "6.789E7"},
+        {-2.71825e-20L, "-2.71825E-20", "-2.7182E-20"}, // the nearest real lies below the half
+        {9.99995000001L, "9.99995000001", "10"},
+        {99999.6L, "99999.6", "1E5"},
+        {0.000123455L, "0.000123455", "0.00012346"},
+        {-886708848229.0L, "-886708848229", "-8.8671E11"},
+        {0.0L, "0", "0"},
+        {-1e-301L, "0", "0"},
+        {1e-300L, "1E-300", "1E-300"},
+    };
+    OutputText words, fields;
+    std::string expectedWords, expectedFields;
+    OutputText::WordNumber kept[2];
+    for (const auto& c : cases) {
+        // Twice, the second time from the digits the column keeps, and after the text of a blank.
+        for (int line = 0; line < 2; ++line) {
+            words.Words("x ", {c.value, 0.5L, c.value}, "", kept);
+            fields.FieldsOfWords("|", {kept[0], kept[1]}, 13, 5);
+            expectedWords += std::string("x ") + c.word + " 0.5 " + c.word + "\r\n";
+            expectedFields += "|" + OutputText::Field(c.field, 13) + "          0.5\r\n";
+        }
+    }
+    EXPECT_EQ(words.str(), expectedWords);
+    EXPECT_EQ(fields.str(), expectedFields);
+
+    OutputText wide;
+    wide.FieldsOfWords("", {kept[0], kept[1]}, 70, 5);
+    wide.FieldsOfWords("", {kept[0]}, 13, 12);
+    EXPECT_EQ(wide.str(), std::string(64, ' ') + "1E-300" + std::string(67, ' ') + "0.5\r\n       1E-300\r\n");
+}
+
 // Lines whose columns repeat values, and change them in the last bit, sign or power of two, read as the numbers
 // written one by one.
 TEST(OutputText, LinesOfRepeatedValuesReadAsTheNumbersOneByOne)

@@ -3,6 +3,7 @@
 #include "engine/EngineRun.h"
 #include "engine/analyses/HeadAnalyses.h"
 #include "engine/analyses/SectionAnalysis.h"
+#include "engine/report/CaseTexts.h"
 #include "engine/report/PlotFileWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -73,23 +74,59 @@ void ReadInput(benchmark::State& state, int units, int increments, int cases)
 
 enum class Output { PlotFile, Report };
 
-// The writing of one output of the whole call's problem alone, from its analysed cases: the text, not the file.
-void WriteOutputText(benchmark::State& state, int units, int increments, int cases, Output output)
+// The whole call's problem read and analysed, for the benchmarks of what is made of its results.
+struct AnalysedProblem {
+    RunFiles files;
+    EngineInput read;
+    AnalysisData data;
+    LateralResults results;
+};
+
+// False, and the state told why, where the input is refused.
+bool Analyse(benchmark::State& state, int units, int increments, int cases, AnalysedProblem& p)
 {
     const std::filesystem::path input = std::filesystem::temp_directory_path() /
                                         ("kalno_bench_output_" + ProblemName(units, increments, cases, Load::Typical));
     WriteProblem(input, units, increments, cases, Load::Typical, {});
-    const RunFiles files = FilesFor(input);
-    EngineInput read;
+    p.files = FilesFor(input);
     std::string message;
-    if (ReadEngineInput(input.string(), read, message) != 0) {
+    if (ReadEngineInput(input.string(), p.read, message) != 0) {
         state.SkipWithError(("the input was refused: " + message).c_str());
-        return;
+        return false;
     }
-    const AnalysisData data = BuildAnalysis(read);
-    const std::vector<std::vector<Real>> levels = ThrustLevels(read, data);
-    LateralResults results = RunLateralAnalysis(data, &levels);
-    results.head = RunHeadAnalyses(read, data, results.cases.empty() ? nullptr : &results.cases.front().result);
+    p.data = BuildAnalysis(p.read);
+    const std::vector<std::vector<Real>> levels = ThrustLevels(p.read, p.data);
+    p.results = RunLateralAnalysis(p.data, &levels);
+    p.results.head =
+        RunHeadAnalyses(p.read, p.data, p.results.cases.empty() ? nullptr : &p.results.cases.front().result);
+    return true;
+}
+
+// The texts of every load case of the whole call's problem, its plot file's lines and its report's table, as
+// the solving threads make them one case after another.
+void MakeCaseTexts(benchmark::State& state, int units, int increments, int cases)
+{
+    AnalysedProblem p;
+    if (!Analyse(state, units, increments, cases, p))
+        return;
+    for (auto _ : state) {
+        CaseTexts texts(p.data, p.read);
+        for (std::size_t c = 0; c < p.results.cases.size(); ++c)
+            texts.Make(c, p.results.cases[c]);
+        benchmark::DoNotOptimize(texts.ReportTable(0));
+    }
+}
+
+// The writing of one output of the whole call's problem alone, from its analysed cases: the text, not the file.
+void WriteOutputText(benchmark::State& state, int units, int increments, int cases, Output output)
+{
+    AnalysedProblem p;
+    if (!Analyse(state, units, increments, cases, p))
+        return;
+    const RunFiles& files = p.files;
+    const EngineInput& read = p.read;
+    const AnalysisData& data = p.data;
+    const LateralResults& results = p.results;
     const ValidationResult validation = ValidateInput(read);
     ReportContext context;
     context.files = &files;
@@ -126,6 +163,9 @@ BENCHMARK_CAPTURE(WriteOutputText, ReportUscsLargest, USCSUnits, 500, 100, Outpu
     ->Name("Output/Report/UscsLargest")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK_CAPTURE(MakeCaseTexts, UscsTypical, USCSUnits, 100, 3)->Name("CaseTexts/UscsTypical")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MakeCaseTexts, UscsLargest, USCSUnits, 500, 100)->Name("CaseTexts/UscsLargest")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(ReadInput, UscsTypical, USCSUnits, 100, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadInput, SiTypical, SIUnits, 100, 3)->Unit(benchmark::kMicrosecond);
