@@ -6,6 +6,7 @@
 #include "model/PyModels.h"
 #include "model/UnitSystem.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +34,42 @@ std::vector<std::unique_ptr<TGridTable>> CreatePyModelTables(GridTableContext& c
     for (const PyModelInfo* model : OfferedPyModels())
         tables.push_back(std::make_unique<TGridTable>(context, FamilyOf(model->tableName)));
     return tables;
+}
+
+// Whether a table holds what the same table of a new set holds: its units, rows, values (a zero's sign too) and
+// nested tables, and no change by an editor. A value that is not a number counts as changed.
+bool AsNew(const TGridTable& table, const TGridTable& fresh)
+{
+    if (table.Units() != fresh.Units() || table.RowCount() != fresh.RowCount() || table.Changed() ||
+        table.ID() != fresh.ID() || table.Caption() != fresh.Caption())
+        return false;
+    for (int c = 0; c < fresh.ColCount(); ++c)
+        for (int r = 0; r < fresh.RowCount(); ++r)
+            switch (fresh.GetColumn(c).Kind()) {
+            case ColumnKind::Float: {
+                const Real value = table.GetFloatValue(c, r), expected = fresh.GetFloatValue(c, r);
+                if (!(value == expected && std::signbit(value) == std::signbit(expected)))
+                    return false;
+                break;
+            }
+            case ColumnKind::Int:
+            case ColumnKind::Enum:
+                if (table.GetIntValue(c, r) != fresh.GetIntValue(c, r))
+                    return false;
+                break;
+            case ColumnKind::String:
+                if (table.GetStringValue(c, r) != fresh.GetStringValue(c, r))
+                    return false;
+                break;
+            case ColumnKind::Table: {
+                const TGridTable* nested = table.GetDataValue(c, r);
+                const TGridTable* expected = fresh.GetDataValue(c, r);
+                if ((nested == nullptr) != (expected == nullptr) || (nested && !AsNew(*nested, *expected)))
+                    return false;
+                break;
+            }
+            }
+    return true;
 }
 
 } // namespace
@@ -113,15 +150,22 @@ void InputTables::RaiseToMinRows()
 
 void InputTables::Renew()
 {
-    // All are emptied and in USCS before any row is made again, and rows are made in the order of a new set's,
-    // so that the nested tables of the rows copy their templates as a new set's copy them.
-    for (TGridTable* table : all_)
+    // Most tables of a problem keep what a new set holds: only the others are made again, from a new set's state
+    // that is built once. They are emptied and in USCS before any row is made again, and their rows are made in
+    // the order of a new set's, so that the nested tables of the rows copy their templates as a new set's do.
+    static const InputTables fresh;
+    std::vector<TGridTable*> changed;
+    changed.reserve(all_.size());
+    for (std::size_t i = 0; i < all_.size(); ++i)
+        if (!AsNew(*all_[i], *fresh.all_[i]))
+            changed.push_back(all_[i]);
+    for (TGridTable* table : changed)
         table->SetRowCount(0);
-    for (TGridTable* table : all_) {
+    for (TGridTable* table : changed) {
         table->SetUnits(USCSUnits);
         table->ResetChanged();
     }
-    for (TGridTable* table : all_)
+    for (TGridTable* table : changed)
         table->SetRowCount(table->MinRows());
 }
 

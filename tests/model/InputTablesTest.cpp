@@ -1,10 +1,16 @@
 #include "model/InputTables.h"
 
+#include "InputFileTestSupport.h"
+
 #include "components/GridEnumColumn.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
 
+#include <cmath>
+#include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -183,6 +189,38 @@ TEST(InputTables, ResetAndAssignmentLeaveTheCustomBarsAlone)
     tables.RaiseToMinRows();
     EXPECT_EQ(tables.SoilLayer.RowCount(), 1);
     EXPECT_THROW(tables.Table("NoSuchTable"), std::exception);
+}
+
+// Renewed tables are those of a new set again, whatever one change made of them: the change of one cell of a
+// nested table alone, of the sign of a zero, of the unit system, of a row count, of a row's model, of a text, of
+// the custom bars, or an editor's mark.
+TEST(InputTables, RenewedTablesAreThoseOfANewSet)
+{
+    const std::vector<std::pair<const char*, std::function<void(InputTables&)>>> changes = {
+        {"nested cell", [](InputTables& t) { t.SoilLayer.GetDataValue(3, 0)->SetFloatValue(1, 1, 250); }},
+        {"negative zero", [](InputTables& t) { t.PYMultipliers.SetFloatValue(0, 1, -0.0L); }},
+        {"units", [](InputTables& t) { t.SetUnits(2); }},
+        {"rows", [](InputTables& t) { t.PileHeadLoadsGridTable.SetRowCount(4); }},
+        {"model", [](InputTables& t) { t.SoilLayer.SetIntValue(0, 0, PyModelCode::WeakRock); }},
+        {"text", [](InputTables& t) { t.LoadCombosGridTable.SetStringValue(15, 0, "Service"); }},
+        {"custom bars", [](InputTables& t) { t.Custom_Rebar_GridTableChart.SetFloatValue(0, 0, 0.05L); }},
+        {"editor", [](InputTables& t) { t.Rows.SetChanged(true); }},
+    };
+    const InputTables fresh;
+    InputTables tables;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change(tables);
+        tables.Renew();
+        for (std::size_t i = 0; i < fresh.All().size(); ++i) {
+            const TGridTable& table = *tables.All()[i];
+            EXPECT_EQ(table.Units(), 1) << table.Name();
+            EXPECT_FALSE(table.Changed()) << table.Name();
+            CompareTables(table, *fresh.All()[i], table.Name());
+        }
+        EXPECT_EQ(tables.SoilLayer.GetDataValue(3, 0)->Units(), 1);
+        EXPECT_FALSE(std::signbit(tables.PYMultipliers.GetFloatValue(0, 1)));
+    }
 }
 
 } // namespace
