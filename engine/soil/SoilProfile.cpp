@@ -484,10 +484,13 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
             // times, and most answers are plain in double: the extended real decides only those within a margin
             // far beyond double's round-off of the terms and of the depths of the points, so that every answer,
             // and with them the depth, is the extended real's. The margin holds where every term of a law's sums
-            // has one sign, as it has with properties of their physical signs.
+            // has one sign, as it has with properties of their physical signs. Two answers in a row within the
+            // margin leave the bisection so near the depth that the double would decide hardly any of the rest,
+            // which the extended real then decides without it.
+            int undecidedInDouble = 0;
             auto shallower = [&](Real h) {
                 if constexpr (Law::correctsForLayering) {
-                    if (inDouble) {
+                    if (inDouble && undecidedInDouble < 2) {
                         double magnitude = 0;
                         const double estimate = fictitious(static_cast<double>(h), magnitude);
                         const double step = static_cast<double>(h) / IntegrationPanels;
@@ -496,10 +499,11 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
                         const double target = static_cast<double>(resistanceAbove);
                         const double margin =
                             DoubleDecisionMargin * spread * (4 * step / 3 * magnitude + std::fabs(target));
-                        if (std::isfinite(margin) && estimate < target - margin)
-                            return true;
-                        if (std::isfinite(margin) && estimate > target + margin)
-                            return false;
+                        if (std::isfinite(margin) && (estimate < target - margin || estimate > target + margin)) {
+                            undecidedInDouble = 0;
+                            return estimate < target;
+                        }
+                        ++undecidedInDouble;
                     }
                 }
                 Real unused = 0;

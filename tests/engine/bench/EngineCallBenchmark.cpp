@@ -72,6 +72,25 @@ void ReadInput(benchmark::State& state, int units, int increments, int cases)
         state.SkipWithError(("the input was refused with " + std::to_string(code)).c_str());
 }
 
+// The engine's set-up of the analysis of the same input alone: the problem in SI with its soil profile and its
+// layering correction.
+void SetUpAnalysis(benchmark::State& state, int units, int increments, int cases)
+{
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("kalno_bench_setup_" + ProblemName(units, increments, cases, Load::Typical));
+    WriteProblem(input, units, increments, cases, Load::Typical, {});
+    EngineInput read;
+    std::string message;
+    if (ReadEngineInput(input.string(), read, message) != 0) {
+        state.SkipWithError(("the input was refused: " + message).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        AnalysisData data = BuildAnalysis(read);
+        benchmark::DoNotOptimize(data);
+    }
+}
+
 enum class Output { PlotFile, Report };
 
 // The whole call's problem read and analysed, for the benchmarks of what is made of its results.
@@ -170,6 +189,7 @@ BENCHMARK_CAPTURE(MakeCaseTexts, UscsLargest, USCSUnits, 500, 100)->Name("CaseTe
 BENCHMARK_CAPTURE(ReadInput, UscsTypical, USCSUnits, 100, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadInput, SiTypical, SIUnits, 100, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadInput, UscsLargest, USCSUnits, 500, 100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SetUpAnalysis, UscsTypical, USCSUnits, 100, 3)->Unit(benchmark::kMicrosecond);
 
 // Wall time throughout: the load cases of a run are solved on several threads, and the time a user waits is
 // what counts.
