@@ -967,8 +967,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     if (result.ok() && q > 0 && !distributed && !movement &&
         result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
         result.failure = CaseFailure::BeyondBuckling;
-    // The unloaded system is factorised in double: only its determinant's sign is wanted, and with no thrust the
-    // system is far from singular wherever the soil restrains the pile.
+    // The unloaded system is factorised in double, with the diagonal kept as the iteration's first attempt keeps
+    // it: only its determinant's sign is wanted, and with no thrust the system is far from singular wherever the
+    // soil restrains the pile, so that the pivots its node rows take do not move the sign.
     if (result.ok() && q > 0) {
         const bool negative =
             convergedInDouble ? fast_.system.NegativeDeterminant() : extended_.system.NegativeDeterminant();
@@ -977,7 +978,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         for (std::size_t k = 0; k < count; ++k)
             fast_.es[k] = static_cast<double>(es[k]);
         Assemble(fast_, pile, unloaded, tipStiffness, true);
-        if (fast_.system.Solve(PivotLimit) && fast_.system.NegativeDeterminant() != negative)
+        if (fast_.system.Solve(PivotLimit, KeptDiagonal) && fast_.system.NegativeDeterminant() != negative)
             result.failure = CaseFailure::BeyondBuckling;
     }
     return result;
