@@ -3,6 +3,8 @@
 #include "engine/common/EngineInput.h"
 #include "platform/Real.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -185,6 +187,28 @@ public:
         }
         }
         return false;
+    }
+    // At of two stiff-clay springs at once, as two lanes of one register: their two roots and their divisions then
+    // take one instruction each, which the processor carries out in the time of one, and the loads of the iteration
+    // in double are mostly such runs of one kind. Each lane rounds as the single At does. False, with nothing
+    // written, where either spring has another form.
+    static bool AtTwo(const FoldedSecant& first, const FoldedSecant& second, double y0, double y1, double& m0,
+                      double& m1)
+    {
+        if (first.form_ != Form::FourthRoot || second.form_ != Form::FourthRoot)
+            return false;
+        auto lanes = [&](double FoldedSecant::*term) { return _mm_set_pd(second.*term, first.*term); };
+        // max(floor, y) and min(q, k) take the first operand only where it is the larger or the smaller, as
+        // std::max(y, floor) and std::min(k, q) do.
+        const __m128d z = _mm_max_pd(lanes(&FoldedSecant::floor_), _mm_set_pd(y1, y0));
+        const __m128d beyond = _mm_cmpge_pd(z, lanes(&FoldedSecant::limit_));
+        const __m128d below = _mm_mul_pd(lanes(&FoldedSecant::a_), _mm_sqrt_pd(_mm_sqrt_pd(z)));
+        const __m128d numerator =
+            _mm_or_pd(_mm_and_pd(beyond, lanes(&FoldedSecant::b_)), _mm_andnot_pd(beyond, below));
+        const __m128d modulus = _mm_min_pd(_mm_div_pd(numerator, z), lanes(&FoldedSecant::k_));
+        m0 = _mm_cvtsd_f64(modulus);
+        m1 = _mm_cvtsd_f64(_mm_unpackhi_pd(modulus, modulus));
+        return true;
     }
 
 private:

@@ -133,6 +133,7 @@ PileModel::PileModel(const AnalysisData& data, Real length)
 {
     nodes_.resize(static_cast<std::size_t>(n_) + 1);
     secants_.reserve(nodes_.size());
+    startModuli_.reserve(nodes_.size());
     // Rounding of the node depths must not move a node off the boundary it stands on.
     const Real tolerance = 1e-6L * h_ * data.verticalPerLength;
     const Real hv = h_ * data.verticalPerLength;
@@ -236,15 +237,16 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         node.hasSoil = node.HasSoil();
         node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
         node.pmOverYm = node.pm / node.ym;
-        node.startModulus = node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0;
+        startModuli_.push_back(node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0);
         // A spring of two curves, or of one curve for each direction, takes the general secant.
         secants_.push_back(node.hasSoil && (node.onDiscontinuity || node.asymmetric)
                                ? FoldedSecant()
                                : (node.hasSoil ? node.curve : PyCurve()).Folded(node.pm, node.ym,
                                                                                node.floorOverYm * node.ym));
     }
+    equationStiffnesses_.reserve(nodes_.size());
     for (int i = 0; i <= n_; ++i)
-        nodes_[static_cast<std::size_t>(i)].equationEi = EquationStiffness(data, i);
+        equationStiffnesses_.push_back(EquationStiffness(data, i));
 }
 
 Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
@@ -591,13 +593,13 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     // of the arithmetic's round-off as RoundOffChange is of the extended real's.
     constexpr T roundOffChange = static_cast<T>(
         RoundOffChange / std::numeric_limits<Real>::epsilon() * static_cast<Real>(std::numeric_limits<T>::epsilon()));
+    const std::vector<Real>& startModuli = pile.startModuli();
     if (course.iteration == 0) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const PileNode& node = nodes[i];
-            s.es[i] = static_cast<T>(node.startModulus);
-            ei_[i] = node.equationEi;
-            bending_[i] = {};
-        }
+        std::copy(startModuli.begin(), startModuli.end(), s.es.begin());
+        std::copy(pile.equationStiffnesses().begin(), pile.equationStiffnesses().end(), ei_.begin());
+        // Only a node whose stiffness follows a curve has a bending state.
+        if (anyCurve)
+            std::fill(bending_.begin(), bending_.begin() + static_cast<std::ptrdiff_t>(count), BendingState{});
         tipStiffness = TipSecant(data, 0);
         std::fill(s.yPrevious.begin(), s.yPrevious.end(), T(0));
     }
@@ -647,8 +649,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             // changes are far above that, so that double's round-off moves the tests on the changes, and so the
             // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
             if (iteration == 1) {
-                for (std::size_t i = 0; i < count; ++i)
-                    extended_.es[i] = nodes[i].startModulus;
+                std::copy(startModuli.begin(), startModuli.end(), extended_.es.begin());
                 Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
                 if (!extended_.system.Solve(PivotLimit, keepDiagonal) || !AllFinite(precise, count + 4))
@@ -742,16 +743,28 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             T current = s.y[i + 2] - s.ys[i];
             s.yEvaluated[i] = relaxed ? T(0.5L) * (current + s.yEvaluated[i])
                                       : current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
-            // The moduli are worked out in double, several times faster than in the extended real and far more
-            // precise than the iteration converges, except where the bending stiffness follows a moment-curvature
-            // curve: that iteration is no contraction, since which branch of the curve a node takes can turn on the
-            // last bits of its curvature, and the way to the solution with it.
-            if (anyCurve) {
+        }
+        // The moduli are worked out in double, several times faster than in the extended real and far more precise
+        // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
+        // iteration is no contraction, since which branch of the curve a node takes can turn on the last bits of its
+        // curvature, and the way to the solution with it.
+        if (anyCurve) {
+            for (std::size_t i = 0; i < count; ++i)
                 if (nodes[i].hasSoil)
                     s.es[i] = static_cast<T>(nodes[i].Modulus(static_cast<Real>(s.yEvaluated[i])));
-            } else {
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
                 const double y = static_cast<double>(s.yEvaluated[i]);
                 double modulus = 0;
+                if (i + 1 < count) {
+                    double next = 0;
+                    if (FoldedSecant::AtTwo(secants[i], secants[i + 1], std::fabs(y),
+                                            std::fabs(static_cast<double>(s.yEvaluated[i + 1])), modulus, next)) {
+                        s.es[i] = static_cast<T>(modulus);
+                        s.es[++i] = static_cast<T>(next);
+                        continue;
+                    }
+                }
                 if (!secants[i].At(std::fabs(y), modulus))
                     modulus = nodes[i].Modulus(y);
                 s.es[i] = static_cast<T>(modulus);

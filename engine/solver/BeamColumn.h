@@ -23,11 +23,6 @@ namespace kalno::engine {
 struct PileNode {
     Real x = 0;
     Real ei = 0;
-    // The stiffness of the node's difference equation, R in M = R (y(i-1) − 2 y(i) + y(i+1))/h²: where an elastic
-    // section meets another within a step of the node, the one whose flexibility is that of the pile under the
-    // node's hat of differences, 1/R = ∫ hat/EI dx / ∫ hat dx, so that the jump costs no more than the
-    // second-order error of the differences elsewhere; else `ei`.
-    Real equationEi = 0;
     Real width = 0;
     int section = 0; // index of the pile section at the node
     // A node of a tapered elastic-plastic section follows its section's curve Mr(φ) scaled to its own stiffness
@@ -54,8 +49,6 @@ struct PileNode {
     Real otherShare = 0.5L;
     PyCurve curveNegative;
     PyCurve curveAboveNegative;
-    // The modulus with which every load case's iteration starts, the same for all of them.
-    Real startModulus = 0;
 
     bool HasSoil() const { return curve.HasSoil() || (onDiscontinuity && curveAbove.HasSoil()); }
     // pm p(y/ym)/y, the secant modulus of the node's spring at deflection y relative to the soil, in the
@@ -86,6 +79,15 @@ public:
     // Per node, its modulus folded for the iteration in double: together in an array of their own, since the
     // iteration reads them at every node in every step.
     const std::vector<FoldedSecant>& secants() const { return secants_; }
+    // Per node, the modulus with which every load case's iteration starts, the same for all of them.
+    const std::vector<Real>& startModuli() const { return startModuli_; }
+    // Per node, the stiffness of its difference equation, R in M = R (y(i-1) − 2 y(i) + y(i+1))/h²: where an
+    // elastic section meets another within a step of the node, the one whose flexibility is that of the pile under
+    // the node's hat of differences, 1/R = ∫ hat/EI dx / ∫ hat dx, so that the jump costs no more than the
+    // second-order error of the differences elsewhere; else the node's `ei`.
+    // Both are arrays of their own, since every case starts from them: read from the nodes, whose curves make
+    // each several cache lines long, they would cost a miss per node.
+    const std::vector<Real>& equationStiffnesses() const { return equationStiffnesses_; }
     const AnalysisData& data() const { return *data_; }
 
     // Stiffness and width of the pile at depth x.
@@ -102,6 +104,8 @@ private:
     Real h_;
     std::vector<PileNode> nodes_;
     std::vector<FoldedSecant> secants_;
+    std::vector<Real> startModuli_;
+    std::vector<Real> equationStiffnesses_;
 };
 
 // Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing

@@ -738,3 +738,37 @@ TEST(PyCurves, FoldedModulusIsTheSecantOfTheCurve)
         EXPECT_FALSE(c.curve.Folded(pm, 0, floor).At(1e-3, modulus)) << "ym of zero";
     }
 }
+
+// Two stiff-clay springs at once, each lane against pm/ym p(r)/r of its own curve and multipliers at its own
+// deflection: one spring under its initial line, the other not, their deflections apart so that one lane can lie
+// below the floor or beyond 16 y50 while the other does not. A pair with a spring of another form is refused.
+TEST(PyCurves, TwoStiffClaySpringsAtOnceAreEachTheirSecant)
+{
+    const PyCurve lined = PyCurve::StiffClay(900e3L, 0.003L, false, 1, 2e8L);
+    const PyCurve plain = PyCurve::StiffClay(400e3L, 0.008L, false, 1);
+    const Real pm[] = {0.7L, 1.2L}, ym[] = {1.3L, 0.8L}, floor[] = {1e-14L * 0.6L, 1e-14L * 0.9L};
+    const FoldedSecant springs[] = {lined.Folded(pm[0], ym[0], floor[0]), plain.Folded(pm[1], ym[1], floor[1])};
+    const PyCurve* curves[] = {&lined, &plain};
+    auto secant = [&](int k, Real y) {
+        const Real r = std::max(y, floor[k]) / ym[k];
+        return pm[k] / ym[k] * curves[k]->P(r) / r;
+    };
+    for (Real y = 1e-17L; y < 2; y *= 1.07L) {
+        SCOPED_TRACE(static_cast<double>(y));
+        for (int first : {0, 1}) {
+            const int second = 1 - first;
+            const Real ys[] = {y, 37 * y};
+            double m0 = 0, m1 = 0;
+            ASSERT_TRUE(FoldedSecant::AtTwo(springs[first], springs[second], static_cast<double>(ys[0]),
+                                            static_cast<double>(ys[1]), m0, m1));
+            EXPECT_NEAR(m0, secant(first, ys[0]), 1e-13L * secant(first, ys[0]));
+            EXPECT_NEAR(m1, secant(second, ys[1]), 1e-13L * secant(second, ys[1]));
+        }
+    }
+    const FoldedSecant sand = PyCurve::ApiSand(400e3L, 0.9L, 3e7L).Folded(pm[0], ym[0], floor[0]);
+    double m0 = -1, m1 = -1;
+    EXPECT_FALSE(FoldedSecant::AtTwo(springs[0], sand, 1e-3, 1e-3, m0, m1));
+    EXPECT_FALSE(FoldedSecant::AtTwo(sand, springs[1], 1e-3, 1e-3, m0, m1));
+    EXPECT_EQ(m0, -1);
+    EXPECT_EQ(m1, -1);
+}
