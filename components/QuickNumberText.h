@@ -81,6 +81,10 @@ struct QuickDigits {
 // The text of the `precision` (1 to 16) digits of `whole`, then '0' in every byte beyond them.
 [[gnu::always_inline]] inline DigitWord DigitsText(std::uint64_t whole, int precision)
 {
+    // From nine to twelve digits, those of whole * 10^(16 - precision), whose last digits are the zeros beyond
+    // them: a multiplication in place of the shifts of both halves of the word.
+    if (precision > 8 && precision <= 12)
+        return SixteenDigits(whole * PowersOfTen[static_cast<std::size_t>(16 - precision)], 16);
     const DigitWord sixteen = SixteenDigits(whole, precision);
     return precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
 }
