@@ -2,6 +2,8 @@
 
 #include "engine/common/OutputText.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kalno::engine {
@@ -10,6 +12,37 @@ namespace {
 
 // About the length of a node line of the plot file: 15 numbers of up to 12 digits.
 constexpr std::size_t NodeLineBytes = 15 * 17;
+
+// The quotients of the values of a column of the node lines by its unit (positive). A division of extended reals
+// costs as much as writing the number, and is skipped where its quotient is known: zero, as most piles' loads,
+// soil movements and tip shears are, is its own quotient, and a value with the bits of the one before it (a
+// section's stiffness) has the same quotient.
+class ColumnQuotients {
+public:
+    explicit ColumnQuotients(Real unit) : unit_(unit) {}
+
+    Real Of(const Real& value)
+    {
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, &value, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+        if (significand == 0 && (signAndExponent & 0x7fff) == 0)
+            return value;
+        if (significand != significand_ || signAndExponent != signAndExponent_) {
+            significand_ = significand;
+            signAndExponent_ = signAndExponent;
+            quotient_ = value / unit_;
+        }
+        return quotient_;
+    }
+
+private:
+    Real unit_;
+    Real quotient_ = 0;
+    std::uint64_t significand_ = 0;
+    std::uint16_t signAndExponent_ = 0; // with a zero significand: zero, which is never kept
+};
 
 } // namespace
 
@@ -40,6 +73,8 @@ void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome
     if (!r.ok())
         return;
     const bool made = nodes && nodes->MadeFor(r.x);
+    ColumnQuotients ei(u.stiffnessEI), load(u.lineLoad), movement(u.length), tipShear(u.force);
+    const Real modulusUnit = u.lineLoad / u.length;
     std::string depth, index;
     // Grown only: the numbers of a thread's cases go to the same storage one after the other.
     if (kept && kept->size() < r.x.size() * KeptNodeWords)
@@ -52,9 +87,9 @@ void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome
         // The order of the words is that of NodeWord.
         part.Words(made ? nodes->Depth(i) : depth,
                    {r.DeflectionAt(i) / u.length, r.MomentAt(i) / u.moment, r.ShearAt(i) / u.force,
-                    r.reaction[i] / u.lineLoad, r.ei[i] / u.stiffnessEI, r.SlopeAt(i),
-                    r.modulus[i] / (u.lineLoad / u.length), r.load[i] / u.lineLoad, r.movement[i] / u.length,
-                    r.curvature[i] * u.length, r.pm[i], r.ym[i], r.tipShear[i] / u.force},
+                    r.reaction[i] / u.lineLoad, ei.Of(r.ei[i]), r.SlopeAt(i), r.modulus[i] / modulusUnit,
+                    load.Of(r.load[i]), movement.Of(r.movement[i]), r.curvature[i] * u.length, r.pm[i], r.ym[i],
+                    tipShear.Of(r.tipShear[i])},
                    made ? nodes->Index(i) : index,
                    kept ? std::span(*kept).subspan(i * KeptNodeWords, KeptNodeWords) : std::span<OutputText::WordNumber>());
     }

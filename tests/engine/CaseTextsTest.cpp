@@ -10,9 +10,11 @@ using namespace kalno::engine;
 
 namespace {
 
-// The report's rows of a case made from the numbers its plot lines kept have each number in its own column, at
-// five digits rounded from the real itself, as the rows made from the results alone: the SI results below divide
-// into the reals of their texts exactly, and several of them lie on, or next to, a half at five digits.
+// The plot lines of a case have each node's numbers in their units, in columns whose values repeat, change within
+// one power of two or are zero of either sign; the report's rows made from the numbers the lines kept have each
+// number in its own column, at five digits rounded from the real itself, as the rows made from the results alone.
+// The SI results below divide into the reals of their texts exactly, and several lie on, or next to, a half at
+// five digits.
 TEST(CaseTexts, ReportRowsFromThePlotLinesNumbersStandInTheirColumns)
 {
     AnalysisData data;
@@ -36,14 +38,18 @@ TEST(CaseTexts, ReportRowsFromThePlotLinesNumbersStandInTheirColumns)
     r.slope = {0, -0.25L, 0};
     r.moment = {0, 2000, 0};
     r.shear = {0, -1e-298L, 0};
+    r.load = {0, 5000, 6000};
+    r.movement = {-0.0L, 0.25L, 0};
+    r.tipShear = {0, 0, -1500};
 
     std::vector<OutputText::WordNumber> kept;
     OutputText lines;
     PlotCaseLines(lines, data, outcome, 0, nullptr, &kept);
-    EXPECT_NE(lines.str().find("\r\n0 1.23455 67890500 12345.5 1.03125 886708848229 1.23455 99999.6 0 0 0 0 0 0 0\r\n"
-                               "0.5 0.000123455 2 0 -0.002 886708848229 -0.25 3 0 0 0 0 0 0 1\r\n"),
-              std::string::npos)
-        << lines.str();
+    EXPECT_EQ(lines.str(), "1 1\r\n"
+                           "0 1.23455 67890500 12345.5 1.03125 886708848229 1.23455 99999.6 0 0 0 0 0 0 0\r\n"
+                           "0.5 0.000123455 2 0 -0.002 886708848229 -0.25 3 5 0.25 0 0 0 0 1\r\n"
+                           "1 0 0 0 0 886708848229 0 0 6 0 0 0 0 -1.5 2\r\n"
+                           "0\r\n");
 
     const std::string rows = "            0       1.2345       1.2346      6.789E7        12346       1.0312          1E5"
                              "    8.8671E11\r\n"
