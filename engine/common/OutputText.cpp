@@ -344,10 +344,10 @@ OutputText& OutputText::Fields(std::string_view before, std::initializer_list<Re
     // The report's tables, at five digits, keep the last number of each column.
     if (precision == 5) {
         const auto write = [this, width](char* at, const Real& value, std::size_t column) {
-            if (column < RememberedColumns)
-                if (const quick_number_text::QuickDigits* q = RememberedDigits<5>(value, recent_[column]))
-                    return WriteQuickField<5>(at, width, *q);
-            return WriteFieldWith(at, width, [&](char* number) { return WriteNumberAt<5>(number, value, 5); });
+            return WriteFieldWith(at, width, [&](char* number) {
+                return column < RememberedColumns ? WriteRememberedNumber<5>(number, value, recent_[column])
+                                                  : WriteNumberAt<5>(number, value, 5);
+            });
         };
         GatherLine(text_, before, values, FieldRoom, {}, write);
         return *this;
