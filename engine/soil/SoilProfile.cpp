@@ -117,6 +117,11 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthS
     }
     for (std::size_t i = 0; i < layers_.size(); ++i)
         terms_[i].corrected = ComputeCorrectionApplies(static_cast<int>(i));
+    for (LayerTerms& terms : terms_) {
+        const int rockTop = terms.rockTop;
+        terms.belowCorrectedRockTop =
+            PyLawFlagsOf(layers_[static_cast<std::size_t>(rockTop)].model).inRockMass && CorrectionApplies(rockTop);
+    }
     // From the top down: the resistance above a layer takes the equivalent depths of the corrected layers above,
     // and each layer's own resistance is the same for every layer below it.
     equivalentTop_.reserve(layers_.size());
@@ -281,17 +286,27 @@ SandCoefficients ComputeSandCoefficients(Real frictionAngleDeg, Real slopeToward
 SandCoefficients SoilProfile::SandCoefficientsFor(Real frictionAngleDeg, Real slopeTowardsLoad)
 {
     // The integration of the equivalent depth and the curves of every node of a layer ask again and again for the
-    // coefficients of the same angle: the last ones are kept, one set per thread.
-    struct Last {
+    // coefficients of the same angle: the last few are kept, one set per thread. One would not do: the equivalent
+    // depths of the layers of a profile ask for the angle of each in turn, a clay's zero among them, and every
+    // profile made would work them all out again.
+    struct Kept {
         bool valid = false;
         Real angle = 0;
         Real slope = 0;
         SandCoefficients coefficients;
     };
-    thread_local Last last;
-    if (!last.valid || last.angle != frictionAngleDeg || last.slope != slopeTowardsLoad)
-        last = {true, frictionAngleDeg, slopeTowardsLoad, ComputeSandCoefficients(frictionAngleDeg, slopeTowardsLoad)};
-    return last.coefficients;
+    constexpr std::size_t KeptSets = 4;
+    thread_local std::array<Kept, KeptSets> kept;
+    thread_local std::size_t newest = 0;
+    for (std::size_t k = 0; k < KeptSets; ++k) {
+        const Kept& set = kept[(newest + KeptSets - k) % KeptSets];
+        if (set.valid && set.angle == frictionAngleDeg && set.slope == slopeTowardsLoad)
+            return set.coefficients;
+    }
+    newest = (newest + 1) % KeptSets;
+    kept[newest] = {true, frictionAngleDeg, slopeTowardsLoad,
+                    ComputeSandCoefficients(frictionAngleDeg, slopeTowardsLoad)};
+    return kept[newest].coefficients;
 }
 
 namespace {
@@ -535,7 +550,7 @@ CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
     const int rockTop = terms_[static_cast<std::size_t>(layer)].rockTop;
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
-    if (PyLawFlagsOf(layers_[static_cast<std::size_t>(rockTop)].model).inRockMass && CorrectionApplies(rockTop))
+    if (terms_[static_cast<std::size_t>(layer)].belowCorrectedRockTop)
         at.rockDepth += EquivalentTopDepth(rockTop);
     if (CorrectionApplies(layer)) {
         // Below the equivalent top the curve is that of the layer's soil at the equivalent depth, with the

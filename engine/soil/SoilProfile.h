@@ -115,6 +115,9 @@ private:
         bool kIsTheLaw = false;
         int rockTop = 0;      // the uppermost layer of the rock mass that holds the layer (itself if none)
         bool corrected = false;
+        // Whether its rock mass's top is corrected, so that its depths in the rock start at that top's equivalent
+        // depth: every curve and integration point asks.
+        bool belowCorrectedRockTop = false;
     };
     SoilProperties PropertiesAt(int layer, Real x) const;
     // Depth and overburden at which the criterion of layer i is evaluated for depth x.
