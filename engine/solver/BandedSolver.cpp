@@ -101,32 +101,32 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     Scalar** const rows = rows_.data();
     Span* const spans = spans_.data();
     Scalar* const rhs = rhs_.data();
-    for (std::size_t r = 0; r < n_; ++r)
-        rows[r] = &a_[r * Ring];
-    // Two running maxima, of the even and the odd rows, so that each compare waits for half as many before it:
-    // the larger of the two is the largest of all (a NaN is never the larger).
-    Scalar largestEven = 0, largestOdd = 0;
-    std::size_t d = 0;
-    for (; d + 1 < n_; d += 2) {
-        largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
-        largestOdd = std::max(largestOdd, std::fabs(rows[d + 1][(d + 1) & Mask]));
-    }
-    if (d < n_)
-        largestEven = std::max(largestEven, std::fabs(rows[d][d & Mask]));
-    const Scalar largestDiagonal = std::max(largestEven, largestOdd);
-    Scalar threshold = relativePivot * largestDiagonal;
-    if (largestDiagonal == 0)
-        return false;
-
-    // The last column that may hold a non-zero in each row: most rows of the band are shorter than the band,
-    // and elimination only ever lengthens a row to the length of the pivot row.
-    for (std::size_t r = 0; r < n_; ++r) {
-        const Scalar* rr = rows[r];
+    // One pass over the rows sets their places, the largest diagonal entry and the last column that may hold a
+    // non-zero in each row: most rows of the band are shorter than the band, and elimination only ever lengthens
+    // a row to the length of the pivot row. The largest diagonal entry is two running maxima, of the even and the
+    // odd rows, so that each compare waits for half as many before it: the larger of the two is the largest of all
+    // (a NaN is never the larger).
+    auto prepare = [&](std::size_t r) __attribute__((always_inline)) {
+        Scalar* rr = &a_[r * Ring];
+        rows[r] = rr;
         std::size_t last = std::min(n_ - 1, spans[r].last);
         while (last > r && IsZero(rr[last & Mask]))
             --last;
         spans[r].last = last;
+        return std::fabs(rr[r & Mask]);
+    };
+    Scalar largestEven = 0, largestOdd = 0;
+    std::size_t d = 0;
+    for (; d + 1 < n_; d += 2) {
+        largestEven = std::max(largestEven, prepare(d));
+        largestOdd = std::max(largestOdd, prepare(d + 1));
     }
+    if (d < n_)
+        largestEven = std::max(largestEven, prepare(d));
+    const Scalar largestDiagonal = std::max(largestEven, largestOdd);
+    Scalar threshold = relativePivot * largestDiagonal;
+    if (largestDiagonal == 0)
+        return false;
     bool negative = false;
     runBegin_ = runEnd_ = 0;
     bool runTried = false;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace kalno::engine {
 
@@ -298,7 +299,7 @@ Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
 
 template <class T>
 BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
-    : system(static_cast<std::size_t>(maxIncrements) + 5)
+    : NodeRows<T>(static_cast<std::size_t>(maxIncrements) + 1), system(static_cast<std::size_t>(maxIncrements) + 5)
 {
     const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     es.resize(nodes);
@@ -306,11 +307,10 @@ BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
     y.resize(nodes + 4);
     yPrevious.resize(nodes + 4);
     yEvaluated.resize(nodes);
-    nodeRows.resize(nodes);
-    loadTerms.resize(nodes);
 }
 
-BeamColumnSolver::BeamColumnSolver(int maxIncrements) : extended_(maxIncrements), fast_(maxIncrements)
+BeamColumnSolver::BeamColumnSolver(int maxIncrements)
+    : extended_(maxIncrements), fast_(maxIncrements), unloadedRows_(static_cast<std::size_t>(maxIncrements) + 1)
 {
     const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     ei_.resize(nodes);
@@ -374,20 +374,19 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
     // spring added last to the diagonal as the whole sum would add it.
     // The kept terms off the diagonal are as the system stores them, and go into the rows as they are.
-    // The extended rows, and their split, stand where the stiffness, the thrust, the step and the loads are the
-    // bits they were last worked out from: the cases of a run mostly share them.
-    if constexpr (std::is_same_v<T, Real>) {
-        const std::size_t count = static_cast<std::size_t>(n) + 1;
-        if (stiffnessChanged && rowsFrom_.count == count && rowsFrom_.q == q && rowsFrom_.h == h &&
-            SameBits(rowsFrom_.ei, ei_, count) && SameBits(rowsFrom_.w, w_, count))
-            stiffnessChanged = false;
-        else if (stiffnessChanged) {
-            rowsFrom_.count = count;
-            rowsFrom_.q = q;
-            rowsFrom_.h = h;
-            rowsFrom_.ei.assign(ei_.begin(), ei_.begin() + static_cast<std::ptrdiff_t>(count));
-            rowsFrom_.w.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
-        }
+    // The rows, and the split of the extended ones, stand where the stiffness, the thrust, the step and the loads
+    // are the bits they were last worked out from.
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    RowsFrom& from = s.rowsFrom;
+    if (stiffnessChanged && from.count == count && from.q == q && from.h == h && SameBits(from.ei, ei_, count) &&
+        SameBits(from.w, w_, count))
+        stiffnessChanged = false;
+    else if (stiffnessChanged) {
+        from.count = count;
+        from.q = q;
+        from.h = h;
+        from.ei.assign(ei_.begin(), ei_.begin() + static_cast<std::ptrdiff_t>(count));
+        from.w.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
     }
     if (stiffnessChanged) {
         for (int i = 0; i <= n; ++i) {
@@ -990,7 +989,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         unloaded.axial = 0;
         for (std::size_t k = 0; k < count; ++k)
             fast_.es[k] = static_cast<double>(es[k]);
+        NodeRows<double>& loadedRows = fast_;
+        std::swap(loadedRows, unloadedRows_);
         Assemble(fast_, pile, unloaded, tipStiffness, true);
+        std::swap(loadedRows, unloadedRows_);
         if (fast_.system.Solve(PivotLimit, KeptDiagonal) && fast_.system.NegativeDeterminant() != negative)
             result.failure = CaseFailure::BeyondBuckling;
     }

@@ -175,13 +175,26 @@ private:
     // What an iteration in the arithmetic T works on: the system, the soil moduli and movements, the deflections
     // y(-2) .. y(n+2) of this and the last iteration, those the moduli are taken at, and the kept terms of the
     // node rows.
+    // What a set of node rows was last worked out from.
+    struct RowsFrom {
+        std::size_t count = 0;
+        Real q = 0, h = 0;
+        std::vector<Real> ei, w;
+    };
+    // The kept terms of the node rows, worked out again only where the stiffness, the thrust, the step or the
+    // loads differ in their bits from those they were last worked out from: the cases of a run mostly share them.
     template <class T>
-    struct IterationState {
+    struct NodeRows {
+        explicit NodeRows(std::size_t nodes) : nodeRows(nodes), loadTerms(nodes) {}
+        std::vector<std::array<T, 5>> nodeRows; // per node, its equation's terms without the spring
+        std::vector<T> loadTerms;               // per node, the distributed load's term, w h^4
+        RowsFrom rowsFrom;
+    };
+    template <class T>
+    struct IterationState : NodeRows<T> {
         explicit IterationState(int maxIncrements);
         BandedSolver<4, 4, T> system;
         std::vector<T> es, ys, y, yPrevious, yEvaluated;
-        std::vector<std::array<T, 5>> nodeRows; // per node, its equation's terms without the spring
-        std::vector<T> loadTerms;               // per node, the distributed load's term, w h^4
     };
     // Where an iteration stands between two of its steps, besides its arrays: the steps done, the last changes
     // of the deflections and what the convergence test and the extrapolation keep of them.
@@ -230,13 +243,6 @@ private:
     // Per node, how many nodes from it on repeat the five terms of the node before them, which are symmetric
     // (the first as the last, the second as the fourth): 0 where the node does not.
     std::vector<std::uint32_t> repeated_;
-    // What the extended node rows were last worked out from.
-    struct RowsFrom {
-        std::size_t count = 0;
-        Real q = 0, h = 0;
-        std::vector<Real> ei, w;
-    };
-    RowsFrom rowsFrom_;
 
     // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
     // rows over columns n .. n + 4.
@@ -249,6 +255,9 @@ private:
 
     IterationState<Real> extended_;
     IterationState<double> fast_;
+    // The rows of the check against buckling, without the thrust, kept apart from those of the iteration in double
+    // so that neither set displaces the other from one case to the next.
+    NodeRows<double> unloadedRows_;
     std::vector<Real> ei_, w_;
     std::vector<BendingState> bending_;
     std::vector<const MomentCurvatureCurve*> nodeCurves_; // per node, null for an elastic section
