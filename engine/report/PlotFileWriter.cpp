@@ -70,8 +70,12 @@ void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome
     const CaseResult& r = outcome.result;
     part.Reserve(r.x.size() * NodeLineBytes);
     part.Line(std::to_string(c + 1) + (r.ok() ? " 1" : " 0"));
-    if (!r.ok())
+    if (!r.ok()) {
+        // Nothing of a case before may stand for this one's numbers.
+        if (kept)
+            kept->clear();
         return;
+    }
     const bool made = nodes && nodes->MadeFor(r.x);
     ColumnQuotients ei(u.stiffnessEI), load(u.lineLoad), movement(u.length), tipShear(u.force);
     const Real modulusUnit = u.lineLoad / u.length;

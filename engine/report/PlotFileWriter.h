@@ -24,7 +24,7 @@ enum NodeWord : std::size_t { Deflection, Moment, Shear, Reaction, Stiffness, Sl
 // The lines of load case c in block 3: its number and response flag, its nodes, its rows of head deflection
 // against length. The depth and index words of `nodes` (NodeTexts::Kind::PlotWords) serve where they are those of
 // the case's nodes. The first KeptNodeWords numbers of each node's line go to the start of `kept`, where there is
-// one, node after node.
+// one, node after node; a case without a solution leaves it empty.
 void PlotCaseLines(OutputText& part, const AnalysisData& data, const CaseOutcome& outcome, std::size_t c,
                    const NodeTexts* nodes = nullptr, std::vector<OutputText::WordNumber>* kept = nullptr);
 
