@@ -55,6 +55,83 @@ constexpr int IntegrationPanels = 40;
 // How far, relative to the size of its terms, a sum in double must lie from the value it is compared with for its
 // side to be that of the same sum in the extended real: some hundred thousand times double's round-off.
 constexpr double DoubleDecisionMargin = 1e-11;
+// The same for a sum in the extended real against the exact sum of its terms: some two thousand times the
+// extended real's round-off, ten times the most that the round-off of a column's terms and of the depths of its
+// points can add up to.
+constexpr Real ExtendedDecisionMargin = 1e-16L;
+
+// How far the sum of a column's resistance to depth h in an arithmetic may lie from the same sum in another, for
+// an arithmetic's `relative` margin: beyond the round-off of the terms, whose sum of magnitudes is `magnitude`,
+// and of the depths of the points, `spread` times as far from zero as from the ground.
+template <class T>
+T DecisionMargin(T relative, T ground, T h, T magnitude, T target)
+{
+    const T step = h / IntegrationPanels;
+    const T spread = 1 + (std::fabs(ground) + h) / h;
+    return relative * spread * (4 * step / 3 * magnitude + std::fabs(target));
+}
+
+// Depths about the one at which `column`, a resistance that grows with the depth, reaches `target`: the highest at
+// which the extended real's sum surely lies below the target by more than its round-off and the lowest at which
+// it surely lies above, each left as it is where the sums do not show it. Regula falsi in double, with the
+// Illinois rule, comes near the depth from the bracket [0, high] in a few steps, and one step of Newton's in the
+// extended real, with the slope of the last two, nearer still.
+template <class Column>
+void BracketEquivalentDepth(const Column& column, Real ground, Real high, Real target, Real& surelyShallower,
+                            Real& surelyDeeper)
+{
+    if (!(target > 0))
+        return;
+    const double goal = static_cast<double>(target);
+    auto excess = [&](double h) {
+        double magnitude = 0;
+        return column(h, magnitude) - goal;
+    };
+    double lo = 0, hi = static_cast<double>(high), excessLo = -goal, excessHi = excess(hi);
+    if (!(excessHi > 0))
+        return;
+    double x = hi, excessX = excessHi, before = lo, excessBefore = excessLo;
+    int side = 0;
+    for (int i = 0; i < 20 && std::fabs(excessX) > 1e-13 * goal; ++i) {
+        const double next = (lo * excessHi - hi * excessLo) / (excessHi - excessLo);
+        if (!(next > lo && next < hi))
+            break;
+        before = x;
+        excessBefore = excessX;
+        x = next;
+        excessX = excess(x);
+        if (excessX > 0) {
+            hi = x;
+            excessHi = excessX;
+            if (side == 1)
+                excessLo /= 2;
+            side = 1;
+        } else {
+            lo = x;
+            excessLo = excessX;
+            if (side == -1)
+                excessHi /= 2;
+            side = -1;
+        }
+    }
+    const double slope = (excessX - excessBefore) / (x - before);
+    if (!(slope > 0) || !std::isfinite(slope))
+        return;
+    Real magnitude = 0;
+    const Real estimate = x;
+    const Real root = estimate - (column(estimate, magnitude) - target) / Real(slope);
+    const Real reach = 4 * DecisionMargin(ExtendedDecisionMargin, ground, root, magnitude, target) / Real(slope);
+    // Whether the sum at depth h lies beyond the target, on the side of `sign`, by more than its margin.
+    auto beyond = [&](Real h, int sign) {
+        Real sumOfMagnitudes = 0;
+        const Real off = column(h, sumOfMagnitudes) - target;
+        return sign * off > DecisionMargin(ExtendedDecisionMargin, ground, h, sumOfMagnitudes, target);
+    };
+    if (root - reach > 0 && beyond(root - reach, -1))
+        surelyShallower = root - reach;
+    if (std::isfinite(root + reach) && beyond(root + reach, 1))
+        surelyDeeper = root + reach;
+}
 
 // Simpson's rule with an even number of panels: the integrands are smooth within a layer except where the
 // clay resistance reaches its 9cb cap, where the error stays second order.
@@ -473,8 +550,14 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
     bool inDouble = soil.unitWeight >= 0 && soil.cohesion >= 0 && soil.jFactor >= 0 && soil.rqd >= 0 &&
                     soil.rqd <= 100 && soil.uniaxialStrength >= 0 && sand.c1 >= 0 && sand.c2 >= 0 && sand.c3 >= 0 &&
                     !sand.wedgeImpossible;
-    for (const PileWidthSpan& span : pile_)
+    // The resistance of each law that corrects for layering grows with the depth and the width where its
+    // properties have their physical signs, as `inDouble` asks: along spans that do not narrow downwards, the
+    // column's resistance to a depth then grows with that depth.
+    bool widening = true;
+    for (const PileWidthSpan& span : pile_) {
         inDouble = inDouble && span.widthTop > 0 && span.widthBottom > 0;
+        widening = widening && span.widthTop <= span.widthBottom;
+    }
     return std::visit(
         [&](const auto& law) {
             using Law = std::decay_t<decltype(law)>;
@@ -508,12 +591,9 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
                     if (inDouble && undecidedInDouble < 2) {
                         double magnitude = 0;
                         const double estimate = fictitious(static_cast<double>(h), magnitude);
-                        const double step = static_cast<double>(h) / IntegrationPanels;
-                        const double spread = 1 + (std::fabs(static_cast<double>(ground)) + static_cast<double>(h)) /
-                                                      static_cast<double>(h);
                         const double target = static_cast<double>(resistanceAbove);
-                        const double margin =
-                            DoubleDecisionMargin * spread * (4 * step / 3 * magnitude + std::fabs(target));
+                        const double margin = DecisionMargin(DoubleDecisionMargin, static_cast<double>(ground),
+                                                             static_cast<double>(h), magnitude, target);
                         if (std::isfinite(margin) && (estimate < target - margin || estimate > target + margin)) {
                             undecidedInDouble = 0;
                             return estimate < target;
@@ -528,10 +608,19 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
             int guard = 0;
             while (shallower(high) && guard++ < 60)
                 high *= 2;
+            // Where the resistance grows with the depth, a depth at which the extended real's column surely
+            // resists less than the layers above answers for every depth above it, and one at which it surely
+            // resists more for every depth below: two such depths close about the equivalent depth answer all
+            // but the last few steps of the bisection, whose answers are the same as those it would work out.
+            Real surelyShallower = -1, surelyDeeper = std::numeric_limits<Real>::infinity();
+            if constexpr (Law::correctsForLayering) {
+                if (inDouble && widening && std::isfinite(high))
+                    BracketEquivalentDepth(fictitious, ground, high, resistanceAbove, surelyShallower, surelyDeeper);
+            }
             Real low = 0;
             for (int i = 0; i < 60; ++i) {
                 Real mid = 0.5L * (low + high);
-                if (shallower(mid))
+                if (mid <= surelyShallower || (mid < surelyDeeper && shallower(mid)))
                     low = mid;
                 else
                     high = mid;

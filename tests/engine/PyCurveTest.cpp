@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -569,6 +570,95 @@ TEST(PyCurves, LayeringCorrectionTakesThePileWidthAtEachDepth)
     in.layers.push_back(Layer(1, 2, 10, Clay(8, 20), Clay(8, 20)));
     AnalysisData data = BuildAnalysis(in);
     EXPECT_NEAR(data.soil.CurveAt(3, 0.6L).Ultimate() / 1000, 87.406L, 0.01L);
+}
+
+// Where every resistance is a polynomial of the depth of at most the second degree along each stretch of the
+// pile, Simpson's rule integrates it exactly, and the equivalent depth is the root of the integrals in closed form:
+// on uniform, stepped and tapered piles, widening downwards or narrowing, with the ground at the head or below it.
+TEST(PyCurves, EquivalentDepthIsTheRootOfTheIntegratedResistances)
+{
+    const Real gammaSand = 10000, phi = 35, gammaClay = 8000, c = 20000, j = 0.5L, qu = 2e6L, rqd = 50;
+    const SandCoefficients k = SoilProfile::SandCoefficientsFor(phi);
+    struct Case {
+        const char* name;
+        int above, below;
+        Real ground, thickness; // m: the ground below the head, the upper layer's thickness
+        std::vector<PileWidthSpan> pile; // vertical depths below the head
+    };
+    const Case cases[] = {
+        {"sand over clay", PyModelCode::ApiSand, PyModelCode::SoftClay, 0, 2, {{0, 12, 0.6L, 0.6L}}},
+        {"sand over clay below the head", PyModelCode::ApiSand, PyModelCode::SoftClay, 1.5L, 2, {{0, 14, 0.6L, 0.6L}}},
+        {"clay over sand", PyModelCode::SoftClay, PyModelCode::ApiSand, 0, 3, {{0, 12, 0.6L, 0.6L}}},
+        {"clay over weak rock", PyModelCode::SoftClay, PyModelCode::WeakRock, 0, 2, {{0, 12, 0.6L, 0.6L}}},
+        {"sand over clay, stepped wider", PyModelCode::ApiSand, PyModelCode::SoftClay, 0, 2,
+         {{0, 1, 0.3L, 0.3L}, {1, 12, 0.6L, 0.6L}}},
+        {"sand over clay, stepped narrower", PyModelCode::ApiSand, PyModelCode::SoftClay, 0, 2,
+         {{0, 1.5L, 0.9L, 0.9L}, {1.5L, 12, 0.6L, 0.6L}}},
+        {"sand over clay, tapered wider", PyModelCode::ApiSand, PyModelCode::SoftClay, 0, 2, {{0, 10, 0.4L, 0.8L}}},
+        {"clay over sand, tapered narrower", PyModelCode::SoftClay, PyModelCode::ApiSand, 0, 3, {{0, 10, 0.8L, 0.4L}}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        auto width = [&](Real x) {
+            const PileWidthSpan* span = &t.pile.back();
+            for (const PileWidthSpan& s : t.pile)
+                if (x < s.bottom) {
+                    span = &s;
+                    break;
+                }
+            const Real share = std::clamp((x - span->top) / (span->bottom - span->top), Real(0), Real(1));
+            return span->widthTop + (span->widthBottom - span->widthTop) * share;
+        };
+        // The resistances at depth z below the ground, x below the head, where no cap or flow governs.
+        auto resistance = [&](int model, Real z, Real b) {
+            switch (model) {
+            case PyModelCode::ApiSand: return (k.c1 * z + k.c2 * b) * gammaSand * z;
+            case PyModelCode::WeakRock: return (1 - 2 * rqd / 300) * qu * (b + 1.4L * z);
+            default: return 3 * c * b + gammaClay * z * b + j * c * z;
+            }
+        };
+        // ∫ from the ground to depth z below it, piece by piece between the joints, each exact by one panel.
+        auto integral = [&](int model, Real z) {
+            std::vector<Real> cuts{t.ground};
+            for (const PileWidthSpan& s : t.pile)
+                if (s.bottom > t.ground && s.bottom < t.ground + z)
+                    cuts.push_back(s.bottom);
+            cuts.push_back(t.ground + z);
+            Real sum = 0;
+            for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+                const Real a = cuts[i], b = cuts[i + 1], m = (a + b) / 2;
+                // The width of the piece's own span at its ends, as a joint's width jumps there.
+                const Real wa = width(std::nextafter(a, b)), wb = width(std::nextafter(b, a));
+                const Real wm = (wa + wb) / 2;
+                sum += (b - a) / 6 *
+                       (resistance(model, a - t.ground, wa) + 4 * resistance(model, m - t.ground, wm) +
+                        resistance(model, b - t.ground, wb));
+            }
+            return sum;
+        };
+        auto props = [&](int model) {
+            SoilProperties p;
+            p.unitWeight = model == PyModelCode::ApiSand ? gammaSand : model == PyModelCode::WeakRock ? 20000 : gammaClay;
+            p.cohesion = c;
+            p.frictionAngle = phi;
+            p.uniaxialStrength = qu;
+            p.rockModulus = 5e8L;
+            p.rqd = rqd;
+            p.krm = 0.0005L;
+            return p;
+        };
+        const Real boundary = t.ground + t.thickness;
+        std::vector<SoilLayerSi> layers = {{t.above, t.ground, boundary, props(t.above), props(t.above)},
+                                           {t.below, boundary, 20, props(t.below), props(t.below)}};
+        const SoilProfile soil(layers, t.pile, false, 1, true, true);
+        ASSERT_TRUE(soil.CorrectionApplies(1));
+        // Newton's method on the closed form, whose slope is the resistance at the depth.
+        const Real target = integral(t.above, t.thickness);
+        Real h = t.thickness;
+        for (int i = 0; i < 50; ++i)
+            h -= (integral(t.below, h) - target) / resistance(t.below, h, width(t.ground + h));
+        EXPECT_NEAR(soil.EquivalentTopDepth(1), h, 1e-14L * h);
+    }
 }
 
 TEST(PyCurves, MatlockReeseCoefficientsForLinearlyGrowingModulus)
