@@ -92,6 +92,7 @@ void BandedSolver<Lower, Upper, Scalar>::Clear()
     for (std::size_t r = 0; r < n_; ++r)
         spans_[r] = {r, r};
     std::fill(moved_.begin(), moved_.end(), 0);
+    keptBegin_ = keptEnd_ = 0;
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
@@ -101,6 +102,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     Scalar** const rows = rows_.data();
     Span* const spans = spans_.data();
     Scalar* const rhs = rhs_.data();
+    keptBegin_ = keptEnd_ = 0;
     // One pass over the rows sets their places, the largest diagonal entry and the last column that may hold a
     // non-zero in each row: most rows of the band are shorter than the band, and elimination only ever lengthens
     // a row to the length of the pivot row. The largest diagonal entry is two running maxima, of the even and the
@@ -143,6 +145,10 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                     runTried = true;
                     runBegin_ = k;
                     runEnd_ = end;
+                    // The steps before the run reach no row beyond the second below their column, and those after
+                    // it none before its end, which the run leaves written: the rows between stay as given.
+                    keptBegin_ = std::min(k + 2, end);
+                    keptEnd_ = end;
                     k = end;
                 }
             }

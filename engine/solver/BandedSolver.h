@@ -68,6 +68,16 @@ public:
         spans_[row] = {first, first + Count - 1};
         rhs_[row] = rhs;
     }
+    // Whether the last solve left a row as it was given, but for its right-hand side, which took the solution: the
+    // node rows of a run of the elimination, which carries the values it works out instead of writing them back.
+    bool KeptAsGiven(std::size_t row) const { return row >= keptBegin_ && row < keptEnd_; }
+    // Gives a row that the last solve kept as given, and whose other entries stay, the diagonal entry Stored(value)
+    // and its right-hand side: the row as CopyRow would give it, without the stores of its other entries.
+    void SetDiagonal(std::size_t row, Scalar value, Scalar rhs)
+    {
+        a_[row * Ring + row % Ring] = Stored(value);
+        rhs_[row] = rhs;
+    }
     // Adds to entry (row, column); the column must lie within the band of the row.
     void Add(std::size_t row, std::size_t column, Scalar value)
     {
@@ -190,6 +200,7 @@ private:
     void SubstituteRun(Scalar* x) const;
     std::vector<RunStep> run_;
     std::size_t runBegin_ = 0, runEnd_ = 0;
+    std::size_t keptBegin_ = 0, keptEnd_ = 0; // the rows the last solve left as given
     bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
     bool negativeDeterminant_ = false;
 };

@@ -400,12 +400,19 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
         if constexpr (std::is_same_v<T, Real>)
             splitFresh_ = false;
     }
+    // A row that the last solve left as given, from the same terms, takes its new diagonal and right-hand side
+    // alone.
+    const bool givenBefore = !stiffnessChanged && s.rowsGiven == s.nodeRows.data();
+    s.rowsGiven = s.nodeRows.data();
     const T springFactor = static_cast<T>(h4);
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const std::array<T, 5>& kept = s.nodeRows[k];
         T spring = s.es[k] * springFactor;
-        system.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
+        if (givenBefore && system.KeptAsGiven(col(i)))
+            system.SetDiagonal(col(i), kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
+        else
+            system.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
     }
 
     // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.

@@ -194,6 +194,8 @@ private:
     struct IterationState : NodeRows<T> {
         explicit IterationState(int maxIncrements);
         BandedSolver<4, 4, T> system;
+        // The node rows whose terms the system was last given, until they are worked out again.
+        const std::array<T, 5>* rowsGiven = nullptr;
         std::vector<T> es, ys, y, yPrevious, yEvaluated;
     };
     // Where an iteration stands between two of its steps, besides its arrays: the steps done, the last changes

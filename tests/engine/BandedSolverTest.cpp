@@ -112,6 +112,20 @@ void GiveRow(Solver& solver, const std::vector<std::vector<Real>>& dense, Real r
     solver.CopyRow(r, first, stored, 2, five[2], static_cast<Scalar>(rhs));
 }
 
+// The residual of every row of `dense` with the solution `x`, in the extended real, is round-off of its right-hand
+// side.
+template <class Scalar>
+void ExpectSolves(const std::vector<Scalar>& x, const std::vector<std::vector<Real>>& dense,
+                  const std::vector<Real>& rhs)
+{
+    for (std::size_t r = 0; r < dense.size(); ++r) {
+        Real sum = 0;
+        for (std::size_t c = 0; c < dense.size(); ++c)
+            sum += dense[r][c] * x[c];
+        EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
+    }
+}
+
 // Random band systems solved in the arithmetic `Scalar`, checked by their residuals in the extended real.
 template <class Scalar>
 void SolveRandomBandSystems()
@@ -148,12 +162,7 @@ void SolveRandomBandSystems()
         ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), static_cast<Scalar>(keepDiagonal)));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
         const std::vector<Scalar>& x = solver.Solution();
-        for (std::size_t r = 0; r < n; ++r) {
-            Real sum = 0;
-            for (std::size_t c = 0; c < n; ++c)
-                sum += dense[r][c] * x[c];
-            EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
-        }
+        ExpectSolves(x, dense, rhs);
         // Solved again for the same right-hand side with the kept steps of the elimination: the same operations
         // on the same values, so the same solution to the bit.
         if constexpr (std::is_same_v<Scalar, double>) {
@@ -217,12 +226,7 @@ void SolveSystemsInOneSolver()
         }
         ASSERT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), static_cast<Scalar>(keepDiagonal)));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
-        for (std::size_t r = 0; r < n; ++r) {
-            Real sum = 0;
-            for (std::size_t c = 0; c < n; ++c)
-                sum += dense[r][c] * solver.Solution()[c];
-            EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(rhs[r]), 1e-9) << "row " << r;
-        }
+        ExpectSolves(solver.Solution(), dense, rhs);
     }
 }
 
@@ -230,6 +234,59 @@ TEST(BandedSolver, SolvesEverySystemGivenAnewInOneSolver)
 {
     SolveSystemsInOneSolver<Real>();
     SolveSystemsInOneSolver<double>();
+}
+
+// One solver given systems whose node rows keep their entries off the diagonal from one to the next, as the springs
+// of an iteration change only the diagonal: a row that the last solve kept as given takes its new diagonal and
+// right-hand side alone, every other row is given whole, and the boundary rows entry by entry. Strong diagonals,
+// whose run keeps the rows, alternate with weak ones, whose exchanges and fill write into rows anywhere, and with
+// partial pivoting; each system's residual in the extended real shows whether a row taken as kept held an entry
+// that elimination wrote.
+TEST(BandedSolver, SolvesSystemsThatChangeOnlyTheirDiagonals)
+{
+    constexpr std::size_t n = 40;
+    using Solver = BandedSolver<4, 4, double>;
+    Solver solver(n);
+    solver.Clear();
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> value(-1, 1);
+    std::vector<std::vector<Real>> dense(n, std::vector<Real>(n, 0));
+    auto isNodeRow = [](std::size_t r) { return r >= 2 && r + 2 < n; };
+    for (std::size_t r = 0; r < n; ++r) {
+        const std::size_t first = isNodeRow(r) ? r - 2 : r >= 4 ? r - 4 : 0;
+        const std::size_t last = isNodeRow(r) ? r + 2 : std::min(n - 1, r + 4);
+        for (std::size_t c = first; c <= last; ++c)
+            dense[r][c] = isNodeRow(r) && c == last && r == n - 6 ? 0 : value(random);
+    }
+    struct Round {
+        Real diagonalScale;
+        double keepDiagonal;
+    };
+    const Round rounds[] = {{8, 0.01}, {8, 0.01}, {6, 0.01}, {1e-3L, 0.01}, {8, 0.01}, {8, 0.01},
+                            {8, 1},    {8, 0.01}, {1e-6L, 0.01}, {7, 0.01}, {8, 0.01}};
+    std::size_t keptRows = 0;
+    for (std::size_t round = 0; round < std::size(rounds); ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Real> rhs(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const Real scale = rounds[round].diagonalScale;
+            dense[r][r] = static_cast<double>(scale > 1 ? scale + value(random) : scale * value(random));
+            rhs[r] = value(random);
+            if (isNodeRow(r) && solver.KeptAsGiven(r)) {
+                solver.SetDiagonal(r, static_cast<double>(dense[r][r]), static_cast<double>(rhs[r]));
+                ++keptRows;
+            } else {
+                const std::size_t first = isNodeRow(r) ? r - 2 : r >= 4 ? r - 4 : 0;
+                GiveRow(solver, dense, rhs[r], r, first, isNodeRow(r) ? r + 2 : std::min(n - 1, r + 4), isNodeRow(r),
+                        (r + round) % 2 == 1);
+            }
+        }
+        ASSERT_TRUE(solver.Solve(1e-15, rounds[round].keepDiagonal));
+        EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
+        ExpectSolves(solver.Solution(), dense, rhs);
+    }
+    // Most node rows of the rounds after a strong one with the diagonal kept.
+    EXPECT_GT(keptRows, 3 * (n - 4));
 }
 
 // A system whose first diagonal entry is zero, so that the first column must take its pivot from the row below,
