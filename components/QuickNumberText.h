@@ -40,16 +40,12 @@ inline constexpr auto LowBytesOf = [] {
 
 inline void Store(char* at, DigitWord word) { std::memcpy(at, &word, sizeof word); }
 
-// The sixteen digits of v < 10^16 as text, leading zeros and all, the first in the lowest byte: four groups of
-// four digits in 16-bit lanes of a vector, split into pairs and the pairs into digits by multiplications that
-// keep the high half (x * 5243 >> 19 is x / 100 below 10^4, x * 6554 >> 16 is x / 10 below 100), all groups
-// at once. Only the groups that `precision` digits reach are formed.
-[[gnu::always_inline]] inline DigitWord SixteenDigits(std::uint64_t v, int precision)
+// The digits of four groups of four digits, the first group in the lowest 16 bits of `groups`, as text, leading
+// zeros and all, the first in the lowest byte: the groups in 16-bit lanes of a vector, split into pairs and the
+// pairs into digits by multiplications that keep the high half (x * 5243 >> 19 is x / 100 below 10^4,
+// x * 6554 >> 16 is x / 10 below 100), all groups at once.
+[[gnu::always_inline]] inline DigitWord DigitsOfGroups(std::uint64_t groups)
 {
-    const std::uint64_t high = precision <= 8 ? 0 : v / 100'000'000;
-    const std::uint64_t low = precision <= 8 ? v : v % 100'000'000;
-    const std::uint64_t groups = (precision <= 12 ? 0 : high / 10'000) | (high % 10'000) << 16 | (low / 10'000) << 32 |
-                                 (low % 10'000) << 48;
     const __m128i fours = _mm_cvtsi64_si128(static_cast<long long>(groups));
     const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
     const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))));
@@ -78,15 +74,25 @@ struct QuickDigits {
     bool negative = false;
 };
 
-// The text of the `precision` (1 to 16) digits of `whole`, then '0' in every byte beyond them.
+// The text of the `precision` (1 to 16) digits of `whole`, then '0' in every byte beyond them: the digits of
+// whole times the power of ten that fills the groups its digits reach, whose last digits are the zeros beyond
+// them, so that the text is not shifted into place. Groups beyond the digits are zero, and their text '0'.
 [[gnu::always_inline]] inline DigitWord DigitsText(std::uint64_t whole, int precision)
 {
-    // From nine to twelve digits, those of whole * 10^(16 - precision), whose last digits are the zeros beyond
-    // them: a multiplication in place of the shifts of both halves of the word.
-    if (precision > 8 && precision <= 12)
-        return SixteenDigits(whole * PowersOfTen[static_cast<std::size_t>(16 - precision)], 16);
-    const DigitWord sixteen = SixteenDigits(whole, precision);
-    return precision == 16 ? sixteen : (sixteen >> (8 * (16 - precision))) | (ZeroDigits16 << (8 * precision));
+    if (precision <= 8) {
+        // The '0' of the upper half stated, so that the length of the text is seen to lie in the lower half.
+        const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(8 - precision)];
+        return (DigitsOfGroups(v / 10'000 | (v % 10'000) << 16) & LowBytes(8)) | (ZeroDigits16 & ~LowBytes(8));
+    }
+    if (precision <= 12) {
+        const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(12 - precision)];
+        const std::uint64_t low = v % 100'000'000;
+        return DigitsOfGroups(v / 100'000'000 | (low / 10'000) << 16 | (low % 10'000) << 32);
+    }
+    const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(16 - precision)];
+    const std::uint64_t high = v / 100'000'000;
+    const std::uint64_t low = v % 100'000'000;
+    return DigitsOfGroups(high / 10'000 | (high % 10'000) << 16 | (low / 10'000) << 32 | (low % 10'000) << 48);
 }
 
 // The rounded digits of a nonzero finite value at `precision` (1 to 16) significant digits, trailing zeros

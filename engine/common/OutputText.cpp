@@ -81,6 +81,18 @@ template <int Precision>
 [[gnu::always_inline]] inline char* WriteRememberedNumber(char* at, const Real& value, OutputText::RecentNumber& recent,
                                                           OutputText::WordNumber* kept = nullptr)
 {
+    // Zero of either sign, as the loads, soil movements and tip shears of most piles are, is "0" at once rather
+    // than after the tests of the tiny values.
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+    if (significand == 0 && (signAndExponent & 0x7fff) == 0) {
+        if (kept)
+            *kept = {0, signAndExponent, 0, 0};
+        *at = '0';
+        return at + 1;
+    }
     const quick_number_text::QuickDigits* q = RememberedDigits<Precision>(value, recent, kept);
     return q ? quick_number_text::WriteQuickGeneral(at, *q, Precision, '.', 0) : WriteNumberAt<Precision>(at, value, Precision);
 }
@@ -146,13 +158,13 @@ void GatherLine(std::string& text, std::string_view before, std::initializer_lis
     }
     for (const Value* v = values.begin(); v != values.end(); ++v) {
         if (at + room + 2 > line + sizeof line) {
-            text.append(line, at);
+            text.append(line, static_cast<std::size_t>(at - line));
             at = line;
         }
         at = write(at, *v, static_cast<std::size_t>(v - values.begin()));
     }
     if (at + after.size() + 2 > line + sizeof line) {
-        text.append(line, at);
+        text.append(line, static_cast<std::size_t>(at - line));
         at = line;
         if (after.size() + 2 > sizeof line) {
             text.append(after);
@@ -162,7 +174,8 @@ void GatherLine(std::string& text, std::string_view before, std::initializer_lis
     at = std::copy(after.begin(), after.end(), at);
     *at++ = '\r';
     *at++ = '\n';
-    text.append(line, at);
+    // A pointer and a length, which appends at once, where two pointers would take the road of a replacement.
+    text.append(line, static_cast<std::size_t>(at - line));
 }
 
 // Set once the spare storage is destroyed at exit (or when the library is unloaded): later texts let their

@@ -29,9 +29,15 @@ bool NodeTexts::MadeFor(const std::vector<Real>& x) const
 
 std::string NodeTexts::DepthText(Kind kind, Real x, Real depthUnit)
 {
-    if (kind == Kind::ReportFields)
-        return OutputText::Field(x / depthUnit, ReportFieldWidth, ReportFieldDigits);
-    return OutputText::Number(x / depthUnit) + " ";
+    // Written into the text itself rather than made apart and copied: the texts of a run's nodes are many.
+    std::string text;
+    if (kind == Kind::ReportFields) {
+        OutputText::AppendField(text, x / depthUnit, ReportFieldWidth, ReportFieldDigits);
+        return text;
+    }
+    OutputText::AppendNumber(text, x / depthUnit);
+    text += ' ';
+    return text;
 }
 
 std::string NodeTexts::IndexText(std::size_t node)

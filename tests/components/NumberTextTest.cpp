@@ -344,16 +344,23 @@ TEST(NumberText, GeneralFormatMatchesPrintfOverEveryMagnitude)
 }
 
 // Integers whose groups of four digits all read the same, for every group from 0000 to 9999: the digits of
-// every group place come out right at sixteen and at twelve digits.
+// every group place come out right at sixteen, twelve and eight digits.
 TEST(NumberText, EveryGroupOfFourDigitsInEveryPlace)
 {
+    const struct {
+        Real repeater; // 1, 10^4, 10^8, ... summed: the group in each place
+        int precision;
+        int places;
+    } forms[] = {{1'000'100'010'001.0L, 16, 4}, {100'010'001.0L, 12, 3}, {10'001.0L, 8, 2}};
     for (int group = 0; group < 10'000; ++group) {
         char padded[8];
         std::snprintf(padded, sizeof padded, "%04d", group);
-        const std::string leading = group == 0 ? "" : std::to_string(group);
-        const Real g = group;
-        EXPECT_EQ(FormatGeneral(g * 1'000'100'010'001.0L, 16, '.'), group == 0 ? "0" : leading + padded + padded + padded);
-        EXPECT_EQ(FormatGeneral(g * 100'010'001.0L, 12, '.'), group == 0 ? "0" : leading + padded + padded);
+        for (const auto& f : forms) {
+            std::string expected = group == 0 ? "0" : std::to_string(group);
+            for (int place = 1; group != 0 && place < f.places; ++place)
+                expected += padded;
+            EXPECT_EQ(FormatGeneral(group * f.repeater, f.precision, '.'), expected) << f.precision;
+        }
     }
 }
 
