@@ -6,7 +6,7 @@
 #include "model/PyModels.h"
 #include "model/UnitSystem.h"
 
-#include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +36,15 @@ std::vector<std::unique_ptr<TGridTable>> CreatePyModelTables(GridTableContext& c
     return tables;
 }
 
+// The sign bit of an extended real, the top bit of its ten bytes, read from memory: std::signbit has the x87 unit
+// examine the value, which stalls the comparison of every cell of the tables.
+bool NegativeSign(const Real& value)
+{
+    unsigned char top = 0;
+    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&value) + 9, 1);
+    return (top & 0x80) != 0;
+}
+
 // Whether a table holds what the same table of a new set holds: its units, rows, values (a zero's sign too) and
 // nested tables, and no change by an editor. A value that is not a number counts as changed.
 bool AsNew(const TGridTable& table, const TGridTable& fresh)
@@ -43,32 +52,42 @@ bool AsNew(const TGridTable& table, const TGridTable& fresh)
     if (table.Units() != fresh.Units() || table.RowCount() != fresh.RowCount() || table.Changed() ||
         table.ID() != fresh.ID() || table.Caption() != fresh.Caption())
         return false;
-    for (int c = 0; c < fresh.ColCount(); ++c)
-        for (int r = 0; r < fresh.RowCount(); ++r)
-            switch (fresh.GetColumn(c).Kind()) {
-            case ColumnKind::Float: {
-                const Real value = table.GetFloatValue(c, r), expected = fresh.GetFloatValue(c, r);
-                if (!(value == expected && std::signbit(value) == std::signbit(expected)))
+    const int rows = fresh.RowCount();
+    if (rows == 0)
+        return true;
+    // Column by column, each found and its kind asked once for all its rows.
+    for (int c = 0; c < fresh.ColCount(); ++c) {
+        const TColumn& column = table.GetColumn(c);
+        const TColumn& expected = fresh.GetColumn(c);
+        switch (expected.Kind()) {
+        case ColumnKind::Float:
+            for (int r = 0; r < rows; ++r) {
+                const Real value = column.GetFloatValue(r), wanted = expected.GetFloatValue(r);
+                if (!(value == wanted && NegativeSign(value) == NegativeSign(wanted)))
                     return false;
-                break;
             }
-            case ColumnKind::Int:
-            case ColumnKind::Enum:
-                if (table.GetIntValue(c, r) != fresh.GetIntValue(c, r))
+            break;
+        case ColumnKind::Int:
+        case ColumnKind::Enum:
+            for (int r = 0; r < rows; ++r)
+                if (column.GetIntValue(r) != expected.GetIntValue(r))
                     return false;
-                break;
-            case ColumnKind::String:
-                if (table.GetStringValue(c, r) != fresh.GetStringValue(c, r))
+            break;
+        case ColumnKind::String:
+            for (int r = 0; r < rows; ++r)
+                if (column.GetStringValue(r) != expected.GetStringValue(r))
                     return false;
-                break;
-            case ColumnKind::Table: {
-                const TGridTable* nested = table.GetDataValue(c, r);
-                const TGridTable* expected = fresh.GetDataValue(c, r);
-                if ((nested == nullptr) != (expected == nullptr) || (nested && !AsNew(*nested, *expected)))
+            break;
+        case ColumnKind::Table:
+            for (int r = 0; r < rows; ++r) {
+                const TGridTable* nested = column.GetDataValue(r);
+                const TGridTable* wanted = expected.GetDataValue(r);
+                if ((nested == nullptr) != (wanted == nullptr) || (nested && !AsNew(*nested, *wanted)))
                     return false;
-                break;
             }
-            }
+            break;
+        }
+    }
     return true;
 }
 

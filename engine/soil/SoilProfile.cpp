@@ -328,10 +328,9 @@ Real SoilProfile::Overburden(Real x) const
     return sigma;
 }
 
-SoilProperties SoilProfile::PropertiesAt(int layer, Real x) const
+SoilProperties SoilProfile::PropertiesAt(int layer, Real t) const
 {
     const SoilLayerSi& l = layers_[static_cast<std::size_t>(layer)];
-    Real t = ShareOf(l, x);
     SoilProperties p;
     p.unitWeight = Lerp(l.atTop.unitWeight, l.atBottom.unitWeight, t);
     p.cohesion = Lerp(l.atTop.cohesion, l.atBottom.cohesion, t);
@@ -525,8 +524,10 @@ Real SoilProfile::LayerResistance(int layer) const
     return std::visit(
         [&](const auto& own) {
             auto pu = [&](Real x, Real width) {
-                SoilProperties props = PropertiesAt(layer, x);
-                PyLawPoint point{props, CriterionPoint(layer, x), width, 0, &l, (x - l.top) / (l.bottom - l.top)};
+                // The points lie within the layer: their share of the way down it needs no holding to it.
+                const Real t = (x - l.top) / (l.bottom - l.top);
+                SoilProperties props = PropertiesAt(layer, t);
+                PyLawPoint point{props, CriterionPoint(layer, x, props), width, 0, &l, t};
                 return own.Ultimate(setting, point);
             };
             return IntegrateAlongPile(pu, l.top, l.bottom);
@@ -630,12 +631,19 @@ Real SoilProfile::ComputeEquivalentTopDepth(int layer, Real resistanceAbove) con
         *PyLawOf(l.model));
 }
 
-CriterionPlace SoilProfile::CriterionPoint(int layer, Real x) const
+CriterionPlace SoilProfile::CriterionPoint(int layer, Real x, const SoilProperties& props) const
 {
-    CriterionPlace at{x - GroundSurface(), Overburden(x)};
     const SoilLayerSi& own = layers_[static_cast<std::size_t>(layer)];
+    // Below the top of an ordered layer and within it, the overburden is that at its top and the weight of its
+    // own soil down to x, whose unit weight there the properties have.
+    const Real overburden =
+        ordered_ && x > own.top && x <= own.bottom
+            ? overburdenAtTop_[static_cast<std::size_t>(layer)] +
+                  0.5L * (own.atTop.unitWeight + props.unitWeight) * (x - own.top)
+            : Overburden(x);
+    CriterionPlace at{x - GroundSurface(), overburden};
     // c is linear within the layer, so its mean from the layer's top down to x is that of the two ends.
-    at.averageCohesion = 0.5L * (own.atTop.cohesion + Lerp(own.atTop.cohesion, own.atBottom.cohesion, ShareOf(own, x)));
+    at.averageCohesion = 0.5L * (own.atTop.cohesion + props.cohesion);
     const int rockTop = terms_[static_cast<std::size_t>(layer)].rockTop;
     at.rockDepth = x - layers_[static_cast<std::size_t>(rockTop)].top;
     // Rock under soil: the depth in the rock mass is the equivalent depth of its top plus the depth below it.
@@ -675,8 +683,9 @@ PyCurve SoilProfile::CurveIn(int layer, Real x, Real width, int direction) const
     const PyLaw* law = PyLawOf(l.model);
     if (!law)
         return {};
-    SoilProperties props = PropertiesAt(layer, x);
-    const PyLawPoint point{props, CriterionPoint(layer, x), width, direction, &l, ShareOf(l, x)};
+    const Real t = ShareOf(l, x);
+    SoilProperties props = PropertiesAt(layer, t);
+    const PyLawPoint point{props, CriterionPoint(layer, x, props), width, direction, &l, t};
     return std::visit([&](const auto& own) { return own.Curve(Setting(), point); }, *law);
 }
 

@@ -119,9 +119,11 @@ private:
         // depth: every curve and integration point asks.
         bool belowCorrectedRockTop = false;
     };
-    SoilProperties PropertiesAt(int layer, Real x) const;
-    // Depth and overburden at which the criterion of layer i is evaluated for depth x.
-    CriterionPlace CriterionPoint(int layer, Real x) const;
+    // The properties of layer i at share t of the way from its top to its bottom.
+    SoilProperties PropertiesAt(int layer, Real t) const;
+    // Depth and overburden at which the criterion of layer i is evaluated for depth x, where the layer has
+    // `props` (those of x's share of the way down it).
+    CriterionPlace CriterionPoint(int layer, Real x, const SoilProperties& props) const;
     // What the profile gives every layer's law (engine/soil/PyLaws.h).
     PyLawSetting Setting() const;
     bool IsRockMassTop(int layer) const;

@@ -236,8 +236,10 @@ PileModel::PileModel(const AnalysisData& data, Real length)
                 node.curveAboveNegative = data.soil.CurveIn(other, nearest, otherWidth, -1);
         }
         node.hasSoil = node.HasSoil();
-        node.floorOverYm = TinyDeflectionRatio * node.width / node.ym;
-        node.pmOverYm = node.pm / node.ym;
+        // Without modifiers ym is 1, and a division by it would change no bit.
+        auto overYm = [&](Real value) { return node.ym == 1 ? value : value / node.ym; };
+        node.floorOverYm = overYm(TinyDeflectionRatio * node.width);
+        node.pmOverYm = overYm(node.pm);
         startModuli_.push_back(node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0);
         // A spring of two curves, or of one curve for each direction, takes the general secant.
         secants_.push_back(node.hasSoil && (node.onDiscontinuity || node.asymmetric)

@@ -21,6 +21,9 @@ namespace kalno::engine {
 // than the second-order error of the differences elsewhere; the head and tip nodes take the soil inside the
 // pile's length.
 struct PileNode {
+    // Made member by member: a record of four curves, most of which stay without soil, is not cleared in full first.
+    PileNode() {}
+
     Real x = 0;
     Real ei = 0;
     Real width = 0;
