@@ -96,18 +96,17 @@ void BandedSolver<Lower, Upper, Scalar>::Clear()
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
-bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal)
+bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal, const SpringRows& springRows)
 {
     constexpr std::size_t Mask = Ring - 1;
     Scalar** const rows = rows_.data();
     Span* const spans = spans_.data();
     Scalar* const rhs = rhs_.data();
-    keptBegin_ = keptEnd_ = 0;
-    // One pass over the rows sets their places, the largest diagonal entry and the last column that may hold a
-    // non-zero in each row: most rows of the band are shorter than the band, and elimination only ever lengthens
-    // a row to the length of the pivot row. The largest diagonal entry is two running maxima, of the even and the
-    // odd rows, so that each compare waits for half as many before it: the larger of the two is the largest of all
-    // (a NaN is never the larger).
+    // One pass over the rows writes the spring rows and sets the rows' places, the largest diagonal entry and the
+    // last column that may hold a non-zero in each row: most rows of the band are shorter than the band, and
+    // elimination only ever lengthens a row to the length of the pivot row. The largest diagonal entry is two
+    // running maxima, so that each compare waits for half as many before it: the larger of the two is the largest
+    // of all (a NaN is never the larger). A row kept as given has its place and span from the last solve.
     auto prepare = [&](std::size_t r) __attribute__((always_inline)) {
         Scalar* rr = &a_[r * Ring];
         rows[r] = rr;
@@ -117,14 +116,49 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         spans[r].last = last;
         return std::fabs(rr[r & Mask]);
     };
+    const std::size_t springEnd = std::max(springRows.first, springRows.end);
+    auto spring = [&](std::size_t r, auto&& write) __attribute__((always_inline)) {
+        const std::size_t i = r - springRows.first;
+        const Scalar s = springRows.moduli[i] * springRows.factor;
+        const std::array<Scalar, 5>& kept = springRows.kept[i];
+        return write(r, kept, kept[2] + s, springRows.loads[i] + s * springRows.movements[i]);
+    };
+    auto copied = [&](std::size_t r) __attribute__((always_inline)) {
+        return spring(r, [&](std::size_t row, const std::array<Scalar, 5>& kept, Scalar value, Scalar b) {
+            CopyRow(row, row - 2, kept, 2, value, b);
+            return prepare(row);
+        });
+    };
+    auto kept = [&](std::size_t r) __attribute__((always_inline)) {
+        return spring(r, [&](std::size_t row, const std::array<Scalar, 5>&, Scalar value, Scalar b) {
+            const Scalar stored = Stored(value);
+            rows[row] = &a_[row * Ring];
+            rows[row][row & Mask] = stored;
+            rhs[row] = b;
+            return std::fabs(stored);
+        });
+    };
     Scalar largestEven = 0, largestOdd = 0;
-    std::size_t d = 0;
-    for (; d + 1 < n_; d += 2) {
-        largestEven = std::max(largestEven, prepare(d));
-        largestOdd = std::max(largestOdd, prepare(d + 1));
+    auto over = [&](std::size_t begin, std::size_t end, auto&& diagonal) __attribute__((always_inline)) {
+        std::size_t d = begin;
+        for (; d + 1 < end; d += 2) {
+            largestEven = std::max(largestEven, diagonal(d));
+            largestOdd = std::max(largestOdd, diagonal(d + 1));
+        }
+        if (d < end)
+            largestEven = std::max(largestEven, diagonal(d));
+    };
+    std::size_t keptBegin = springRows.first, keptEnd = springRows.first;
+    if (springRows.givenBefore && keptBegin_ < keptEnd_) {
+        keptBegin = std::clamp(keptBegin_, springRows.first, springEnd);
+        keptEnd = std::clamp(keptEnd_, keptBegin, springEnd);
     }
-    if (d < n_)
-        largestEven = std::max(largestEven, prepare(d));
+    keptBegin_ = keptEnd_ = 0;
+    over(0, springRows.first, prepare);
+    over(springRows.first, keptBegin, copied);
+    over(keptBegin, keptEnd, kept);
+    over(keptEnd, springEnd, copied);
+    over(springEnd, n_, prepare);
     const Scalar largestDiagonal = std::max(largestEven, largestOdd);
     Scalar threshold = relativePivot * largestDiagonal;
     if (largestDiagonal == 0)

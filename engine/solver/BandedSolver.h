@@ -68,16 +68,6 @@ public:
         spans_[row] = {first, first + Count - 1};
         rhs_[row] = rhs;
     }
-    // Whether the last solve left a row as it was given, but for its right-hand side, which took the solution: the
-    // node rows of a run of the elimination, which carries the values it works out instead of writing them back.
-    bool KeptAsGiven(std::size_t row) const { return row >= keptBegin_ && row < keptEnd_; }
-    // Gives a row that the last solve kept as given, and whose other entries stay, the diagonal entry Stored(value)
-    // and its right-hand side: the row as CopyRow would give it, without the stores of its other entries.
-    void SetDiagonal(std::size_t row, Scalar value, Scalar rhs)
-    {
-        a_[row * Ring + row % Ring] = Stored(value);
-        rhs_[row] = rhs;
-    }
     // Adds to entry (row, column); the column must lie within the band of the row.
     void Add(std::size_t row, std::size_t column, Scalar value)
     {
@@ -88,12 +78,29 @@ public:
     }
     Scalar& Rhs(std::size_t row) { return rhs_[row]; }
 
-    // Factorises and solves in place; the solution is then in Solution(). False when the largest candidate pivot
-    // of a column is below `relativePivot` times the largest diagonal entry (a singular system: nothing restrains
-    // the pile). The diagonal entry stays the pivot while it is at least `keepDiagonal` times the largest entry
-    // beneath it: 1 is partial pivoting; less keeps the rows of a system that needs few exchanges short, at the
-    // price of an element growth of up to 1 + 1/keepDiagonal per column.
-    bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1);
+    // Rows that a solve writes itself, as CopyRow would write them, in its pass over the rows before elimination:
+    // row `first` + i takes kept[i] over the columns from two left of its diagonal, the middle term with the spring
+    // moduli[i] factor added, and the right-hand side loads[i] + spring movements[i]; the pile's node equations.
+    // Where the kept terms are those of the last solve (`givenBefore`), a row that solve left as given takes its
+    // diagonal entry and right-hand side alone: the node rows of a run of the elimination, which carries the
+    // values it works out instead of writing them back. The arrays must stand until the solve returns.
+    struct SpringRows {
+        std::size_t first = 0, end = 0; // the rows [first, end), none by default; `first` at least 2
+        const std::array<Scalar, 5>* kept = nullptr;
+        const Scalar* moduli = nullptr;
+        Scalar factor = 0;
+        const Scalar* loads = nullptr;
+        const Scalar* movements = nullptr;
+        bool givenBefore = false;
+    };
+    // Whether the last solve left a row as it was given, but for its right-hand side, which took the solution.
+    bool KeptAsGiven(std::size_t row) const { return row >= keptBegin_ && row < keptEnd_; }
+    // Factorises and solves in place, the rows as given and `springRows`; the solution is then in Solution().
+    // False when the largest candidate pivot of a column is below `relativePivot` times the largest diagonal entry
+    // (a singular system: nothing restrains the pile). The diagonal entry stays the pivot while it is at least
+    // `keepDiagonal` times the largest entry beneath it: 1 is partial pivoting; less keeps the rows of a system
+    // that needs few exchanges short, at the price of an element growth of up to 1 + 1/keepDiagonal per column.
+    bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1, const SpringRows& springRows = {});
     const std::vector<Scalar>& Solution() const { return rhs_; }
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
     // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`

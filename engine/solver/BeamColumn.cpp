@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -339,8 +340,9 @@ Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
 }
 
 template <class T>
-void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
-                                bool stiffnessChanged)
+typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile,
+                                                                      const LoadCaseSi& load, Real tipStiffness,
+                                                                      bool stiffnessChanged)
 {
     using Solver = BandedSolver<4, 4, T>;
     Solver& system = s.system;
@@ -367,7 +369,7 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
         boundary_.rhs[boundaryRow(row)] = value;
     };
 
-    // Every row is written whole: the node rows at once, the boundary rows cleared and then given their terms.
+    // Every row is written whole: the boundary rows cleared and then given their terms, the node rows by the solve.
     for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
         system.ClearRow(row);
     for (std::size_t row = col(n) + 3; row < system.size(); ++row)
@@ -402,20 +404,9 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
         if constexpr (std::is_same_v<T, Real>)
             splitFresh_ = false;
     }
-    // A row that the last solve left as given, from the same terms, takes its new diagonal and right-hand side
-    // alone.
+    // The solve gives the node rows of the same terms as its last only their new diagonals and right-hand sides.
     const bool givenBefore = !stiffnessChanged && s.rowsGiven == s.nodeRows.data();
     s.rowsGiven = s.nodeRows.data();
-    const T springFactor = static_cast<T>(h4);
-    for (int i = 0; i <= n; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        const std::array<T, 5>& kept = s.nodeRows[k];
-        T spring = s.es[k] * springFactor;
-        if (givenBefore && system.KeptAsGiven(col(i)))
-            system.SetDiagonal(col(i), kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
-        else
-            system.CopyRow(col(i), col(i - 2), kept, 2, kept[2] + spring, s.loadTerms[k] + spring * s.ys[k]);
-    }
 
     // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.
     const Real r0 = ei(0);
@@ -482,6 +473,8 @@ void BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile, con
     add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
     add(rowV, col(n + 1), -2 * rn + q * h2);
     add(rowV, col(n + 2), rn);
+    return {col(0), col(n) + 1, s.nodeRows.data(), s.es.data(), static_cast<T>(h4), s.loadTerms.data(), s.ys.data(),
+            givenBefore};
 }
 
 void BeamColumnSolver::SplitNodeRows(std::size_t count)
@@ -623,9 +616,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
     while (iteration < data.iterationLimit) {
         ++iteration;
-        Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
+        const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
         fresh = false;
-        const bool solved = s.system.Solve(PivotLimit, keepDiagonal);
+        const bool solved = s.system.Solve(PivotLimit, keepDiagonal, nodeRows);
         if (!solved && restartable)
             return IterationEnd::Restart;
         if (!solved) {
@@ -658,9 +651,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
             if (iteration == 1) {
                 std::copy(startModuli.begin(), startModuli.end(), extended_.es.begin());
-                Assemble(extended_, pile, load, tipStiffness, true);
+                const auto preciseRows = Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
-                if (!extended_.system.Solve(PivotLimit, keepDiagonal) || !AllFinite(precise, count + 4))
+                if (!extended_.system.Solve(PivotLimit, keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;
                 Refine(pile);
                 Real error = 0, largest = 0;
@@ -900,9 +893,26 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     auto Y = [&](int i) { return extended_.y[static_cast<std::size_t>(i + 2)]; };
     auto R = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
     auto M = [&](int i) { return R(i) * (Y(i - 1) - 2 * Y(i) + Y(i + 1)) / (h * h); };
-    for (auto* v : {&result.x, &result.y, &result.slope, &result.moment, &result.shear, &result.reaction,
-                    &result.ei, &result.modulus, &result.load, &result.movement, &result.curvature, &result.pm,
-                    &result.ym, &result.tipShear})
+    // The values that the node rows, the nodes and the iteration hold are taken as they stand, moved as bytes
+    // rather than loaded and stored by the 80-bit unit one by one.
+    auto copied = [&](auto value) {
+        std::vector<Real> v(count);
+        for (std::size_t k = 0; k < count; ++k)
+            std::memcpy(&v[k], &value(k), sizeof(Real));
+        return v;
+    };
+    result.x = copied([&](std::size_t k) -> const Real& { return nodes[k].x; });
+    result.pm = copied([&](std::size_t k) -> const Real& { return nodes[k].pm; });
+    result.ym = copied([&](std::size_t k) -> const Real& { return nodes[k].ym; });
+    // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property of the
+    // pile at the node.
+    result.ei = copied([&](std::size_t k) -> const Real& { return nodeCurves_[k] ? ei_[k] : nodes[k].ei; });
+    result.y.assign(extended_.y.begin() + 2, extended_.y.begin() + static_cast<std::ptrdiff_t>(count + 2));
+    result.modulus.assign(es.begin(), es.begin() + static_cast<std::ptrdiff_t>(count));
+    result.load.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
+    result.movement.assign(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(count));
+    for (auto* v :
+         {&result.slope, &result.moment, &result.shear, &result.reaction, &result.curvature, &result.tipShear})
         v->assign(count, 0);
     bool softClayNodes = false;
     Real largestSoftClayRatio = 0;
@@ -913,22 +923,12 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         const PileNode& node = nodes[k];
         Real s = (Y(i + 1) - Y(i - 1)) / (2 * h);
         const Real mAfter = M(i + 1);
-        result.x[k] = node.x;
-        result.y[k] = Y(i);
         result.slope[k] = s;
         result.moment[k] = m;
         result.shear[k] = (mAfter - mBefore) / (2 * h) + q * s;
-        result.modulus[k] = es[k];
         result.reaction[k] = -es[k] * (Y(i) - ys[k]);
-        // An elastic node beside a joint shows its own section's stiffness; its equation's blend is no property
-        // of the pile at the node.
-        const Real shownEi = nodeCurves_[k] ? ei_[k] : node.ei;
-        result.ei[k] = shownEi;
-        result.load[k] = w_[k];
-        result.movement[k] = ys[k];
+        const Real shownEi = result.ei[k];
         result.curvature[k] = shownEi > 0 ? m / shownEi : 0;
-        result.pm[k] = node.pm;
-        result.ym[k] = node.ym;
         if (node.curve.kind() == PyCurve::Kind::StrongRock && node.ym > 0 &&
             std::fabs(Y(i) - ys[k]) / node.ym > node.curve.FullyMobilised(0))
             result.pastRockFailure = true;
@@ -1000,9 +1000,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             fast_.es[k] = static_cast<double>(es[k]);
         NodeRows<double>& loadedRows = fast_;
         std::swap(loadedRows, unloadedRows_);
-        Assemble(fast_, pile, unloaded, tipStiffness, true);
+        const bool solved =
+            fast_.system.Solve(PivotLimit, KeptDiagonal, Assemble(fast_, pile, unloaded, tipStiffness, true));
         std::swap(loadedRows, unloadedRows_);
-        if (fast_.system.Solve(PivotLimit, KeptDiagonal) && fast_.system.NegativeDeterminant() != negative)
+        if (solved && fast_.system.NegativeDeterminant() != negative)
             result.failure = CaseFailure::BeyondBuckling;
     }
     return result;

@@ -223,10 +223,12 @@ private:
     // came as close as its round-off allows, and goes on in the extended real.
     enum class IterationEnd { Converged, Restart, Diverted, Failed, Handover };
 
+    // Writes the boundary rows into `s`, and returns the node rows for its solve to write.
     // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve into `s`.
     template <class T>
-    void Assemble(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
-                  bool stiffnessChanged);
+    typename BandedSolver<4, 4, T>::SpringRows Assemble(IterationState<T>& s, const PileModel& pile,
+                                                        const LoadCaseSi& load, Real tipStiffness,
+                                                        bool stiffnessChanged);
     // The secant iteration in the arithmetic T, from the start or from where `course` stands.
     template <class T>
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,

@@ -236,52 +236,67 @@ TEST(BandedSolver, SolvesEverySystemGivenAnewInOneSolver)
     SolveSystemsInOneSolver<double>();
 }
 
-// One solver given systems whose node rows keep their entries off the diagonal from one to the next, as the springs
-// of an iteration change only the diagonal: a row that the last solve kept as given takes its new diagonal and
-// right-hand side alone, every other row is given whole, and the boundary rows entry by entry. Strong diagonals,
-// whose run keeps the rows, alternate with weak ones, whose exchanges and fill write into rows anywhere, and with
-// partial pivoting; each system's residual in the extended real shows whether a row taken as kept held an entry
-// that elimination wrote.
+// One solver given systems whose node rows keep their terms off the diagonal from one to the next, as the springs
+// of an iteration change only the diagonal: the node rows given as spring rows, which the solve writes itself, a
+// row that the last solve kept as given taking its new diagonal and right-hand side alone, and the boundary rows
+// entry by entry. Strong diagonals, whose run keeps the rows, alternate with weak ones, whose exchanges and fill
+// write into rows anywhere, with partial pivoting, and with new terms off the diagonal; each system's residual in
+// the extended real shows whether a row taken as kept held an entry that elimination wrote, or old terms.
 TEST(BandedSolver, SolvesSystemsThatChangeOnlyTheirDiagonals)
 {
-    constexpr std::size_t n = 40;
+    constexpr std::size_t n = 40, first = 2, end = n - 2;
     using Solver = BandedSolver<4, 4, double>;
     Solver solver(n);
     solver.Clear();
     std::mt19937 random(21);
     std::uniform_real_distribution<double> value(-1, 1);
     std::vector<std::vector<Real>> dense(n, std::vector<Real>(n, 0));
-    auto isNodeRow = [](std::size_t r) { return r >= 2 && r + 2 < n; };
-    for (std::size_t r = 0; r < n; ++r) {
-        const std::size_t first = isNodeRow(r) ? r - 2 : r >= 4 ? r - 4 : 0;
-        const std::size_t last = isNodeRow(r) ? r + 2 : std::min(n - 1, r + 4);
-        for (std::size_t c = first; c <= last; ++c)
-            dense[r][c] = isNodeRow(r) && c == last && r == n - 6 ? 0 : value(random);
-    }
+    std::vector<std::array<double, 5>> kept(end - first);
+    std::vector<double> moduli(end - first), loads(end - first), movements(end - first);
+    constexpr double factor = 0.75;
+    auto newTerms = [&] {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            for (std::size_t j = 0; j < 5; ++j)
+                kept[i][j] = i + first == n - 6 && j == 4 ? 0 : Solver::Stored(value(random));
+    };
+    newTerms();
     struct Round {
         Real diagonalScale;
         double keepDiagonal;
+        bool newTerms;
     };
-    const Round rounds[] = {{8, 0.01}, {8, 0.01}, {6, 0.01}, {1e-3L, 0.01}, {8, 0.01}, {8, 0.01},
-                            {8, 1},    {8, 0.01}, {1e-6L, 0.01}, {7, 0.01}, {8, 0.01}};
+    const Round rounds[] = {{8, 0.01, false}, {8, 0.01, false}, {6, 0.01, false}, {1e-3L, 0.01, false},
+                            {8, 0.01, false}, {8, 0.01, false}, {8, 1, false},    {8, 0.01, false},
+                            {8, 0.01, true},  {1e-6L, 0.01, false}, {7, 0.01, false}, {8, 0.01, false}};
     std::size_t keptRows = 0;
     for (std::size_t round = 0; round < std::size(rounds); ++round) {
         SCOPED_TRACE(round);
+        const Real scale = rounds[round].diagonalScale;
+        if (rounds[round].newTerms)
+            newTerms();
         std::vector<Real> rhs(n);
         for (std::size_t r = 0; r < n; ++r) {
-            const Real scale = rounds[round].diagonalScale;
-            dense[r][r] = static_cast<double>(scale > 1 ? scale + value(random) : scale * value(random));
+            const Real diagonal = scale > 1 ? scale + value(random) : scale * value(random);
             rhs[r] = value(random);
-            if (isNodeRow(r) && solver.KeptAsGiven(r)) {
-                solver.SetDiagonal(r, static_cast<double>(dense[r][r]), static_cast<double>(rhs[r]));
-                ++keptRows;
-            } else {
-                const std::size_t first = isNodeRow(r) ? r - 2 : r >= 4 ? r - 4 : 0;
-                GiveRow(solver, dense, rhs[r], r, first, isNodeRow(r) ? r + 2 : std::min(n - 1, r + 4), isNodeRow(r),
-                        (r + round) % 2 == 1);
+            if (r < first || r >= end) {
+                for (std::size_t c = r >= 4 ? r - 4 : 0; c <= std::min(n - 1, r + 4); ++c)
+                    dense[r][c] = c == r ? diagonal : value(random);
+                GiveRow(solver, dense, rhs[r], r, r >= 4 ? r - 4 : 0, std::min(n - 1, r + 4), false, false);
+                continue;
             }
+            const std::size_t i = r - first;
+            moduli[i] = static_cast<double>((diagonal - kept[i][2]) / factor);
+            loads[i] = static_cast<double>(rhs[r]);
+            movements[i] = value(random);
+            const double spring = moduli[i] * factor;
+            for (std::size_t j = 0; j < 5; ++j)
+                dense[r][r - 2 + j] = j == 2 ? kept[i][2] + spring : kept[i][j];
+            rhs[r] = loads[i] + spring * movements[i];
+            keptRows += solver.KeptAsGiven(r) && !rounds[round].newTerms;
         }
-        ASSERT_TRUE(solver.Solve(1e-15, rounds[round].keepDiagonal));
+        const Solver::SpringRows springRows{first,        end,          kept.data(), moduli.data(), factor,
+                                            loads.data(), movements.data(), round > 0 && !rounds[round].newTerms};
+        ASSERT_TRUE(solver.Solve(1e-15, rounds[round].keepDiagonal, springRows));
         EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
         ExpectSolves(solver.Solution(), dense, rhs);
     }
