@@ -84,15 +84,20 @@ struct QuickDigits {
         const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(8 - precision)];
         return (DigitsOfGroups(v / 10'000 | (v % 10'000) << 16) & LowBytes(8)) | (ZeroDigits16 & ~LowBytes(8));
     }
+    // Each group is the difference of two quotients of v, the leading digits that end with it and those that end
+    // before it, which are all divided out of v at once rather than one from the remainder of the other.
     if (precision <= 12) {
         const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(12 - precision)];
-        const std::uint64_t low = v % 100'000'000;
-        return DigitsOfGroups(v / 100'000'000 | (low / 10'000) << 16 | (low % 10'000) << 32);
+        const std::uint64_t four = v / 100'000'000;
+        const std::uint64_t eight = v / 10'000;
+        return DigitsOfGroups(four | (eight - four * 10'000) << 16 | (v - eight * 10'000) << 32);
     }
     const std::uint64_t v = whole * PowersOfTen[static_cast<std::size_t>(16 - precision)];
-    const std::uint64_t high = v / 100'000'000;
-    const std::uint64_t low = v % 100'000'000;
-    return DigitsOfGroups(high / 10'000 | (high % 10'000) << 16 | (low / 10'000) << 32 | (low % 10'000) << 48);
+    const std::uint64_t four = v / 1'000'000'000'000;
+    const std::uint64_t eight = v / 100'000'000;
+    const std::uint64_t twelve = v / 10'000;
+    return DigitsOfGroups(four | (eight - four * 10'000) << 16 | (twelve - eight * 10'000) << 32 |
+                          (v - twelve * 10'000) << 48);
 }
 
 // The rounded digits of a nonzero finite value at `precision` (1 to 16) significant digits, trailing zeros
