@@ -661,6 +661,37 @@ TEST(PyCurves, EquivalentDepthIsTheRootOfTheIntegratedResistances)
     }
 }
 
+// Within a layer whose unit weight and strength grow from its top to its bottom, the overburden is that of the
+// layers above and the trapezoid of its own unit weight down to the depth, and the mean cohesion of the criterion
+// with free water that of the layer's top and the depth: on the layer's top, within it and on its bottom.
+TEST(PyCurves, UltimateResistanceTakesTheOverburdenAndMeanCohesionWithinALayer)
+{
+    const Real b = 0.6L, top = 1, bottom = 9, gammaTop = 6000, gammaBottom = 10000, cTop = 20000, cBottom = 60000;
+    SoilProperties sand;
+    sand.unitWeight = 9000;
+    sand.frictionAngle = 32;
+    for (int model : {PyModelCode::SoftClay, PyModelCode::StiffClayWithWater}) {
+        SoilProperties upper, lower;
+        upper.unitWeight = gammaTop;
+        upper.cohesion = cTop;
+        lower.unitWeight = gammaBottom;
+        lower.cohesion = cBottom;
+        const SoilProfile soil({{PyModelCode::ApiSand, 0, top, sand, sand}, {model, top, bottom, upper, lower}},
+                               {{0, 10, b, b}}, false, 1, false, true);
+        for (Real x : {top, 1.25L, 2.5L, 5.0L, 8.75L, bottom}) {
+            SCOPED_TRACE(::testing::Message() << "model " << model << " at " << static_cast<double>(x));
+            const Real share = (x - top) / (bottom - top);
+            const Real gamma = gammaTop + (gammaBottom - gammaTop) * share, c = cTop + (cBottom - cTop) * share;
+            const Real overburden = sand.unitWeight * top + (gammaTop + gamma) / 2 * (x - top);
+            const Real mean = (cTop + c) / 2;
+            const Real expected = model == PyModelCode::SoftClay
+                                      ? std::min((3 + overburden / c + 0.5L * x / b) * c * b, 9 * c * b)
+                                      : std::min(2 * mean * b + overburden * b + 2.83L * mean * x, 11 * c * b);
+            EXPECT_NEAR(soil.CurveAt(x, b).Ultimate(), expected, 1e-13L * expected);
+        }
+    }
+}
+
 TEST(PyCurves, MatlockReeseCoefficientsForLinearlyGrowingModulus)
 {
     // Es = nh x built from user curves (p = 0 at the head, p = nh L y at the tip) against the non-dimensional
