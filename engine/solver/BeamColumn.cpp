@@ -809,7 +809,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     const std::size_t count = static_cast<std::size_t>(n) + 1;
     CaseResult result;
 
-    for (std::size_t i = 0; i < count; ++i) {
+    // A case without distributed loads or soil movement after one without them finds the zeros that one left.
+    for (std::size_t i = 0; i < count && (distributed || movement || unloadedNodes_ != count); ++i) {
         const PileNode& node = nodes[i];
         // A node on the end of a profile takes its end value: the tolerance is the one of the layers.
         const Real tolerance = 1e-6L * pile.step();
@@ -820,6 +821,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         extended_.ys[i] = ys;
         fast_.ys[i] = static_cast<double>(extended_.ys[i]);
     }
+    unloadedNodes_ = distributed || movement ? 0 : count;
     bool anyCurve = false;
     nodeCurves_.assign(count, nullptr);
     for (std::size_t i = 0; curves && i < count; ++i) {

@@ -266,6 +266,7 @@ private:
     // so that neither set displaces the other from one case to the next.
     NodeRows<double> unloadedRows_;
     std::vector<Real> ei_, w_;
+    std::size_t unloadedNodes_ = 0; // the nodes whose loads and movements the last case left +0, all or none
     std::vector<BendingState> bending_;
     std::vector<const MomentCurvatureCurve*> nodeCurves_; // per node, null for an elastic section
 };

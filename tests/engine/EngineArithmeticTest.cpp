@@ -1,3 +1,4 @@
+#include "engine/common/SameBits.h"
 #include "engine/solver/SplitReal.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 double ProductPlus(double a, double b, double c);
 
@@ -48,6 +50,41 @@ TEST(EngineArithmetic, AnExtendedRealSplitIntoTwoDoublesSumsToItselfWithinTheirR
             const Real sum = split.Value();
             EXPECT_EQ(std::memcmp(&sum, &c.value, 10), 0);
         }
+    }
+}
+
+// Arrays of extended reals are the same where their values' ten bytes are, whatever the padding of their storage,
+// and differ by a sign of zero that == would not see, or by the lowest bit; a NaN is the same as its own bits.
+TEST(EngineArithmetic, ArraysOfExtendedRealsAreTheSameByTheirValuesBytesAlone)
+{
+    using kalno::engine::SameBits;
+    const std::vector<Real> values{1.0L / 3, -0.0L, std::numeric_limits<Real>::quiet_NaN(), 1e-4000L};
+    auto withPadding = [](std::vector<Real> v, unsigned char fill) {
+        for (Real& x : v)
+            std::memset(reinterpret_cast<unsigned char*>(&x) + 10, fill, sizeof(Real) - 10);
+        return v;
+    };
+    std::vector<Real> otherZero = values, lastBit = values;
+    otherZero[1] = 0.0L;
+    lastBit[0] = std::nextafter(lastBit[0], Real(1));
+    const struct {
+        const char* what;
+        std::vector<Real> a, b;
+        std::size_t count;
+        bool same;
+    } cases[] = {
+        {"a copy", values, values, values.size(), true},
+        {"other padding", withPadding(values, 0x00), withPadding(values, 0xa5), values.size(), true},
+        {"+0 for -0", values, otherZero, values.size(), false},
+        {"+0 for -0 beyond the count", values, otherZero, 1, true},
+        {"the lowest bit", withPadding(values, 0x11), withPadding(lastBit, 0x11), values.size(), false},
+        {"a shorter array", values, {values[0]}, 2, false},
+        {"none", {}, {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SameBits(c.a, c.b, c.count), c.same);
+        EXPECT_EQ(SameBits(c.b, c.a, c.count), c.same);
     }
 }
 
