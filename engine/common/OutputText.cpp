@@ -291,6 +291,9 @@ OutputText& OutputText::Append(const OutputText& other)
 
 OutputText& OutputText::operator=(OutputText&& other) noexcept
 {
+    // Recycling first would hand a text moved onto itself to the spares and leave it empty.
+    if (&other == this)
+        return *this;
     Recycle(std::move(text_));
     text_ = std::move(other.text_);
     return *this;

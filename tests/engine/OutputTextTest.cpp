@@ -41,6 +41,19 @@ TEST(OutputText, NumbersAtTheEdgeOfTheDoubleRange)
     EXPECT_THROW(OutputText::Number(-std::numeric_limits<Real>::quiet_NaN()), EInvalidOp);
 }
 
+// A text long enough that its storage is kept for a later text when it is replaced.
+TEST(OutputText, ALongTextMovedOntoItselfKeepsItsLines)
+{
+    OutputText text;
+    for (int line = 0; line < 1000; ++line)
+        text.Line(std::string(60, static_cast<char>('a' + line % 26)));
+    const std::string before = text.str();
+    ASSERT_GE(before.size(), std::size_t(60000));
+    OutputText& same = text;
+    text = std::move(same);
+    EXPECT_EQ(text.str(), before);
+}
+
 TEST(OutputText, FieldsPadOnTheLeft)
 {
     std::string line = "|";
