@@ -5,9 +5,12 @@
 #include "platform/Real.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class TColumn;
@@ -154,6 +157,26 @@ template <class Values> void ReserveRowsIn(Values& values, int count)
 
 // A column that stores one value of type T per row.
 template <class T> class TValueColumn : public TColumn {
+public:
+    // Whether the first `rows` values are those of a column of the same kind, an extended real by its ten bytes
+    // (a zero's sign too; the padding of its storage aside): the values compared in bulk rather than read one
+    // cell at a time. False where either column holds fewer rows.
+    bool SameLeadingValues(const TValueColumn& other, int rows) const
+    {
+        const auto count = static_cast<std::size_t>(rows);
+        if (rows < 0 || values_.size() < count || other.values_.size() < count)
+            return false;
+        if constexpr (std::is_same_v<T, Real>) {
+            for (std::size_t r = 0; r < count; ++r)
+                if (std::memcmp(&values_[r], &other.values_[r], 10) != 0)
+                    return false;
+            return true;
+        } else {
+            const auto end = values_.begin() + static_cast<std::ptrdiff_t>(count);
+            return std::equal(values_.begin(), end, other.values_.begin());
+        }
+    }
+
 protected:
     using TColumn::TColumn;
 

@@ -37,3 +37,49 @@ public:
 private:
     std::unique_ptr<T> value_;
 };
+
+// A HeapBox whose value, a value-initialised T until it is written, is made on the heap only when it is first
+// reached for writing: for a large member that most objects never touch, so that making and destroying such an
+// object neither gets nor clears its block. Reading an untouched box reads one shared value-initialised T, and
+// a reference got for writing stays the box's.
+template <typename T>
+class OnDemandHeapBox {
+public:
+    OnDemandHeapBox() = default;
+    OnDemandHeapBox(const OnDemandHeapBox& other)
+        : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
+    OnDemandHeapBox(OnDemandHeapBox&&) noexcept = default;
+    OnDemandHeapBox& operator=(const OnDemandHeapBox& other)
+    {
+        if (this == &other)
+            return *this;
+        if (value_)
+            *value_ = *other;
+        else if (other.value_)
+            value_ = std::make_unique<T>(*other.value_);
+        return *this;
+    }
+    OnDemandHeapBox& operator=(OnDemandHeapBox&&) noexcept = default;
+
+    T& operator*() { return Own(); }
+    const T& operator*() const { return value_ ? *value_ : Untouched(); }
+    T* operator->() { return &Own(); }
+    const T* operator->() const { return &**this; }
+
+    bool operator==(const OnDemandHeapBox& other) const { return **this == *other; }
+
+private:
+    T& Own()
+    {
+        if (!value_)
+            value_ = std::make_unique<T>();
+        return *value_;
+    }
+    static const T& Untouched()
+    {
+        static const T value = T();
+        return value;
+    }
+
+    std::unique_ptr<T> value_;
+};

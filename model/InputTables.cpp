@@ -1,12 +1,12 @@
 #include "model/InputTables.h"
 
 #include "components/Exceptions.h"
+#include "components/GridFloatColumn.h"
 #include "components/GridTableBuilder.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
 #include "model/UnitSystem.h"
 
-#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -36,17 +36,9 @@ std::vector<std::unique_ptr<TGridTable>> CreatePyModelTables(GridTableContext& c
     return tables;
 }
 
-// The sign bit of an extended real, the top bit of its ten bytes, read from memory: std::signbit has the x87 unit
-// examine the value, which stalls the comparison of every cell of the tables.
-bool NegativeSign(const Real& value)
-{
-    unsigned char top = 0;
-    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&value) + 9, 1);
-    return (top & 0x80) != 0;
-}
-
-// Whether a table holds what the same table of a new set holds: its units, rows, values (a zero's sign too) and
-// nested tables, and no change by an editor. A value that is not a number counts as changed.
+// Whether a table holds what the same table of a new set holds: its units, rows, values (by their bits, so a zero's
+// sign too) and nested tables, and no change by an editor. A new set holds no value that is not a number, so such a
+// value counts as changed.
 bool AsNew(const TGridTable& table, const TGridTable& fresh)
 {
     if (table.Units() != fresh.Units() || table.RowCount() != fresh.RowCount() || table.Changed() ||
@@ -59,19 +51,20 @@ bool AsNew(const TGridTable& table, const TGridTable& fresh)
     for (int c = 0; c < fresh.ColCount(); ++c) {
         const TColumn& column = table.GetColumn(c);
         const TColumn& expected = fresh.GetColumn(c);
-        switch (expected.Kind()) {
+        const ColumnKind kind = expected.Kind();
+        if (column.Kind() != kind)
+            return false;
+        switch (kind) {
         case ColumnKind::Float:
-            for (int r = 0; r < rows; ++r) {
-                const Real value = column.GetFloatValue(r), wanted = expected.GetFloatValue(r);
-                if (!(value == wanted && NegativeSign(value) == NegativeSign(wanted)))
-                    return false;
-            }
+            if (!static_cast<const TFloatColumn&>(column).SameLeadingValues(
+                    static_cast<const TFloatColumn&>(expected), rows))
+                return false;
             break;
         case ColumnKind::Int:
         case ColumnKind::Enum:
-            for (int r = 0; r < rows; ++r)
-                if (column.GetIntValue(r) != expected.GetIntValue(r))
-                    return false;
+            if (!static_cast<const TValueColumn<int>&>(column).SameLeadingValues(
+                    static_cast<const TValueColumn<int>&>(expected), rows))
+                return false;
             break;
         case ColumnKind::String:
             for (int r = 0; r < rows; ++r)

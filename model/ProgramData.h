@@ -8,7 +8,6 @@
 #include "platform/CheckedArray.h"
 #include "platform/Real.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,19 +76,17 @@ public:
 
     // Units and sections
     bool b_SectionDataLoaded = false;
-    HeapBox<SectionRec> SectionBuffer;
+    OnDemandHeapBox<SectionRec> SectionBuffer;
     HeapBox<SectionArray> EditSection;
     HeapBox<SectionArray> SectionData;
     int i_section = 1;
     int i_NumSections = 1;
 
-    // Files and captions
+    // Files
     std::string FileName;
     std::string PlotFileName;
     std::string TitleFileName;
     std::string LRFDreportName;
-    std::array<std::array<std::string, 21>, 21> Caption1{};
-    std::array<int, 21> plotID{};
 
     // Titles
     std::string Title1 = "Project Name: ";
