@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -239,9 +240,11 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
 
 int ReadEngineInput(const std::string& path, EngineInput& input, std::string& message)
 {
+    // Made once: each conversion of the name splits it into its parts again.
+    const std::filesystem::path file(path);
     std::string text;
     try {
-        text = ReadWholeFile(path);
+        text = ReadWholeFile(file);
     } catch (const EInOutError& e) {
         message = "The input file cannot be opened: " + path + ". " + e.what();
         return EngineCode::InputFileName;
@@ -271,7 +274,7 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
     services.messages = &messages;
     LoadedInput loaded;
     try {
-        loaded = ReadDataFromBytes(path, std::move(text), VersionFromExtension(path), services,
+        loaded = ReadDataFromBytes(file, std::move(text), VersionFromExtension(file), services,
                                    spareTablesGone ? std::make_unique<InputTables>() : SpareTables::Instance().Take());
     } catch (const EInputFileError& e) {
         message = e.what();
