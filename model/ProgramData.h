@@ -76,7 +76,7 @@ public:
 
     // Units and sections
     bool b_SectionDataLoaded = false;
-    OnDemandHeapBox<SectionRec> SectionBuffer;
+    HeapBox<SectionRec> SectionBuffer;
     HeapBox<SectionArray> EditSection;
     HeapBox<SectionArray> SectionData;
     int i_section = 1;
