@@ -8,6 +8,7 @@
 #include "platform/CheckedArray.h"
 #include "platform/Real.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,11 +83,13 @@ public:
     int i_section = 1;
     int i_NumSections = 1;
 
-    // Files
+    // Files and captions
     std::string FileName;
     std::string PlotFileName;
     std::string TitleFileName;
     std::string LRFDreportName;
+    std::array<std::array<std::string, 21>, 21> Caption1{};
+    std::array<int, 21> plotID{};
 
     // Titles
     std::string Title1 = "Project Name: ";
