@@ -6,7 +6,9 @@
 #include "platform/FileWriteFaults.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,7 +61,10 @@ bool Faulted()
 
 int OpenNew(const char* path) { return Faulted() ? -1 : ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666); }
 int ChangeMode(int fd, mode_t mode) { return Faulted() ? -1 : ::fchmod(fd, mode); }
-ssize_t WriteSome(int fd, const char* data, std::size_t size) { return Faulted() ? -1 : ::write(fd, data, size); }
+ssize_t WriteSome(int fd, const iovec* parts, std::size_t count)
+{
+    return Faulted() ? -1 : ::writev(fd, parts, static_cast<int>(count));
+}
 int Flush(int fd) { return Faulted() ? -1 : ::fsync(fd); }
 int Close(int fd)
 {
@@ -101,7 +106,7 @@ public:
 
     const fs::path& Requested() const { return requested_; }
 
-    void Write(std::string_view bytes, bool durable, StaleTemporarySweep sweep)
+    void Write(std::string_view bytes, std::span<const std::string_view> parts, bool durable, StaleTemporarySweep sweep)
     {
         durable_ = durable;
         if (sweep == StaleTemporarySweep::OncePerProcess)
@@ -135,22 +140,47 @@ public:
             CannotCreate(requested_, "no temporary file could be created beside it");
         }
         bool ok = !plain || ChangeMode(fd, existing.st_mode & 07777) == 0;
-        const char* data = bytes.data();
-        std::size_t left = bytes.size();
+        std::vector<iovec> left;
+        left.reserve(1 + parts.size());
+        std::size_t total = 0;
+        for (std::size_t p = 0; p <= parts.size(); ++p) {
+            const std::string_view part = p == 0 ? bytes : parts[p - 1];
+            if (!part.empty())
+                left.push_back({const_cast<char*>(part.data()), part.size()});
+            total += part.size();
+        }
+        std::size_t next = 0; // the first part not written whole
+        std::size_t done = 0;
         std::size_t started = 0;
-        while (ok && left > 0) {
-            const ssize_t written = WriteSome(fd, data, durable ? std::min(left, DurableChunk) : left);
+        while (ok && next < left.size()) {
+            // The parts of one call, a durable file's up to DurableChunk bytes, the last of them cut short there.
+            const std::size_t count = std::min<std::size_t>(left.size() - next, IOV_MAX);
+            std::vector<iovec> call(left.begin() + static_cast<std::ptrdiff_t>(next),
+                                    left.begin() + static_cast<std::ptrdiff_t>(next + count));
+            std::size_t asked = 0;
+            std::size_t used = 0;
+            while (used < call.size() && (!durable || asked < DurableChunk)) {
+                if (durable)
+                    call[used].iov_len = std::min(call[used].iov_len, DurableChunk - asked);
+                asked += call[used++].iov_len;
+            }
+            const ssize_t written = WriteSome(fd, call.data(), used);
             if (written < 0 && errno == EINTR)
                 continue;
             ok = written > 0;
             if (ok) {
-                data += written;
-                left -= static_cast<std::size_t>(written);
+                done += static_cast<std::size_t>(written);
+                for (auto rest = static_cast<std::size_t>(written); rest > 0;) {
+                    const std::size_t taken = std::min(rest, left[next].iov_len);
+                    left[next].iov_base = static_cast<char*>(left[next].iov_base) + taken;
+                    left[next].iov_len -= taken;
+                    rest -= taken;
+                    next += left[next].iov_len == 0 ? 1 : 0;
+                }
                 // The disk starts on what is written while the rest is copied, so that the flush below waits
                 // for the last part only. A request the system refuses changes nothing: the flush still
                 // writes all and reports what fails.
-                const auto done = static_cast<std::size_t>(data - bytes.data());
-                if (durable && left > 0) {
+                if (durable && done < total) {
                     ::sync_file_range(fd, static_cast<off_t>(started), static_cast<off_t>(done - started),
                                       SYNC_FILE_RANGE_WRITE);
                     started = done;
@@ -160,7 +190,7 @@ public:
         int failure = ok ? 0 : errno;
         // A file of no bytes has nothing to flush: after a crash its name gives the old file or an empty one,
         // with the flush as without it, and the wait for the disk is the longest part of a save.
-        if (ok && durable && !bytes.empty() && Flush(fd) != 0) {
+        if (ok && durable && total != 0 && Flush(fd) != 0) {
             ok = false;
             failure = errno;
         }
@@ -235,7 +265,7 @@ void ReplaceFiles(const std::vector<FileReplacement>& files)
     pending.reserve(files.size());
     for (const FileReplacement& file : files) {
         pending.emplace_back(file.fileName, file.links);
-        pending.back().Write(file.bytes, file.durable, file.sweep);
+        pending.back().Write(file.bytes, file.parts, file.durable, file.sweep);
     }
     std::string saved;
     for (std::size_t i = pending.size(); i-- > 0;) {

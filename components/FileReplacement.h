@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct FileReplacement {
     bool durable = true;
     LinkHandling links = LinkHandling::ReplaceLink;
     StaleTemporarySweep sweep = StaleTemporarySweep::EachSave;
+    // More new bytes after `bytes`, one part after the other: a text made in parts goes to the file as it stands
+    // rather than joined first.
+    std::span<const std::string_view> parts = {};
 };
 
 // Writes a set of files so that each old file stays as it was unless the whole set was written. Every new

@@ -30,6 +30,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace kalno::engine {
 
@@ -124,33 +125,48 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
 // Writes a file as the program's own text writer does: Windows-1252, by way of a temporary file that replaces
 // the target only when complete. The outputs can be made again by another run, so they do not wait for the
 // disk; text in plain ASCII is the same in both encodings and goes as it is. A folder is searched for the
-// temporaries of killed saves at the first output of this process there, not at every run.
-bool WriteOutput(const std::string& path, const std::string& utf8)
+// temporaries of killed saves at the first output of this process there, not at every run. A text in parts
+// goes part by part as it stands, unless it must be converted.
+bool WriteOutput(const std::string& path, std::span<const std::string_view> utf8)
 {
     try {
-        const bool ascii = IsAscii(utf8);
-        const std::string converted = ascii ? std::string() : Utf8ToWindows1252(utf8);
-        ReplaceFiles({{path, ascii ? std::string_view(utf8) : std::string_view(converted), false, LinkHandling::ReplaceLink,
-                       StaleTemporarySweep::OncePerProcess}});
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](std::string_view part) { return IsAscii(part); });
+        std::string converted;
+        if (!ascii) {
+            std::string joined;
+            for (const std::string_view part : utf8)
+                joined += part;
+            converted = Utf8ToWindows1252(joined);
+        }
+        ReplaceFiles({{path, converted, false, LinkHandling::ReplaceLink, StaleTemporarySweep::OncePerProcess,
+                       ascii ? utf8 : std::span<const std::string_view>()}});
         return true;
     } catch (const EInOutError&) {
         return false;
     }
 }
 
+bool WriteOutput(const std::string& path, const std::string& utf8)
+{
+    const std::string_view text = utf8;
+    return WriteOutput(path, std::span(&text, 1));
+}
+
+bool WriteOutput(const std::string& path, const OutputText& utf8) { return WriteOutput(path, utf8.Parts()); }
+
 // The report of a run that ends with the code; a value that is not a number makes it a short report of that,
 // and the code NotANumber.
-std::string ReportOf(ReportContext& context, int& code)
+OutputText ReportOf(ReportContext& context, int& code)
 {
     context.returnCode = code;
     try {
-        return BuildReport(context);
+        return ReportText(context);
     } catch (const EMathError&) {
         code = EngineCode::NotANumber;
         OutputText fallback;
         fallback.Line("A computed value is not a number; the results cannot be reported.");
         fallback.Line("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ")");
-        return fallback.str();
+        return fallback;
     }
 }
 
@@ -170,7 +186,7 @@ int WriteNotesAfterReport(const RunFiles& files, bool reportWritten, const RunNo
 }
 
 // Writes the report and the run notes; their own failures take over the code.
-int WriteReportAndNotes(const RunFiles& files, const std::string& report, const RunNotes& notes, int code)
+int WriteReportAndNotes(const RunFiles& files, const OutputText& report, const RunNotes& notes, int code)
 {
     return WriteNotesAfterReport(files, WriteOutput(files.report, report), notes, code);
 }
@@ -178,7 +194,7 @@ int WriteReportAndNotes(const RunFiles& files, const std::string& report, const 
 int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code)
 {
     AddReturnCode(notes, code);
-    const std::string report = ReportOf(context, code);
+    const OutputText report = ReportOf(context, code);
     return WriteReportAndNotes(files, report, notes, code);
 }
 
@@ -432,11 +448,11 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     // The plot file is made and written while the report of a run whose plot file is written is made and
     // written; should the plot file fail, the report of that failure replaces this one. Each of them makes the
     // cases it finds unmade on the threads the other leaves.
-    std::string plot;
+    OutputText plot;
     bool plotNotANumber = false;
     bool plotWritten = false;
     int reportCode = code;
-    std::string report;
+    OutputText report;
     bool reportWritten = false;
     ForEachIndex(2, 2, [&](int, std::size_t task) {
         if (task == 1) {
@@ -445,7 +461,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             return;
         }
         try {
-            plot = BuildPlotFile(data, results, &caseTexts);
+            plot = PlotFileText(data, results, &caseTexts);
         } catch (const EMathError&) {
             plotNotANumber = true;
             return;
@@ -463,8 +479,6 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);
     int final = WriteNotesAfterReport(files, reportWritten, notes, reportCode);
-    OutputText::Recycle(std::move(report));
-    OutputText::Recycle(std::move(plot));
     // The program reads a plot file beside an input it opens: one left behind by a run that then failed would
     // show results of a run that reported an error.
     if (final > 0)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace kalno::engine {
@@ -285,8 +286,68 @@ OutputText& OutputText::Line(std::string_view text)
 
 OutputText& OutputText::Append(const OutputText& other)
 {
-    text_ += other.text_;
+    for (const std::string_view part : other.Parts())
+        text_ += part;
     return *this;
+}
+
+OutputText& OutputText::Join(const OutputText& other)
+{
+    for (const std::string_view part : other.Parts())
+        joined_.push_back({text_.size(), {}, part, false});
+    return *this;
+}
+
+OutputText& OutputText::Join(OutputText&& other)
+{
+    if (&other == this)
+        return *this;
+    // A text of parts is rare to join: it is joined as one text.
+    joined_.push_back({text_.size(), other.TakeText(), {}, true});
+    return *this;
+}
+
+const std::string& OutputText::str() const
+{
+    // The text alone would lack what was joined to it.
+    if (!joined_.empty())
+        throw std::logic_error("The text of a writer that joined others is in parts");
+    return text_;
+}
+
+std::string OutputText::TakeText()
+{
+    if (!joined_.empty()) {
+        const std::vector<std::string_view> parts = Parts();
+        std::size_t bytes = 0;
+        for (const std::string_view part : parts)
+            bytes += part.size();
+        OutputText whole;
+        whole.Reserve(bytes);
+        for (const std::string_view part : parts)
+            whole.text_ += part;
+        *this = std::move(whole);
+    }
+    return std::move(text_);
+}
+
+std::vector<std::string_view> OutputText::Parts() const
+{
+    std::vector<std::string_view> parts;
+    parts.reserve(2 * joined_.size() + 1);
+    const std::string_view text = text_;
+    std::size_t from = 0;
+    for (const Joined& j : joined_) {
+        if (j.at > from)
+            parts.push_back(text.substr(from, j.at - from));
+        from = j.at;
+        const std::string_view part = j.owned ? std::string_view(j.own) : j.other;
+        if (!part.empty())
+            parts.push_back(part);
+    }
+    if (text.size() > from)
+        parts.push_back(text.substr(from));
+    return parts;
 }
 
 OutputText& OutputText::operator=(OutputText&& other) noexcept
@@ -294,12 +355,20 @@ OutputText& OutputText::operator=(OutputText&& other) noexcept
     // Recycling first would hand a text moved onto itself to the spares and leave it empty.
     if (&other == this)
         return *this;
+    for (Joined& j : joined_)
+        Recycle(std::move(j.own));
+    joined_ = std::move(other.joined_);
     Recycle(std::move(text_));
     text_ = std::move(other.text_);
     return *this;
 }
 
-OutputText::~OutputText() { Recycle(std::move(text_)); }
+OutputText::~OutputText()
+{
+    for (Joined& j : joined_)
+        Recycle(std::move(j.own));
+    Recycle(std::move(text_));
+}
 
 void OutputText::Recycle(std::string&& text)
 {

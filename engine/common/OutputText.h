@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <string_view>
+#include <vector>
 
 namespace kalno::engine {
 
@@ -28,9 +29,9 @@ public:
     OutputText() = default;
     OutputText(const OutputText&) = delete;
     OutputText& operator=(const OutputText&) = delete;
-    OutputText(OutputText&& other) noexcept : text_(std::move(other.text_)) {}
+    OutputText(OutputText&& other) noexcept : joined_(std::move(other.joined_)), text_(std::move(other.text_)) {}
     OutputText& operator=(OutputText&& other) noexcept;
-    // A long text leaves its storage for the next that reserves as much (Recycle).
+    // A long text leaves its storage for the next that reserves as much (Recycle), and those it took over too.
     ~OutputText();
 
     OutputText& Line(std::string_view text = {});
@@ -59,9 +60,18 @@ public:
                               int precision);
     // The text of another writer, lines and all.
     OutputText& Append(const OutputText& other);
-    const std::string& str() const { return text_; }
-    // The text itself, leaving this writer empty.
-    std::string TakeText() { return std::move(text_); }
+    // The same, as a part of this text that is written where it stands rather than copied into it: the texts of a
+    // large run's load cases come to megabytes, which a file takes part by part (Parts). `other` must outlive this
+    // text and stay as it is.
+    OutputText& Join(const OutputText& other);
+    // The same for a text that this one takes over.
+    OutputText& Join(OutputText&& other);
+    // The text of a writer that joined no other.
+    const std::string& str() const;
+    // The text itself, its parts joined, leaving this writer empty.
+    std::string TakeText();
+    // The text as the parts it stands in, in their order; none for an empty text.
+    std::vector<std::string_view> Parts() const;
     // Room for `bytes` more, so that a long text grows without copying itself again and again; the storage of
     // an earlier long text where one is large enough.
     void Reserve(std::size_t bytes);
@@ -83,6 +93,17 @@ public:
     static constexpr std::size_t RememberedColumns = 16;
 
 private:
+    // A text joined after the first `at` bytes of text_: one this text took over, or another writer's.
+    struct Joined {
+        std::size_t at = 0;
+        std::string own;
+        std::string_view other;
+        bool owned = false;
+    };
+
+    std::vector<Joined> joined_;
+    // The text written here, what was joined standing between its lines; one string for all of it, so that a
+    // text with others joined takes its storage as one without them would.
     std::string text_;
     std::array<RecentNumber, RememberedColumns> recent_{};
 };

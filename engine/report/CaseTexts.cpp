@@ -80,14 +80,23 @@ void JoinCaseTexts(OutputText& out, std::size_t cases, std::size_t nodes, std::s
     std::vector<OutputText> madeNow(missing.size());
     ForEachIndex(missing.size(), WorkersFor(missing.size() * nodes),
                  [&](int, std::size_t k) { make(madeNow[k], missing[k]); });
+    // The texts stay where they were made, for a file takes them part by part. The text reserves the room they
+    // would take in it all the same: a run then takes and leaves the storage of its outputs as one that copied
+    // them would, rather than leave the top of the heap free, which the allocator hands back to the system and
+    // the next run faults in again.
+    std::size_t bytes = room;
     for (std::size_t k = 0; k < missing.size(); ++k)
         texts[missing[k]] = &madeNow[k];
-    std::size_t bytes = room;
     for (const OutputText* text : texts)
         bytes += text->str().size();
     out.Reserve(bytes);
-    for (const OutputText* text : texts)
-        out.Append(*text);
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < cases; ++c) {
+        if (k < missing.size() && missing[k] == c)
+            out.Join(std::move(madeNow[k++]));
+        else
+            out.Join(*texts[c]);
+    }
 }
 
 } // namespace kalno::engine

@@ -45,9 +45,9 @@ private:
 std::optional<NodeTexts> NodeTextsOfUnmade(const LateralResults& results, NodeTexts::Kind kind, Real depthUnit,
                                            const std::function<const OutputText*(std::size_t c)>& made);
 
-// Appends the text of each of `cases` cases of `nodes` nodes to `out` in the order of the cases: the text
-// made beforehand where made(c) gives one, else one that make(text, c) makes now, side by side on threads of
-// their own; `room` more bytes are reserved for what follows.
+// Joins the text of each of `cases` cases of `nodes` nodes to `out` in the order of the cases (OutputText::Join):
+// the text made beforehand where made(c) gives one, which must outlive `out`, else one that make(text, c) makes
+// now, side by side on threads of their own; `room` more bytes are reserved for what follows.
 void JoinCaseTexts(OutputText& out, std::size_t cases, std::size_t nodes, std::size_t room,
                    const std::function<const OutputText*(std::size_t c)>& made,
                    const std::function<void(OutputText& text, std::size_t c)>& make);

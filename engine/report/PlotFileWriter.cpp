@@ -113,6 +113,11 @@ bool HasMomentCurvature(const SectionCurves& curves)
 
 std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made)
 {
+    return PlotFileText(data, results, made).TakeText();
+}
+
+OutputText PlotFileText(const AnalysisData& data, const LateralResults& results, const CaseTexts* made)
+{
     const UnitScale& u = data.scale;
     OutputText out;
     const bool nonlinear = HasMomentCurvature(results.sectionCurves);
@@ -150,7 +155,7 @@ std::string BuildPlotFile(const AnalysisData& data, const LateralResults& result
     }
 
     WriteHeadAnalysisBlocks(out, data, results.head);
-    return out.TakeText();
+    return out;
 }
 
 } // namespace kalno::engine

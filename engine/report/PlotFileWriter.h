@@ -16,6 +16,9 @@ namespace kalno::engine {
 // metres, moments in in-lb or kN-m, forces in lb or kN, p in lb/in or kN/m, EI in lb-in2 or kN-m2.
 // The lines of the cases that `made` holds are taken from it.
 std::string BuildPlotFile(const AnalysisData& data, const LateralResults& results, const CaseTexts* made = nullptr);
+// The same text in the parts it is made of, for a file that takes them where they stand: the lines of the cases
+// that `made` holds stay there, which must outlive the text.
+OutputText PlotFileText(const AnalysisData& data, const LateralResults& results, const CaseTexts* made = nullptr);
 
 // The first numbers of a node's line in block 3, in their order there, which the report's table of the case
 // shows too.

@@ -303,7 +303,9 @@ std::string DescribeReturnCode(int code)
     return "unrecognised";
 }
 
-std::string BuildReport(const ReportContext& c)
+std::string BuildReport(const ReportContext& context) { return ReportText(context).TakeText(); }
+
+OutputText ReportText(const ReportContext& c)
 {
     OutputText out;
     out.Line("Kalno 10 computation engine: lateral analysis of a single pile");
@@ -395,7 +397,7 @@ std::string BuildReport(const ReportContext& c)
         for (const std::string& note : c.validation->notes)
             out.Line("Note: " + note);
     out.Line("Return code " + std::to_string(c.returnCode) + " (" + DescribeReturnCode(c.returnCode) + ")");
-    return out.TakeText();
+    return out;
 }
 
 } // namespace kalno::engine

@@ -46,6 +46,9 @@ struct ReportContext {
 // response of every load case and the summaries, then warnings and the final code. UTF-8 text; the caller
 // converts it for the file.
 std::string BuildReport(const ReportContext& context);
+// The same text in the parts it is made of, for a file that takes them where they stand: the tables of the cases
+// that the context's caseTexts hold stay there, which must outlive the text.
+OutputText ReportText(const ReportContext& context);
 
 // The report's tables: numbers of five digits in fields of 13 characters.
 inline constexpr int ReportFieldWidth = 13;

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -168,6 +170,64 @@ TEST(FileReplacement, OnlyFilesWithBytesWaitForTheDisk)
     };
     EXPECT_EQ(calls("empty.kn10t", "", true), calls("empty2.kn10t", "", false));
     EXPECT_EQ(calls("full.kn10t", "titles", true), calls("full2.kn10t", "titles", false) + 1);
+}
+
+// The bytes of a file given in parts arrive one part after the other, empty parts and all: a durable file's parts
+// that cross the pieces of its write to the disk, and more parts than one system call takes. Parts cost no more
+// calls than the same bytes whole while one call takes them all, and a failing call leaves the old file.
+TEST(FileReplacement, PartsArriveInTheirOrder)
+{
+    TempFolder folder;
+    const std::string large(700 * 1024, 'a');
+    const std::string other(400 * 1024, 'b');
+    std::vector<std::string> numbered;
+    for (int i = 0; i < 3000; ++i)
+        numbered.push_back(std::to_string(i) + (i % 7 == 0 ? "" : "\r\n"));
+    const std::vector<std::string_view> manyParts(numbered.begin(), numbered.end());
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::vector<std::string_view> parts;
+        bool durable;
+    };
+    for (const Case& c : std::vector<Case>{{"one.kn10p", "", {"plot"}, false},
+                                           {"gaps.kn10p", "head\r\n", {"", "1 2\r\n", "", "3 4\r\n"}, false},
+                                           {"durable.kn10p", "head", {large, "x", other, large}, true},
+                                           {"large.kn10p", "", {large, other, large}, false},
+                                           {"many.kn10p", "head", manyParts, false},
+                                           {"manyDurable.kn10p", "", manyParts, true},
+                                           {"none.kn10p", "", {}, true}}) {
+        SCOPED_TRACE(c.name);
+        std::string whole(c.bytes);
+        for (const std::string_view part : c.parts)
+            whole += part;
+        const auto calls = [&](std::string_view bytes, std::span<const std::string_view> parts) {
+            folder.WriteBytes(c.name, "old");
+            FailingFileCall counting(1000000);
+            ReplaceFiles({{folder / c.name, bytes, c.durable, LinkHandling::ReplaceLink,
+                           StaleTemporarySweep::EachSave, parts}});
+            EXPECT_EQ(folder.ReadBytes(c.name), whole);
+            return counting.Calls();
+        };
+        const int inParts = calls(c.bytes, c.parts);
+        if (c.parts.size() < 1000) {
+            EXPECT_EQ(inParts, calls(whole, {}));
+        }
+        folder.WriteBytes(c.name, "old");
+        const int all = ForEachFailingFileCall(
+            [&] {
+                Message({{folder / c.name, c.bytes, c.durable, LinkHandling::ReplaceLink, StaleTemporarySweep::EachSave,
+                          c.parts}});
+            },
+            [&](int n) {
+                SCOPED_TRACE(n);
+                EXPECT_EQ(folder.ReadBytes(c.name), "old");
+                EXPECT_EQ(Names(folder), std::vector<std::string>{c.name});
+            });
+        EXPECT_EQ(all, inParts);
+        EXPECT_EQ(folder.ReadBytes(c.name), whole);
+        fs::remove(folder / c.name);
+    }
 }
 
 // A large replaced file is released after the save returns: every old file is closed in the end, however many

@@ -8,8 +8,11 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,56 @@ TEST(OutputText, ALongTextMovedOntoItselfKeepsItsLines)
     OutputText& same = text;
     text = std::move(same);
     EXPECT_EQ(text.str(), before);
+}
+
+// Texts joined to a text stand between its lines where they were joined, those of other writers where they stand
+// and those it took over within it; a file takes the parts as they are, and the whole text joins them. A text
+// that grows past its storage after a join, or joins a text of parts, keeps every part in its place.
+TEST(OutputText, JoinedTextsStandWhereTheyWereJoined)
+{
+    OutputText kept;
+    kept.Line("kept 1").Line("kept 2");
+    OutputText taken;
+    taken.Words({1.5L, -2});
+    const OutputText empty;
+    OutputText text;
+    text.Line("head");
+    text.Join(kept).Join(empty).Join(std::move(taken)).Line("middle").Join(kept);
+    text.Words({0.25L});
+    const std::string whole = "head\r\nkept 1\r\nkept 2\r\n1.5 -2\r\nmiddle\r\nkept 1\r\nkept 2\r\n0.25\r\n";
+    const auto joined = [](const OutputText& t) {
+        std::string bytes;
+        for (const std::string_view part : t.Parts()) {
+            EXPECT_FALSE(part.empty());
+            bytes += part;
+        }
+        return bytes;
+    };
+    EXPECT_EQ(joined(text), whole);
+    const std::vector<std::string_view> parts = text.Parts();
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(parts[1].data(), kept.str().data());
+    EXPECT_EQ(parts[4].data(), kept.str().data());
+    EXPECT_THROW(text.str(), std::logic_error);
+
+    OutputText outer;
+    outer.Line("outer").Join(text);
+    OutputText taking;
+    taking.Join(std::move(outer)).Line("end");
+    EXPECT_EQ(joined(taking), "outer\r\n" + whole + "end\r\n");
+
+    std::string grown = whole;
+    for (int line = 0; line < 2000; ++line) {
+        text.Line(std::string(40, static_cast<char>('a' + line % 26)));
+        grown += std::string(40, static_cast<char>('a' + line % 26)) + "\r\n";
+    }
+    EXPECT_EQ(joined(text), grown);
+    OutputText copied;
+    copied.Append(text);
+    EXPECT_EQ(copied.str(), grown);
+    EXPECT_EQ(text.TakeText(), grown);
+    EXPECT_TRUE(text.Parts().empty());
+    EXPECT_EQ(text.str(), "");
 }
 
 TEST(OutputText, FieldsPadOnTheLeft)
