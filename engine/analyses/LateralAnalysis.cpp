@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace kalno::engine {
@@ -31,9 +33,32 @@ PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth, int direction)
 
 namespace {
 
+// The piles cut shorter at the tip for the head deflection against length: the same for every load case that
+// asks for it, each made once, by the first case on any thread that comes to it, and kept for the others.
+class CutPiles {
+public:
+    explicit CutPiles(const AnalysisData& data)
+        : data_(data), piles_(TopDeflectionLengths + 1), made_(std::make_unique<std::once_flag[]>(TopDeflectionLengths + 1))
+    {
+    }
+    // The pile of the k-th length, from the full length down in twentieths (k = 1 is the full length).
+    const PileModel& At(int k)
+    {
+        const std::size_t i = static_cast<std::size_t>(k);
+        std::call_once(made_[i], [&] { piles_[i].emplace(data_, Length(data_, k)); });
+        return *piles_[i];
+    }
+    static Real Length(const AnalysisData& data, int k) { return data.length * (1 - Real(k - 1) / TopDeflectionLengths); }
+
+private:
+    const AnalysisData& data_;
+    std::vector<std::optional<PileModel>> piles_;
+    std::unique_ptr<std::once_flag[]> made_;
+};
+
 // Load case `c` on the full pile, and the rows of head deflection against length where it asks for them.
 CaseOutcome SolveCase(const AnalysisData& data, const PileModel& pile, const SectionCurves& sectionCurves,
-                      std::size_t c, BeamColumnSolver& solver)
+                      std::size_t c, BeamColumnSolver& solver, CutPiles& cutPiles)
 {
     const LoadCaseSi& load = data.loads[c];
     CaseOutcome outcome;
@@ -42,12 +67,11 @@ CaseOutcome SolveCase(const AnalysisData& data, const PileModel& pile, const Sec
     if (outcome.result.ok() && load.topDeflectionVsLength) {
         // From the full length down in twentieths, until the first length that has no solution.
         for (int k = 1; k <= TopDeflectionLengths; ++k) {
-            Real length = data.length * (1 - Real(k - 1) / TopDeflectionLengths);
+            const Real length = CutPiles::Length(data, k);
             const CaseResult* r = &outcome.result;
             CaseResult shorter;
             if (k > 1) {
-                PileModel cut(data, length);
-                shorter = solver.Solve(cut, load, data.DistributedFor(c), data.MovementFor(c), &curves);
+                shorter = solver.Solve(cutPiles.At(k), load, data.DistributedFor(c), data.MovementFor(c), &curves);
                 // A head that moves against the full-length pile's deflection is the unstable branch of a
                 // short pile loaded beyond its capacity, not a result.
                 if (!shorter.ok() || shorter.headDeflection * outcome.result.headDeflection <= 0)
@@ -82,11 +106,12 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
     const std::size_t nodes = static_cast<std::size_t>(data.increments) + 1;
     const int workers = SolveWorkersFor(count, nodes);
     std::vector<std::optional<BeamColumnSolver>> solvers(static_cast<std::size_t>(std::max(1, workers)));
+    CutPiles cutPiles(data);
     ForEachCaseLastFirst(count, workers, [&](int worker, std::size_t c) {
         std::optional<BeamColumnSolver>& solver = solvers[static_cast<std::size_t>(worker)];
         if (!solver)
             solver.emplace(data.increments);
-        results.cases[c] = SolveCase(data, pile, results.sectionCurves, c, *solver);
+        results.cases[c] = SolveCase(data, pile, results.sectionCurves, c, *solver, cutPiles);
         if (solved)
             solved(c, results.cases[c]);
     });

@@ -173,23 +173,30 @@ TEST(NonlinearAnalysis, MultipliersScaleTheSprings)
 TEST(NonlinearAnalysis, TopDeflectionAgainstPileLength)
 {
     // Linear Winkler pile (λ = 0.278 /m): beyond about 4/λ = 14 m the head deflection no longer depends on the
-    // length; the shortest pile (1.5 m, λL = 0.42) is nearly rigid, y0 = 4V/(Epy L).
-    const Real k = 20000, epy = k * 1000 * 0.6L, v = 100e3;
+    // length; the shortest pile (1.5 m, λL = 0.42) is nearly rigid, y0 = 4V/(Epy L). Three cases ask for the rows,
+    // solved side by side on threads of their own: on a linear soil each case's rows follow its own shear.
+    const Real k = 20000, epy = k * 1000 * 0.6L;
     EngineInput in = ElasticPileInput(30, 600, 2e8L, 1e9L, 100);
     in.layers.push_back(Layer(16, 0, 30, Subgrade(k), Subgrade(k)));
-    in.loads = {{1, 100, 0, 0, true}, {1, 100, 0, 0, false}};
+    const Real shears[] = {100, 0, 250, 40}; // kN; the second case asks for no rows
+    for (Real shear : shears)
+        in.loads.push_back({1, shear == 0 ? 100 : shear, 0, 0, shear != 0});
     LateralResults results = RunLateralAnalysis(BuildAnalysis(in));
-    const auto& rows = results.cases.at(0).topDeflectionRows;
-    ASSERT_EQ(rows.size(), 20u);
     EXPECT_TRUE(results.cases.at(1).topDeflectionRows.empty());
-    EXPECT_NEAR(rows.front().length, 30, 1e-12L);
-    EXPECT_NEAR(rows.back().length, 1.5L, 1e-12L);
-    for (const TopDeflectionRow& row : rows) {
-        if (row.length >= 15) {
-            EXPECT_NEAR(row.headDeflection, rows.front().headDeflection, 0.01L * rows.front().headDeflection);
+    for (std::size_t c : {0, 2, 3}) {
+        SCOPED_TRACE(c);
+        const Real v = shears[c] * 1e3;
+        const auto& rows = results.cases.at(c).topDeflectionRows;
+        ASSERT_EQ(rows.size(), 20u);
+        EXPECT_NEAR(rows.front().length, 30, 1e-12L);
+        EXPECT_NEAR(rows.back().length, 1.5L, 1e-12L);
+        for (const TopDeflectionRow& row : rows) {
+            if (row.length >= 15) {
+                EXPECT_NEAR(row.headDeflection, rows.front().headDeflection, 0.01L * rows.front().headDeflection);
+            }
         }
+        EXPECT_NEAR(rows.back().headDeflection, 4 * v / (epy * 1.5L), 0.02L * 4 * v / (epy * 1.5L));
     }
-    EXPECT_NEAR(rows.back().headDeflection, 4 * v / (epy * 1.5L), 0.02L * 4 * v / (epy * 1.5L));
 }
 
 TEST(NonlinearAnalysis, OverloadedPileHasNoSolution)

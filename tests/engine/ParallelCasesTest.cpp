@@ -37,7 +37,7 @@ EngineInput ManyCases()
     in.layers.push_back(Layer(1, 0, 8, Clay(8, 30), Clay(8, 45)));
     in.layers.push_back(Layer(7, 8, 25, Sand(10, 34), Sand(10, 36)));
     for (int c = 0; c < 12; ++c)
-        in.loads.push_back({c % 3 + 1, 80 + 40.0L * c, c % 3 == 1 ? 0 : 200.0L * c, 300, c == 4});
+        in.loads.push_back({c % 3 + 1, 80 + 40.0L * c, c % 3 == 1 ? 0 : 200.0L * c, 300, c % 4 == 0});
     return in;
 }
 
@@ -109,7 +109,8 @@ TEST(ParallelCases, CasesSolvedTogetherEqualEachSolvedAlone)
             EXPECT_EQ(together.cases[c].topDeflectionRows[r].headDeflection,
                       alone.cases.front().topDeflectionRows[r].headDeflection);
     }
-    EXPECT_FALSE(together.cases[4].topDeflectionRows.empty());
+    for (std::size_t c : {0, 4, 8})
+        EXPECT_FALSE(together.cases[c].topDeflectionRows.empty());
 }
 
 // The texts of the cases made on the solving threads as each case is solved are joined where the writers would
