@@ -145,6 +145,29 @@ template <int Precision, int Wider>
     return true;
 }
 
+// RoundFurther where the text of the first eight of the wider digits is there too, `leading` as QuickDigits has it:
+// where the last kept digit takes a rounding up without a carry, as it does nine times in ten, the kept digits are
+// the first of that text rather than formed again.
+template <int Precision, int Wider>
+[[gnu::always_inline]] inline bool RoundFurther(std::uint64_t wider, std::uint64_t leading, int pointPosition,
+                                                bool negative, QuickDigits& q)
+{
+    static_assert(0 < Precision && Precision < 8 && Precision < Wider && Wider <= 16);
+    constexpr std::uint64_t Dropped = PowersOfTen[Wider - Precision];
+    const std::uint64_t rest = wider % Dropped;
+    const bool up = rest > Dropped / 2;
+    const auto last = static_cast<char>(leading >> (8 * (Precision - 1)));
+    if (rest == Dropped / 2 || (up && last == '9')) [[unlikely]]
+        return RoundFurther<Precision, Wider>(wider, pointPosition, negative, q);
+    const std::uint64_t kept = (leading & ((std::uint64_t(1) << (8 * Precision)) - 1)) +
+                               (static_cast<std::uint64_t>(up) << (8 * (Precision - 1)));
+    q.text = DigitWord(kept) | (ZeroDigits16 & ~LowBytes(Precision));
+    q.whole = wider / Dropped + static_cast<std::uint64_t>(up);
+    q.pointPosition = pointPosition;
+    q.negative = negative;
+    return true;
+}
+
 // The number of digits up to the last that is not '0'.
 [[gnu::always_inline]] inline int SignificantCount(DigitWord text)
 {

@@ -73,7 +73,8 @@ RememberedDigits(const Real& value, OutputText::RecentNumber& recent, OutputText
         recent.precision = Precision;
     }
     if (kept)
-        *kept = {significand, signAndExponent, recent.digits.pointPosition, recent.digits.whole};
+        *kept = {significand, signAndExponent, recent.digits.pointPosition, recent.digits.whole,
+                 static_cast<std::uint64_t>(recent.digits.text)};
     return &recent.digits;
 }
 
@@ -455,7 +456,8 @@ OutputText& OutputText::FieldsOfWords(std::string_view before, std::initializer_
     const auto write = [width](char* at, const WordNumber& n, std::size_t) {
         quick_number_text::QuickDigits q;
         if (n.digits != 0 &&
-            quick_number_text::RoundFurther<5, 12>(n.digits, n.pointPosition, (n.signAndExponent & 0x8000) != 0, q))
+            quick_number_text::RoundFurther<5, 12>(n.digits, n.leading, n.pointPosition, (n.signAndExponent & 0x8000) != 0,
+                                                   q))
             return WriteQuickField<5>(at, width, q);
         return WriteFieldWith(at, width, [&](char* number) { return WriteNumberAt<5>(number, ValueOfWord(n), 5); });
     };

@@ -47,6 +47,7 @@ public:
         std::uint32_t signAndExponent = 0;
         int pointPosition = 0;
         std::uint64_t digits = 0; // 0 where the words took another road than the quick one
+        std::uint64_t leading = 0; // the text of the first eight digits, as QuickDigits has it
     };
     // Words(before, values, after), keeping the first kept.size() (at most RememberedColumns) numbers in `kept`.
     OutputText& Words(std::string_view before, std::initializer_list<Real> values, std::string_view after,

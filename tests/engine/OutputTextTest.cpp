@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -246,6 +247,36 @@ TEST(OutputText, FieldsOfNumbersKeptFromWordsRoundTheRealsThemselves)
     wide.FieldsOfWords("", {kept[0], kept[1]}, 70, 5);
     wide.FieldsOfWords("", {kept[0]}, 13, 12);
     EXPECT_EQ(wide.str(), std::string(64, ' ') + "1E-300" + std::string(67, ' ') + "0.5\r\n       1E-300\r\n");
+}
+
+// Fields from the numbers kept from words have the five digits that the reals themselves round to, for reals of
+// every form: digits that round up into a carry or a new power of ten, or down, from either side of a half at five
+// digits, and those whose twelve digits carry nothing beyond the five.
+TEST(OutputText, FieldsOfNumbersKeptFromWordsAreThoseOfTheReals)
+{
+    std::mt19937_64 random(20261226);
+    std::vector<Real> values;
+    for (int i = 0; i < 4000; ++i) {
+        const Real significand = static_cast<Real>(random() | (std::uint64_t(1) << 63)) * 0x1p-64L;
+        const Real scale = std::pow(10.0L, static_cast<Real>(static_cast<int>(random() % 40) - 20));
+        // Five digits and a dropped part next to a half, a carry, or nothing.
+        const Real five = std::floor(significand * 1e5L) / 1e4L;
+        const Real near[] = {significand, five + 0.00005L, five + 0.000049999L, five + 0.000050001L,
+                             0.99999L + 0.0000051L * significand, five, 9.99995L + 1e-11L * significand};
+        const Real v = near[random() % std::size(near)] * scale;
+        values.push_back(random() & 1 ? -v : v);
+    }
+    OutputText words, fields;
+    std::string expected;
+    for (std::size_t i = 0; i + 3 <= values.size(); i += 3) {
+        OutputText::WordNumber kept[3];
+        words.Words("", {values[i], values[i + 1], values[i + 2]}, "", kept);
+        fields.FieldsOfWords("", {kept[0], kept[1], kept[2]}, 13, 5);
+        for (std::size_t k = i; k < i + 3; ++k)
+            expected += OutputText::Field(values[k], 13, 5);
+        expected += "\r\n";
+    }
+    EXPECT_EQ(fields.str(), expected);
 }
 
 // Lines whose columns repeat values, and change them in the last bit, sign or power of two, read as the numbers
