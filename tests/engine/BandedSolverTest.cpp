@@ -442,6 +442,118 @@ TEST(BandedSolver, SolvesPileShapedSystemsWithTheDiagonalKept)
     }
 }
 
+// One solver given pile-shaped systems as the cases of a run give them: the first system of each case recurring,
+// of one of several matrices (other boundary rows, another spring at one node, weak diagonals that need exchanges,
+// partial pivoting instead of kept diagonals), each with a right-hand side of its own, and after each the systems
+// of its iteration, whose springs differ. A matrix seen twice is factorised for the solves of it that follow, of
+// which there are room for four; a matrix that comes when they are taken is solved as any other. Every solve, and
+// the solve for another right-hand side with the factors it leaves, is checked by its residual in the extended real
+// and its determinant's sign against the dense matrix's.
+template <class Scalar>
+void SolveRecurringSystems()
+{
+    using Solver = BandedSolver<4, 4, Scalar>;
+    constexpr std::size_t n = 45, first = 2, end = n - 2;
+    constexpr Scalar factor = Scalar(0.75L);
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> value(-1, 1);
+    std::vector<std::array<Scalar, 5>> kept(end - first);
+    for (auto& terms : kept)
+        for (Scalar& t : terms)
+            t = Solver::Stored(static_cast<Scalar>(value(random)));
+    struct Matrix {
+        std::vector<std::vector<Real>> boundary; // rows 0, 1, n-2, n-1 over the whole width
+        std::vector<Scalar> moduli;
+        Scalar keepDiagonal;
+    };
+    auto matrix = [&](Real diagonalScale, Scalar keepDiagonal) {
+        Matrix m{std::vector<std::vector<Real>>(4, std::vector<Real>(n, 0)), std::vector<Scalar>(end - first),
+                 keepDiagonal};
+        for (std::size_t b = 0; b < 4; ++b) {
+            const std::size_t r = b < 2 ? b : n - 4 + b;
+            for (std::size_t c = r >= 4 ? r - 4 : 0; c <= std::min(n - 1, r + 4); ++c)
+                m.boundary[b][c] = c == r ? 3 + value(random) : static_cast<Real>(static_cast<Scalar>(value(random)));
+        }
+        for (std::size_t i = 0; i < m.moduli.size(); ++i)
+            m.moduli[i] = static_cast<Scalar>(
+                diagonalScale > 1 ? (diagonalScale + value(random)) / factor : diagonalScale * value(random));
+        return m;
+    };
+    std::vector<Matrix> matrices{matrix(8, 0.01), matrix(8, 0.01), matrix(8, 0.01), matrix(8, 1),
+                                 matrix(8, 0.01), matrix(1e-3L, 0.01)};
+    // Another spring at one node, and the first matrix's with partial pivoting: other matrices all the same.
+    matrices[2] = matrices[0];
+    matrices[2].moduli[20] *= 2;
+    matrices[3].boundary = matrices[0].boundary;
+    matrices[3].moduli = matrices[0].moduli;
+    // The same weak diagonals in every node row, whose kept terms leave them the zeros right of the diagonal.
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        matrices[5].moduli[i] = static_cast<Scalar>((static_cast<Real>(matrices[5].moduli[i]) - kept[i][2]) / factor);
+    Solver solver(n);
+    solver.Clear();
+    std::vector<Scalar> loads(end - first), movements(end - first);
+    // Gives matrix m's rows, with the node rows' springs times `springScale`, solves it with a new right-hand side
+    // and another, and checks both; returns whether the solve took up kept factors.
+    auto solve = [&](const Matrix& m, Scalar springScale, bool recurring, bool givenBefore) {
+        std::vector<std::vector<Real>> dense(n, std::vector<Real>(n, 0));
+        std::vector<Real> rhs(n), other(n);
+        std::vector<Scalar> moduli(m.moduli);
+        for (Scalar& modulus : moduli)
+            modulus *= springScale;
+        for (std::size_t r = 0; r < n; ++r) {
+            rhs[r] = value(random);
+            other[r] = value(random);
+            if (r < first || r >= end) {
+                const std::vector<Real>& row = m.boundary[r < first ? r : r + 4 - n];
+                dense[r] = row;
+                GiveRow(solver, dense, rhs[r], r, r >= 4 ? r - 4 : 0, std::min(n - 1, r + 4), false, false);
+                continue;
+            }
+            const std::size_t i = r - first;
+            loads[i] = static_cast<Scalar>(value(random));
+            movements[i] = static_cast<Scalar>(value(random));
+            const Scalar spring = moduli[i] * factor;
+            for (std::size_t j = 0; j < 5; ++j)
+                dense[r][r - 2 + j] = j == 2 ? Solver::Stored(kept[i][2] + spring) : kept[i][j];
+            rhs[r] = loads[i] + spring * movements[i];
+        }
+        typename Solver::SpringRows springRows{first,        end,          kept.data(), moduli.data(), factor,
+                                               loads.data(), movements.data(), givenBefore};
+        springRows.recurring = recurring;
+        EXPECT_TRUE(solver.Solve(static_cast<Scalar>(1e-15L), m.keepDiagonal, springRows));
+        EXPECT_EQ(solver.NegativeDeterminant(), DeterminantSign(dense) < 0);
+        ExpectSolves(solver.Solution(), dense, rhs);
+        const bool tookUp = solver.TookUpKept();
+        // The factors a recurring system's solve leaves, taken up or its own, solve for another right-hand side.
+        if (recurring) {
+            std::vector<Scalar> again(other.begin(), other.end());
+            solver.SolveAgain(again.data());
+            ExpectSolves(again, dense, other);
+        }
+        return tookUp;
+    };
+    // The first matrices' cases, in turn; then one of a matrix that finds every place taken twice, and those of the
+    // first matrices again.
+    const std::size_t order[] = {0, 1, 0, 1, 2, 0, 3, 1, 2, 3, 5, 5, 4, 4, 4, 0, 3, 1, 2, 5};
+    std::vector<int> seen(matrices.size(), 0);
+    for (std::size_t c = 0; c < std::size(order); ++c) {
+        SCOPED_TRACE(c);
+        const std::size_t m = order[c];
+        // A matrix seen twice before, of the first four, takes up the factors kept from its second.
+        const bool reused = m < 4 && seen[m]++ >= 2;
+        EXPECT_EQ(solve(matrices[m], 1, true, c > 0), reused);
+        // Two iterations with other springs, on the rows of the case, or given anew.
+        EXPECT_FALSE(solve(matrices[m], Scalar(1.5), false, c % 2 == 0));
+        EXPECT_FALSE(solve(matrices[m], Scalar(1.25), false, true));
+    }
+}
+
+TEST(BandedSolver, SolvesRecurringSystemsFromTheirKeptFactors)
+{
+    SolveRecurringSystems<Real>();
+    SolveRecurringSystems<double>();
+}
+
 TEST(BandedSolver, RefusesSingularSystems)
 {
     // A column with no entry at all, and a system of zeros.
