@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace kalno::engine {
@@ -23,19 +22,6 @@ bool IsZero(const Real& v)
 }
 
 bool IsZero(double v) { return v == 0; }
-
-// The bits in which two entries differ, none for the same entry: +0 and -0 differ, and so do NaNs of other
-// payloads. An extended real by its ten bytes, the padding of its storage aside, compared at once as one 16-byte
-// word. Without a branch, so that the differences of many entries are gathered and asked about once.
-std::uint64_t Difference(const Real& a, const Real& b)
-{
-    static_assert(sizeof(Real) == sizeof(__m128i));
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b));
-    constexpr unsigned TenBytes = (1u << 10) - 1;
-    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & TenBytes;
-}
-std::uint64_t Difference(double a, double b) { return std::bit_cast<std::uint64_t>(a) ^ std::bit_cast<std::uint64_t>(b); }
 
 // Exchanges two runs of entries as their significand and sign-exponent words: the same values, without loading
 // and storing them as 80-bit reals. The words are the ten bytes an 80-bit store writes, so that reading an entry
@@ -100,7 +86,6 @@ BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
 template <std::size_t Lower, std::size_t Upper, class Scalar>
 void BandedSolver<Lower, Upper, Scalar>::Clear()
 {
-    GiveBack();
     // All-zero bytes are the real +0: cleared as memory, not stored entry by entry as 80-bit reals.
     std::memset(static_cast<void*>(a_.data()), 0, a_.size() * sizeof(Scalar));
     std::memset(static_cast<void*>(rhs_.data()), 0, rhs_.size() * sizeof(Scalar));
@@ -113,7 +98,6 @@ void BandedSolver<Lower, Upper, Scalar>::Clear()
 template <std::size_t Lower, std::size_t Upper, class Scalar>
 bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal, const SpringRows& springRows)
 {
-    GiveBack();
     constexpr std::size_t Mask = Ring - 1;
     Scalar** const rows = rows_.data();
     Span* const spans = spans_.data();
@@ -179,17 +163,6 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     Scalar threshold = relativePivot * largestDiagonal;
     if (largestDiagonal == 0)
         return false;
-    Factorisation* const recurring = springRows.recurring ? Recurring(relativePivot, keepDiagonal) : nullptr;
-    if (recurring && recurring->factorised) {
-        TakeUp(*recurring);
-        givenBegin_ = springRows.first;
-        givenEnd_ = springEnd;
-        SolveAgain(rhs);
-        return true;
-    }
-    const bool keepSteps = KeepsSteps || springRows.recurring;
-    if (keepSteps && steps_.size() < n_)
-        steps_.resize(n_);
     bool negative = false;
     runBegin_ = runEnd_ = 0;
     bool runTried = false;
@@ -234,7 +207,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 ZeroEntries(&r1[k & Mask], 1);
                 ZeroEntries(&r2[k & Mask], 1);
                 SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
-                if (keepSteps) {
+                if constexpr (KeepsSteps) {
                     Step& step = steps_[k];
                     step.pivot = k;
                     step.count = 2;
@@ -287,7 +260,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         // ring finds it cleared when the place serves a column further right.
         std::size_t below[Lower];
         std::size_t count = 0;
-        if (keepSteps)
+        if constexpr (KeepsSteps)
             steps_[k].pivot = pivot;
         for (std::size_t j = 0; j < candidateCount; ++j) {
             const std::size_t i = candidates[j];
@@ -297,13 +270,13 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
             else
                 below[count++] = i;
         }
-        if (keepSteps)
+        if constexpr (KeepsSteps)
             steps_[k].count = count;
         for (std::size_t j = 0; j < count; j += 2) {
             const std::size_t i = below[j];
             Scalar* ri = rows[i];
             Scalar fi = ri[k & Mask] * inverse;
-            if (keepSteps) {
+            if constexpr (KeepsSteps) {
                 steps_[k].rows[j] = i;
                 steps_[k].factors[j] = fi;
             }
@@ -312,7 +285,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 const std::size_t i2 = below[j + 1];
                 Scalar* rj = rows[i2];
                 Scalar fj = rj[k & Mask] * inverse;
-                if (keepSteps) {
+                if constexpr (KeepsSteps) {
                     steps_[k].rows[j + 1] = i2;
                     steps_[k].factors[j + 1] = fj;
                 }
@@ -329,106 +302,8 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     }
     negativeDeterminant_ = negative;
     keptDiagonal_ = keepDiagonal < 1;
-    if (recurring)
-        Keep(*recurring);
     Substitute(rhs);
     return true;
-}
-
-template <std::size_t Lower, std::size_t Upper, class Scalar>
-typename BandedSolver<Lower, Upper, Scalar>::Factorisation*
-BandedSolver<Lower, Upper, Scalar>::Recurring(Scalar relativePivot, Scalar keepDiagonal)
-{
-    constexpr std::size_t Mask = Ring - 1;
-    // A row that an exchange moved and that was not given anew may hold entries beyond its span.
-    if (std::find(moved_.begin(), moved_.end(), 1u) != moved_.end())
-        return nullptr;
-    // Row after row, the spans first, where matrices of other head conditions or steps differ.
-    auto same = [&](const Factorisation& f) {
-        if ((Difference(f.relativePivot, relativePivot) | Difference(f.keepDiagonal, keepDiagonal)) != 0)
-            return false;
-        const Scalar* given = f.given.data();
-        for (std::size_t r = 0; r < n_; ++r) {
-            const Span& s = spans_[r];
-            if (s.first != f.givenSpans[r].first || s.last != f.givenSpans[r].last)
-                return false;
-            const Scalar* row = &a_[r * Ring];
-            std::uint64_t difference = 0;
-            for (std::size_t c = s.first; c <= s.last; ++c)
-                difference |= Difference(*given++, row[c & Mask]);
-            if (difference != 0)
-                return false;
-        }
-        return true;
-    };
-    for (Factorisation& f : kept_)
-        if (same(f))
-            return &f;
-    if (kept_.size() == KeptSystems)
-        return nullptr;
-    Factorisation& f = kept_.emplace_back();
-    f.relativePivot = relativePivot;
-    f.keepDiagonal = keepDiagonal;
-    f.givenSpans.assign(spans_.begin(), spans_.end());
-    for (std::size_t r = 0; r < n_; ++r)
-        for (std::size_t c = spans_[r].first; c <= spans_[r].last; ++c)
-            f.given.push_back(a_[r * Ring + (c & Mask)]);
-    return nullptr;
-}
-
-template <std::size_t Lower, std::size_t Upper, class Scalar>
-void BandedSolver<Lower, Upper, Scalar>::Keep(Factorisation& f) const
-{
-    f.a = a_;
-    f.spans = spans_;
-    f.moved = moved_;
-    f.rows.resize(n_);
-    for (std::size_t k = 0; k < n_; ++k)
-        f.rows[k] = f.a.data() + (rows_[k] - a_.data());
-    f.inverses = inverses_;
-    f.steps = steps_;
-    f.run = run_;
-    f.runBegin = runBegin_;
-    f.runEnd = runEnd_;
-    f.keptBegin = keptBegin_;
-    f.keptEnd = keptEnd_;
-    f.keptDiagonal = keptDiagonal_;
-    f.negativeDeterminant = negativeDeterminant_;
-    f.factorised = true;
-}
-
-template <std::size_t Lower, std::size_t Upper, class Scalar>
-void BandedSolver<Lower, Upper, Scalar>::ExchangeWith(Factorisation& f)
-{
-    a_.swap(f.a);
-    spans_.swap(f.spans);
-    moved_.swap(f.moved);
-    rows_.swap(f.rows);
-    inverses_.swap(f.inverses);
-    steps_.swap(f.steps);
-    run_.swap(f.run);
-}
-
-template <std::size_t Lower, std::size_t Upper, class Scalar>
-void BandedSolver<Lower, Upper, Scalar>::TakeUp(Factorisation& f)
-{
-    ExchangeWith(f);
-    runBegin_ = f.runBegin;
-    runEnd_ = f.runEnd;
-    keptBegin_ = f.keptBegin;
-    keptEnd_ = f.keptEnd;
-    keptDiagonal_ = f.keptDiagonal;
-    negativeDeterminant_ = f.negativeDeterminant;
-    lent_ = &f;
-}
-
-template <std::size_t Lower, std::size_t Upper, class Scalar>
-void BandedSolver<Lower, Upper, Scalar>::HandBack()
-{
-    ExchangeWith(*lent_);
-    lent_ = nullptr;
-    keptBegin_ = givenBegin_;
-    keptEnd_ = givenEnd_;
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>

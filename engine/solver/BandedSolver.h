@@ -35,7 +35,6 @@ public:
     // Clears one row and its right-hand side.
     void ClearRow(std::size_t row)
     {
-        GiveBack();
         ZeroEntries(&a_[row * Ring], Ring);
         ZeroEntries(&rhs_[row], 1);
         spans_[row] = {row, row};
@@ -72,7 +71,6 @@ public:
     // Adds to entry (row, column); the column must lie within the band of the row.
     void Add(std::size_t row, std::size_t column, Scalar value)
     {
-        GiveBack();
         a_[row * Ring + column % Ring] += value;
         Span& s = spans_[row];
         s.first = std::min(s.first, column);
@@ -94,11 +92,6 @@ public:
         const Scalar* loads = nullptr;
         const Scalar* movements = nullptr;
         bool givenBefore = false;
-        // A system that later solves on this solver may give again with the same matrix, bit for bit (the first
-        // system of each of many load cases). Its factorisation is kept, and a solve of a matrix kept so takes up
-        // the state its elimination left and works out only the right-hand side's elimination and the
-        // substitution, by the same operations in the same order.
-        bool recurring = false;
     };
     // Whether the last solve left a row as it was given, but for its right-hand side, which took the solution.
     bool KeptAsGiven(std::size_t row) const { return row >= keptBegin_ && row < keptEnd_; }
@@ -110,22 +103,21 @@ public:
     bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1, const SpringRows& springRows = {});
     const std::vector<Scalar>& Solution() const { return rhs_; }
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
-    // iterative refinement. In the extended real only after a recurring system's solve, since only that keeps the
-    // steps of its elimination in the extended real. `give(row)`
+    // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`
     // writes rhs[row], in the order of the rows, just before the elimination first reads it: where giving a row
     // is work of its own (a residual), it overlaps the elimination's chain of dependent steps. A `give` that
     // returns a row has written every row before that one, which may be several at once: no step reads or writes
-    // a row before it is asked for. Without `give`, rhs holds every row already.
+    // a row before it is asked for. Without `give`, rhs holds every row already. A template, so that an explicit
+    // instantiation for the extended real leaves it out.
     struct AllGiven {
         void operator()(std::size_t) const {}
     };
     template <class Give = AllGiven>
-    void SolveAgain(Scalar* rhs, Give&& give = {}) const;
+    void SolveAgain(Scalar* rhs, Give&& give = {}) const
+        requires(!std::is_same_v<Scalar, long double>);
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
-    // Whether the last solve took up the factorisation kept for its recurring matrix, until a row is given again.
-    bool TookUpKept() const { return lent_ != nullptr; }
 
 private:
     // Larger than the span of the non-zeros in elimination, and than the distance from the first column a row
@@ -166,7 +158,6 @@ private:
     // elimination leaves as they were given, are written without the stores of a whole ring.
     void ClearOutside(std::size_t row, std::size_t first, std::size_t last)
     {
-        GiveBack();
         const Span& s = spans_[row];
         if (moved_[row] || s.first < first || s.last > last) {
             ZeroEntries(&a_[row * Ring], Ring);
@@ -192,7 +183,6 @@ private:
         std::array<std::size_t, Lower> rows;
         std::array<Scalar, Lower> factors;
     };
-    // In the extended real the steps are kept only for a recurring system, which is solved again from them.
     static constexpr bool KeepsSteps = !std::is_same_v<Scalar, long double>;
     std::vector<Step> steps_;
     // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns
@@ -220,54 +210,12 @@ private:
     std::size_t keptBegin_ = 0, keptEnd_ = 0; // the rows the last solve left as given
     bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
     bool negativeDeterminant_ = false;
-
-    // The factorisation of a recurring system. The elimination reads nothing but the rows' storage, their spans
-    // and marks of exchanges as the pass before it leaves them, the pivot limit and the rule of kept diagonals:
-    // where all of these are the same as a kept system's, it would do the same operations and leave the same
-    // state, which the kept one holds. Where no row is marked, every entry outside a row's span is +0 (each entry
-    // is stored as 0 + value, and neither that nor a difference gives -0), so that the entries within the spans,
-    // by their bits, and the spans tell the storage. The places' rows point into the kept storage, which a solve
-    // that takes it up exchanges with its own, so that the pointers stay true.
-    struct Factorisation {
-        Scalar relativePivot = 0, keepDiagonal = 0;
-        std::vector<Scalar> given, a; // the entries within the spans as given, row after row; the storage
-        std::vector<Span> givenSpans, spans;
-        std::vector<std::uint32_t> moved;
-        std::vector<Scalar*> rows;
-        std::vector<Scalar> inverses;
-        std::vector<Step> steps;
-        std::vector<RunStep> run;
-        std::size_t runBegin = 0, runEnd = 0, keptBegin = 0, keptEnd = 0;
-        bool keptDiagonal = false, negativeDeterminant = false;
-        bool factorised = false; // seen twice: a system seen once may have been the only one of its matrix
-    };
-    // Systems kept: the first of their matrices to come, none displaced, so that a cycle of more matrices than
-    // are kept still finds those it keeps.
-    static constexpr std::size_t KeptSystems = 4;
-    std::vector<Factorisation> kept_;
-    // The kept system with the matrix that the pass before elimination left, or the one that now keeps it; null
-    // where all are taken by others.
-    Factorisation* Recurring(Scalar relativePivot, Scalar keepDiagonal);
-    void Keep(Factorisation& f) const;
-    // A solve of a kept matrix exchanges the solver's storage, spans, marks, places and steps with the kept ones,
-    // whose state its elimination would have left; the first change to a row after it hands them back and goes on
-    // from the rows as that solve was given them, every spring row of it kept as given: what a later solve gives
-    // is the same matrix as from the state the elimination would have left.
-    void TakeUp(Factorisation& f);
-    void ExchangeWith(Factorisation& f);
-    void GiveBack()
-    {
-        if (lent_) [[unlikely]]
-            HandBack();
-    }
-    void HandBack();
-    Factorisation* lent_ = nullptr; // the kept system whose state the solver holds
-    std::size_t givenBegin_ = 0, givenEnd_ = 0; // the spring rows of the solve that took it up
 };
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
 template <class Give>
 void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) const
+    requires(!std::is_same_v<Scalar, long double>)
 {
     std::size_t given = 0;
     // Inlined, so that what a callback keeps in registers over its rows stays there.
@@ -295,30 +243,6 @@ void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) co
             }
             rhs[k] = b0;
             rhs[k + 1] = b1;
-        }
-        if constexpr (std::is_same_v<Scalar, long double>) {
-            // The columns of the node rows, whose steps take multiples of the pivot row from the two rows below it
-            // alone: the same operations, the two values carried from one column to the next kept in registers,
-            // where the 80-bit unit would wait for each store to be read back.
-            auto nodeStep = [&](std::size_t c) {
-                const Step& step = steps_[c];
-                return c + 2 < n_ && step.pivot == c && step.count == 2 && step.rows[0] == c + 1 &&
-                       step.rows[1] == c + 2;
-            };
-            if (nodeStep(k)) {
-                giveTo(k + 1);
-                Scalar b0 = rhs[k], b1 = rhs[k + 1];
-                for (; nodeStep(k); ++k) {
-                    giveTo(k + 2);
-                    const Step& step = steps_[k];
-                    rhs[k] = b0;
-                    const Scalar nextB0 = b1 - step.factors[0] * b0;
-                    b1 = rhs[k + 2] - step.factors[1] * b0;
-                    b0 = nextB0;
-                }
-                rhs[k] = b0;
-                rhs[k + 1] = b1;
-            }
         }
         giveTo(k + Lower);
         const Step& step = steps_[k];

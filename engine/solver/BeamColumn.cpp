@@ -616,11 +616,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
     while (iteration < data.iterationLimit) {
         ++iteration;
-        auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
-        // The first system of a case has the start moduli: cases of the same head condition share it. Only in the
-        // extended real, whose elimination is slow enough to be worth the factors kept: in double the memory kept
-        // for them costs a short run more than the eliminations it saves.
-        nodeRows.recurring = iteration == 1 && std::is_same_v<T, Real>;
+        const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
         fresh = false;
         const bool solved = s.system.Solve(PivotLimit, keepDiagonal, nodeRows);
         if (!solved && restartable)
@@ -655,8 +651,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
             if (iteration == 1) {
                 std::copy(startModuli.begin(), startModuli.end(), extended_.es.begin());
-                auto preciseRows = Assemble(extended_, pile, load, tipStiffness, true);
-                preciseRows.recurring = true;
+                const auto preciseRows = Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
                 if (!extended_.system.Solve(PivotLimit, keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;

@@ -354,37 +354,6 @@ TEST(BeamColumn, LinearSoilStopsAtItsThirdSolve)
     }
 }
 
-// One solver takes the cases of a run whose head conditions come in turn: the cases of one head condition (and
-// restraint) share their first system, a few of which the solver keeps factorised for the cases after them, here
-// fewer than there are. Each case, with loads of its own, matches Hetényi's semi-infinite beam under them (the soil
-// linear, the response in proportion), and stops at its third solve as alone: a first solve that went wrong would
-// make the second change the deflections by more than round-off.
-TEST(BeamColumn, CasesThatShareTheirFirstSystemEachMatchTheBeamOnElasticFoundation)
-{
-    AnalysisData data = WinklerPile(200);
-    PileModel pile(data, data.length);
-    BeamColumnSolver solver(data.increments);
-    const std::vector<HeadCase> heads = HetenyiCases();
-    for (std::size_t round = 0; round < 4; ++round) {
-        for (std::size_t k = 0; k < heads.size(); ++k) {
-            const HeadCase& c = heads[(k + round) % heads.size()];
-            SCOPED_TRACE(c.name);
-            SCOPED_TRACE(round);
-            const Real scale = 0.5L + 0.25L * static_cast<Real>(round) + 0.1L * static_cast<Real>(k);
-            // A rotational restraint's stiffness is no load: it stays.
-            const Real value2 = c.condition == 3 ? c.value2 : scale * c.value2;
-            CaseResult r = solver.Solve(pile, {c.condition, scale * c.value1, value2, 0, false}, nullptr, nullptr);
-            ASSERT_TRUE(r.ok());
-            EXPECT_EQ(r.iterations, 3);
-            EXPECT_LT(RelativeError(r.headDeflection, scale * c.y0, scale * std::fabs(c.y0)), 0.005L);
-            const Real slopeScale = scale * (std::fabs(c.slope0) > 0 ? std::fabs(c.slope0) : std::fabs(c.y0 * Lambda()));
-            EXPECT_LT(RelativeError(r.headSlope, scale * c.slope0, slopeScale), 0.005L);
-            const Real momentScale = scale * (std::fabs(c.moment0) > 0 ? std::fabs(c.moment0) : 100e3 / Lambda());
-            EXPECT_LT(RelativeError(r.headMoment, scale * c.moment0, momentScale), 0.005L);
-        }
-    }
-}
-
 // A 0.9 m pile 25 m long in soft clay over stiff clay over sand, under a thrust and head loads that bring the soft
 // clay near its capacity: the relaxed iteration creeps past its steady iterations before it settles, and goes on
 // with partial pivoting. Each case ends within twice the tolerance of the solution converged to a ten-thousandth of
