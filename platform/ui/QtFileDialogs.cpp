@@ -1,5 +1,7 @@
 #include "platform/ui/QtFileDialogs.h"
 
+#include "platform/ui/OwnerWindow.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -143,7 +145,8 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const FileDialogOptions& option
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogOptions& options, bool save)
 {
-    FileDialog dialog(parent_, options);
+    const OwnerWindow owner(parent_);
+    FileDialog dialog(owner.Window(), options);
     Prepare(dialog, options, save, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -157,7 +160,8 @@ std::optional<FileDialogChoice> QtFileDialogs::OpenFile(const FileDialogOptions&
 
 std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const FileDialogOptions& options)
 {
-    FileDialog dialog(parent_, options);
+    const OwnerWindow owner(parent_);
+    FileDialog dialog(owner.Window(), options);
     Prepare(dialog, options, false, true);
     std::vector<std::filesystem::path> files;
     if (dialog.exec() == QDialog::Accepted)
@@ -171,7 +175,8 @@ std::optional<FileDialogChoice> QtFileDialogs::SaveFileAs(const FileDialogOption
 std::optional<std::filesystem::path> QtFileDialogs::ChooseFolder(const std::string& caption,
                                                                  const std::filesystem::path& start)
 {
-    QString folder = QFileDialog::getExistingDirectory(parent_, QString::fromStdString(caption),
+    const OwnerWindow owner(parent_);
+    QString folder = QFileDialog::getExistingDirectory(owner.Window(), QString::fromStdString(caption),
                                                        QString::fromStdString(start.string()));
     if (folder.isEmpty())
         return std::nullopt;

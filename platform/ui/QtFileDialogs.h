@@ -8,7 +8,7 @@
 
 class QFileDialog;
 
-// File dialogs shown with QFileDialog, modal to the parent window.
+// File dialogs shown with QFileDialog, modal to the window in use (the parent window when none is active).
 class QtFileDialogs : public FileDialogService {
 public:
     explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}

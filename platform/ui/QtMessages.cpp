@@ -1,5 +1,7 @@
 #include "platform/ui/QtMessages.h"
 
+#include "platform/ui/OwnerWindow.h"
+
 #include <QPushButton>
 
 namespace {
@@ -56,7 +58,8 @@ MessageAnswer QtMessages::AnswerOf(QMessageBox::StandardButton button, MessageBu
 MessageAnswer QtMessages::Show(MessageKind kind, const std::string& text, MessageButtons buttons,
                                const std::string& caption)
 {
-    auto box = BuildBox(kind, text, buttons, caption, parent_);
+    const OwnerWindow owner(parent_);
+    auto box = BuildBox(kind, text, buttons, caption, owner.Window());
     box->exec();
     return AnswerOf(box->standardButton(box->clickedButton()), buttons);
 }

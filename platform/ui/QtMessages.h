@@ -8,7 +8,7 @@
 
 #include <memory>
 
-// Message boxes shown with QMessageBox, modal to the parent window.
+// Message boxes shown with QMessageBox, modal to the window in use (the parent window when none is active).
 class QtMessages : public MessageService {
 public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QTimer>
 
@@ -42,6 +44,39 @@ TEST(QtMessages, ShowReturnsTheButtonPressed)
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(messages.Confirm("Save changes?", MessageButtons::YesNoCancel), MessageAnswer::No);
+}
+
+// A box raised from a window of its own other than the main window, such as a tool window or a dialog, gives
+// the keyboard back to that window when it closes, so that its controls can be used on without the mouse.
+TEST(QtMessages, TheWindowInUseHasTheKeyboardAgainAfterTheBox)
+{
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QtMessages messages(&main);
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal dialog" : "tool window");
+        QDialog window(&main);
+        auto* box = new QLineEdit(&window);
+        window.setModal(modal);
+        window.show();
+        window.activateWindow();
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, [&owner] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            owner = shown->parentWidget();
+            shown->button(QMessageBox::Ok)->click();
+        });
+        messages.Information("Entry must be less than or equal to 89.999");
+        QApplication::processEvents();
+        EXPECT_EQ(owner, &window);
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 }
 
 TEST(QtFileDialogs, NameFiltersCarryTheirPatterns)
