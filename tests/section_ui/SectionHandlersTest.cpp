@@ -18,6 +18,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLineSeries>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QCoreApplication>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -628,6 +630,40 @@ TEST_F(SectionHandlers, UntickingFillCoreStoresFalse)
 } // namespace
 
 namespace {
+
+// The material chart windows close from the keyboard as their OK button closes them: Escape wherever the
+// focus is, and Enter or Space on OK, which has the focus when the window opens.
+TEST(MaterialChartWindows, CloseOnEscapeAndOnEnter)
+{
+    TestServices services;
+    TConcreteSSChartDlg concrete;
+    TM_EI_Crv_Chart_dlg moments;
+    QWidget* windows[] = {&concrete, &moments};
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            window->show();
+            window->activateWindow();
+            QCoreApplication::processEvents();
+            QWidget* focus = window->focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(qobject_cast<QPushButton*>(focus) ? qobject_cast<QPushButton*>(focus)->text() : QString(), "OK");
+            QTest::keyClick(focus, key);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(window->isVisible()) << "key " << key;
+            window->hide();
+        }
+        // Escape with the chart in focus closes the window too.
+        window->show();
+        QCoreApplication::processEvents();
+        QWidget* chart = window->findChild<QChartView*>();
+        ASSERT_NE(chart, nullptr);
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+    }
+}
 
 TEST(UserEIChart, DrawsTheCurveAndReportsShortThrusts)
 {
