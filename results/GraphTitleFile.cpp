@@ -81,6 +81,9 @@ void ReadGraphTitle(TGraphPlot& plot, TWordReader& reader, bool setCaptionOnTop)
 GraphTitleReadOutcome ReadGraphTitleText(std::string_view text, ResultPlots& plots)
 {
     plots.InitPlotData();
+    // The names read here were saved from the plot file beside them, whose next fill gives their base.
+    for (TGraphPlot* plot : GraphTitlePlots(plots))
+        plot->TitleFileFillNames.clear();
     TWordReader reader(text.empty() ? std::vector<std::string>{} : SplitTextLines(text));
     std::vector<TGraphPlot*> order = GraphTitlePlots(plots);
     try {

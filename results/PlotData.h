@@ -129,6 +129,9 @@ public:
     int Markers = 1;
     TGetCaptionEvent onGetCaption;
     std::vector<std::string> DefLineNames;
+    // The names the first fill after the graph-title file was read gave the main lines: a name of
+    // the file that is one of these is the program's own, which a later run names anew.
+    std::vector<std::string> TitleFileFillNames;
     Real LayersTop = 0;
     std::string UserCaption;
     bool UserCaptionOnTop = false;

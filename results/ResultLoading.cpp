@@ -21,14 +21,22 @@ void ClearDefaultNames(ResultPlots& p)
 
 // The names of the graph-title file are those the user saw, edited ones included. The fill names
 // most lines itself, which would hide them; where the file's names match the new lines one for one,
-// they are the lines' names again.
+// the edited ones are the lines' names again. A name the file took from the fill (a p-y curve's depth,
+// a level's thrust) is the fill's to give: once the input has changed it would name a line wrongly.
 void RestoreSavedNames(ResultPlots& plots)
 {
     for (TGraphPlot* plot : GraphTitlePlots(plots)) {
-        if (plot->DefLineNames.empty() || static_cast<int>(plot->DefLineNames.size()) != plot->LineCount())
+        const std::size_t count = static_cast<std::size_t>(plot->LineCount());
+        std::vector<std::string> filled(count);
+        for (std::size_t i = 0; i < count; ++i)
+            filled[i] = plot->Lines(static_cast<int>(i)).LineName();
+        if (plot->TitleFileFillNames.empty())
+            plot->TitleFileFillNames = filled;
+        if (plot->DefLineNames.size() != count || plot->TitleFileFillNames.size() != count)
             continue;
-        for (int i = 0; i < plot->LineCount(); ++i)
-            plot->Lines(i).SetLineName(plot->DefLineNames[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < count; ++i)
+            if (plot->DefLineNames[i] != plot->TitleFileFillNames[i])
+                plot->Lines(static_cast<int>(i)).SetLineName(plot->DefLineNames[i]);
     }
 }
 

@@ -297,6 +297,44 @@ TEST_F(ResultLoading, TitlesSavedWithTheInputFileReadBack)
     EXPECT_EQ(reopened.pltPY.DefLineNames[1], "Lower curve, edited");
 }
 
+TEST_F(ResultLoading, ARunAfterAChangeOfTheInputNamesTheLinesAnewAndKeepsTheEditedNames)
+{
+    ASSERT_TRUE(Read(GoldenPlotPath(), false));
+    plots.pltPY.Lines(1).SetLineName("Lower curve, edited");
+    const std::string titles = WriteFile("changed.kn10t", "");
+    WriteTextFile(titles, GraphTitleFileText(plots));
+
+    ResultPlots reopened;
+    ASSERT_TRUE(ReadCapData(titles, false, reopened));
+    inputs.b_CaptionValid = true;
+    ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, reopened, store, inputs));
+    EXPECT_EQ(reopened.pltPY.Lines(1).LineName(), "Lower curve, edited");
+
+    // The problem goes over to SI units and runs again, twice: the depths and thrusts of the names change.
+    inputs.Units = 2;
+    ResultPlots fresh;
+    ResultStore freshStore;
+    ResultInputs freshInputs = inputs;
+    freshInputs.b_CaptionValid = false;
+    ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, fresh, freshStore, freshInputs));
+    for (int run = 1; run <= 2; ++run) {
+        InitPlotData(reopened);
+        ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, reopened, store, inputs));
+        for (std::size_t r = 0; r < GraphTitlePlots(fresh).size(); ++r) {
+            const TGraphPlot& expected = *GraphTitlePlots(fresh)[r];
+            const TGraphPlot& shown = *GraphTitlePlots(reopened)[r];
+            ASSERT_EQ(shown.LineCount(), expected.LineCount()) << expected.Name;
+            for (int i = 0; i < shown.LineCount(); ++i)
+                if (&shown != &reopened.pltPY || i != 1)
+                    EXPECT_EQ(shown.Lines(i).LineName(), expected.Lines(i).LineName())
+                        << expected.Name << " line " << i << " run " << run;
+        }
+        EXPECT_EQ(reopened.pltPY.Lines(0).LineName(), fresh.pltPY.Lines(0).LineName());
+        EXPECT_NE(fresh.pltPY.Lines(0).LineName(), plots.pltPY.Lines(0).LineName());
+        EXPECT_EQ(reopened.pltPY.Lines(1).LineName(), "Lower curve, edited") << "run " << run;
+    }
+}
+
 TEST_F(ResultLoading, ReadCapDataReportsOnlyWhenAsked)
 {
     const std::string bad = WriteFile("bad.kn10t", "Title\r\nx\r\n");
