@@ -100,8 +100,11 @@ std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, cons
     for (std::size_t k = 0; k < sizes.size(); ++k) {
         const int round = static_cast<int>(k) / perRound;
         const int within = static_cast<int>(k) % perRound;
+        // A window held wider by its least size keeps the top of its step, so that the title bars stay in
+        // view, and stands back to the left as far as the area needs.
         const ScreenRect place{area.Left + (within + round) * step, area.Top + within * step,
-                               std::min(sizes[k].Width, widest), std::min(sizes[k].Height, tallest)};
+                               std::max(std::min(sizes[k].Width, widest), sizes[k].MinWidth),
+                               std::min(sizes[k].Height, tallest)};
         places.push_back(FitInside(place, area));
     }
     return places;

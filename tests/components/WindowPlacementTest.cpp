@@ -88,6 +88,15 @@ TEST(WindowPlacement, CascadedWindowsKeepEveryTitleBarInView)
         }
     }
     EXPECT_TRUE(CascadePlaces({}, area, step).empty());
+
+    // A table that cannot be made narrower than its columns keeps its step down and stands back to the left,
+    // inside the area; the others keep their staircase.
+    const std::vector<ScreenRect> table = CascadePlaces({{600, 300}, {600, 300}, {990, 200, 980}}, area, step);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[1], (ScreenRect{step, step, 600, 300}));
+    EXPECT_EQ(table[2], (ScreenRect{20, 2 * step, 980, 200}));
+    for (const ScreenRect& place : table)
+        EXPECT_EQ(FitInside(place, area), place);
 }
 
 // A screen of any number of device pixels, scaled: its scaled size is rounded, and a window that fills what

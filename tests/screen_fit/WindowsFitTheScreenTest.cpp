@@ -440,4 +440,26 @@ TEST_F(WindowsFitTheScreen, ResultWindowsStayInsideTheWorkspace)
     EXPECT_EQ(modal.problems, "");
 }
 
+// The input windows cascaded: the section editor and the tables of the layers and the loads, whose cells
+// keep the table editors from growing narrower than their columns, each stand within the workspace's width,
+// their title bars and buttons in view, and a step below the one behind.
+TEST_F(WindowsFitTheScreen, CascadedInputWindowsStayInsideTheWorkspace)
+{
+    for (const char* input : {"DataXsectionDialog1", "DataSoilLayer", "DataBoundCond"})
+        form->Frame().Action(input)->trigger();
+    Settle();
+    ASSERT_EQ(Workspace().subWindowList().size(), 3);
+    form->RunCommand("WindowCascade");
+    Settle();
+    const QRect area(QPoint(0, 0), Workspace().viewport()->size());
+    QPoint behind(-1, -1);
+    for (QMdiSubWindow* child : Workspace().subWindowList(QMdiArea::StackingOrder)) {
+        SCOPED_TRACE(Name(*child->widget()).toStdString());
+        EXPECT_GE(child->geometry().left(), area.left());
+        EXPECT_LE(child->geometry().right(), area.right());
+        EXPECT_GT(child->y(), behind.y()) << "a step below the window behind";
+        behind = child->pos();
+    }
+}
+
 } // namespace
