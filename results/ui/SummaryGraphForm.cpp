@@ -25,9 +25,10 @@ TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
     setWindowTitle("Summary of Results");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     grid_ = new SummaryChartGrid(this);
+    // Made in their order on screen, which Tab follows.
     QPushButton* print = NamedButton(this, "Print_Button", "Print");
-    QPushButton* close = NamedButton(this, "Close_Button", "Close");
     legends_ = NamedCheckBox(this, "ShowAllLegendsCheckBox", "Show All Legends");
+    QPushButton* close = NamedButton(this, "Close_Button", "Close");
     for (QPushButton* button : {print, close})
         button->setAutoDefault(false);
     close->setDefault(true);

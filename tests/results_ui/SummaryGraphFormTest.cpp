@@ -13,6 +13,7 @@
 #include "platform/TestServices.h"
 #include "tests/support/TempFolder.h"
 
+#include <QAbstractButton>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -93,6 +94,21 @@ TEST_F(SummaryFixture, LegendsFollowTheBoxAndAResizeClearsIt)
     form.resize(form.width() + 40, form.height());
     EXPECT_FALSE(form.ShowAllLegendsCheckBox()->isChecked());
     EXPECT_FALSE(form.Grid().Chart(1)->legend()->isVisible());
+}
+
+TEST_F(SummaryFixture, TabWalksTheBottomControlsInTheirOrderOnScreen)
+{
+    TSummary_Graph_Form form(Sources());
+    form.show();
+    form.FormActivate();
+    std::vector<std::string> order;
+    QWidget* widget = &form;
+    do {
+        widget = widget->nextInFocusChain();
+        if (qobject_cast<QAbstractButton*>(widget) && widget->isVisibleTo(&form) && (widget->focusPolicy() & Qt::TabFocus))
+            order.push_back(widget->objectName().toStdString());
+    } while (widget != &form);
+    EXPECT_EQ(order, (std::vector<std::string>{"Print_Button", "ShowAllLegendsCheckBox", "Close_Button"}));
 }
 
 TEST_F(SummaryFixture, PrintsThePageOfChartsToAFile)
