@@ -13,8 +13,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -260,10 +260,15 @@ void TableChartEditor::FitAxisTitles()
         return;
     const auto fit = [](QValueAxis& axis, qreal length) {
         QFont font = axis.titleFont();
+        // Measured as the chart measures the title before it cuts it: as a text item, whose box holds the
+        // margins around the text too.
+        QGraphicsTextItem title;
+        title.setPlainText(axis.titleText().trimmed());
         qreal size = AxisTitlePoints;
         for (; size > MinAxisTitlePoints; size -= 0.5) {
             font.setPointSizeF(size);
-            if (QFontMetricsF(font).horizontalAdvance(axis.titleText().trimmed()) <= length)
+            title.setFont(font);
+            if (title.boundingRect().width() <= length)
                 break;
         }
         font.setPointSizeF(size);

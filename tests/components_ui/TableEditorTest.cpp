@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -1070,8 +1072,9 @@ TEST_F(ChartEditorTest, ALongAxisCaptionFitsItsAxis)
         const char* units;
         bool shrinks;
     };
-    // The last as the depth of the distributed loads' table, whose heading the table pads with a blank.
-    const Case cases[] = {{"p", "F/L", false}, {"Nonlinear EI, of a pile", "F/L", true}, {"Depth Below Head ", "L2", false}};
+    // The last as the depth of the distributed loads' table, whose heading the table pads with a blank: at
+    // the full size it would be cut short by the margins the chart leaves around a title.
+    const Case cases[] = {{"p", "F/L", false}, {"Nonlinear EI, of a pile", "F/L", true}, {"Depth Below Head ", "L2", true}};
     int identifier = 6;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -1089,6 +1092,14 @@ TEST_F(ChartEditorTest, ALongAxisCaptionFitsItsAxis)
         EXPECT_LE(QFontMetricsF(font).horizontalAdvance(editor.AxisY().titleText()), chart->plotArea().height())
             << font.pointSizeF();
         EXPECT_EQ(font.pointSizeF() < 8, c.shrinks);
+        // What the chart draws is the whole caption with its unit, not one cut short with an ellipsis.
+        QStringList drawn;
+        for (const QGraphicsItem* item : editor.ChartView().scene()->items())
+            if (const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+                text && text->isVisible() && text->toPlainText().startsWith(QString(c.caption).left(1)))
+                drawn << text->toPlainText();
+        EXPECT_TRUE(drawn.contains(editor.AxisY().titleText().trimmed()) || drawn.contains(editor.AxisY().titleText()))
+            << drawn.join(" | ").toStdString();
         ASSERT_TRUE(editor.close());
     }
 }
