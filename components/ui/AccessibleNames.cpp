@@ -87,15 +87,15 @@ QLabel* LabelBeside(const QWidget& widget)
     return nullptr;
 }
 
-bool HasBuddyLabel(const QWidget& widget)
+QLabel* BuddyLabel(const QWidget& widget)
 {
     const QWidget* parent = widget.parentWidget();
     if (!parent)
-        return false;
-    for (const QObject* child : parent->children())
-        if (const auto* label = qobject_cast<const QLabel*>(child); label && label->buddy() == &widget)
-            return true;
-    return false;
+        return nullptr;
+    for (QObject* child : parent->children())
+        if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy() == &widget)
+            return label;
+    return nullptr;
 }
 
 } // namespace
@@ -130,11 +130,18 @@ void NameForScreenReaders(QWidget& widget)
         return;
     }
     const bool field = IsField(widget);
-    if (!(field || (widget.focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(&widget))) || HasBuddyLabel(widget))
+    if (!(field || (widget.focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(&widget))))
         return;
     // The label's buddy is named by the label as its text stands, units and all.
-    if (QLabel* label = field ? LabelBeside(widget) : nullptr) {
-        label->setBuddy(&widget);
+    QLabel* buddy = BuddyLabel(widget);
+    if (!buddy && field)
+        if ((buddy = LabelBeside(widget)))
+            buddy->setBuddy(&widget);
+    if (buddy) {
+        // A screen reader takes a list's or table's name from its accessible name alone, never from a
+        // buddy label.
+        if (qobject_cast<QAbstractItemView*>(&widget))
+            give(Readable(buddy->text()));
         return;
     }
     const QString tip = Readable(widget.toolTip());

@@ -1,3 +1,4 @@
+#include "components/ui/AccessibleNames.h"
 #include "components/ui/DataEdit.h"
 #include "platform/TestServices.h"
 #include "results/ui/ActiveLinesDialog.h"
@@ -8,7 +9,9 @@
 #include "results/ui/SaveAttributesDialog.h"
 #include "tests/support/MenuAccessKeys.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QLineEdit>
@@ -251,6 +254,26 @@ TEST_F(PlotDialogsTest, TheGraphTitleIsTakenHoweverTheDialogCloses)
     Form().PlotCaptionClick();
     EXPECT_TRUE(plot.UserCaption.empty());
     EXPECT_EQ(Form().DrawWindow().GraphArea.Top, graphTop);
+}
+
+TEST(PlotDialogNames, AScreenReaderReadsTheCurveListsByTheLabelsAboveThem)
+{
+    InstallAccessibleNames(*qApp);
+    TfrmLineNames names({"Curve #1", "Curve #2"});
+    TfrmActiveLines active({"Curve #1", "Curve #2"}, {true, false});
+    const std::pair<QDialog*, const char*> lists[] = {{&names, "Select line to modify:"},
+                                                      {&active, "Select Curve to Activate/Deactivate"}};
+    for (const auto& [dialog, label] : lists) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        auto* list = dialog->findChild<QListWidget*>("lbLines");
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), label);
+    }
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(names.findChild<QLineEdit*>("edLine"));
+    EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Type new legend below:");
 }
 
 TEST(SaveAttributesDialog, SizesThePictureOrRefusesOneTooLarge)
