@@ -1,7 +1,5 @@
 #include "components/ui/TableEditor.h"
 
-#include "components/ui/ApplicationFilter.h"
-
 #include "components/Exceptions.h"
 #include "components/GridColumn.h"
 #include "components/GridEnumColumn.h"
@@ -18,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,34 +33,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Alt with a row button's underlined letter presses the button before the menus of the window the table
-// stands in: in the main window's workspace the window shares the menu bar's letters (Delete Row and the
-// Data menu both take D), and a letter that two commands claim would run neither. The key is taken at the
-// control with the focus, so that a cell being typed in does not take the letter as text.
-class RowButtonLetters : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || watched != QApplication::focusWidget())
-            return false;
-        QPushButton* button = nullptr;
-        for (QWidget* w = QApplication::focusWidget(); w && !button; w = w->isWindow() ? nullptr : w->parentWidget())
-            if (const auto* editor = qobject_cast<TableEditor*>(w))
-                button = editor->RowButtonOfKey(QKeySequence(key->keyCombination()));
-        if (!button)
-            return false;
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            button->click();
-        return true;
-    }
-};
 
 // The text a cell showed when it was last written from its value; typed text that differs from it is
 // committed, so moving through cells without typing never rewrites a value.
@@ -234,8 +203,6 @@ void EditorGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 
 TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDialog(parent), data_(&table), modal_(modal)
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        InstallOnce<RowButtonLetters>(*app);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -285,14 +252,6 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     grid_->onNavigate = [this](int key) { return Navigate(key); };
     grid_->installEventFilter(this);
     grid_->onEscape = [this] { return RestoreRefusedCell(); };
-}
-
-QPushButton* TableEditor::RowButtonOfKey(const QKeySequence& key) const
-{
-    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_})
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
-            return button;
-    return nullptr;
 }
 
 TableEditor::~TableEditor()

@@ -73,9 +73,6 @@ public:
     QPushButton& AddButton() const { return *btnAdd_; }
     QPushButton& InsertButton() const { return *btnIns_; }
     QPushButton& DeleteButton() const { return *btnDel_; }
-    // The row button, shown and enabled, whose underlined letter `key` (Alt and the letter) presses; null
-    // for none.
-    QPushButton* RowButtonOfKey(const QKeySequence& key) const;
     QLabel& CommentsLabel() const { return *lblComments_; }
     QLabel& HelpImage() const { return *imgHelp_; }
     QLabel& TopLeftLabel() const { return *topLeft_; }

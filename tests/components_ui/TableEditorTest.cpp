@@ -19,10 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMainWindow>
 #include <QMdiArea>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -855,58 +852,6 @@ TEST_F(TableEditorTest, OpensAsAnMdiChildAndClosesWithIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(loads.FormVisible());
     EXPECT_TRUE(area.subWindowList().isEmpty());
-}
-
-// In the workspace of a window with menus, Alt with the underlined letter of a row button presses the button,
-// though a menu of the window has the same letter: from the grid, and from a cell being typed in, whose text
-// takes no letter of the key.
-TEST_F(TableEditorTest, TheRowButtonsLettersComeBeforeTheMenusOfTheWindow)
-{
-    QMainWindow main;
-    QMenu* data = main.menuBar()->addMenu("&Data");
-    data->addAction("Project");
-    main.menuBar()->addMenu("&Insert")->addAction("Row");
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(900, 600);
-    main.show();
-    manager.SetMdiArea(area);
-    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
-    loads.SetRowCount(3);
-    TableEditor& editor = OpenEditor(loads);
-    main.activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &main);
-
-    editor.Grid().setFocus(Qt::OtherFocusReason);
-    editor.Grid().setCurrentCell(2, 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_FALSE(data->isVisible());
-    EXPECT_EQ(loads.RowCount(), 2);
-
-    EditorGrid& grid = editor.Grid();
-    grid.setFocus(Qt::OtherFocusReason);
-    grid.setCurrentCell(0, 0);
-    grid.editItem(grid.item(0, 0));
-    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(line, nullptr);
-    line->setText("5");
-    QTest::keyClick(line, Qt::Key_I, Qt::AltModifier);
-    QApplication::processEvents();
-    // The typed value is kept, in the row the new one pushed down.
-    EXPECT_EQ(loads.RowCount(), 3);
-    EXPECT_EQ(grid.item(1, 0)->text(), "5");
-    EXPECT_EQ(grid.item(0, 0)->text(), "0");
-
-    // Alt with a letter no button has still opens the window's menu.
-    grid.setFocus(Qt::OtherFocusReason);
-    main.menuBar()->addMenu("&File")->addAction("Open");
-    QTest::keyClick(&grid, Qt::Key_F, Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
 }
 
 TEST_F(TableEditorTest, WindowsOpenInsideTheChildAreaAndWrapLongCommentLines)
