@@ -165,6 +165,13 @@ QWidget* ChartPropertiesDialog::ChartPage()
         c.italic = new QCheckBox("Italic");
         c.italic->setChecked(font.Italic);
         c.colour = ColourButton(font.Colour);
+        // The row's label is read with its first box only; the others of the row take its name too, so
+        // that six rows of Bold and Italic are told apart.
+        const QString part = caption;
+        c.size->setAccessibleName(part + " font size");
+        c.bold->setAccessibleName(part + " font bold");
+        c.italic->setAccessibleName(part + " font italic");
+        c.colour->setAccessibleName(part + " font colour");
         grid->addWidget(new QLabel(caption), row, 0);
         grid->addWidget(c.family, row, 1);
         grid->addWidget(c.size, row, 2);
@@ -211,6 +218,11 @@ QWidget* ChartPropertiesDialog::AxesPage()
         c.interval = NumberBox(axis.TickInterval > 0 ? axis.TickInterval : 0);
         c.interval->setMinimum(0);
         c.interval->setSpecialValueText("Automatic");
+        // The minimum and maximum boxes stand beside check boxes, not labels, and would both be read
+        // by their group's title.
+        const QString axisName = AxisNames[static_cast<int>(id)];
+        c.min->setAccessibleName(axisName + " minimum");
+        c.max->setAccessibleName(axisName + " maximum");
         layout->addWidget(new QLabel("Caption"), 0, 0);
         layout->addWidget(c.caption, 0, 1, 1, 3);
         layout->addWidget(c.visible, 0, 4);
@@ -244,6 +256,9 @@ QWidget* ChartPropertiesDialog::SeriesPage()
         auto* width = new QSpinBox;
         width->setRange(1, 20);
         width->setValue(s.PenWidth);
+        // A control in a cell is read by its series and column, as the cells of a table are.
+        colour->setAccessibleName(Q(s.Title) + " colour");
+        width->setAccessibleName(Q(s.Title) + " line width");
         series_->setCellWidget(r, 2, width);
         auto* points = new QTableWidgetItem;
         points->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);

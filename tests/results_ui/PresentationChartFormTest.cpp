@@ -1,3 +1,4 @@
+#include "components/ui/AccessibleNames.h"
 #include "components/ui/ChartAdapter.h"
 #include "results/ui/ChartOutput.h"
 #include "platform/ui/PageSetup.h"
@@ -14,6 +15,10 @@
 #include "../support/SaveDialogUser.h"
 #include "../support/TempFolder.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
@@ -31,12 +36,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -511,6 +518,42 @@ TEST_F(ChartOutputTest, PrintFillsTheAreaWithinThePageMargins)
     EXPECT_EQ(view.chart()->size(), shown);
     page.SetMargins({6000, 6000, 6000, 6000}); // six inches each way leave no page
     EXPECT_FALSE(PrintChart(page, view));
+}
+
+// A screen reader tells the controls of the font rows, of the axis ranges and of the series apart.
+TEST_F(ChartOutputTest, ChartPropertiesNameEveryControlOfARowByItsRow)
+{
+    InstallAccessibleNames(*qApp);
+    description.Series[0].Title = "Load Case 1";
+    description.Series.emplace_back().Title = "Load Case 2";
+    ChartPropertiesDialog dialog(description, ChartStyle{}, view, page);
+    auto* tabs = dialog.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    dialog.show();
+    std::multiset<std::string> names;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QWidget* control : tabs->widget(tab)->findChildren<QWidget*>()) {
+            // A spin box's own buttons and the table's corner button are read with what holds them.
+            if (!(qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control)) ||
+                qobject_cast<QAbstractSpinBox*>(control->parentWidget()) ||
+                qobject_cast<QAbstractScrollArea*>(control->parentWidget()) || !control->isVisibleTo(&dialog))
+                continue;
+            names.insert(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).toStdString());
+        }
+    }
+    for (const char* name : {"Title font size", "Axis numbers font bold", "Footer font italic", "Legend font colour",
+                             "Left Axis minimum", "Bottom Axis maximum", "Load Case 2 colour", "Load Case 1 line width"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string& name : names) {
+        EXPECT_FALSE(name.empty());
+        // Only the controls of the four axis groups share a name, told apart by their group.
+        if (names.count(name) > 1)
+            EXPECT_TRUE(name == "Visible" || name == "Inverted" || name == "Grid" || name == "Automatic minimum" ||
+                        name == "Automatic maximum" || name == "Tick interval")
+                << name;
+    }
 }
 
 // A bare name typed in Save Picture under the SVG type is saved as that name with ".svg", as a drawing.
