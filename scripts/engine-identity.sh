@@ -25,8 +25,9 @@ if [ "$(cat "$work/ref" 2>/dev/null)" != "$commit" ]; then
   echo "$commit" > "$work/ref"
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-/work}"
-cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$work/build" -j "$jobs" --target Kalno10CE >/dev/null
 cmake --build "$build" -j "$jobs" --target Kalno10CE engine_outputs >/dev/null
 
