@@ -167,11 +167,11 @@ QWidget* ChartPropertiesDialog::ChartPage()
         c.colour = ColourButton(font.Colour);
         // The row's label is read with its first box only; the others of the row take its name too, so
         // that six rows of Bold and Italic are told apart.
-        const QString part = caption;
-        c.size->setAccessibleName(part + " font size");
-        c.bold->setAccessibleName(part + " font bold");
-        c.italic->setAccessibleName(part + " font italic");
-        c.colour->setAccessibleName(part + " font colour");
+        const QString rowName(caption);
+        c.size->setAccessibleName(rowName + " font size");
+        c.bold->setAccessibleName(rowName + " font bold");
+        c.italic->setAccessibleName(rowName + " font italic");
+        c.colour->setAccessibleName(rowName + " font colour");
         grid->addWidget(new QLabel(caption), row, 0);
         grid->addWidget(c.family, row, 1);
         grid->addWidget(c.size, row, 2);
