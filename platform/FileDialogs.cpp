@@ -1,6 +1,7 @@
 #include "platform/FileDialogs.h"
 
 #include <algorithm>
+#include <cctype>
 
 std::vector<FileFilter> ParseFileFilters(std::string_view text)
 {
@@ -32,4 +33,20 @@ std::string DefaultExtensionFor(const FileDialogOptions& options, int filterInde
     if (extension.empty() || extension.find_first_of("*?[].") != std::string::npos)
         return options.defaultExtension;
     return extension;
+}
+
+std::string SavedTypeOf(const FileDialogOptions& options, const FileDialogChoice& choice)
+{
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string extension = choice.fileName.extension().string();
+    if (extension.size() > 1) {
+        const std::string named = lower(extension.substr(1));
+        for (int i = 1; i <= static_cast<int>(options.filters.size()); ++i)
+            if (lower(DefaultExtensionFor(options, i)) == named)
+                return named;
+    }
+    return lower(DefaultExtensionFor(options, choice.filterIndex));
 }

@@ -47,5 +47,10 @@ public:
 // the options' default extension where the filter names no single extension ("*", "*.*") or there is none.
 std::string DefaultExtensionFor(const FileDialogOptions& options, int filterIndex);
 
+// The type (an extension without the dot, lower case) that a save writes for `choice`: the name's own
+// extension when one of the filters offers that type, else the chosen filter's, so that "x.v2" saved with
+// PNG chosen is a PNG picture and "x.svg" saved with PNG chosen the drawing its name asks for.
+std::string SavedTypeOf(const FileDialogOptions& options, const FileDialogChoice& choice);
+
 // Filters from the "description|patterns|description|patterns" form.
 std::vector<FileFilter> ParseFileFilters(std::string_view text);

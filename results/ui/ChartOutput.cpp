@@ -52,12 +52,12 @@ bool PrintChart(PageSetup& page, QChartView& view)
     return painter.end();
 }
 
-bool SaveChartPicture(QChartView& view, const QString& fileName)
+bool SaveChartPicture(QChartView& view, const QString& fileName, PictureFormat format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (fileName.endsWith(".svg", Qt::CaseInsensitive)) {
+    if (format == PictureFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(view.size());
@@ -69,7 +69,7 @@ bool SaveChartPicture(QChartView& view, const QString& fileName)
         RenderChart(view, painter, QRectF(QPointF(0, 0), view.size()));
         if (!painter.end())
             return false;
-    } else if (!view.grab().save(&buffer, "PNG")) {
+    } else if (!view.grab().save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP")) {
         return false;
     }
     return WritePictureFile(fileName.toStdString(), bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/ui/PictureFile.h"
+
 #include <QString>
 
 class PageSetup;
@@ -23,8 +25,8 @@ void RenderChartLaidOut(QChartView& view, QPainter& painter, const QRectF& targe
 // plot does. False when the margins leave no room or the printer cannot print.
 bool PrintChart(PageSetup& page, QChartView& view);
 
-// Writes the chart as shown: PNG, or SVG when the name ends in ".svg". False when it cannot be written.
-bool SaveChartPicture(QChartView& view, const QString& fileName);
+// Writes the chart as shown in `format`. False when it cannot be written.
+bool SaveChartPicture(QChartView& view, const QString& fileName, PictureFormat format);
 
 // The chart as a picture on the clipboard.
 void CopyChart(QChartView& view);

@@ -332,7 +332,10 @@ void ChartPropertiesDialog::PrintClick()
         Services::Messages().Error("The chart cannot be printed on this printer.");
 }
 
-bool ChartPropertiesDialog::SavePicture(const QString& fileName) { return SaveChartPicture(view_, fileName); }
+bool ChartPropertiesDialog::SavePicture(const QString& fileName, PictureFormat format)
+{
+    return SaveChartPicture(view_, fileName, format);
+}
 
 bool ChartPropertiesDialog::ExportData(const QString& fileName)
 {
@@ -354,7 +357,7 @@ void ChartPropertiesDialog::SavePictureClick()
     if (!choice)
         return;
     const QString name = QString::fromStdString(choice->fileName.string());
-    if (!SavePicture(name))
+    if (!SavePicture(name, PictureFormatOf(SavedTypeOf(options, *choice))))
         Services::Messages().Error("The picture " + name.toStdString() + " cannot be written.");
 }
 

@@ -3,6 +3,7 @@
 #include "components/ChartDescription.h"
 #include "components/ChartStyle.h"
 #include "platform/ui/DialogRunner.h"
+#include "results/ui/PictureFile.h"
 
 #include <QDialog>
 
@@ -44,8 +45,8 @@ public:
     void SavePictureClick();
     void ExportDataClick();
 
-    // Writes the chart as a picture: PNG, or SVG when the name ends in ".svg". False when it cannot.
-    bool SavePicture(const QString& fileName);
+    // Writes the chart as a picture in `format`. False when it cannot.
+    bool SavePicture(const QString& fileName, PictureFormat format);
     bool ExportData(const QString& fileName);
 
     QLineEdit* TitleEdit() const { return title_; }

@@ -5,6 +5,15 @@
 
 #include <string_view>
 
+PictureFormat PictureFormatOf(const std::string& type)
+{
+    if (type == "png")
+        return PictureFormat::Png;
+    if (type == "svg")
+        return PictureFormat::Svg;
+    return PictureFormat::Bitmap;
+}
+
 bool WritePictureFile(const std::filesystem::path& fileName, const QByteArray& bytes)
 {
     try {

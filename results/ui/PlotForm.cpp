@@ -421,7 +421,8 @@ void TPlotForm::PlotSaveClick()
     PictureOutcome outcome = PictureOutcome::TooLarge;
     if (result == QDialog::Accepted) {
         view_.LegendPlace = LegendPlace();
-        outcome = SavePlotPicture(choice->fileName, plot_, view_, dialog.Size(), dialog.Colours());
+        outcome = SavePlotPicture(choice->fileName, PictureFormatOf(SavedTypeOf(options, *choice)), plot_, view_,
+                                  dialog.Size(), dialog.Colours());
     } else if (result != TdlgFormat::Abort) {
         return;
     }

@@ -1,7 +1,6 @@
 #include "results/ui/PlotOutput.h"
 
 #include "platform/ui/PageSetup.h"
-#include "results/ui/PictureFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,23 +25,12 @@ bool PrintPlot(PageSetup& page, const TGraphPlot& plot, const PlotView& view)
     return painter.end();
 }
 
-PictureFormat PictureFormatOf(const std::filesystem::path& fileName)
-{
-    const QString extension = QString::fromStdString(fileName.extension().string()).toLower();
-    if (extension == ".png")
-        return PictureFormat::Png;
-    if (extension == ".svg")
-        return PictureFormat::Svg;
-    return PictureFormat::Bitmap;
-}
-
 // The picture is drawn in memory and written by the program's file saver, so that a failed write leaves
 // an old file of the name as it was.
-PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
-                               const PictureSize& size, BitmapColours colours)
+PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, PictureFormat format, const TGraphPlot& plot,
+                               const PlotView& view, const PictureSize& size, BitmapColours colours)
 {
     const DrawArea area = PictureLayout(plot, size);
-    const PictureFormat format = PictureFormatOf(fileName);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 
 #include "results/BitmapFile.h"
 #include "results/PlotOutputLayout.h"
+#include "results/ui/PictureFile.h"
 #include "results/ui/PlotRenderer.h"
 
 #include <filesystem>
@@ -15,13 +16,9 @@ class PageSetup;
 // printer could be started.
 bool PrintPlot(PageSetup& page, const TGraphPlot& plot, const PlotView& view);
 
-enum class PictureFormat { Bitmap, Png, Svg };
-
-// The format a file name asks for by its extension; a bitmap unless it names PNG or SVG.
-PictureFormat PictureFormatOf(const std::filesystem::path& fileName);
-
 enum class PictureOutcome { Saved, TooLarge, NotWritten };
 
-// Saves the plot as a picture of `size` in the file's format; a bitmap in the colour depth `colours`.
-PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, const TGraphPlot& plot, const PlotView& view,
+// Saves the plot as a picture of `size` in `format`; a bitmap in the colour depth `colours`.
+PictureOutcome SavePlotPicture(const std::filesystem::path& fileName, PictureFormat format, const TGraphPlot& plot,
+                               const PlotView& view,
                                const PictureSize& size, BitmapColours colours = BitmapColours::TrueColour);

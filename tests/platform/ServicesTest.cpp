@@ -81,6 +81,21 @@ TEST(FileFilters, TheDefaultExtensionIsThatOfTheChosenFilter)
         EXPECT_EQ(DefaultExtensionFor(options, index), extension) << index;
 }
 
+TEST(FileFilters, TheSavedTypeIsTheNamesWhereOfferedElseTheChosenOne)
+{
+    FileDialogOptions options;
+    options.filters = ParseFileFilters("Bitmap|*.bmp|PNG|*.png|SVG|*.svg");
+    options.defaultExtension = "bmp";
+    const struct {
+        const char* name;
+        int chosen;
+        const char* type;
+    } cases[] = {{"x.v2", 3, "svg"},  {"name.dat", 2, "png"}, {"plot", 2, "png"}, {"a.b.c", 1, "bmp"},
+                 {"p.svg", 2, "svg"}, {"P.PNG", 1, "png"},    {"d.", 3, "svg"},   {"x.v2", 0, "bmp"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedTypeOf(options, FileDialogChoice{c.name, c.chosen}), c.type) << c.name << " " << c.chosen;
+}
+
 TEST(Settings, TypedValuesOverStrings)
 {
     MemorySettings settings;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -146,18 +147,21 @@ TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
     EXPECT_TRUE(services.messages.Texts().empty());
 }
 
-// A bare name typed in Save To Disk is saved with the extension and in the format of the type chosen.
-TEST_F(PlotOutputTest, ABareNameIsSavedAsTheChosenType)
+// A name typed in Save To Disk is saved in the format of the type chosen, a bare one with its extension,
+// unless its own extension names another of the types offered.
+TEST_F(PlotOutputTest, ANameIsSavedAsTheChosenType)
 {
     const struct {
         int filter;
+        const char* typed;
         const char* saved;
         const char* format;
-    } cases[] = {{2, "plot.png", "PNG"}, {3, "plot.svg", "SVG"}, {1, "plot.bmp", "BMP"}};
+    } cases[] = {{2, "plot", "plot.png", "PNG"},  {3, "plot", "plot.svg", "SVG"},          {1, "plot", "plot.bmp", "BMP"},
+                 {3, "x.v2", "x.v2", "SVG"},      {2, "name.dat", "name.dat", "PNG"},      {1, "s.SVG", "s.SVG", "SVG"}};
     SaveDialogUser user;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.saved);
-        user.WillSave(c.filter, QString::fromStdString(File("plot").string()));
+        SCOPED_TRACE(c.typed);
+        user.WillSave(c.filter, QString::fromStdString(File(c.typed).string()));
         form->SetDialogRunner([](QDialog& dialog) {
             auto& d = dynamic_cast<TdlgFormat&>(dialog);
             d.btnOKClick();
@@ -167,11 +171,12 @@ TEST_F(PlotOutputTest, ABareNameIsSavedAsTheChosenType)
         ASSERT_TRUE(user.Shown());
         QFile file(QString::fromStdString(File(c.saved).string()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        if (QByteArray(c.format) == "SVG")
-            EXPECT_TRUE(bytes.contains("<svg"));
-        else
-            EXPECT_FALSE(QImage::fromData(bytes, c.format).isNull());
+        if (QByteArray(c.format) == "SVG") {
+            EXPECT_TRUE(file.readAll().contains("<svg"));
+        } else {
+            QImageReader reader(&file);
+            EXPECT_EQ(reader.format(), QByteArray(c.format).toLower());
+        }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), &c - cases + 1);
     }
     EXPECT_TRUE(services.messages.Texts().empty());
@@ -268,7 +273,7 @@ TEST_F(PlotOutputTest, AZoomedVectorPictureShowsTheCurvesOnlyWithinTheGraph)
     PlotView view = form->View();
     view.LogicBounds = {0, 5, 0, 5};
     const PictureSize size{432, 288, 72};
-    ASSERT_EQ(SavePlotPicture(File("zoom.svg"), plot, view, size), PictureOutcome::Saved);
+    ASSERT_EQ(SavePlotPicture(File("zoom.svg"), PictureFormat::Svg, plot, view, size), PictureOutcome::Saved);
     QFile svg(QString::fromStdString(File("zoom.svg").string()));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(svg.readAll());
@@ -306,7 +311,8 @@ TEST(ChartPicture, AFailingWriteKeepsTheOldPicture)
             old.write("old");
         }
         bool saved = false;
-        ForEachFailingFileCall([&] { saved = SaveChartPicture(view, file); },
+        const PictureFormat format = PictureFormatOf(QFileInfo(file).suffix().toStdString());
+        ForEachFailingFileCall([&] { saved = SaveChartPicture(view, file, format); },
                                [&](int n) {
                                    SCOPED_TRACE(n);
                                    EXPECT_FALSE(saved);
@@ -337,10 +343,11 @@ TEST(ChartPicture, APictureReplacesALinkAtItsName)
         SCOPED_TRACE(name);
         const std::filesystem::path file = folder / "project" / name;
         std::filesystem::create_symlink(folder / "outside" / "victim", file);
+        const PictureFormat format = PictureFormatOf(file.extension().string().substr(1));
         if (name[0] == 'c')
-            EXPECT_TRUE(SaveChartPicture(view, QString::fromStdString(file.string())));
+            EXPECT_TRUE(SaveChartPicture(view, QString::fromStdString(file.string()), format));
         else
-            EXPECT_EQ(SavePlotPicture(file, plot, PlotView{}, PictureSize{300, 200, 96}), PictureOutcome::Saved);
+            EXPECT_EQ(SavePlotPicture(file, format, plot, PlotView{}, PictureSize{300, 200, 96}), PictureOutcome::Saved);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
         EXPECT_GT(std::filesystem::file_size(file), 8u);
     }

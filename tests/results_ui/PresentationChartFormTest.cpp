@@ -312,8 +312,8 @@ TEST_F(PresentationChartFormTest, PropertiesDialogChangesTheChartAndExportsIt)
         properties.TickInterval(ChartAxisId::Left)->setValue(2.5);
         properties.FontSize(0)->setValue(25);
         EXPECT_TRUE(properties.ExportData(QString::fromStdString(csv)));
-        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(png)));
-        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(svg)));
+        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(png), PictureFormat::Png));
+        EXPECT_TRUE(properties.SavePicture(QString::fromStdString(svg), PictureFormat::Svg));
     };
     form->EditButton(Side::Left)->click();
     EXPECT_EQ(form->Description(Side::Left).Title, "Deflection of pile A");
@@ -556,18 +556,30 @@ TEST_F(ChartOutputTest, ChartPropertiesNameEveryControlOfARowByItsRow)
     }
 }
 
-// A bare name typed in Save Picture under the SVG type is saved as that name with ".svg", as a drawing.
-TEST_F(ChartOutputTest, SavePictureTakesTheChosenTypeForABareName)
+// A name typed in Save Picture is saved in the type chosen, a bare one with its extension, unless its own
+// extension names the other type offered.
+TEST_F(ChartOutputTest, SavePictureTakesTheChosenType)
 {
+    const struct {
+        int filter;
+        const char* typed;
+        const char* saved;
+        bool drawing;
+    } cases[] = {{2, "chart", "chart.svg", true}, {2, "x.v2", "x.v2", true}, {1, "name.dat", "name.dat", false},
+                 {2, "p.png", "p.png", false}};
     ChartPropertiesDialog dialog(description, ChartStyle{}, view, page);
     SaveDialogUser user;
-    user.WillSave(2, QString::fromStdString((folder / "chart").string()));
-    dialog.SavePictureClick();
-    ASSERT_TRUE(user.Shown());
-    std::ifstream drawing(folder / "chart.svg");
-    const std::string text((std::istreambuf_iterator<char>(drawing)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("<svg"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        user.WillSave(c.filter, QString::fromStdString((folder / c.typed).string()));
+        dialog.SavePictureClick();
+        ASSERT_TRUE(user.Shown());
+        std::ifstream file(folder / c.saved, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("<svg") != std::string::npos, c.drawing);
+        EXPECT_EQ(bytes.starts_with("\x89PNG"), !c.drawing);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), std::size(cases));
     EXPECT_TRUE(services.messages.Texts().empty());
 }
 
