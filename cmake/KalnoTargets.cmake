@@ -36,7 +36,8 @@ function(kalno_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_compile_definitions(${name} PRIVATE KALNO_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                             KALNO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+                                             KALNO_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+                                             KALNO_PACKAGING="${CMAKE_SOURCE_DIR}/packaging")
   if(T_UI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${T_LIBS} kalno_test_ui_main GTest::gtest Qt6::Widgets Qt6::Test)
