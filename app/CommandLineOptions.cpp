@@ -13,12 +13,15 @@ std::string VersionText() { return std::string("kalno ") + KALNO_PACKAGE_VERSION
 
 std::string HelpText()
 {
-    return "Usage: kalno [FILE]\n"
+    return "Usage: kalno [--] [FILE]\n"
+           "       kalno --help | --version\n"
            "Analysis of single piles and drilled shafts under lateral load.\n"
            "\n"
            "Opens FILE in the program's window: an input file of the current format (.kn10d) or of an\n"
            "earlier one (.kn6d to .kn9d, .knd). A name without an extension is taken with \".kn10d\".\n"
            "Without FILE the program starts with new data. A FILE that begins with a dash follows \"--\".\n"
+           "The window holds one input at a time: of several files the first is opened, and the others\n"
+           "are named on standard error.\n"
            "\n"
            "Options:\n"
            "  -h, --help     show this text and exit\n"
@@ -90,11 +93,21 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments)
     return {};
 }
 
-std::vector<std::string> FileArguments(const std::vector<std::string>& arguments)
+FileArgumentsRead FileArguments(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> files = arguments;
     const auto end = std::find(files.begin(), files.end(), EndOfOptions);
     if (end != files.end())
         files.erase(end);
-    return files;
+    FileArgumentsRead read;
+    if (files.empty())
+        return read;
+    read.open.push_back(files.front());
+    if (files.size() > 1) {
+        read.notice = "kalno: one file is opened at a time: '" + files.front() + "'; not opened:";
+        for (std::size_t i = 1; i < files.size(); ++i)
+            read.notice += " '" + files[i] + "'";
+        read.notice += "\n";
+    }
+    return read;
 }

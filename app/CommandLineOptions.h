@@ -28,5 +28,11 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments);
 // Exit status of a refused command line, as usage errors have.
 inline constexpr int RefusedCommandLineStatus = 2;
 
-// The files named by the arguments the toolkit has left: all of them, less the "--" that ends the options.
-std::vector<std::string> FileArguments(const std::vector<std::string>& arguments);
+// The files named by the arguments the toolkit has left (all of them, less the "--" that ends the options):
+// the first, which the window opens, since it holds one input at a time; and when more are named, the
+// notice for standard error that says which one is opened and which are not.
+struct FileArgumentsRead {
+    std::vector<std::string> open;
+    std::string notice;
+};
+FileArgumentsRead FileArguments(const std::vector<std::string>& arguments);

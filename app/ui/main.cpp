@@ -76,7 +76,9 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i)
         arguments.push_back(args[i].toStdString());
-    form.FormShow(FileArguments(arguments));
+    const FileArgumentsRead files = FileArguments(arguments);
+    std::fputs(files.notice.c_str(), stderr);
+    form.FormShow(files.open);
     const int result = app.exec();
     services.settings.Sync();
     return result;

@@ -10,4 +10,4 @@ fail() { echo "$1"; echo "--- standard error:"; cat "$err"; exit 1; }
 [ "$status" -eq 2 ] || fail "exit status $status, not 2"
 [ ! -s "$out" ] || fail "printed on standard output"
 [ "$(sed -n 1p "$err")" = "kalno: unknown option '--bogus'" ] || fail "the option is not named first"
-[ "$(sed -n 2p "$err")" = "Usage: kalno [FILE]" ] || fail "no usage after it"
+[ "$(sed -n 2p "$err")" = "Usage: kalno [--] [FILE]" ] || fail "no usage after it"
