@@ -233,6 +233,42 @@ void RefuseJuxtaposition(const std::string& text)
     }
 }
 
+bool IsOperandChar(char c)
+{
+    return IsDigit(c) || IsLetter(c) || c == '.' || c == '$' || c == DecimalSeparator();
+}
+
+bool IsExponentMark(std::string_view text, std::size_t at)
+{
+    return at > 0 && (text[at] == 'e' || text[at] == 'E') &&
+           (IsDigit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == DecimalSeparator());
+}
+
+// Blanks and tabs are dropped before reading, so "12 5" would read as 125 and a pasted "111<TAB>222" as
+// 111222: a blank may stand around an operand, an operator or a parenthesis, and after a function name
+// ("sin 1"), never inside a number. `gaps` are the places in `text` (the entry without its blanks) where
+// blanks stood.
+void RefuseBlanksInsideOperands(std::string_view text, const std::vector<std::size_t>& gaps)
+{
+    for (const std::size_t p : gaps) {
+        if (p == 0 || p >= text.size())
+            continue;
+        const char before = text[p - 1], after = text[p];
+        // "1e -5" and "1e- 5" would read as the number 1e-5.
+        const bool splitsExponent = (before == '-' && p >= 2 && IsExponentMark(text, p - 2) && IsDigit(after)) ||
+                                    (after == '-' && IsExponentMark(text, p - 1));
+        if (splitsExponent)
+            RaiseAssign("invalid expression");
+        if (!IsOperandChar(before) || !IsOperandChar(after))
+            continue;
+        std::size_t start = p - 1;
+        while (start > 0 && IsOperandChar(text[start - 1]))
+            --start;
+        if (!IsFunctionChain(text.substr(start, p - start)))
+            RaiseAssign("invalid expression");
+    }
+}
+
 std::string ResultText(Real value)
 {
     std::string text = FormatGeneral(Checked(value), 18, DecimalSeparator());
@@ -383,9 +419,14 @@ Real EvaluateExpression(const std::string& input)
         RaiseAssign("entry longer than " + std::to_string(MaxEntryLength) + " characters");
     std::string text;
     text.reserve(input.size());
-    for (char c : input)
+    std::vector<std::size_t> gaps;
+    for (char c : input) {
         if (c != ' ' && c != '\t')
             text += c;
+        else if (gaps.empty() || gaps.back() != text.size())
+            gaps.push_back(text.size());
+    }
+    RefuseBlanksInsideOperands(text, gaps);
     RefuseJuxtaposition(text);
 
     // Each parenthesised group is evaluated when it closes and its value takes its place as text, innermost

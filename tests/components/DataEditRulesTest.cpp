@@ -51,6 +51,9 @@ TEST_F(DataEditRulesTest, ValidationOfTypedEntries)
         {"abc", 0, 10, false, false, "abc", "Entry could not be evaluated:\rinvalid character(s) in expression"},
         {"", 0, 10, false, false, "", "Entry could not be evaluated:\rentry cannot be blank"},
         {"4/2", 0, 10, true, true, "2", ""},
+        {" 15 ", 0, 100, true, true, "15", ""},
+        {"1 5", 0, 100, true, false, "1 5", "Entry must be a valid integer."},
+        {"12 5", 0, 1000, false, false, "12 5", "Entry could not be evaluated:\rinvalid expression"},
     };
     for (const ValidationCase& c : cases) {
         DataEditRules box;

@@ -123,6 +123,8 @@ TEST_F(AllKindsTable, FloatTextEntry)
         {"abc", "abc is not a valid number.", 0},
         {"5+", "Entry could not be evaluated:\rinvalid expression", 0},
         {"sqrt(16)", "", 4},
+        {" 12 ", "", 12},
+        {"111\t222", "Entry could not be evaluated:\rinvalid expression", 0},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text);
