@@ -77,7 +77,7 @@ int RotateAllLoadCases(TGridTable& loads, Real batterDegrees)
 
 std::string BatterAngleText(Real batterDegrees)
 {
-    return "Pile batter angle = " + FormatFixed(batterDegrees, 2, DecimalSeparator()) +
+    return "Pile batter angle = " + FormatFixedKeepingValue(batterDegrees, 2, DecimalSeparator()) +
            " degrees (set by clicking OK in the Pile Batter and Ground Slope Dialog)";
 }
 

@@ -46,6 +46,11 @@ std::string Number(Real value, int precision)
 }
 
 std::string Fixed(Real value, std::size_t width, int decimals) { return PadLeft(FormatFixed(value, decimals), width); }
+// A value of the user's input: the fixed form where it shows the value, else the value's own digits.
+std::string Given(Real value, std::size_t width, int decimals)
+{
+    return PadLeft(FormatFixedKeepingValue(value, decimals), width);
+}
 std::string Int(long long value, std::size_t width = 0) { return PadLeft(std::to_string(value), width); }
 
 // A resistance factor of 0 or less stands for the default the engine uses.
@@ -127,8 +132,8 @@ std::string LrfdSummaryReportText(const std::vector<LrfdLoadRow>& loads, const s
         line("-----------------------");
         line("Load Combination Name = " + combo.name);
         line();
-        line("Structural Resistance Factor for Flexure = " + Fixed(ShownResistanceFactor(combo.momentResistanceFactor), 4, 2));
-        line("Structural Resistance Factor for Shear   = " + Fixed(ShownResistanceFactor(combo.shearResistanceFactor), 4, 2));
+        line("Structural Resistance Factor for Flexure = " + Given(ShownResistanceFactor(combo.momentResistanceFactor), 4, 2));
+        line("Structural Resistance Factor for Shear   = " + Given(ShownResistanceFactor(combo.shearResistanceFactor), 4, 2));
         line();
         std::string terms = "Factored Load = ";
         for (std::size_t k = 0; k < LrfdLoadTypeShortNames.size(); ++k) {
@@ -137,7 +142,7 @@ std::string LrfdSummaryReportText(const std::vector<LrfdLoadRow>& loads, const s
                 continue;
             if (k > 0)
                 terms += " + ";
-            terms += Fixed(factor, 4, 2) + "*" + LrfdLoadTypeShortNames[k];
+            terms += Given(factor, 4, 2) + "*" + LrfdLoadTypeShortNames[k];
         }
         line(terms);
         line();
@@ -174,7 +179,7 @@ std::string LrfdSummaryReportText(const std::vector<LrfdLoadRow>& loads, const s
     line("Horizontal and vertical loads are tranformed into shear and axial loads");
     line("using the following:");
     line();
-    line("Pile Batter = " + Fixed(batterDegrees, 7, 3) + " degrees");
+    line("Pile Batter = " + Given(batterDegrees, 7, 3) + " degrees");
     line();
     line("Transformation Matrix and Equations:");
     line();

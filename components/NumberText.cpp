@@ -455,6 +455,15 @@ std::string FormatFixed(Real value, int decimals, char separator)
     return text;
 }
 
+std::string FormatFixedKeepingValue(Real value, int decimals, char separator)
+{
+    const std::string text = FormatFixed(value, decimals, separator);
+    const std::optional<Real> shown = ParseReal(text, separator);
+    if (shown && static_cast<double>(*shown) == static_cast<double>(value))
+        return text;
+    return FormatGeneral(value, 15, separator);
+}
+
 std::optional<Real> ParseReal(std::string_view text, char separator)
 {
     if (const std::optional<Real> quick = QuickDecimal(text, separator))

@@ -46,6 +46,11 @@ void AppendExp23(std::string& out, const RealLayout& value);
 // without its sign.
 std::string FormatFixed(Real value, int decimals, char separator = '.');
 
+// A value the user gave, as a report or window shows it: fixed notation with `decimals` where that reads back
+// as the value (at the double precision that files keep), else the value's own digits, so that a factor of
+// 0.525 shown with two decimals reads "0.525" and not the 0.53 that no computation used.
+std::string FormatFixedKeepingValue(Real value, int decimals, char separator = '.');
+
 // Strict parse of a decimal number: optional sign, digits with an optional `separator` and fraction,
 // optional exponent ("E" or "e", optional sign, digits). At least one digit before the exponent.
 // Refuses blanks, "inf", "nan", hexadecimal forms, thousands separators and out-of-range values.

@@ -24,10 +24,9 @@ std::string FixedField(Real value, int width, int decimals)
 
 std::string FactorField(Real value, int width, int decimals)
 {
-    std::string text = FixedField(value, width, decimals);
-    const std::optional<Real> written = ParseReal(std::string_view(text).substr(text.find_first_not_of(' ')), '.');
-    if (!written || static_cast<double>(*written) != static_cast<double>(value))
-        text = FormatGeneral(value, 15, '.');
+    std::string text = FormatFixedKeepingValue(value, decimals, '.');
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 

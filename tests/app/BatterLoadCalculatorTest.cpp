@@ -27,8 +27,11 @@ TEST(BatterLoadCalculator, RotatesHorizontalAndVerticalForces)
     SetDecimalSeparator('.');
     EXPECT_EQ(RotatedForcesText(shear, USCSUnits), "Transverse force = 86.60 lbs, Axial force = -50.00 lbs");
     EXPECT_EQ(RotatedForcesText(shear, SIUnits), "Transverse force = 86.60 kN, Axial force = -50.00 kN");
-    EXPECT_EQ(BatterAngleText(12.345L),
-              "Pile batter angle = 12.35 degrees (set by clicking OK in the Pile Batter and Ground Slope Dialog)");
+    // The angle the forces are turned by, not a rounded one.
+    const std::pair<Real, const char*> angles[] = {{12.345L, "12.345"}, {12.5L, "12.50"}, {-3, "-3.00"}};
+    for (const auto& [angle, shown] : angles)
+        EXPECT_EQ(BatterAngleText(angle), std::string("Pile batter angle = ") + shown +
+                                              " degrees (set by clicking OK in the Pile Batter and Ground Slope Dialog)");
 }
 
 class LoadCases : public ::testing::Test {

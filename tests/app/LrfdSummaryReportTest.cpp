@@ -141,6 +141,20 @@ TEST(LrfdSummaryReport, BatterOfNinetyDegreesTurnsVerticalIntoShearAndHorizontal
               lines.end());
 }
 
+// A factor or batter that two or three decimals would round is shown with the digits the loads are computed
+// with.
+TEST(LrfdSummaryReport, FactorsAndBatterShowTheValuesUsed)
+{
+    const UserSeparator point('.');
+    TwoLoadsTwoCombinations input;
+    input.combos = {TwoLoadsTwoCombinations::Combo({0.9L, 0.525L}, 0.675L, 1, "Strength IV")};
+    const std::vector<std::string> lines = Lines(LrfdSummaryReportText(input.loads, input.combos, 2.5625L));
+    for (const char* line : {"Factored Load = 0.90*DL + 0.525*LL", "Structural Resistance Factor for Flexure = 0.675",
+                             "Structural Resistance Factor for Shear   = 1.00", "Factored Vertical Force   = 910.50",
+                             "Pile Batter =  2.5625 degrees"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
 TEST(LrfdSummaryReport, CommaSeparatorAndLoadTypesOutsideTheTable)
 {
     const UserSeparator comma(',');
