@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InputTableRows.h"
 #include "model/LrfdLoadTypes.h"
 #include "platform/Real.h"
 
@@ -12,27 +13,6 @@ class TProgramData;
 
 // The values of the input tables that the run checks and counts thrusts from, read out of the tables
 // by the application (RunTableValuesOf) so that the rules below need no table.
-struct PileHeadLoadRow {
-    int condition = 1; // 1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness, ...
-    Real load1 = 0;
-    Real load2 = 0;
-    Real axialLoad = 0;
-};
-
-struct LrfdLoadRow {
-    int loadType = 1; // 1 to 13, the order of LrfdLoadTypeCount
-    Real horizontal = 0;
-    Real vertical = 0;
-    Real moment = 0;
-};
-
-struct LrfdComboRow {
-    std::array<Real, LrfdLoadTypeCount> factors{};
-    Real momentResistanceFactor = 0;
-    Real shearResistanceFactor = 0;
-    std::string name;
-};
-
 struct RunTableValues {
     std::vector<PileHeadLoadRow> pileHeadLoads;
     // Points of each load case's own soil movement and distributed load profile, by row.

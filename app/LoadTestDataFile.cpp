@@ -3,14 +3,11 @@
 #include "app/DataFileLines.h"
 #include "components/GridTable.h"
 #include "model/InputFileText.h"
+#include "model/InputTableRows.h"
 #include "model/ProgramData.h"
 
 namespace {
 
-constexpr int DeflectionColumn = 0;
-constexpr int ShearColumn = 1;
-constexpr int MomentTableColumn = 2;
-constexpr int DeflectionTableColumn = 3;
 
 struct Factors {
     Real force = 1;
@@ -22,9 +19,8 @@ struct Factors {
 std::vector<LoadTestProfilePoint> ProfileOf(const TGridTable* nested)
 {
     std::vector<LoadTestProfilePoint> points;
-    if (nested)
-        for (int r = 0; r < nested->RowCount(); ++r)
-            points.push_back({nested->GetFloatValue(0, r), nested->GetFloatValue(1, r)});
+    for (const TablePoint& point : PointsOf(nested))
+        points.push_back({point.x, point.y});
     return points;
 }
 
@@ -34,14 +30,14 @@ void StoreProfile(const std::vector<LoadTestProfilePoint>& points, TGridTable* n
         return;
     if (points.size() < 2) {
         nested->SetRowCount(1);
-        nested->SetFloatValue(0, 0, 0);
-        nested->SetFloatValue(1, 0, 0);
+        nested->SetFloatValue(PointXColumn, 0, 0);
+        nested->SetFloatValue(PointYColumn, 0, 0);
         return;
     }
     nested->SetRowCount(static_cast<int>(points.size()));
     for (int r = 0; r < nested->RowCount(); ++r) {
-        nested->SetFloatValue(0, r, points[static_cast<std::size_t>(r)].depth);
-        nested->SetFloatValue(1, r, points[static_cast<std::size_t>(r)].value);
+        nested->SetFloatValue(PointXColumn, r, points[static_cast<std::size_t>(r)].depth);
+        nested->SetFloatValue(PointYColumn, r, points[static_cast<std::size_t>(r)].value);
     }
 }
 
@@ -91,10 +87,8 @@ std::vector<LoadTestProfilePoint> ReadProfile(DataFileLines& lines, int limit, c
 std::vector<LoadTestLevel> LoadTestLevelsOf(const TGridTable& table)
 {
     std::vector<LoadTestLevel> levels;
-    for (int r = 0; r < table.RowCount(); ++r)
-        levels.push_back({table.GetFloatValue(DeflectionColumn, r), table.GetFloatValue(ShearColumn, r),
-                          ProfileOf(table.GetDataValue(MomentTableColumn, r)),
-                          ProfileOf(table.GetDataValue(DeflectionTableColumn, r))});
+    for (const LoadTestRow& row : LoadTestRows(table))
+        levels.push_back({row.deflection, row.shear, ProfileOf(row.momentVsDepth), ProfileOf(row.deflectionVsDepth)});
     return levels;
 }
 
@@ -147,10 +141,10 @@ void StoreLoadTestLevels(const std::vector<LoadTestLevel>& levels, TGridTable& t
     table.SetRowCount(static_cast<int>(levels.size()));
     for (int r = 0; r < table.RowCount(); ++r) {
         const LoadTestLevel& level = levels[static_cast<std::size_t>(r)];
-        table.SetFloatValue(DeflectionColumn, r, level.deflection);
-        table.SetFloatValue(ShearColumn, r, level.shear);
-        StoreProfile(level.moments, table.GetDataValue(MomentTableColumn, r));
-        StoreProfile(level.deflections, table.GetDataValue(DeflectionTableColumn, r));
+        table.SetFloatValue(LoadTestColumn::Deflection, r, level.deflection);
+        table.SetFloatValue(LoadTestColumn::Shear, r, level.shear);
+        StoreProfile(level.moments, table.GetDataValue(LoadTestColumn::MomentVsDepth, r));
+        StoreProfile(level.deflections, table.GetDataValue(LoadTestColumn::DeflectionVsDepth, r));
         if (level.moments.size() >= 2)
             data.b_InputLoadTestMomentVsDepthData = true;
         if (level.deflections.size() >= 2)

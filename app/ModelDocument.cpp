@@ -4,15 +4,15 @@
 #include "legacy/EarlierFormatReader.h"
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
+#include "model/PyModels.h"
 #include "model/RebarTables.h"
 #include "model/UnitConversion.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
 namespace {
-
-constexpr int UserInputCurvesCode = 17;
 
 // Messages of the reader go to the user's message boxes.
 class ReadMessagesToBoxes : public ReadMessageSink {
@@ -40,10 +40,9 @@ void ModelDocument::ClearTablesChanged() { tables_.ResetChanged(); }
 
 void ModelDocument::FillTableState(AppState& state) const
 {
-    const TGridTable& soil = tables_.SoilLayer;
     state.soilLayerHasUserCurves = false;
-    for (int r = 0; r < soil.RowCount(); ++r)
-        state.soilLayerHasUserCurves = state.soilLayerHasUserCurves || soil.GetIntValue(0, r) == UserInputCurvesCode;
+    for (const SoilLayerRow& layer : SoilLayerRows(tables_.SoilLayer))
+        state.soilLayerHasUserCurves = state.soilLayerHasUserCurves || layer.model == PyModelCode::UserCurves;
     state.loadCombosRows = tables_.LoadCombosGridTable.RowCount();
     state.soilMovementRows = tables_.SoilMovementGridChartTable.RowCount();
 }

@@ -5,6 +5,8 @@
 #include "components/NumberUtils.h"
 #include "model/InputFileContext.h"
 #include "model/InputFileText.h"
+#include "model/InputTableRows.h"
+#include "model/PyModels.h"
 
 #include <array>
 #include <string>
@@ -12,10 +14,12 @@
 
 namespace {
 
-constexpr int UserCurvesModel = 17;
-
 // Soil codes 1 to 11 of the file and the models they became.
-constexpr std::array<int, 11> ModelOfFileCode = {1, 3, 4, 6, 17, 11, 15, 7, 10, 8, 5};
+constexpr std::array<int, 11> ModelOfFileCode = {
+    PyModelCode::SoftClay,      PyModelCode::StiffClayWithWater, PyModelCode::StiffClayWithoutWater,
+    PyModelCode::ReeseSand,     PyModelCode::UserCurves,         PyModelCode::StrongRock,
+    PyModelCode::CementedSilt,  PyModelCode::ApiSand,            PyModelCode::WeakRock,
+    PyModelCode::LiquefiedSand, PyModelCode::ModStiffClayWithoutWater};
 
 using ProfileFunction = TFunction TSoilData::*;
 
@@ -123,14 +127,14 @@ void ConvertSoilProfileToLayers(const TSoilData& soil, TGridTable& layers, ReadM
                                  std::to_string(line->fileCode) + ", from " + Depth(line->top) + " to " +
                                  Depth(line->bottom) + "). Check the soil layers before analyzing this data.");
         const int code = line->modelCode;
-        layers.SetIntValue(0, i, code);
-        layers.SetFloatValue(1, i, top);
-        layers.SetFloatValue(2, i, bottom);
-        TGridTable* props = layers.GetDataValue(3, i);
+        layers.SetIntValue(SoilLayerColumn::Model, i, PyModelChoiceOfCode(code));
+        layers.SetFloatValue(SoilLayerColumn::Top, i, top);
+        layers.SetFloatValue(SoilLayerColumn::Bottom, i, bottom);
+        TGridTable* props = layers.GetDataValue(SoilLayerColumn::Properties, i);
         if (!props)
             throw EInputFileError("Soil layer " + std::to_string(i + 1) + " has no property table");
         FillLayerTopBottom(*props, 0, soil.EffUnitWt, top, bottom);
-        if (code == UserCurvesModel) {
+        if (code == PyModelCode::UserCurves) {
             const std::optional<TFunction> upper = soil.PYCurves.Lookup(top, TLookupDirection::ldRight);
             const std::optional<TFunction> lower = soil.PYCurves.Lookup(bottom, TLookupDirection::ldLeft);
             if (upper && lower) {

@@ -440,6 +440,20 @@ const std::vector<const PyModelInfo*>& OfferedPyModels()
     return offered;
 }
 
+int PyModelCodeOfChoice(int choice)
+{
+    const auto& offered = OfferedPyModels();
+    return choice >= 1 && choice <= static_cast<int>(offered.size()) ? offered[static_cast<std::size_t>(choice - 1)]->code
+                                                                      : 0;
+}
+
+int PyModelChoiceOfCode(int code)
+{
+    const auto& offered = OfferedPyModels();
+    const auto it = std::find_if(offered.begin(), offered.end(), [code](const PyModelInfo* m) { return m->code == code; });
+    return it == offered.end() ? 0 : static_cast<int>(it - offered.begin()) + 1;
+}
+
 int PropertyColumn(const PyModelInfo& model, PyProperty property)
 {
     for (std::size_t c = 0; c < model.columns.size(); ++c)

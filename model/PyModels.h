@@ -112,6 +112,11 @@ const PyModelInfo* FindPyModel(int code);
 // The models the layer table offers (those with a property table), in code order. A layer's code is the
 // number of its choice, so the offered models run from code 1 without a gap.
 const std::vector<const PyModelInfo*>& OfferedPyModels();
+// The code of the model that a layer table's choice names (choices count from 1 in the order of
+// `OfferedPyModels`), and the choice that names a code's model; 0 where there is none. The layer table
+// stores the choice, the files and every reader the code.
+int PyModelCodeOfChoice(int choice);
+int PyModelChoiceOfCode(int code);
 // The column of a property in the model's property table; -1 when the model has none.
 int PropertyColumn(const PyModelInfo& model, PyProperty property);
 // The model's name, or "" for a code that names none.

@@ -1,6 +1,7 @@
 #include "model/SoilLayersBlock.h"
 
 #include "components/StringUtils.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "model/PyModels.h"
@@ -107,7 +108,7 @@ void WriteSoilLayersBlock(const BlockWriteContext& ctx)
     ctx.Line("SOIL LAYERS");
     ctx.Line(ValueLine().Int(layers.RowCount()).Comment(" = number of soil layers"));
     for (int r = 0; r < layers.RowCount(); ++r) {
-        const int code = layers.GetIntValue(0, r);
+        const int code = PyModelCodeOfChoice(layers.GetIntValue(SoilLayerColumn::Model, r));
         ValueLine layer = ValueLine().Int(code).Float(layers.GetFloatValue(1, r)).Float(layers.GetFloatValue(2, r));
         if (KnownModel(code))
             layer.Comment(LayerComment(code, uscs));
@@ -136,7 +137,7 @@ void ReadSoilLayers(BlockReadContext& ctx, const std::function<int(int number, i
     for (int r = 0; r < n; ++r) {
         const ParsedLine words = ctx.reader.readLineParsed();
         const int code = modelCode(words[0].AsInteger(), r + 1);
-        layers.SetIntValue(0, r, code);
+        layers.SetIntValue(SoilLayerColumn::Model, r, PyModelChoiceOfCode(code));
         layers.SetFloatValue(1, r, words[1].AsReal());
         layers.SetFloatValue(2, r, words[2].AsReal());
         TGridTable* props = layers.GetDataValue(3, r);

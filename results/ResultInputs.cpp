@@ -10,36 +10,22 @@
 
 namespace {
 
-bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
-{
-    return column < table.ColCount() && table.GetColumn(column).Kind() == kind;
-}
-
-// The nested table of a cell, or nullptr when the cell holds none.
-const TGridTable* Nested(const TGridTable& table, int column, int row)
-{
-    if (row >= table.RowCount() || !HasColumn(table, column, ColumnKind::Table))
-        return nullptr;
-    return table.GetDataValue(column, row);
-}
-
-// Rows of the first two (real) columns of a table; none for a missing or differently built table.
-ResultInputs::Table Pairs(const TGridTable* table)
-{
-    ResultInputs::Table rows;
-    if (table == nullptr || !HasColumn(*table, 0, ColumnKind::Float) || !HasColumn(*table, 1, ColumnKind::Float))
-        return rows;
-    for (int row = 0; row < table->RowCount(); ++row)
-        rows.push_back({table->GetFloatValue(0, row), table->GetFloatValue(1, row)});
-    return rows;
-}
-
-std::vector<ResultInputs::Table> NestedPairs(const TGridTable& table, int column)
+std::vector<ResultInputs::Table> PointsOfEach(const std::vector<const TGridTable*>& tables)
 {
     std::vector<ResultInputs::Table> profiles;
-    for (int row = 0; row < table.RowCount(); ++row)
-        profiles.push_back(Pairs(Nested(table, column, row)));
+    profiles.reserve(tables.size());
+    for (const TGridTable* table : tables)
+        profiles.push_back(PointsOf(table));
     return profiles;
+}
+
+// The nested table of a row of a table, or nullptr when the table has no such row or the cell holds none.
+const TGridTable* NestedOf(const TGridTable* table, int column, int row)
+{
+    if (table == nullptr || row >= table->RowCount() || column >= table->ColCount() ||
+        table->GetColumn(column).Kind() != ColumnKind::Table)
+        return nullptr;
+    return table->GetDataValue(column, row);
 }
 
 // The section's nonlinear EI input as moment-EI rows; input given as moment against curvature gives
@@ -102,37 +88,30 @@ ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& table
 {
     ResultInputs inputs = ResultSettingsFrom(data);
 
-    const TGridTable& layers = tables.SoilLayer;
-    for (int row = 0; row < layers.RowCount(); ++row) {
+    const int userCurveColumn = PropertyColumn(*FindPyModel(PyModelCode::UserCurves), PyProperty::UserCurve);
+    for (const SoilLayerRow& row : SoilLayerRows(tables.SoilLayer)) {
         ResultInputs::SoilLayerRow& layer = inputs.SoilLayers.emplace_back();
-        layer.Code = layers.GetIntValue(0, row);
-        layer.Top = layers.GetFloatValue(1, row);
-        layer.Bottom = layers.GetFloatValue(2, row);
+        layer.Code = row.model;
+        layer.Top = row.top;
+        layer.Bottom = row.bottom;
         if (layer.Code != PyModelCode::UserCurves)
             continue;
-        if (const TGridTable* properties = Nested(layers, 3, row)) {
-            layer.UpperPy = Pairs(Nested(*properties, 1, 0));
-            layer.LowerPy = Pairs(Nested(*properties, 1, 1));
-        }
+        layer.UpperPy = PointsOf(NestedOf(row.properties, userCurveColumn, 0));
+        layer.LowerPy = PointsOf(NestedOf(row.properties, userCurveColumn, 1));
     }
 
-    const TGridTable& loadTests = tables.LoadTestPileheadShearVsDeflectionGridTableChart;
-    for (int row = 0; row < loadTests.RowCount(); ++row)
-        inputs.LoadTests.push_back({loadTests.GetFloatValue(0, row), loadTests.GetFloatValue(1, row),
-                                    Pairs(Nested(loadTests, 2, row)), Pairs(Nested(loadTests, 3, row))});
+    for (const LoadTestRow& row : LoadTestRows(tables.LoadTestPileheadShearVsDeflectionGridTableChart))
+        inputs.LoadTests.push_back({row.deflection, row.shear, PointsOf(row.momentVsDepth), PointsOf(row.deflectionVsDepth)});
 
-    inputs.SoilMovement = Pairs(&tables.SoilMovementGridChartTable);
-    inputs.SoilMovementProfiles = NestedPairs(tables.MultipleSoilMovementProfilesGridTableChart, 0);
-    inputs.DistributedLoad = Pairs(&tables.DistributedLateralLoadGridTable);
-    inputs.DistributedLoadProfiles = NestedPairs(tables.MultipleDistributedLoadsGridTableChart, 0);
+    inputs.SoilMovement = PointsOf(&tables.SoilMovementGridChartTable);
+    inputs.SoilMovementProfiles = PointsOfEach(ProfileTables(tables.MultipleSoilMovementProfilesGridTableChart));
+    inputs.DistributedLoad = PointsOf(&tables.DistributedLateralLoadGridTable);
+    inputs.DistributedLoadProfiles = PointsOfEach(ProfileTables(tables.MultipleDistributedLoadsGridTableChart));
 
-    const TGridTable& loadTypes = tables.LoadTypesGridTable;
-    for (int row = 0; row < loadTypes.RowCount(); ++row)
-        inputs.LrfdLoadTypes.push_back({loadTypes.GetIntValue(4, row) == 2, Pairs(Nested(loadTypes, 5, row))});
+    for (const LrfdLoadRow& row : LrfdLoadRows(tables.LoadTypesGridTable))
+        inputs.LrfdLoadTypes.push_back({row.useDistributedLoad, PointsOf(row.distributedLoad)});
 
-    const TGridTable& modifiers = tables.PYMultipliers;
-    for (int row = 0; row < modifiers.RowCount(); ++row)
-        inputs.PyModifiers.push_back(
-            {modifiers.GetFloatValue(0, row), modifiers.GetFloatValue(1, row), modifiers.GetFloatValue(2, row)});
+    for (const PyModifierRow& row : PyModifierRows(tables.PYMultipliers))
+        inputs.PyModifiers.push_back({row.depth, row.pMultiplier, row.yMultiplier});
     return inputs;
 }

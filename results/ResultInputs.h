@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/InputCodes.h"
+#include "model/InputTableRows.h"
 #include "platform/Real.h"
 
 #include <string>
@@ -14,12 +15,9 @@ class TProgramData;
 // The application fills it from the data model and the input tables before it reads results, so the
 // builders never reach a window or a table widget.
 struct ResultInputs {
-    struct XY {
-        Real x = 0;
-        Real y = 0;
-    };
     // Rows of a two-column table: column 0 as x, column 1 as y (depth first in depth tables).
-    using Table = std::vector<XY>;
+    using XY = TablePoint;
+    using Table = TablePoints;
 
     struct SoilLayerRow {
         int Code = 1;     // p-y model, 1 to 18

@@ -1,5 +1,6 @@
 #include "results/SoilProfileInput.h"
 
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 
@@ -22,15 +23,12 @@ SoilProfileInput SoilProfileInputFrom(const TProgramData& data, const InputTable
         input.Sections.push_back({rec.i_SectionType, rec.i_Geometric_Shape, rec.AISCitype, rec.SectLength,
                                   rec.SectRectWidth, rec.SectWidthDiameter, rec.SectEWidthTop, rec.SectEWidthBot});
     }
-    const TGridTable& layers = tables.SoilLayer;
-    for (int row = 0; row < layers.RowCount(); ++row) {
+    for (const SoilLayerRow& row : SoilLayerRows(tables.SoilLayer)) {
         SoilProfileInput::Layer& layer = input.Layers.emplace_back();
-        layer.Code = layers.GetIntValue(0, row);
-        layer.Top = layers.GetFloatValue(1, row);
-        layer.Bottom = layers.GetFloatValue(2, row);
-        const TGridTable* props = layers.ColCount() > 3 && layers.GetColumn(3).Kind() == ColumnKind::Table
-                                      ? layers.GetDataValue(3, row)
-                                      : nullptr;
+        layer.Code = row.model;
+        layer.Top = row.top;
+        layer.Bottom = row.bottom;
+        const TGridTable* props = row.properties;
         if (!props)
             continue;
         for (int r = 0; r < 2 && r < props->RowCount(); ++r)

@@ -1,6 +1,7 @@
 #include "results/SummaryCharts.h"
 
 #include "model/InputCodes.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "results/ChartBuilderSupport.h"
@@ -195,9 +196,8 @@ SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables&
     for (int k = 1; k <= std::clamp(data.i_NumSections, 0, 20); ++k)
         types.push_back((*data.SectionData)[k].i_SectionType);
     s.allSectionsElastic = AllSectionsElastic(types);
-    const TGridTable& loads = tables.PileHeadLoadsGridTable;
-    for (int row = 0; row < loads.RowCount(); ++row)
-        s.anyLoadCaseComputesTopYvsL = s.anyLoadCaseComputesTopYvsL || loads.GetIntValue(4, row) == 2;
+    for (const PileHeadLoadRow& row : PileHeadLoadRows(tables.PileHeadLoadsGridTable))
+        s.anyLoadCaseComputesTopYvsL = s.anyLoadCaseComputesTopYvsL || row.topDeflectionVsLength;
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "model/InputTableRows.h"
 #include "model/UnitSystem.h"
 #include "components/ui/RadioGroup.h"
 
@@ -27,19 +28,11 @@ namespace {
 constexpr const char* FactorTable = "Interaction_Diagram_AxialThrustLoadsPercentageGridTable";
 constexpr const char* ForceTable = "Interaction_Diagram_AxialThrustLoadsGridTable";
 
-std::vector<Real> Column0(const TGridTable& table)
-{
-    std::vector<Real> values;
-    for (int r = 0; r < table.RowCount(); ++r)
-        values.push_back(table.GetFloatValue(0, r));
-    return values;
-}
-
 void Fill(TGridTable& table, const std::vector<Real>& values)
 {
     table.SetRowCount(static_cast<int>(values.size()));
     for (std::size_t r = 0; r < values.size(); ++r)
-        table.SetFloatValue(0, static_cast<int>(r), values[r]);
+        table.SetFloatValue(ValueColumn, static_cast<int>(r), values[r]);
     table.Update();
 }
 
@@ -124,7 +117,7 @@ TAxialThrustDlg::Kept TAxialThrustDlg::Take() const
     const TProgramData& d = document_->Data();
     return Kept{d.i_AxialThrustLoads,      d.i_NumberAxialThrustLoads, d.MaximumPercentValue,
                 d.MinimumPercentValue,     d.MaximumValue,             d.MinimumValue,
-                d.b_IncludeZeroValue,      Column0(Table(Factors)),    Column0(Table(Forces))};
+                d.b_IncludeZeroValue,      ValuesOf(Table(Factors)),   ValuesOf(Table(Forces))};
 }
 
 void TAxialThrustDlg::FormActivate(DataDocument& document)
@@ -214,7 +207,7 @@ void TAxialThrustDlg::AdjustValues()
             list = AxialThrustValues(low, high, count, zero);
             Fill(table, list);
         } else {
-            list = Column0(table);
+            list = ValuesOf(table);
         }
     }
     ShowList();
@@ -259,7 +252,7 @@ void TAxialThrustDlg::EditValuesButtonClick()
         table.ShowModal();
         ShowValue(NumberValuesDataEdit, table.RowCount());
         SetListRows(table.RowCount());
-        (TypeRadioGroup->ItemIndex() == Factors ? ThrustFactorValues : ThrustLoadValues) = Column0(table);
+        (TypeRadioGroup->ItemIndex() == Factors ? ThrustFactorValues : ThrustLoadValues) = ValuesOf(table);
         ShowList();
     });
 }

@@ -8,6 +8,7 @@
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
 #include "components/GridColumn.h"
 #include "components/GridEnumColumn.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/Services.h"
@@ -81,7 +82,7 @@ void DataToolDialogs::AbandonAll()
 void DataToolDialogs::DataPileBatterClick()
 {
     InputTables* tables = controller_.Document().Tables();
-    const Real topOfFirstLayer = tables && tables->SoilLayer.RowCount() > 0 ? tables->SoilLayer.GetFloatValue(1, 0) : 0;
+    const Real topOfFirstLayer = tables && tables->SoilLayer.RowCount() > 0 ? tables->SoilLayer.GetFloatValue(SoilLayerColumn::Top, 0) : 0;
     batter_->FormActivate(controller_.Document().Data(), topOfFirstLayer, [this] { MarkChanged(); });
     Show(*batter_);
 }

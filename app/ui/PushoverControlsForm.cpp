@@ -7,6 +7,7 @@
 #include "components/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "model/InputTableRows.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "components/ui/RadioGroup.h"
@@ -109,7 +110,7 @@ namespace {
 bool HoldsOtherValues(const TGridTable& table, const std::vector<Real>& values)
 {
     for (int r = 0; r < table.RowCount(); ++r) {
-        const Real value = table.GetFloatValue(0, r);
+        const Real value = table.GetFloatValue(ValueColumn, r);
         if (value != 0 && (r >= static_cast<int>(values.size()) || value != values[static_cast<std::size_t>(r)]))
             return true;
     }
@@ -144,7 +145,7 @@ void TPushover_Controls_Form::ShowDeflectionValuesButtonClick()
         table->SetReadOnly(true);
         table->SetRowCount(static_cast<int>(out.values.size()));
         for (std::size_t k = 0; k < out.values.size(); ++k)
-            table->SetFloatValue(0, static_cast<int>(k), out.values[k]);
+            table->SetFloatValue(ValueColumn, static_cast<int>(k), out.values[k]);
         table->Update();
         if (changed_)
             changed_();
