@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -93,12 +94,12 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(columns);
     const auto [ok, cancel] = AddOkCancel(this, layout, "OKButton", "CancelButton");
 
-    connect(TypeRadioGroup, &RadioGroup::itemClicked, this, &TAxialThrustDlg::TypeRadioGroupClick);
-    connect(SettingsRadioGroup, &RadioGroup::itemClicked, this, &TAxialThrustDlg::SettingsRadioGroupClick);
+    connect(TypeRadioGroup, &RadioGroup::itemChosen, this, &TAxialThrustDlg::TypeRadioGroupClick);
+    connect(SettingsRadioGroup, &RadioGroup::itemChosen, this, &TAxialThrustDlg::SettingsRadioGroupClick);
     connect(NumberValuesDataEdit, &QLineEdit::textEdited, this, &TAxialThrustDlg::NumberValuesDataEditChange);
     for (TDataEdit* box : {MaximumValDataEdit, MinimumValDataEdit, MaximumDataEdit, MinimumDataEdit})
         connect(box, &QLineEdit::textEdited, this, &TAxialThrustDlg::ValuesChange);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TAxialThrustDlg::ValuesChange);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TAxialThrustDlg::ValuesChange);
     connect(EditValuesButton, &QPushButton::clicked, this, &TAxialThrustDlg::EditValuesButtonClick);
     connect(ok, &QPushButton::clicked, this, &TAxialThrustDlg::OKButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TAxialThrustDlg::CancelButtonClick);
@@ -135,7 +136,10 @@ void TAxialThrustDlg::FormActivate(DataDocument& document)
     ShowValue(MinimumDataEdit, data.MinimumValue);
     MaximumDataEdit->SetUnits(data.Units());
     MinimumDataEdit->SetUnits(data.Units());
-    CheckBox1->setChecked(data.b_IncludeZeroValue);
+    {
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(data.b_IncludeZeroValue);
+    }
     SetHeading();
     SetListRows(data.i_NumberAxialThrustLoads);
     AdjustValues();

@@ -98,8 +98,8 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(760, 480);
 
-    connect(slopeGroup_, &RadioGroup::itemClicked, this, &TBatter2Dlg::SlopeGroupClick);
-    connect(batterGroup_, &RadioGroup::itemClicked, this, &TBatter2Dlg::BatterGroupClick);
+    connect(slopeGroup_, &RadioGroup::itemChosen, this, &TBatter2Dlg::SlopeGroupClick);
+    connect(batterGroup_, &RadioGroup::itemChosen, this, &TBatter2Dlg::BatterGroupClick);
     connect(slopeBox_, &QLineEdit::textChanged, this, &TBatter2Dlg::GroundSlopeDataEditChange);
     connect(batterBox_, &QLineEdit::textChanged, this, &TBatter2Dlg::BatterDataEditChange);
     connect(ok, &QPushButton::clicked, this, &TBatter2Dlg::OKButtonClick);

@@ -55,7 +55,7 @@ TBucklingAnalysisDialog::TBucklingAnalysisDialog(QWidget* parent) : QDialog(pare
 
     const auto [ok, cancel] = AddOkCancel(this, layout, "OK_Button", "Cancel_Button");
 
-    connect(PileBuckling_BCType_RadioGroup, &RadioGroup::itemClicked, this,
+    connect(PileBuckling_BCType_RadioGroup, &RadioGroup::itemChosen, this,
             &TBucklingAnalysisDialog::PileBuckling_BCType_RadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TBucklingAnalysisDialog::OK_ButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TBucklingAnalysisDialog::Cancel_ButtonClick);

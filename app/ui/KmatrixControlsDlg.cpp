@@ -48,7 +48,7 @@ TKmatrixComputationControlsDlg::TKmatrixComputationControlsDlg(QWidget* parent) 
 
     const auto [ok, cancel] = AddOkCancel(this, layout, "OK_Button", "Cancel_Button");
 
-    connect(KmatrixComputationMethodRadioGroup, &RadioGroup::itemClicked, this,
+    connect(KmatrixComputationMethodRadioGroup, &RadioGroup::itemChosen, this,
             &TKmatrixComputationControlsDlg::KmatrixComputationMethodRadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TKmatrixComputationControlsDlg::OK_ButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TKmatrixComputationControlsDlg::Cancel_ButtonClick);

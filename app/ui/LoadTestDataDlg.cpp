@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,7 +103,7 @@ TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
     resize(560, 440);
 
     connect(input, &QPushButton::clicked, this, &TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick);
-    connect(display_, &QCheckBox::clicked, this, &TLoadTestDataDlg::DisplayLoadTestDataCheckBoxClick);
+    connect(display_, &QCheckBox::toggled, this, &TLoadTestDataDlg::DisplayLoadTestDataCheckBoxClick);
     connect(read, &QPushButton::clicked, this, &TLoadTestDataDlg::Read_Load_Test_Data_ButtonClick);
     connect(save, &QPushButton::clicked, this, &TLoadTestDataDlg::Save_Load_Test_Data_ButtonClick);
     connect(ok, &QPushButton::clicked, this, &TLoadTestDataDlg::OKButtonClick);
@@ -114,6 +115,20 @@ void TLoadTestDataDlg::Bind(TProgramData& data, TGridTable& table, std::function
     data_ = &data;
     table_ = &table;
     changed_ = std::move(changed);
+    ShowFlags();
+}
+
+// The boxes show the flags they stand for, which another file, or the load test file read, may have set
+// otherwise.
+void TLoadTestDataDlg::ShowFlags()
+{
+    const std::pair<QCheckBox*, bool> shown[] = {{moments_, data_->b_InputLoadTestMomentVsDepthData},
+                                                 {deflections_, data_->b_InputLoadTestDeflectionVsDepthData},
+                                                 {display_, data_->b_DisplayInputLoadTestData}};
+    for (const auto& [box, checked] : shown) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
 }
 
 void TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick()
@@ -188,8 +203,10 @@ void TLoadTestDataDlg::DisplayLoadTestDataCheckBoxClick()
 
 void TLoadTestDataDlg::Read_Load_Test_Data_ButtonClick()
 {
-    if (data_ && table_ && files_.Read(*table_, *data_))
+    if (data_ && table_ && files_.Read(*table_, *data_)) {
+        ShowFlags();
         Changed();
+    }
 }
 
 void TLoadTestDataDlg::Save_Load_Test_Data_ButtonClick()

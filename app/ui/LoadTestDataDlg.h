@@ -35,6 +35,7 @@ public:
 
 private:
     void Changed();
+    void ShowFlags();
     void TableWindowActivated(QMdiSubWindow* window);
     // The load test table or one of its nested moment and deflection tables.
     bool IsLoadTestTable(const TGridTable& table) const;

@@ -219,11 +219,19 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
         SetBold(widget, false);
     }
 
+    // A screen reader toggles a box without clicking it: the rules follow every change of state. A radio
+    // button that goes off answers to the one that goes on, or, unchecked alone, is shown checked again.
     for (auto& [option, button] : boxes_) {
         const OptionBox box = option;
-        connect(button, &QAbstractButton::clicked, this, [this, box] { BoxClick(box); });
+        QAbstractButton* control = button;
+        connect(button, &QAbstractButton::toggled, this, [this, box, control](bool on) {
+            if (on || !qobject_cast<QRadioButton*>(control))
+                BoxToggled(box, on);
+            else if (!control->autoExclusive())
+                Mirror();
+        });
     }
-    connect(EngrUnitsRadioGroup, &RadioGroup::itemClicked, this, &TOptionsDlg::EngrUnitsRadioGroupClick);
+    connect(EngrUnitsRadioGroup, &RadioGroup::itemChosen, this, &TOptionsDlg::EngrUnitsRadioGroupClick);
     connect(OpenLRFDButton, &QPushButton::clicked, this, &TOptionsDlg::OpenLRFDButtonClick);
     connect(BrowseButton, &QPushButton::clicked, this, &TOptionsDlg::BrowseButtonClick);
     connect(NumberCyclesDataEdit, &QLineEdit::textEdited, this, &TOptionsDlg::NumberCyclesDataEditChange);
@@ -292,9 +300,9 @@ void TOptionsDlg::Mirror()
         SetBold(EngrUnitsRadioGroup->Button(item), item == EngrUnitsRadioGroup->ItemIndex());
 }
 
-void TOptionsDlg::BoxClick(OptionBox box)
+void TOptionsDlg::BoxToggled(OptionBox box, bool on)
 {
-    Guarded([&] { rules_->Click(box); });
+    Guarded([&] { rules_->SetChecked(box, on); });
 }
 
 void TOptionsDlg::EngrUnitsRadioGroupClick(int item)

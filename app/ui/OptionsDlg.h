@@ -34,7 +34,7 @@ public:
     void OpenLRFDButtonClick();
     void BrowseButtonClick();
     // A click on one of the option boxes, radio buttons included.
-    void BoxClick(OptionBox box);
+    void BoxToggled(OptionBox box, bool on);
     void NumberCyclesDataEditChange();
 
     QAbstractButton* Box(OptionBox box) const { return boxes_.at(box); }

@@ -91,7 +91,7 @@ TdlgTitle::TdlgTitle(QWidget* parent) : QDialog(parent)
     DataEdit1->Configure(DataEditRules::DefaultMinVal, 9999, true, 0);
     DataEdit1->setEnabled(false);
     DataEdit1->setVisible(false);
-    connect(AutoNumberCheckBox, &QCheckBox::clicked, this, &TdlgTitle::AutoNumberCheckBoxClick);
+    connect(AutoNumberCheckBox, &QCheckBox::toggled, this, &TdlgTitle::AutoNumberCheckBoxClick);
 
     QPushButton* ok = NamedButton(this, "CloseButton", "OK");
     ok->setDefault(true);

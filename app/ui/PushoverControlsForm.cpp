@@ -63,7 +63,7 @@ TPushover_Controls_Form::TPushover_Controls_Form(QWidget* parent) : QDialog(pare
     layout->addLayout(tableButtons);
     const auto [ok, cancel] = AddOkCancel(this, layout, "OK_Button", "Cancel_Button");
 
-    connect(DeflectionComputationMethodRadioGroup, &RadioGroup::itemClicked, this,
+    connect(DeflectionComputationMethodRadioGroup, &RadioGroup::itemChosen, this,
             &TPushover_Controls_Form::DeflectionComputationMethodRadioGroupClick);
     connect(EnterDeflectionsButton, &QPushButton::clicked, this,
             &TPushover_Controls_Form::EnterDeflectionValuesButtonClick);

@@ -68,7 +68,7 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     layout->addWidget(memo_, 1);
     layout->addLayout(buttons);
 
-    connect(typeGroup_, &RadioGroup::itemClicked, this, &TShift_Pile_Elevation_Dlg::ElevationTypeRadioGroupClick);
+    connect(typeGroup_, &RadioGroup::itemChosen, this, &TShift_Pile_Elevation_Dlg::ElevationTypeRadioGroupClick);
     connect(shift, &QPushButton::clicked, this, &TShift_Pile_Elevation_Dlg::ShiftPileElevationButtonClick);
     connect(view, &QPushButton::clicked, this, &TShift_Pile_Elevation_Dlg::ShowSoilLayerElevationsButtonClick);
     connect(ok, &QPushButton::clicked, this, &TShift_Pile_Elevation_Dlg::OKButtonClick);

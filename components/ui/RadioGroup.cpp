@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this))
@@ -17,7 +18,11 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, int colum
         layout->addWidget(button, i % rows, i / rows);
         buttons_.push_back(button);
     }
-    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+    // A screen reader toggles a button without clicking it: the choice is the button that goes on.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int item, bool on) {
+        if (on)
+            emit itemChosen(item);
+    });
 }
 
 int RadioGroup::ItemIndex() const
@@ -27,6 +32,7 @@ int RadioGroup::ItemIndex() const
 
 void RadioGroup::SetItemIndex(int item)
 {
+    const QSignalBlocker quiet(group_);
     if (item >= 0 && item < Count()) {
         buttons_[static_cast<std::size_t>(item)]->setChecked(true);
         return;

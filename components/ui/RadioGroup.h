@@ -8,7 +8,8 @@ class QButtonGroup;
 class QRadioButton;
 
 // A titled group of radio buttons addressed by item index, as the section editor's option groups are.
-// Setting the item from code sends nothing; a click of the user sends itemClicked.
+// Setting the item from code sends nothing; an item the user chooses sends itemChosen, whether chosen by the
+// mouse, the keyboard or a screen reader's toggle.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     QRadioButton* Button(int item) const { return buttons_.at(static_cast<std::size_t>(item)); }
 
 signals:
-    void itemClicked(int item);
+    void itemChosen(int item);
 
 private:
     QButtonGroup* group_;

@@ -123,7 +123,7 @@ TGraphFontSettingsForm::TGraphFontSettingsForm(GraphFontSettings& settings, QWid
     example_->setObjectName("ExampleFooterLabel");
     other->addWidget(example_, 2, 1, 1, 2);
     apply_ = NamedCheckBox(nullptr, "CheckBox1", "Apply to All Graphs");
-    connect(apply_, &QCheckBox::clicked, this, &TGraphFontSettingsForm::CheckBox1Click);
+    connect(apply_, &QCheckBox::toggled, this, &TGraphFontSettingsForm::CheckBox1Click);
     other->addWidget(apply_, 3, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;

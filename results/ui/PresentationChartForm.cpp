@@ -127,7 +127,7 @@ TPresentation_Chart_Form::TPresentation_Chart_Form(Sources sources, QWidget* par
     connect(lineWidth_, &QSpinBox::valueChanged, this, &TPresentation_Chart_Form::LineWidthChange);
     showPoints_ = NamedCheckBox(this, "ShowPointsCheckBox", "Show Points");
     showPoints_->setChecked(s_.state.ShowPoints);
-    connect(showPoints_, &QCheckBox::clicked, this, &TPresentation_Chart_Form::ShowPointsCheckBoxClick);
+    connect(showPoints_, &QCheckBox::toggled, this, &TPresentation_Chart_Form::ShowPointsCheckBoxClick);
 
     auto button = [this](const char* name, const char* caption, void (TPresentation_Chart_Form::*handler)()) {
         QPushButton* b = NamedPlainButton(this, name, caption);

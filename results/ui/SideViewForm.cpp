@@ -62,7 +62,7 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
         w->setFixedWidth(ControlWidth);
     }
     connect(print_, &QPushButton::clicked, this, &TDlgSideView::Print_ButtonClick);
-    connect(omitHatches_, &QCheckBox::clicked, this, &TDlgSideView::OmitHatchCheckBoxClick);
+    connect(omitHatches_, &QCheckBox::toggled, this, &TDlgSideView::OmitHatchCheckBoxClick);
     connect(information_, &QPushButton::clicked, this, &TDlgSideView::Information_ButtonClick);
     // Closed through the frame around the window, when it has one.
     connect(close_, &QPushButton::clicked, this, [this] {

@@ -48,7 +48,7 @@ TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
 
     connect(print, &QPushButton::clicked, this, &TSummary_Graph_Form::Print_ButtonClick);
     connect(close, &QPushButton::clicked, this, &TSummary_Graph_Form::Close_ButtonClick);
-    connect(legends_, &QCheckBox::clicked, this, &TSummary_Graph_Form::ShowAllLegendsCheckBoxClick);
+    connect(legends_, &QCheckBox::toggled, this, &TSummary_Graph_Form::ShowAllLegendsCheckBoxClick);
 }
 
 void TSummary_Graph_Form::FormActivate()
@@ -94,10 +94,8 @@ void TSummary_Graph_Form::ShowAllLegendsCheckBoxClick() { FillSummaryCharts(); }
 void TSummary_Graph_Form::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (legends_->isChecked()) {
-        legends_->setChecked(false);
-        FillSummaryCharts();
-    }
+    // Unchecking the box fills the charts again, without the legends.
+    legends_->setChecked(false);
 }
 
 bool TSummary_Graph_Form::PrintCharts(QPrinter& printer)

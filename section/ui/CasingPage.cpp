@@ -23,5 +23,5 @@ CasingPage::CasingPage(SectionPageHost& host) : host_(host)
     g.Span(NamedCheckBox(this, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
     column->addLayout(g.Layout());
     column->addStretch(1);
-    connect(core, &RadioGroup::itemClicked, this, [this] { host_.ControlsChanged(true); });
+    connect(core, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(true); });
 }

@@ -44,8 +44,8 @@ ConfinementPage::ConfinementPage(SectionPageHost& host) : host_(host)
     g.Box("SpacingDataEdit");
     column->addLayout(g.Layout());
     column->addStretch(1);
-    connect(findChild<QCheckBox*>("ConfinedCheckBox"), &QCheckBox::clicked, this, &ConfinementPage::ConfinedCheckBoxClick);
-    connect(findChild<QCheckBox*>("StrainHardeningCheckBox"), &QCheckBox::clicked, this, [this] { host_.ControlsChanged(false); });
+    connect(findChild<QCheckBox*>("ConfinedCheckBox"), &QCheckBox::toggled, this, &ConfinementPage::ConfinedCheckBoxClick);
+    connect(findChild<QCheckBox*>("StrainHardeningCheckBox"), &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
     connect(sizes, &QComboBox::activated, this, &ConfinementPage::BarSizeConfinedComboBoxChange);
 }
 

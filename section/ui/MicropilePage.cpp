@@ -64,7 +64,7 @@ MicropilePage::MicropilePage(SectionPageHost& host) : host_(host)
     connect(bars, &QPushButton::clicked, this, &MicropilePage::EditMPBarPositionsButtonClick);
     connect(grout, &QPushButton::clicked, this, &MicropilePage::EnterGroutCurveButtonClick);
     column->addStretch(1);
-    connect(barType, &RadioGroup::itemClicked, this, [this] { host_.ControlsChanged(false); });
+    connect(barType, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(false); });
     connect(casing, &QComboBox::activated, this, [this] { host_.ControlsChanged(false); });
 }
 

@@ -84,7 +84,7 @@ NonlinearBendingPage::NonlinearBendingPage(SectionPageHost& host) : host_(host)
         column->addLayout(row);
     }
     column->addStretch(1);
-    connect(kind, &RadioGroup::itemClicked, this, &NonlinearBendingPage::UserInputNonlinearEIRadioGroupClick);
+    connect(kind, &RadioGroup::itemChosen, this, &NonlinearBendingPage::UserInputNonlinearEIRadioGroupClick);
     connect(byEI, &QPushButton::clicked, this, &NonlinearBendingPage::EditNonlinearEIButtonClick);
     connect(byCurvature, &QPushButton::clicked, this, &NonlinearBendingPage::EditMomentCurvatureButtonClick);
 }

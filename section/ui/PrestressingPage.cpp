@@ -93,8 +93,8 @@ PrestressingPage::PrestressingPage(SectionPageHost& host) : host_(host)
             [this] { RunPrestress(false, false); });
     connect(findChild<TDataEdit*>("StrandNumberDataEdit"), &QLineEdit::textEdited, this,
             [this] { RunPrestress(false, false); });
-    connect(family, &RadioGroup::itemClicked, this, [this] { host_.ControlsChanged(false); });
-    connect(automatic, &QCheckBox::clicked, this, [this] { host_.ControlsChanged(false); });
+    connect(family, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(false); });
+    connect(automatic, &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
 }
 
 void PrestressingPage::EditPrestressingButtonClick()

@@ -101,12 +101,12 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     PressOnEscape(*this, *close);
-    connect(method_, &RadioGroup::itemClicked, this, &TRebarCalculatorDlg::SelectionMethodRadioGroupClick);
+    connect(method_, &RadioGroup::itemChosen, this, &TRebarCalculatorDlg::SelectionMethodRadioGroupClick);
     for (RadioGroup* rebuilds : {bundles_, diameterSpacing_, aggregate_, absoluteSpacing_})
-        connect(rebuilds, &RadioGroup::itemClicked, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);
+        connect(rebuilds, &RadioGroup::itemChosen, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);
     for (QComboBox* rebuilds : {minimum_, maximum_, target_, tolerance_})
         connect(rebuilds, &QComboBox::activated, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);
-    connect(ceb_, &QCheckBox::clicked, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);
+    connect(ceb_, &QCheckBox::toggled, this, &TRebarCalculatorDlg::BuildRebarCombinationTable);
     EnableMethodControls();
 }
 

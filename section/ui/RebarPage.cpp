@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 RebarPage::RebarPage(SectionPageHost& host) : host_(host)
@@ -81,14 +82,14 @@ RebarPage::RebarPage(SectionPageHost& host) : host_(host)
     column->addWidget(cage);
     column->addStretch(1);
 
-    connect(pattern, &RadioGroup::itemClicked, this, &RebarPage::RebarPatternGroupClick);
-    connect(bundles, &RadioGroup::itemClicked, this, &RebarPage::BarBundleGroupClick);
-    connect(automatic, &QCheckBox::clicked, this, &RebarPage::AutoPositionBarsInCircleCheckBoxClick);
-    connect(findChild<QCheckBox*>("ContinueRebarCheckBox"), &QCheckBox::clicked, this,
+    connect(pattern, &RadioGroup::itemChosen, this, &RebarPage::RebarPatternGroupClick);
+    connect(bundles, &RadioGroup::itemChosen, this, &RebarPage::BarBundleGroupClick);
+    connect(automatic, &QCheckBox::toggled, this, &RebarPage::AutoPositionBarsInCircleCheckBoxClick);
+    connect(findChild<QCheckBox*>("ContinueRebarCheckBox"), &QCheckBox::toggled, this,
             &RebarPage::ContinueRebarCheckBoxClick);
     for (const char* name : {"XsectNumBarXDataEdit", "XsectNumBarYDataEdit"})
         connect(findChild<TDataEdit*>(name), &QLineEdit::textEdited, this, &RebarPage::XsectNumBarXDataEditChange);
-    connect(offset, &QCheckBox::clicked, this, [this] { host_.ControlsChanged(false); });
+    connect(offset, &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
     connect(sizes, &QComboBox::activated, this, &RebarPage::BarSizeComboChange);
 }
 
@@ -191,7 +192,11 @@ bool RebarPage::AskManualLayout()
 
 void RebarPage::RebarPatternGroupClick(int item)
 {
-    findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox")->setChecked(item != ManualBarPattern);
+    {
+        auto* automatic = findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox");
+        const QSignalBlocker quiet(automatic);
+        automatic->setChecked(item != ManualBarPattern);
+    }
     if (!host_.StoreControlsInSection())
         return;
     if (item == RectangleBarPattern) {

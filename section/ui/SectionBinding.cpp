@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <cmath>
@@ -283,8 +284,12 @@ void SectionBinding::Show(const SectionRec& s)
     // Bars placed by hand are counted by their layout.
     ShowInteger("XsectNumBarDataEdit", BarsPlacedByHand(s) ? s.i_ManualNumBars : s.i_SectNumBars);
     ShowInteger("MPBarNumDataEdit", s.i_SectMPNumBars);
-    for (const CheckBinding& c : Checks)
-        Control<QCheckBox>(c.name)->setChecked(s.*c.field);
+    // A box shown is no change of the user's: its handlers, which store the controls, stay quiet.
+    for (const CheckBinding& c : Checks) {
+        auto* box = Control<QCheckBox>(c.name);
+        const QSignalBlocker quiet(box);
+        box->setChecked(s.*c.field);
+    }
     for (const ItemBinding& i : Items)
         SetItemOf(Control<QWidget>(i.name), i.field == &SectionRec::MPBarTypeIndex && s.MPBarTypeIndex < 0
                                                 ? 0

@@ -24,7 +24,7 @@ SectionTypePage::SectionTypePage(SectionPageHost& host) : host_(host)
     auto* group = NamedRadioGroup(this, "SectionGroup", "Section Type and Shape", items, 2);
     column->addWidget(group);
     column->addStretch(1);
-    connect(group, &RadioGroup::itemClicked, this, &SectionTypePage::SectionGroupClick);
+    connect(group, &RadioGroup::itemChosen, this, &SectionTypePage::SectionGroupClick);
 }
 
 void SectionTypePage::SectionGroupClick(int item)

@@ -139,7 +139,7 @@ void TXsectionDlg::BuildWindow()
     printRow->addWidget(properties);
     printRow->addWidget(print);
     view->addLayout(printRow);
-    connect(show, &RadioGroup::itemClicked, this, &TXsectionDlg::ShowRadioGroupClick);
+    connect(show, &RadioGroup::itemChosen, this, &TXsectionDlg::ShowRadioGroupClick);
     connect(print, &QPushButton::clicked, this, &TXsectionDlg::PrintSectionButtonClick);
 
     auto* middle = new QHBoxLayout;
@@ -176,7 +176,7 @@ void TXsectionDlg::BuildWindow()
     for (auto* list : findChildren<QComboBox*>())
         connect(list, &QComboBox::currentIndexChanged, this, &TXsectionDlg::RequestRedraw);
     for (auto* group : findChildren<RadioGroup*>())
-        connect(group, &RadioGroup::itemClicked, this, &TXsectionDlg::RequestRedraw);
+        connect(group, &RadioGroup::itemChosen, this, &TXsectionDlg::RequestRedraw);
     for (auto* check : findChildren<QCheckBox*>())
         connect(check, &QCheckBox::toggled, this, &TXsectionDlg::RequestRedraw);
 }

@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/ui/QtSettings.h"
+#include "tests/support/AccessibleToggle.h"
 #include "components/ui/RadioGroup.h"
 
 #include <QAbstractButton>
@@ -214,6 +215,47 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
     EXPECT_EQ(Data().i_NumCyclesOfLoading, 25);
     EXPECT_NEAR(static_cast<double>(Tables().SoilLayer.GetFloatValue(2, 0)), static_cast<double>(top) * 0.3048,
                 1e-9 * std::abs(static_cast<double>(top)) + 1e-12);
+}
+
+// A screen reader toggles a box or a radio button without clicking it: the option follows the state it
+// shows, and OK stores it.
+TEST_F(DataDialogs, OptionsStoreWhatAScreenReaderToggles)
+{
+    struct Case {
+        OptionBox box;
+        bool TProgramData::*field;
+    };
+    const Case cases[] = {
+        {OptionBox::PYModFactors, &TProgramData::b_UsePYMod},
+        {OptionBox::LayeringCorrection, &TProgramData::b_UseLayeringCorrection},
+        {OptionBox::NarrowReport, &TProgramData::b_PrintNarrowReport},
+    };
+    Open(Fixture("LateralUSCS.kn10d"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.box));
+        const bool before = Data().*c.field;
+        Options([&](TOptionsDlg& dlg) {
+            ASSERT_TRUE(AccessibleToggle(*dlg.Box(c.box)));
+            EXPECT_EQ(dlg.Box(c.box)->isChecked(), !before);
+            dlg.OKButtonClick();
+        });
+        EXPECT_EQ(Data().*c.field, !before);
+    }
+    ASSERT_TRUE(Data().b_UseCyclicLoading);
+    Options([&](TOptionsDlg& dlg) {
+        // The radio button chosen turns the other off; one toggled off alone stays on, as the rules keep it.
+        ASSERT_TRUE(AccessibleToggle(*dlg.Box(OptionBox::StaticLoading)));
+        EXPECT_TRUE(dlg.Box(OptionBox::StaticLoading)->isChecked());
+        EXPECT_FALSE(dlg.Box(OptionBox::CyclicLoading)->isChecked());
+        EXPECT_FALSE(dlg.NumberCyclesDataEdit->isEnabled());
+        ASSERT_TRUE(AccessibleToggle(*dlg.Box(OptionBox::StaticLoading)));
+        EXPECT_TRUE(dlg.Box(OptionBox::StaticLoading)->isChecked());
+        ASSERT_TRUE(AccessibleToggle(*dlg.EngrUnitsRadioGroup->Button(1)));
+        EXPECT_EQ(Data().Units(), 2);
+        EXPECT_EQ(Panel(1), "SI Units");
+        dlg.OKButtonClick();
+    });
+    EXPECT_FALSE(Data().b_UseCyclicLoading);
 }
 
 TEST_F(DataDialogs, TheTitleOfNewDataFollowsTheUnitSystem)

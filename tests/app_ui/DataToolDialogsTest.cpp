@@ -23,6 +23,7 @@
 #include "platform/ui/QtSettings.h"
 #include "components/ui/RadioGroup.h"
 #include "section/ui/XsectionDlg.h"
+#include "tests/support/AccessibleToggle.h"
 
 #include <QAction>
 #include <QChartView>
@@ -267,6 +268,26 @@ TEST_F(DataToolDialogsTest, ShiftCancelRestoresEverythingAndOkStoresTheSum)
     EXPECT_EQ(soil.GetFloatValue(2, 1), 33);
     EXPECT_EQ(py.GetFloatValue(0, 0), 3);
     EXPECT_EQ(py.GetFloatValue(0, 1), 23);
+    EXPECT_TRUE(form->Controller().DataChanged());
+}
+
+// The boxes show the flags of the data open, and a screen reader's toggle of one is stored as a click is.
+TEST_F(DataToolDialogsTest, LoadTestBoxesShowTheDataAndFollowAScreenReader)
+{
+    StartForm();
+    Data().b_InputLoadTestData = true;
+    Data().b_InputLoadTestMomentVsDepthData = true;
+    Data().b_DisplayInputLoadTestData = true;
+    form->UpdateSpeedButtons();
+    form->Frame().Action("DatafromLateralLoadTest1")->trigger();
+    TLoadTestDataDlg& dialog = form->Windows().DataTools().LoadTest();
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "IncludeBendingMomentDataCheckBox")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "IncludeLateralDeflectionDataCheckBox")->isChecked());
+    auto* display = Child<QCheckBox>(dialog, "DisplayLoadTestDataCheckBox");
+    EXPECT_TRUE(display->isChecked());
+    EXPECT_FALSE(form->Controller().DataChanged());
+    ASSERT_TRUE(AccessibleToggle(*display));
+    EXPECT_FALSE(Data().b_DisplayInputLoadTestData);
     EXPECT_TRUE(form->Controller().DataChanged());
 }
 

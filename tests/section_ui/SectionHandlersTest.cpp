@@ -313,9 +313,8 @@ TEST_F(RebarHandlers, ContinuedRebarKeepsTheCageOfTheSectionAbove)
 {
     OpenShafts();
     editor->SectionNumberComboBoxChange(1);
-    Control<QCheckBox>("ContinueRebarCheckBox")->setChecked(true);
     services.messages.Answer(MessageAnswer::Yes);
-    editor->Rebars().ContinueRebarCheckBoxClick(true);
+    Control<QCheckBox>("ContinueRebarCheckBox")->setChecked(true);
     const SectionRec& s = editor->Session().Buffer();
     EXPECT_EQ(s.i_SectNumBars, 10);
     EXPECT_EQ(s.i_SectBarSize, 7);

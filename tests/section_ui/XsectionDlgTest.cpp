@@ -12,6 +12,7 @@
 #include "components/ui/RadioGroup.h"
 #include "section/ui/RebarPage.h"
 #include "section/ui/SectionTypePage.h"
+#include "tests/support/AccessibleToggle.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -167,9 +169,11 @@ TEST_F(SectionEditor, EverySectionTypeIsShownAndStoredBackUnchanged)
 TEST_F(SectionEditor, TheStoreKeepsTheEditorsRules)
 {
     Open({1});
-    Control<QCheckBox>("OffsetCheckBox")->setChecked(false);
-    Control<QCheckBox>("AutoPositionBarsInCircleCheckBox")->setChecked(false);
-    Control<QCheckBox>("OverrideConcreteTensionCheckBox")->setChecked(false);
+    // The boxes change without their handlers, which store the controls themselves.
+    for (const char* name : {"OffsetCheckBox", "AutoPositionBarsInCircleCheckBox", "OverrideConcreteTensionCheckBox"}) {
+        const QSignalBlocker quiet(Control<QCheckBox>(name));
+        Control<QCheckBox>(name)->setChecked(false);
+    }
     ASSERT_TRUE(editor->StoreControlsInSection());
     const SectionRec& s = editor->Session().Buffer();
     EXPECT_EQ(0, s.SectRebarOffset);
@@ -444,6 +448,39 @@ TEST_F(SectionEditor, TheTypeChoiceSetsUpThePages)
     EXPECT_FALSE(Box("XsectDiamDataEdit")->isEnabled());
 }
 
+// A screen reader toggles a button without clicking it: the section and the pages follow the state the
+// button shows.
+TEST_F(SectionEditor, AScreenReadersToggleIsApplied)
+{
+    Open({1});
+    ASSERT_TRUE(AccessibleToggle(*Control<RadioGroup>("SectionGroup")->Button(SectionTypeToRadioIndex(4))));
+    EXPECT_EQ(4, editor->Session().Buffer().i_SectionType);
+    EXPECT_TRUE(TabVisible("CasingPage"));
+    EXPECT_EQ("Steel Pipe Pile", Control<QLabel>("SectionTypeLabel")->text().toStdString());
+
+    struct Case {
+        int type;
+        const char* name;
+        bool SectionRec::*field;
+    };
+    const Case boxes[] = {
+        {1, "ConfinedCheckBox", &SectionRec::b_SectConfined},
+        {1, "StrainHardeningCheckBox", &SectionRec::b_SectUseHardening},
+        {1, "OffsetCheckBox", &SectionRec::b_SectRebarOffset},
+        {SectionType::RoundPrestressed, "AutoPositionStrandsCheckBox", &SectionRec::b_AutoPositionStrands},
+    };
+    for (const auto& [type, name, field] : boxes) {
+        SCOPED_TRACE(name);
+        Open({type});
+        const bool before = editor->Session().Buffer().*field;
+        ASSERT_TRUE(AccessibleToggle(*Control<QCheckBox>(name)));
+        EXPECT_EQ(!before, editor->Session().Buffer().*field);
+    }
+    Open({1});
+    ASSERT_TRUE(AccessibleToggle(*Control<QCheckBox>("ConfinedCheckBox")));
+    EXPECT_FALSE(Box("SpacingDataEdit")->isEnabled());
+}
+
 TEST_F(SectionEditor, TheElasticTypeWarnsUnderLrfdOnTheUsersChoiceOnly)
 {
     data->b_UseLRFD = true;
@@ -575,7 +612,7 @@ TEST_F(SectionEditor, TheBarControlsFollowThePatternAndTheBundles)
     EXPECT_FALSE(Control("EditBarsPositionsButton")->isEnabled());
     Control<RadioGroup>("RebarPatternGroup")->SetItemIndex(ManualBarPattern);
     services.messages.Answer(MessageAnswer::No);
-    emit Control<RadioGroup>("RebarPatternGroup")->itemClicked(ManualBarPattern);
+    emit Control<RadioGroup>("RebarPatternGroup")->itemChosen(ManualBarPattern);
     EXPECT_TRUE(Control("EditBarsPositionsButton")->isEnabled());
     EXPECT_TRUE(Box("XsectNumBarXDataEdit")->isHidden());
 
