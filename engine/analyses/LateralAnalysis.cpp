@@ -34,7 +34,8 @@ PyOutputCurve SamplePyCurve(const AnalysisData& data, Real depth, int direction)
 namespace {
 
 // The piles cut shorter at the tip for the head deflection against length: the same for every load case that
-// asks for it, each made once, by the first case on any thread that comes to it, and kept for the others.
+// asks for it, each made once, by the first case on any thread that comes to it, and kept for the others. Each is
+// made from the problem of the cut pile, so that a row is the run of that pile alone.
 class CutPiles {
 public:
     explicit CutPiles(const AnalysisData& data)
@@ -45,14 +46,20 @@ public:
     const PileModel& At(int k)
     {
         const std::size_t i = static_cast<std::size_t>(k);
-        std::call_once(made_[i], [&] { piles_[i].emplace(data_, Length(data_, k)); });
-        return *piles_[i];
+        std::call_once(made_[i], [&] { piles_[i] = std::make_unique<Cut>(data_, Length(data_, k)); });
+        return piles_[i]->pile;
     }
     static Real Length(const AnalysisData& data, int k) { return data.length * (1 - Real(k - 1) / TopDeflectionLengths); }
 
 private:
+    // The pile refers to its problem, which therefore stays where it was made.
+    struct Cut {
+        Cut(const AnalysisData& data, Real length) : data(CutAt(data, length)), pile(this->data, length) {}
+        AnalysisData data;
+        PileModel pile;
+    };
     const AnalysisData& data_;
-    std::vector<std::optional<PileModel>> piles_;
+    std::vector<std::unique_ptr<Cut>> piles_;
     std::unique_ptr<std::once_flag[]> made_;
 };
 

@@ -216,6 +216,11 @@ SoilProfile::SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthS
     }
 }
 
+SoilProfile SoilProfile::WithPile(std::vector<PileWidthSpan> pile) const
+{
+    return SoilProfile(layers_, std::move(pile), cyclic_, cycles_, correction_, correctionSameType_, slope_, batter_);
+}
+
 Real SoilProfile::PileWidthAt(Real z) const
 {
     if (pile_.empty())

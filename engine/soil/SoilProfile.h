@@ -58,6 +58,8 @@ public:
     // resistance of the soil. `groundSlope` and `batter` in radians, signed as in engine/SlopeAndBatter.h.
     SoilProfile(std::vector<SoilLayerSi> layers, std::vector<PileWidthSpan> pile, bool cyclic, int cycles,
                 bool layeringCorrection, bool correctionInSameType, Real groundSlope = 0, Real batter = 0);
+    // The same soil beside another pile: the layering correction integrates along that pile's widths.
+    SoilProfile WithPile(std::vector<PileWidthSpan> pile) const;
 
     const std::vector<SoilLayerSi>& layers() const { return layers_; }
     Real GroundSurface() const { return layers_.empty() ? 0 : layers_.front().top; }

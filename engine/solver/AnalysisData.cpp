@@ -45,6 +45,27 @@ Real ProfileValue(const Profile& profile, Real x, Real tolerance)
     return profile.back().value;
 }
 
+namespace {
+
+// The widths the pile shows the soil, from the head to `length`, by vertical depth: a section that reaches below
+// `length` ends there with its width there.
+std::vector<PileWidthSpan> WidthSpans(const std::vector<SectionSi>& sections, Real verticalPerLength, Real length)
+{
+    std::vector<PileWidthSpan> spans;
+    for (const SectionSi& s : sections) {
+        PileWidthSpan span{s.top * verticalPerLength, s.bottom * verticalPerLength, s.widthTop, s.widthBottom};
+        if (s.bottom > length) {
+            const Real t = (length - s.top) / (s.bottom - s.top);
+            span.bottom = length * verticalPerLength;
+            span.widthBottom = s.widthTop + (s.widthBottom - s.widthTop) * t;
+        }
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+} // namespace
+
 SectionSi ElasticSection(const SectionInput& section, const UnitScale& scale, Real top)
 {
     SectionSi s;
@@ -145,10 +166,7 @@ AnalysisData BuildAnalysis(const EngineInput& input)
     }
     constexpr Real radian = std::numbers::pi_v<Real> / 180;
     d.verticalPerLength = input.batter == 0 ? 1 : std::cos(input.batter * radian);
-    std::vector<PileWidthSpan> pile;
-    for (const SectionSi& s : d.sections)
-        pile.push_back({s.top * d.verticalPerLength, s.bottom * d.verticalPerLength, s.widthTop, s.widthBottom});
-    d.soil = SoilProfile(std::move(layers), std::move(pile), input.cyclic, input.cycles, input.layeringCorrection,
+    d.soil = SoilProfile(std::move(layers), WidthSpans(d.sections, d.verticalPerLength, d.length), input.cyclic, input.cycles, input.layeringCorrection,
                          input.layeringCorrectionSameType, input.groundSlope * radian, input.batter * radian);
 
     for (const LoadCaseInput& c : input.loads) {
@@ -186,6 +204,18 @@ AnalysisData BuildAnalysis(const EngineInput& input)
     d.tolerance = input.tolerance * u.length;
     d.deflectionLimit = input.deflectionLimit * u.length;
     return d;
+}
+
+AnalysisData CutAt(const AnalysisData& data, Real length)
+{
+    AnalysisData cut = data;
+    // The tolerance within which a node takes the section below a boundary (PileModel::SectionAt).
+    const Real tolerance = 1e-6L * length / std::max(data.increments, 1);
+    while (cut.sections.size() > 1 && cut.sections.back().top >= length - tolerance)
+        cut.sections.pop_back();
+    cut.length = length;
+    cut.soil = data.soil.WithPile(WidthSpans(cut.sections, cut.verticalPerLength, length));
+    return cut;
 }
 
 void TightenConvergence(AnalysisData& data)

@@ -82,6 +82,10 @@ struct AnalysisData {
 
 // Converts the input to SI and assembles the problem. The input must have passed validation.
 AnalysisData BuildAnalysis(const EngineInput& input);
+// The problem of the same pile cut at `length` below its head, as an input of the cut pile states it: without the
+// sections that begin at the cut or below it (within the round-off its sections' boundaries allow), and with the
+// soil against the cut pile's widths.
+AnalysisData CutAt(const AnalysisData& data, Real length);
 // The convergence tolerance divided by 10,000 (not below 1e-12 of the pile length, nor above the tolerance
 // itself) and ten times the iteration limit: a solution converged far beyond the input's tolerance.
 void TightenConvergence(AnalysisData& data);

@@ -241,7 +241,8 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // on an unstable one in the other; a nominal moment whose balance falls where the concrete that a row of bars
 // displaces cracks; buckling steps up to a load cut to the squash load; two random problems (a pushover and a
 // pair of cases) whose pushover rows and node results disagreed; two elastic-plastic sections with a pushover, whose
-// hinge iteration swung differently in each system.
+// hinge iteration swung differently in each system; top deflection against length where a cut falls on a joint of
+// sections of different widths.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
@@ -249,12 +250,34 @@ INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                                            "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust",
                                            "capacity-on-cracking-jump", "buckling-to-squash-load",
                                            "random-pushover-problem", "random-two-case-problem",
-                                           "elastic-plastic-pushover"),
+                                           "elastic-plastic-pushover", "series-cut-at-joint", "cut-at-joint-alone"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Top deflection against length on two sections of different widths, where the cut at 0.4 of the length falls on
+// their joint: that row is the pile of the first section alone, solved as a run of its own input, in either unit
+// system (the cut once took the tip node's width from the section below the joint, 0.8 % off in one system).
+TEST(LengthSeries, ARowWhoseCutFallsOnAJointIsThePileAboveTheJointAlone)
+{
+    for (const char* units : {"USCS", "SI"}) {
+        SCOPED_TRACE(units);
+        const PairRun series = RunFixture(std::string("series-cut-at-joint-") + units);
+        const PairRun alone = RunFixture(std::string("cut-at-joint-alone-") + units);
+        ASSERT_EQ(series.code, 0);
+        ASSERT_EQ(alone.code, 0);
+        ASSERT_GE(series.store.LoadCases.at(0).YtopVsLCount, 13);
+        const auto& row = series.store.LoadCases[0].YtopRows[12];
+        const auto& nodes = alone.store.LoadCases.at(0).Nodes;
+        EXPECT_NEAR(static_cast<double>(row.Length), static_cast<double>(nodes.back().Depth),
+                    1e-9 * static_cast<double>(nodes.back().Depth));
+        // Both converged to the input's tolerance of 1e-5 in (2.54e-7 m).
+        const double tolerance = std::string(units) == "SI" ? 2.54e-7 : 1e-5;
+        EXPECT_NEAR(static_cast<double>(row.Deflection), static_cast<double>(nodes.front().Deflection), 2 * tolerance);
+    }
+}
 
 // Head shears of 1.0 to 2.0 times one load on a shaft whose moment stays on the level top of its curve once it
 // cracks: a case that fails at one load fails at every larger one, the hinges of the smaller loads hold, and both
