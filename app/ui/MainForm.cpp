@@ -15,6 +15,7 @@
 #include "app/ui/PushoverControlsForm.h"
 #include "components/GridTable.h"
 #include "components/WindowPlacement.h"
+#include "components/ui/ChildWindowKeys.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableChartEditor.h"
 #include "components/ui/QtString.h"
@@ -93,6 +94,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     // maximise it in turn.
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     new WorkspaceFitter(*mdi_);
+    InstallChildWindowCloseKeys(*mdi_);
     setCentralWidget(mdi_);
 
     windows_ = std::make_unique<ChildWindows>(ChildWindows::Context{

@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -160,3 +163,40 @@ TEST_F(RunCommandFixture, WaitPanelAndBusyCursorDuringTheCall)
 }
 
 } // namespace
+
+// The keys that close the active child window of the workspace, as they reach the program: at the control
+// that has the focus, or at the main window when no control of a child window takes it, as in a plot.
+void PressInActiveWindow(QWidget& mainWindow, const QKeySequence& key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &mainWindow;
+    QTest::keyClick(target, static_cast<Qt::Key>(key[0].key()), key[0].keyboardModifiers());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RunCommandFixture, EveryChildWindowClosesByCtrlWAndCtrlF4)
+{
+    InstallTestEngine();
+    auto form = OpenForm();
+    Engine(0, FixtureText("golden.kn10p"));
+    form->Frame().Button("RunAnalysisSpeedButton")->click();
+    ASSERT_TRUE(form->Controller().State().ResultsAvailable());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const char* windows[] = {"CompLD", "CompLM", "CompMD", "GraphicsDeflection"};
+    for (const char* key : {"Ctrl+W", "Ctrl+F4"}) {
+        for (const char* command : windows) {
+            SCOPED_TRACE(std::string(command) + " " + key);
+            QAction* action = form->Frame().Action(command);
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
+            PressInActiveWindow(*form, QKeySequence(key));
+            EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+            for (QMdiSubWindow* left : form->MdiArea()->subWindowList())
+                left->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
