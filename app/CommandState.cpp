@@ -27,7 +27,7 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
          "DataXsectionDialog1", "DataPileBatter", "ShiftPileElevation1", "CompRun", "TextViewer1",
          "ToolsMenuSimpleCalculator1", "ToolsMenuBatteredPileLoadCalculator1", "ToolsMenuEditCustomRebarSizes1",
          "ToolsMenuLoadCustomBarsSizesintoMemory1", "ToolsMenuSaveCustomBarSizeDataFile1",
-         "ToolsMenuBatchRunControls1", "WindowCascade", "UsersManual1", "TechnicalManual",
+         "ToolsMenuBatchRunControls1", "WindowCascade",
          "ListofInputErrorMessages1", "ListofRuntimeErrorMessages1", "ListofWarningMessages1", "AboutVersionNumbers",
          "DownloadUpdate1", "HelpAbout"},
         true);
@@ -52,6 +52,10 @@ std::map<std::string, bool> ComputeEnabledStates(const AppState& s)
     on["Comp_View_Input_File"] = s.inputFileExists;
     on["ViewRunMessageFile"] = s.runNotesFileExists;
     on["CompOutput"] = s.reportFileExists;
+
+    // Help menu: a manual the installation does not hold is not offered.
+    on["UsersManual1"] = s.usersManualExists;
+    on["TechnicalManual"] = s.technicalManualExists;
 
     // The Graphics items that follow the results, as the menu opens.
     GraphicsMenuState graphics;

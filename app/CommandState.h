@@ -31,6 +31,8 @@ struct AppState {
     bool plotFileExists = false;    // ".kn10p"
     bool reportFileExists = false;  // ".kn10o"
     bool runNotesFileExists = false;  // ".kn10r"
+    bool usersManualExists = false;     // the manuals the Help menu opens, in the program's data folder
+    bool technicalManualExists = false;
 
     int numResultCases = 0;
     bool stiffVsDisplacementAvailable = false;

@@ -25,6 +25,8 @@ constexpr const char* EditorFailureInput =
     "An error occurred in starting the Word Processor. \r\rThe path to the Word Processor may not be valid. "
     "You may check the path string under Options Menu - Control Options";
 constexpr const char* EditorFailureRunNotes = "An error occurred when starting the word processor.";
+constexpr const char* UsersManualName = "Kalno 2018 User Manual.pdf";
+constexpr const char* TechnicalManualName = "Kalno2018Technical.pdf";
 constexpr const char* UpdateQueryText = "KALNO;2018.10.04;03/26/18";
 
 bool FileExists(const std::string& fileName)
@@ -520,8 +522,8 @@ void MainController::OpenManual(const std::string& name)
     Services::Shell().OpenDocument(path);
 }
 
-void MainController::OpenUsersManual() { OpenManual("Kalno 2018 User Manual.pdf"); }
-void MainController::OpenTechnicalManual() { OpenManual("Kalno2018Technical.pdf"); }
+void MainController::OpenUsersManual() { OpenManual(UsersManualName); }
+void MainController::OpenTechnicalManual() { OpenManual(TechnicalManualName); }
 
 void MainController::DownloadUpdate()
 {
@@ -582,6 +584,8 @@ AppState MainController::State() const
     st.plotFileExists = FileExists(ChangeFileExt(d.FileName, PlotFileEnding));
     st.reportFileExists = FileExists(ChangeFileExt(d.FileName, ReportFileEnding));
     st.runNotesFileExists = FileExists(ChangeFileExt(d.FileName, RunNotesFileEnding));
+    st.usersManualExists = FileExists(ProgramDataFile(programFolder_, UsersManualName).string());
+    st.technicalManualExists = FileExists(ProgramDataFile(programFolder_, TechnicalManualName).string());
     return st;
 }
 

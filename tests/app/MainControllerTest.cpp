@@ -632,7 +632,11 @@ TEST_F(Controller, ManualsOpenDocumentsOnly)
 {
     MainController ctl{documents, window, dir.string()};
     ctl.Start({});
+    EXPECT_FALSE(ctl.State().technicalManualExists);
     File("Kalno2018Technical.pdf");
+    // Only the manual the folder holds is offered.
+    EXPECT_TRUE(ctl.State().technicalManualExists);
+    EXPECT_FALSE(ctl.State().usersManualExists);
     ctl.OpenTechnicalManual();
     EXPECT_EQ(ShellTargets(RecordedShellCall::Kind::Document),
               (std::vector<std::string>{(dir / "Kalno2018Technical.pdf").string()}));

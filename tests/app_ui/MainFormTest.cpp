@@ -266,11 +266,15 @@ TEST_F(MainFormFixture, ASubmenuIsDisabledWithItsLastItem)
     };
     EXPECT_FALSE(submenus.at("K's vs. Force and Moment")->menuAction()->isEnabled());
     EXPECT_FALSE(submenus.at("&K's vs. Deflection and Rotation")->menuAction()->isEnabled());
+    // Without a manual in the program's folder there is none to offer; one put there is offered as the
+    // Help menu opens.
     QMenu* manuals = submenus.at("&Kalno Manuals");
-    EXPECT_EQ(manuals->menuAction()->isEnabled(), anyItemEnabled(*manuals));
-    for (const char* item : {"UsersManual1", "TechnicalManual"})
-        form->RegisterCommand(item, [] {});
-    EXPECT_TRUE(anyItemEnabled(*manuals));
+    EXPECT_FALSE(anyItemEnabled(*manuals));
+    EXPECT_FALSE(manuals->menuAction()->isEnabled());
+    File("Kalno2018Technical.pdf", "%PDF-1.4\n");
+    emit form->Frame().Menu("HelpMenu")->aboutToShow();
+    EXPECT_TRUE(form->Frame().Action("TechnicalManual")->isEnabled());
+    EXPECT_FALSE(form->Frame().Action("UsersManual1")->isEnabled());
     EXPECT_TRUE(manuals->menuAction()->isEnabled());
 }
 
