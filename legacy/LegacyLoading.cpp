@@ -1,5 +1,6 @@
 #include "legacy/LegacyLoading.h"
 
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/LoadingBlock.h"
 #include "model/LrfdBlocks.h"
@@ -36,7 +37,7 @@ void ReadLegacyLoadingSection(LegacyReadContext& ctx)
     ReadTableLines(ctx.reader, profile, points, 2);
     if (ctx.data.Units() == USCSUnits)
         for (int r = 0; r < points; ++r)
-            profile.SetFloatValue(0, r, profile.GetFloatValue(0, r) / InchesPerFoot);
+            profile.SetFloatValue(PointXColumn, r, profile.GetFloatValue(PointXColumn, r) / InchesPerFoot);
 }
 
 void ReadLegacyLRFDLoadsSection(LegacyReadContext& ctx)

@@ -5,6 +5,7 @@
 #include "legacy/PositionalSectionData.h"
 #include "legacy/SoilProfileLayers.h"
 #include "model/InputFileText.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "model/UnitConversion.h"
@@ -30,7 +31,6 @@ constexpr int StrongRockModel = 11;
 constexpr int ElasticType = 11;
 constexpr int CircularShape = 2;
 constexpr int UserNonlinearBendingType = 13;
-constexpr int ComputeTopDeflectionYes = 2;
 
 enum AnalysisType { PileOnly = 1, SectionOnly = 2, PileAndSection = 3, PileWithMEI = 4 };
 
@@ -463,17 +463,19 @@ private:
         heads.SetRowCount(static_cast<int>(headLoads_.size()));
         for (int r = 0; r < heads.RowCount(); ++r) {
             const ParsedLine& w = headLoads_[static_cast<std::size_t>(r)];
-            heads.SetIntValue(0, r, TakeChoice(w[0], heads, 0, "loading condition"));
-            for (int c = 1; c <= 3; ++c)
+            heads.SetIntValue(PileHeadLoadColumn::Condition, r,
+                             TakeChoice(w[0], heads, PileHeadLoadColumn::Condition, "loading condition"));
+            // The line gives the loads in the table's column order after the condition.
+            for (int c = PileHeadLoadColumn::Load1; c <= PileHeadLoadColumn::AxialLoad; ++c)
                 heads.SetFloatValue(c, r, w[static_cast<std::size_t>(c)].AsReal());
         }
         if (topDeflectionVsLength_ && heads.RowCount() > 0)
-            heads.SetIntValue(4, 0, ComputeTopDeflectionYes);
+            heads.SetIntValue(PileHeadLoadColumn::TopDeflectionVsLength, 0, static_cast<int>(NoYesChoice::Yes));
         Fill(t.TipShearResistanceGridTable, tipShear_, {1, 1});
         if (d_.b_PrintPYCurvesForVerification) {
             t.py_Output_Depths.SetRowCount(static_cast<int>(pyDepths_.size()));
             for (int r = 0; r < static_cast<int>(pyDepths_.size()); ++r)
-                t.py_Output_Depths.SetFloatValue(0, r, Depth(pyDepths_[static_cast<std::size_t>(r)][0]));
+                t.py_Output_Depths.SetFloatValue(ValueColumn, r, Depth(pyDepths_[static_cast<std::size_t>(r)][0]));
         }
         if (d_.i_NumSoilMovementPoints == 1)
             Fill(t.SoilMovementGridChartTable, movements_, {1, Uscs() ? 1.0L : 1000.0L}, 0);

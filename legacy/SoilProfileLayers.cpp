@@ -80,7 +80,8 @@ void FillLayerTopBottom(TGridTable& props, int column, const TFunction& f, Real 
 
 void FillCurve(TGridTable& props, int layer, int row, const TFunction& curve)
 {
-    TGridTable* points = props.GetDataValue(1, row);
+    TGridTable* points =
+        props.GetDataValue(PropertyColumn(*FindPyModel(PyModelCode::UserCurves), PyProperty::UserCurve), row);
     if (!points)
         throw EInputFileError("A user-input p-y curve has no point table");
     // A curve between two given ones has the deflections of both; the table must still hold it, or the
@@ -91,8 +92,8 @@ void FillCurve(TGridTable& props, int layer, int row, const TFunction& curve)
                               " points, more than the maximum of " + std::to_string(RowCapacity(*points)));
     points->SetRowCount(curve.Count());
     for (int k = 0; k < curve.Count(); ++k) {
-        points->SetFloatValue(0, k, curve.Point(k).x);
-        points->SetFloatValue(1, k, curve.Point(k).y);
+        points->SetFloatValue(PointXColumn, k, curve.Point(k).x);
+        points->SetFloatValue(PointYColumn, k, curve.Point(k).y);
     }
 }
 

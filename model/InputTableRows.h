@@ -62,6 +62,17 @@ inline constexpr int MomentVsDepth = 2;     // rows of depth and moment
 inline constexpr int DeflectionVsDepth = 3; // rows of depth and deflection
 } // namespace LoadTestColumn
 
+// The bar and strand layout tables: the size as the number of its choice, the centre's coordinates, the
+// area, and the diameter and unit weight the table keeps hidden.
+namespace BarLayoutColumn {
+inline constexpr int Size = 0;
+inline constexpr int X = 1;
+inline constexpr int Y = 2;
+inline constexpr int Area = 3;
+inline constexpr int Diameter = 4;
+inline constexpr int Weight = 5;
+} // namespace BarLayoutColumn
+
 // A table of profiles (the distributed loads and soil movements of each load case) holds each in column 0.
 inline constexpr int ProfileColumn = 0;
 // A two-column table of points (depth and value, deflection and resistance, a curve's x and y).

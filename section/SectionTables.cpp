@@ -1,6 +1,7 @@
 #include "section/SectionTables.h"
 
 #include "components/GridTable.h"
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "section/SectionScene.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int UscsUnits = 1;
 
 // Columns of the bar table.
-enum BarColumn : int { SizeColumn = 0, XColumn = 1, YColumn = 2, AreaColumn = 3, DiameterColumn = 4, WeightColumn = 5 };
+namespace Bar = BarLayoutColumn;
 // Columns of a thrust table and of its nested curves.
 constexpr int ThrustColumn = 0;
 constexpr int CurveColumn = 1;
@@ -24,7 +25,7 @@ constexpr int CurveColumn = 1;
 // The enumeration of a size column counts from 1: value 1 is the first name.
 int SizeIndexOf(const TGridTable& table, int row)
 {
-    return table.GetIntValue(SizeColumn, row) - 1;
+    return table.GetIntValue(Bar::Size, row) - 1;
 }
 
 // Coordinates this close to 0 are rounding noise of the layout.
@@ -35,7 +36,7 @@ Real Clean(Real value)
 
 bool EmptyBarRow(const TGridTable& table, int row)
 {
-    return SizeIndexOf(table, row) == 0 && table.GetFloatValue(AreaColumn, row) == 0;
+    return SizeIndexOf(table, row) == 0 && table.GetFloatValue(Bar::Area, row) == 0;
 }
 
 // Removes empty rows (a single row stays), then takes the rows into the section's manual bars.
@@ -49,10 +50,10 @@ void TakeManualBars(TGridTable& table, SectionRec& s)
     for (int row = 0; row < rows; ++row) {
         const int j = row + 1;
         s.ia_ManualSectBarNdx[j] = SizeIndexOf(table, row);
-        s.are_SectBarXc[j] = table.GetFloatValue(XColumn, row);
-        s.are_SectBarYc[j] = table.GetFloatValue(YColumn, row);
-        s.are_SectBarArea[j] = table.GetFloatValue(AreaColumn, row);
-        s.are_SectBarDiam[j] = table.GetFloatValue(DiameterColumn, row);
+        s.are_SectBarXc[j] = table.GetFloatValue(Bar::X, row);
+        s.are_SectBarYc[j] = table.GetFloatValue(Bar::Y, row);
+        s.are_SectBarArea[j] = table.GetFloatValue(Bar::Area, row);
+        s.are_SectBarDiam[j] = table.GetFloatValue(Bar::Diameter, row);
     }
 }
 
@@ -74,8 +75,8 @@ void ShowCurves(const SectionRec& s, int shownSection, TGridTable& table, const 
         const int points = std::clamp(s.i_InpNLEI_NumPointsPerThrust[t], 0, MaxNLEIPointsPerThrust);
         SetRows(*curve, points);
         for (int i = 1; i <= points; ++i) {
-            curve->SetFloatValue(0, i - 1, s.Sect_InpNLEI_Moment[i][t]);
-            curve->SetFloatValue(1, i - 1, second[i][t]);
+            curve->SetFloatValue(PointXColumn, i - 1, s.Sect_InpNLEI_Moment[i][t]);
+            curve->SetFloatValue(PointYColumn, i - 1, second[i][t]);
         }
     }
 }
@@ -113,8 +114,8 @@ bool TakeCurves(const TGridTable& table, SectionRec& s, bool curvatures, std::op
         const int points = curve ? curve->RowCount() : 0;
         s.i_InpNLEI_NumPointsPerThrust[t] = points;
         for (int i = 1; i <= points; ++i) {
-            s.Sect_InpNLEI_Moment[i][t] = curve->GetFloatValue(0, i - 1);
-            second[i][t] = curve->GetFloatValue(1, i - 1);
+            s.Sect_InpNLEI_Moment[i][t] = curve->GetFloatValue(PointXColumn, i - 1);
+            second[i][t] = curve->GetFloatValue(PointYColumn, i - 1);
         }
     }
     return true;
@@ -153,15 +154,15 @@ void ShowManualBarsInTable(const SectionRec& s, TGridTable& table)
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
         const int j = row + 1;
-        table.SetIntValue(SizeColumn, row, s.ia_ManualSectBarNdx[j] + 1);
-        table.SetFloatValue(XColumn, row, s.are_SectBarXc[j]);
-        table.SetFloatValue(YColumn, row, s.are_SectBarYc[j]);
-        table.SetFloatValue(AreaColumn, row, s.are_SectBarArea[j]);
-        table.SetFloatValue(DiameterColumn, row, s.are_SectBarDiam[j]);
+        table.SetIntValue(Bar::Size, row, s.ia_ManualSectBarNdx[j] + 1);
+        table.SetFloatValue(Bar::X, row, s.are_SectBarXc[j]);
+        table.SetFloatValue(Bar::Y, row, s.are_SectBarYc[j]);
+        table.SetFloatValue(Bar::Area, row, s.are_SectBarArea[j]);
+        table.SetFloatValue(Bar::Diameter, row, s.are_SectBarDiam[j]);
     }
     if (n == 0) {
-        table.SetIntValue(SizeColumn, 0, 1);
-        table.SetFloatValue(AreaColumn, 0, 0);
+        table.SetIntValue(Bar::Size, 0, 1);
+        table.SetFloatValue(Bar::Area, 0, 0);
     }
 }
 
@@ -173,10 +174,10 @@ void StoreManualBarLayout(TGridTable& table, SectionRec& s)
 void ReadBarLayoutFromTable(TGridTable& table, SectionRec& s, const RebarCatalogue& rebars, int units)
 {
     for (int row = 0; row < table.RowCount(); ++row) {
-        const BarSize bar = ChosenBarSize(rebars, units, SizeIndexOf(table, row), table.GetFloatValue(AreaColumn, row));
-        table.SetFloatValue(AreaColumn, row, bar.area);
-        table.SetFloatValue(DiameterColumn, row, bar.diameter);
-        table.SetFloatValue(WeightColumn, row, BarUnitWeight(bar.area, units));
+        const BarSize bar = ChosenBarSize(rebars, units, SizeIndexOf(table, row), table.GetFloatValue(Bar::Area, row));
+        table.SetFloatValue(Bar::Area, row, bar.area);
+        table.SetFloatValue(Bar::Diameter, row, bar.diameter);
+        table.SetFloatValue(Bar::Weight, row, BarUnitWeight(bar.area, units));
     }
     TakeManualBars(table, s);
 }
@@ -188,12 +189,12 @@ void CopyAutoBarLayoutToTable(const std::vector<SectionPoint>& positions, int ba
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
         const int j = row + 1;
-        table.SetIntValue(SizeColumn, row, std::max(barSize, 0) + 1);
-        table.SetFloatValue(XColumn, row, s.are_SectBarXc[j]);
-        table.SetFloatValue(YColumn, row, s.are_SectBarYc[j]);
-        table.SetFloatValue(AreaColumn, row, s.are_SectBarArea[j]);
-        table.SetFloatValue(DiameterColumn, row, s.are_SectBarDiam[j]);
-        table.SetFloatValue(WeightColumn, row, BarUnitWeight(s.are_SectBarArea[j], units));
+        table.SetIntValue(Bar::Size, row, std::max(barSize, 0) + 1);
+        table.SetFloatValue(Bar::X, row, s.are_SectBarXc[j]);
+        table.SetFloatValue(Bar::Y, row, s.are_SectBarYc[j]);
+        table.SetFloatValue(Bar::Area, row, s.are_SectBarArea[j]);
+        table.SetFloatValue(Bar::Diameter, row, s.are_SectBarDiam[j]);
+        table.SetFloatValue(Bar::Weight, row, BarUnitWeight(s.are_SectBarArea[j], units));
     }
 }
 
@@ -232,9 +233,9 @@ void ShowStrandLayoutInTable(const SectionRec& s, TGridTable& table)
     const int n = std::clamp(s.i_SectNumStrands, 0, MaxSectionBars);
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
-        table.SetIntValue(SizeColumn, row, s.ia_StrandManualSizeIndexInFamily[row + 1] + 1);
-        table.SetFloatValue(XColumn, row, s.are_SectBarXc[row + 1]);
-        table.SetFloatValue(YColumn, row, s.are_SectBarYc[row + 1]);
+        table.SetIntValue(Bar::Size, row, s.ia_StrandManualSizeIndexInFamily[row + 1] + 1);
+        table.SetFloatValue(Bar::X, row, s.are_SectBarXc[row + 1]);
+        table.SetFloatValue(Bar::Y, row, s.are_SectBarYc[row + 1]);
     }
 }
 
@@ -244,8 +245,8 @@ void StoreStrandLayout(const TGridTable& table, SectionRec& s)
     s.i_SectNumStrands = n;
     for (int row = 0; row < n; ++row) {
         s.ia_StrandManualSizeIndexInFamily[row + 1] = SizeIndexOf(table, row);
-        s.are_SectBarXc[row + 1] = table.GetFloatValue(XColumn, row);
-        s.are_SectBarYc[row + 1] = table.GetFloatValue(YColumn, row);
+        s.are_SectBarXc[row + 1] = table.GetFloatValue(Bar::X, row);
+        s.are_SectBarYc[row + 1] = table.GetFloatValue(Bar::Y, row);
     }
 }
 
@@ -254,9 +255,9 @@ void CopyAutoStrandLayoutToTable(const std::vector<SectionPoint>& positions, int
     const int n = std::min(static_cast<int>(positions.size()), table.MaxRows() > 0 ? table.MaxRows() : MaxSectionBars);
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
-        table.SetIntValue(SizeColumn, row, sizeItem + 1);
-        table.SetFloatValue(XColumn, row, Clean(positions[static_cast<std::size_t>(row)].x));
-        table.SetFloatValue(YColumn, row, Clean(positions[static_cast<std::size_t>(row)].y));
+        table.SetIntValue(Bar::Size, row, sizeItem + 1);
+        table.SetFloatValue(Bar::X, row, Clean(positions[static_cast<std::size_t>(row)].x));
+        table.SetFloatValue(Bar::Y, row, Clean(positions[static_cast<std::size_t>(row)].y));
     }
 }
 
@@ -265,8 +266,8 @@ void ShowMicropileBarsInTable(const SectionRec& s, TGridTable& table)
     const int n = std::clamp(s.i_SectMPNumBars, 0, table.MaxRows() > 0 ? table.MaxRows() : MaxSectionBars);
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
-        table.SetFloatValue(0, row, s.are_SectBarXc[row + 1]);
-        table.SetFloatValue(1, row, s.are_SectBarYc[row + 1]);
+        table.SetFloatValue(PointXColumn, row, s.are_SectBarXc[row + 1]);
+        table.SetFloatValue(PointYColumn, row, s.are_SectBarYc[row + 1]);
     }
 }
 
@@ -275,8 +276,8 @@ void StoreMicropileBars(const TGridTable& table, SectionRec& s)
     const int n = std::min(table.RowCount(), MaxSectionBars);
     s.i_SectMPNumBars = n;
     for (int row = 0; row < n; ++row) {
-        s.are_SectBarXc[row + 1] = table.GetFloatValue(0, row);
-        s.are_SectBarYc[row + 1] = table.GetFloatValue(1, row);
+        s.are_SectBarXc[row + 1] = table.GetFloatValue(PointXColumn, row);
+        s.are_SectBarYc[row + 1] = table.GetFloatValue(PointYColumn, row);
     }
 }
 
@@ -289,8 +290,8 @@ void ShowGroutCurveInTable(const SectionRec& s, TGridTable& table)
     }
     SetRows(table, n);
     for (int row = 0; row < n; ++row) {
-        table.SetFloatValue(0, row, s.SectGroutStrain[row + 1]);
-        table.SetFloatValue(1, row, s.SectGroutStress[row + 1]);
+        table.SetFloatValue(PointXColumn, row, s.SectGroutStrain[row + 1]);
+        table.SetFloatValue(PointYColumn, row, s.SectGroutStress[row + 1]);
     }
 }
 
@@ -302,8 +303,8 @@ std::optional<std::string> StoreGroutCurve(const TGridTable& table, SectionRec& 
                std::to_string(n) + "; the section keeps its curve.";
     s.i_SectGroutSSpnts = n;
     for (int row = 0; row < n; ++row) {
-        s.SectGroutStrain[row + 1] = table.GetFloatValue(0, row);
-        s.SectGroutStress[row + 1] = table.GetFloatValue(1, row);
+        s.SectGroutStrain[row + 1] = table.GetFloatValue(PointXColumn, row);
+        s.SectGroutStress[row + 1] = table.GetFloatValue(PointYColumn, row);
     }
     return std::nullopt;
 }

@@ -68,7 +68,7 @@ void DataToolDialogs::RefreshLayoutBarSizes()
         return;
     const BarSizeList list =
         BuildBarSizeList(ApplicationRebars().CustomBarsInMemory(), CustomBarListRowsOf(tables->Custom_Rebar_GridTableChart));
-    SetLayoutCustomBarNames(tables->RebarLayout.Column<TEnumColumn>(0), list);
+    SetLayoutCustomBarNames(tables->RebarLayout.Column<TEnumColumn>(BarLayoutColumn::Size), list);
 }
 
 void DataToolDialogs::AbandonAll()

@@ -61,6 +61,12 @@ TEST(InputTableRows, NamedColumnsMatchTheDefinitions)
         {t.TipShearResistanceGridTable, PointXColumn, ColumnKind::Float, "Tip Displacement"},
         {t.TipShearResistanceGridTable, PointYColumn, ColumnKind::Float, "Tip Shear"},
         {t.PushOverDeflectionsGridTable, ValueColumn, ColumnKind::Float, "Deflection"},
+        {t.RebarLayout, BarLayoutColumn::Size, ColumnKind::Enum, "Bar Size"},
+        {t.RebarLayout, BarLayoutColumn::X, ColumnKind::Float, "X Coordinate"},
+        {t.RebarLayout, BarLayoutColumn::Y, ColumnKind::Float, "Y Coordinate"},
+        {t.RebarLayout, BarLayoutColumn::Area, ColumnKind::Float, "Bar Area"},
+        {t.RebarLayout, BarLayoutColumn::Diameter, ColumnKind::Float, "Bar Diameter"},
+        {t.RebarLayout, BarLayoutColumn::Weight, ColumnKind::Float, "Bar Weight"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.Name() + " column " + std::to_string(c.column));
