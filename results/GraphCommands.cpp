@@ -124,9 +124,9 @@ TGraphPlot& SectionGraphPlot(GraphCommandKind kind, int k, GraphContext& c)
         return kind == K::EIvsMoment ? *ei[index] : kind == K::MomentCurvature ? *curvature[index] : *interaction[index];
     TGraphPlot& plot = c.session.SectionPlot(kind, k, p);
     if (kind == K::EIvsMoment)
-        FillSectionEIvsMomentPlot(c.store, k - 1, plot, c.inputs.Units);
+        FillSectionEIvsMomentPlot(c.store, k - 1, plot, c.store.RunInputs.Units);
     else if (kind == K::MomentCurvature)
-        FillSectionMomentCurvaturePlot(c.store, k - 1, plot, c.inputs.Units);
+        FillSectionMomentCurvaturePlot(c.store, k - 1, plot, c.store.RunInputs.Units);
     else
         LoadInteractionPlot(c.store, k, plot);
     return plot;

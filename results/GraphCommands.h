@@ -84,6 +84,8 @@ struct GraphContext {
     ResultPlots& plots;
     ResultStore& store;
     GraphSession& session;
+    // The input of the moment, for the plots of the input alone (user p-y curves, distributed loads, p-y
+    // modifiers); the plots of results draw with the store's RunInputs.
     const ResultInputs& inputs;
 };
 

@@ -28,6 +28,12 @@ struct ChartSources {
     PresentationSettings settings;
 };
 
+// The sources of a window's result chart: the store with the input its results were read with.
+inline ChartSources RunChartSources(const ResultStore& store, PresentationSettings settings)
+{
+    return {store, store.RunInputs, settings};
+}
+
 // Depth profiles of the result cases, one series per case on the top axis, depth downwards.
 ChartDescription PlotDeflectionVsDepth(const ChartSources& sources);
 ChartDescription PlotMomentVsDepth(const ChartSources& sources); // with the measured moments of the load tests

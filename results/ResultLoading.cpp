@@ -57,10 +57,13 @@ bool ReadPlotData(const std::string& plotFile, bool report, ResultPlots& plots, 
         GeneratePlotUserInputpyCurves(plots, inputs);
         status = ReadPlotFile(plotFile, store);
     }
+    store.RunInputs = inputs;
+    if (status.Header.Units >= 1 && status.Header.Units <= 3)
+        store.RunInputs.Units = store.RunInputs.EngrUnits = status.Header.Units;
     if (status.Outcome == PlotReadOutcome::NoData)
         return true;
     if (status.Ok()) {
-        FillResultPlots(plots, store, status.Header, inputs);
+        FillResultPlots(plots, store, status.Header, store.RunInputs);
         for (TGraphPlot* plot : plots.All())
             plot->SetUnits(status.Header.Units);
     } else {

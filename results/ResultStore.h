@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Real.h"
+#include "results/ResultInputs.h"
 
 #include <vector>
 
@@ -128,6 +129,11 @@ struct ResultStore {
 
     // Response of result case k (at its file position).
     const LoadCase& ResultCase(int k) const { return LoadCases.at(static_cast<std::size_t>(ResultCaseIndex.at(k))); }
+
+    // The input the results were read with, in the units of the plot file. Every result window, chart and
+    // export draws with it and not with the input of the moment, so that numbers of a run in one system never
+    // stand under the other system's names after a change of units.
+    ResultInputs RunInputs;
 
     // Everything back to the empty state of a new program.
     void Clear() { *this = ResultStore{}; }

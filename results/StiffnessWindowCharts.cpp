@@ -47,11 +47,11 @@ void Fill(ChartSeries& series, const ResultStore& store, const Value& x, const V
 
 } // namespace
 
-std::optional<std::array<ChartDescription, 6>> StiffnessWindowCharts(const ResultStore& store, int mode, int engrUnits)
+std::optional<std::array<ChartDescription, 6>> StiffnessWindowCharts(const ResultStore& store, int mode)
 {
     if (mode != 1 && mode != 2)
         return std::nullopt;
-    const bool us = engrUnits == 1;
+    const bool us = store.RunInputs.EngrUnits == 1;
     auto units = [us](const char* usText, const char* siText) { return std::string(us ? usText : siText); };
     const std::string shear = units("Shear Force, lbs", "Shear Force, kN");
     const std::string moment = units("Pile-head Moment, in-lbs", "Pile-head Moment, kN-m");

@@ -78,11 +78,6 @@ ChildWindows::ChildWindows(Context context) : c_(std::move(context))
     summaryForm_ = new TSummary_Graph_Form(
         {c_.results.Store(),
          [this] {
-             ResultInputs inputs;
-             c_.controller.Document().FillResultInputs(inputs);
-             return inputs;
-         },
-         [this] {
              DataDocument& document = c_.controller.Document();
              const InputTables* tables = document.Tables();
              if (!tables) {
@@ -93,8 +88,7 @@ ChildWindows::ChildWindows(Context context) : c_(std::move(context))
          },
          [this] { return c_.controller.Document().Data().FileName; }, modal},
         &form);
-    stiffnessForm_ = new TStiffness_2Graph_Form(
-        c_.results.Store(), [this] { return c_.controller.Document().Data().i_EngrUnits(); }, modal, &form);
+    stiffnessForm_ = new TStiffness_2Graph_Form(c_.results.Store(), modal, &form);
 }
 
 ChildWindows::~ChildWindows() = default;

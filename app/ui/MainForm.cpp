@@ -205,12 +205,7 @@ std::optional<int> MainForm::AskSectionChoice(int numSections)
 
 void MainForm::OpenPresentationCharts()
 {
-    auto inputs = [this] {
-        ResultInputs result;
-        controller_.Document().FillResultInputs(result);
-        return result;
-    };
-    TPresentation_Chart_Form form({results_.Store(), inputs, graphCommands_->Session(), presentationState_, graphFonts_,
+    TPresentation_Chart_Form form({results_.Store(), graphCommands_->Session(), presentationState_, graphFonts_,
                                    std::string(ApplicationTitle),
                                    [this](int numSections) { return AskSectionChoice(numSections); },
                                    [this](QDialog& dialog) { return context_.modal.Run(dialog); },

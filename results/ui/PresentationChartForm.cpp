@@ -163,7 +163,7 @@ std::string TPresentation_Chart_Form::TemplatesFolder() { return QDir::currentPa
 void TPresentation_Chart_Form::FormActivate()
 {
     s_.state.WindowOpen = true;
-    const std::vector<std::string> types = ListedChartTypes(s_.store, s_.inputs ? s_.inputs() : ResultInputs{});
+    const std::vector<std::string> types = ListedChartTypes(s_.store, s_.store.RunInputs);
     activating_ = true;
     for (int side : {Left, Right}) {
         QComboBox* list = lists_[side];
@@ -268,7 +268,7 @@ void TPresentation_Chart_Form::LayOut()
 
 void TPresentation_Chart_Form::ShowChartType(Side side, const std::string& text)
 {
-    const ResultInputs inputs = s_.inputs ? s_.inputs() : ResultInputs{};
+    const ResultInputs& inputs = s_.store.RunInputs;
     const ChartBuildCheck check = CheckChartType(text, s_.store, inputs);
     if (!check.Known)
         return;
@@ -305,7 +305,7 @@ void TPresentation_Chart_Form::ShowChartType(Side side, const std::string& text)
         section = s_.session.SelectedSection;
     }
     Code(side) = code;
-    descriptions_[side] = BuildPresentationChart(code, ChartSources{s_.store, inputs, {s_.state.LineWidth, s_.state.ShowPoints}},
+    descriptions_[side] = BuildPresentationChart(code, RunChartSources(s_.store, {s_.state.LineWidth, s_.state.ShowPoints}),
                                           section);
     descriptions_[side].Footer = s_.footer;
     if (styles_[side].code != code)

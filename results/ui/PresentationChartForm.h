@@ -28,7 +28,6 @@ class TPresentation_Chart_Form : public QDialog {
 public:
     struct Sources {
         const ResultStore& store;
-        std::function<ResultInputs()> inputs;
         GraphSession& session;       // SectionGraphKind and SelectedSection, shared with the graph commands
         PresentationState& state;    // what outlives the window
         GraphFontSettings& fonts;

@@ -15,8 +15,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-TRainbowGraphForm::TRainbowGraphForm(const ResultStore& store, std::function<int()> units, QWidget* parent)
-    : QDialog(parent), store_(store), units_(std::move(units))
+TRainbowGraphForm::TRainbowGraphForm(const ResultStore& store, QWidget* parent) : QDialog(parent), store_(store)
 {
     setObjectName("RainbowGraphForm");
     setWindowTitle("RainbowGraphForm");
@@ -40,7 +39,7 @@ void TRainbowGraphForm::FormActivate()
         chart->removeAxis(axis);
     auto* moment = new QValueAxis;
     auto* depth = new QValueAxis;
-    const int units = units_();
+    const int units = store_.RunInputs.Units;
     moment->setTitleText(units == 1 ? "Bending Moment, in-kips" : units == 2 ? "Bending Moment, kN-m" : "Bending Moment, F-L");
     depth->setTitleText(units == 1 ? "Depth, ft" : units == 2 ? "Depth, m" : "Depth");
     depth->setReverse(true);

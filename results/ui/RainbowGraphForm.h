@@ -14,13 +14,12 @@ class QChartView;
 class TRainbowGraphForm : public QDialog {
     Q_OBJECT
 public:
-    TRainbowGraphForm(const ResultStore& store, std::function<int()> units, QWidget* parent = nullptr);
+    explicit TRainbowGraphForm(const ResultStore& store, QWidget* parent = nullptr);
 
     void FormActivate();
     QChart* TheChart() const;
 
 private:
     const ResultStore& store_;
-    std::function<int()> units_;
     QChartView* view_;
 };

@@ -14,9 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, std::function<int()> engrUnits,
-                                               DialogRunner runDialog, QWidget* parent)
-    : QDialog(parent), store_(store), engrUnits_(std::move(engrUnits)), runDialog_(std::move(runDialog))
+TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, DialogRunner runDialog, QWidget* parent)
+    : QDialog(parent), store_(store), runDialog_(std::move(runDialog))
 {
     setObjectName("Stiffness_2Graph_Form");
     setWindowTitle("Pile-Head Stiffness");
@@ -41,7 +40,7 @@ TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, std::fu
 void TStiffness_2Graph_Form::FormActivate()
 {
     PlaceOverParent(*this);
-    const auto charts = StiffnessWindowCharts(store_, store_.StiffGraphMode, engrUnits_());
+    const auto charts = StiffnessWindowCharts(store_, store_.StiffGraphMode);
     if (!charts)
         return;
     const ChartStyle style = SmallChartStyle();

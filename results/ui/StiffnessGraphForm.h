@@ -17,8 +17,7 @@ class SummaryChartGrid;
 class TStiffness_2Graph_Form : public QDialog {
     Q_OBJECT
 public:
-    TStiffness_2Graph_Form(const ResultStore& store, std::function<int()> engrUnits, DialogRunner runDialog = {},
-                           QWidget* parent = nullptr);
+    explicit TStiffness_2Graph_Form(const ResultStore& store, DialogRunner runDialog = {}, QWidget* parent = nullptr);
 
     // Sizes the window to half the screen over the main window and fills it in the store's mode.
     void FormActivate();
@@ -32,7 +31,6 @@ public:
 
 private:
     const ResultStore& store_;
-    std::function<int()> engrUnits_;
     DialogRunner runDialog_;
     std::array<ChartDescription, 6> descriptions_;
     SummaryChartGrid* grid_;

@@ -69,8 +69,7 @@ void TSummary_Graph_Form::SelectSummaryGraphs()
 
 void TSummary_Graph_Form::FillSummaryCharts()
 {
-    const ResultInputs inputs = sources_.inputs();
-    const ChartSources chartSources{sources_.store, inputs, {2, false}};
+    const ChartSources chartSources = RunChartSources(sources_.store, {2, false});
     const ChartStyle style = SmallChartStyle();
     for (int chart = 1; chart <= 6; ++chart) {
         const int kind = slots_[static_cast<std::size_t>(chart - 1)];

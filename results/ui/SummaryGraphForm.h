@@ -22,7 +22,6 @@ class TSummary_Graph_Form : public QDialog {
 public:
     struct Sources {
         const ResultStore& store;
-        std::function<ResultInputs()> inputs;
         std::function<SummarySelection()> selection;
         std::function<std::string()> fileName; // the input file
         DialogRunner runDialog;                // the print dialog; empty runs it

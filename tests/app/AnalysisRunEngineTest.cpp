@@ -3,7 +3,12 @@
 #include "app/ModelDocument.h"
 #include "app/ResultSession.h"
 #include "model/InputTables.h"
+#include "model/UnitSystem.h"
+#include "results/StiffnessWindowCharts.h"
+#include "results/SummaryCharts.h"
 #include "tests/support/PlantedFiles.h"
+
+#include <cmath>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +102,58 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     EXPECT_TRUE(fs::exists(temp.Path() / "pile.kn10o"));
     EXPECT_FALSE(fs::exists(temp.Path() / NamesFileName));
     EXPECT_EQ(results.session.RunFinishedStatus(), "Analysis completed: 3 of 3 load cases converged");
+}
+
+// Results keep the units they were computed in when the problem goes over to the other system: the summary
+// and stiffness charts of an SI run still name metres and kilonewtons, and a run of the same problem in USCS
+// gives the same curves in inches and pounds under the USCS names.
+TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "pile.kn10d";
+    fs::copy_file(fs::path(KALNO_FIXTURES) / "unit-pairs" / "kmatrix-fixed-head-SI.kn10d", input);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    const auto charts = [](const ResultStore& store) {
+        const ChartDescription deflection =
+            BuildSummaryChart(SummaryChart::Deflection, RunChartSources(store, {2, false}), false);
+        const auto stiffness = StiffnessWindowCharts(store, 2);
+        EXPECT_TRUE(stiffness);
+        return std::pair{deflection, stiffness ? (*stiffness)[0] : ChartDescription{}};
+    };
+
+    ProgramRun si(*document, services);
+    ASSERT_TRUE(si.results.read);
+    const auto [siDeflection, siK22] = charts(si.results.session.Store());
+    ASSERT_FALSE(siDeflection.Series.empty());
+    ASSERT_FALSE(siK22.Series.empty());
+
+    document->SetUnits(USCSUnits);
+    const auto [shownDeflection, shownK22] = charts(si.results.session.Store());
+    EXPECT_EQ(shownDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, m");
+    EXPECT_EQ(shownK22.Axis(ChartAxisId::Left).Caption, "K22, kN/m");
+    EXPECT_EQ(shownK22.Axis(ChartAxisId::Bottom).Caption, "Pile-head Deflection, m");
+    EXPECT_EQ(shownDeflection.Series[0].Points, siDeflection.Series[0].Points);
+    EXPECT_EQ(shownK22.Series[0].Points, siK22.Series[0].Points);
+
+    ProgramRun uscs(*document, services);
+    ASSERT_TRUE(uscs.results.read);
+    const auto [usDeflection, usK22] = charts(uscs.results.session.Store());
+    EXPECT_EQ(usDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, inches");
+    EXPECT_EQ(usK22.Axis(ChartAxisId::Left).Caption, "K22, lb/inch");
+    const double inchesPerMetre = 1 / 0.0254, poundsPerKilonewton = 1 / 0.004448222;
+    const auto expectNear = [](double us, double si, double factor) {
+        EXPECT_NEAR(us, si * factor, 1e-6 * std::max(1.0, std::fabs(si * factor)));
+    };
+    ASSERT_EQ(usDeflection.Series[0].Points.size(), siDeflection.Series[0].Points.size());
+    for (std::size_t i = 0; i < usDeflection.Series[0].Points.size(); ++i)
+        expectNear(usDeflection.Series[0].Points[i].x, siDeflection.Series[0].Points[i].x, inchesPerMetre);
+    ASSERT_EQ(usK22.Series[0].Points.size(), siK22.Series[0].Points.size());
+    for (std::size_t i = 0; i < usK22.Series[0].Points.size(); ++i) {
+        expectNear(usK22.Series[0].Points[i].x, siK22.Series[0].Points[i].x, inchesPerMetre);
+        expectNear(usK22.Series[0].Points[i].y, siK22.Series[0].Points[i].y, poundsPerKilonewton / inchesPerMetre);
+    }
 }
 
 // The engine runs the file it is given whatever its name holds: a character Windows-1252 has not, or bytes

@@ -20,7 +20,10 @@
 #include "platform/ui/QtSettings.h"
 #include "results/ui/PlotForm.h"
 #include "results/ui/PlotWindows.h"
+#include "results/ui/StiffnessGraphForm.h"
+#include "results/ui/SummaryGraphForm.h"
 #include "model/InputCodes.h"
+#include "model/UnitSystem.h"
 #include "section/SectionTypePages.h"
 #include "section/ui/SectionTypePage.h"
 #include "section/ui/XsectionDlg.h"
@@ -742,6 +745,42 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
     OpenAnswer(File("other.kn10d"), 1);
     form->FileOpenClick();
     EXPECT_FALSE(form->GraphFonts().ApplyFontsToAllGraphs);
+}
+
+// A change of units converts the input, not the results of the last run: the result windows go on naming the
+// units the results were computed in (the golden results are of a USCS run).
+TEST_F(MainFormFixture, ResultWindowsNameTheUnitsOfTheRunAfterAChangeOfUnits)
+{
+    auto form = Form();
+    File("run.kn10p", FixtureText("golden.kn10p"));
+    OpenAnswer(File("run.kn10d"), 1);
+    form->FileOpenClick();
+    Doc(*form).SetUnits(SIUnits);
+
+    form->Windows().ShowResultsWindow(false);
+    auto* summary = form->findChild<TSummary_Graph_Form*>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Description(1).Axis(ChartAxisId::Top).Caption, "Deflection, inches");
+    EXPECT_EQ(summary->Description(1).Axis(ChartAxisId::Left).Caption, "Depth, ft");
+    summary->hide();
+
+    form->Results().Store().StiffGraphMode = 2;
+    form->Windows().ShowStiffness();
+    auto* stiffness = form->findChild<TStiffness_2Graph_Form*>();
+    ASSERT_NE(stiffness, nullptr);
+    EXPECT_EQ(stiffness->Description(1).Axis(ChartAxisId::Left).Caption, "K22, lb/inch");
+    EXPECT_EQ(stiffness->Description(1).Axis(ChartAxisId::Bottom).Caption, "Pile-head Deflection, inches");
+    stiffness->hide();
+
+    modal.script.push_back([](QDialog& dialog) {
+        auto& window = dynamic_cast<TPresentation_Chart_Form&>(dialog);
+        QComboBox* list = window.TypeList(TPresentation_Chart_Form::Left);
+        list->setCurrentIndex(list->findText("Deflection y vs. Depth"));
+        EXPECT_EQ(window.Description(TPresentation_Chart_Form::Left).Axis(ChartAxisId::Top).Caption,
+                  "Deflection, in.");
+        return QDialog::Accepted;
+    });
+    form->Frame().Action("DepthChart1")->trigger();
 }
 
 // A hidden menu item reads as disabled, so its visibility must follow the rule, not its own state.

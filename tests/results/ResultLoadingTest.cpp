@@ -240,7 +240,8 @@ TEST_F(ResultLoading, EmptyFileAndKindTwo)
     EXPECT_EQ(plots.plt_Ytop_vs_L.XCaption, "Pile Length");
     EXPECT_EQ(plots.pltMomEI_All_Sections.XCaption, "Bending Moment");
     EXPECT_EQ(plots.pltMomEI.XCaption, "Bending Moment (F-L)");
-    EXPECT_EQ(plots.pltMomEI3.Lines(0).LineName(), "Thrust = 8 kips");
+    // The thrusts are named in the units of the file, as its captions are, whatever the input's units.
+    EXPECT_EQ(plots.pltMomEI3.Lines(0).LineName(), "Thrust = 8");
     EXPECT_EQ(plots.pltDef.Units(), 3);
 }
 
@@ -312,14 +313,15 @@ TEST_F(ResultLoading, ARunAfterAChangeOfTheInputNamesTheLinesAnewAndKeepsTheEdit
 
     // The problem goes over to SI units and runs again, twice: the depths and thrusts of the names change.
     inputs.Units = 2;
+    const std::string siRun = WriteFile("si.kn10p", GoldenPlotText(2));
     ResultPlots fresh;
     ResultStore freshStore;
     ResultInputs freshInputs = inputs;
     freshInputs.b_CaptionValid = false;
-    ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, fresh, freshStore, freshInputs));
+    ASSERT_TRUE(ReadPlotData(siRun, false, fresh, freshStore, freshInputs));
     for (int run = 1; run <= 2; ++run) {
         InitPlotData(reopened);
-        ASSERT_TRUE(ReadPlotData(GoldenPlotPath(), false, reopened, store, inputs));
+        ASSERT_TRUE(ReadPlotData(siRun, false, reopened, store, inputs));
         for (std::size_t r = 0; r < GraphTitlePlots(fresh).size(); ++r) {
             const TGraphPlot& expected = *GraphTitlePlots(fresh)[r];
             const TGraphPlot& shown = *GraphTitlePlots(reopened)[r];

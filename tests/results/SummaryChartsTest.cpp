@@ -134,7 +134,8 @@ TEST(StiffnessWindowCharts, RowsInOrderProductsAndCaptionsByModeAndUnits)
     ResultStore store;
     for (int r = 0; r < 5; ++r)
         store.Stiffness.push_back({Real(100 * (5 - r)), Real(10 * r), 2000, 300, 1000, 40, 0.5L, Real(0.01 * r)});
-    const auto forces = StiffnessWindowCharts(store, 1, 1);
+    store.RunInputs.EngrUnits = 1;
+    const auto forces = StiffnessWindowCharts(store, 1);
     ASSERT_TRUE(forces);
     for (const ChartDescription& chart : *forces) {
         EXPECT_FALSE(chart.Series.empty());
@@ -153,13 +154,14 @@ TEST(StiffnessWindowCharts, RowsInOrderProductsAndCaptionsByModeAndUnits)
     EXPECT_EQ(deflection.Series[1].Points[0], (ChartPoint{0.5, 1000}));
     EXPECT_EQ(deflection.Axis(ChartAxisId::Right).Caption, "Shear Force, lbs");
 
-    const auto displacements = StiffnessWindowCharts(store, 2, 2);
+    store.RunInputs.EngrUnits = 2;
+    const auto displacements = StiffnessWindowCharts(store, 2);
     ASSERT_TRUE(displacements);
     EXPECT_EQ((*displacements)[1].Axis(ChartAxisId::Bottom).Caption, "Pile-head Rotation, radians");
     EXPECT_EQ((*displacements)[1].Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
     EXPECT_EQ((*displacements)[3].Axis(ChartAxisId::Left).Caption, "K33, kN-m/radian");
     EXPECT_EQ((*displacements)[0].Title, "K22 (V/y) vs. Deflection");
-    EXPECT_FALSE(StiffnessWindowCharts(store, 0, 1));
+    EXPECT_FALSE(StiffnessWindowCharts(store, 0));
 }
 
 // The coupling terms are negative under the pile-head sign convention (a positive deflection with the rotation
@@ -168,7 +170,7 @@ TEST(StiffnessWindowCharts, NegativeCouplingMomentsStayInView)
 {
     ResultStore store;
     store.Stiffness.push_back({100, 10, 2000, -300, -1000, 40, 0.5L, 0.01L});
-    const auto charts = StiffnessWindowCharts(store, 2, 1);
+    const auto charts = StiffnessWindowCharts(store, 2);
     ASSERT_TRUE(charts);
     const ChartDescription& deflection = (*charts)[4];
     EXPECT_EQ(deflection.Series[0].Points[0], (ChartPoint{0.5, -500}));

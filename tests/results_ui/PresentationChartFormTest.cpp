@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ReadPlotFileText(GoldenPlotText(), store).Ok());
-        inputs = GoldenInputs();
+        store.RunInputs = GoldenInputs();
         services.settings.userDataFolder = folder.Path().string();
     }
 
@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<TPresentation_Chart_Form> Form(QSize windowSize = QSize(1400, 880))
     {
         auto form = std::make_unique<TPresentation_Chart_Form>(TPresentation_Chart_Form::Sources{
-            store, [this] { return inputs; }, session, state, fonts, "Kalno test",
+            store, session, state, fonts, "Kalno test",
             [this](int count) -> std::optional<int> {
                 offered.push_back(count);
                 return answer;
@@ -97,7 +97,6 @@ protected:
     TestServices services;
     TempFolder folder;
     ResultStore store;
-    ResultInputs inputs;
     GraphSession session;
     PresentationState state;
     GraphFontSettings fonts;

@@ -48,18 +48,17 @@ protected:
     SummaryFixture()
     {
         EXPECT_EQ(ReadPlotFileText(Golden(), store).Outcome, PlotReadOutcome::Read);
-        inputs.Units = 1;
+        store.RunInputs.Units = 1;
         selection.allSectionsElastic = false;
     }
     TSummary_Graph_Form::Sources Sources()
     {
-        return {store, [this] { return inputs; }, [this] { return selection; }, [] { return std::string("/p/pile.kn10d"); },
+        return {store, [this] { return selection; }, [] { return std::string("/p/pile.kn10d"); },
                 [](QDialog&) { return static_cast<int>(QDialog::Accepted); }};
     }
 
     TestServices services;
     ResultStore store;
-    ResultInputs inputs;
     SummarySelection selection;
 };
 
@@ -139,7 +138,7 @@ TEST_F(SummaryFixture, HeadAnalysisCurvesKeepTheirPlotWindowColours)
     ASSERT_EQ(form.Slots()[5], 9);
 
     ResultPlots plots;
-    FillResultPlots(plots, store, {1, 1, false}, inputs);
+    FillResultPlots(plots, store, {1, 1, false}, store.RunInputs);
     QMdiArea area;
     PlotWindows windows(&area);
     auto plotColour = [&](TGraphPlot& plot, const QString& line) {
@@ -203,8 +202,8 @@ TEST_F(SummaryFixture, PrintingCarriesTheLegendsShown)
 TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
 {
     ASSERT_GT(store.StiffNumPoints(), 0);
-    int units = 1;
-    TStiffness_2Graph_Form form(store, [&] { return units; });
+    store.RunInputs.EngrUnits = 1;
+    TStiffness_2Graph_Form form(store);
     store.StiffGraphMode = 1;
     form.FormActivate();
     EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Shear Force");
@@ -213,7 +212,7 @@ TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->count(), store.StiffNumPoints());
     store.StiffGraphMode = 2;
-    units = 2;
+    store.RunInputs.EngrUnits = 2;
     form.FormActivate();
     EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Deflection");
     EXPECT_EQ(form.Description(2).Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
@@ -221,7 +220,7 @@ TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
 
 TEST_F(SummaryFixture, RainbowChartNamesEachCaseOnceAndColoursItsRuns)
 {
-    TRainbowGraphForm form(store, [] { return 1; });
+    TRainbowGraphForm form(store);
     form.FormActivate();
     int named = 0;
     for (QAbstractSeries* series : form.TheChart()->series())
