@@ -10,6 +10,7 @@
 #include "platform/DecimalSeparator.h"
 #include "results/GraphTitleFile.h"
 #include "platform/ui/ProductionServices.h"
+#include "platform/ui/TerminationRequests.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
     documents.Tables().SoilLayer.Context().SetViewOpener(&editors);
     services.SetParentWindow(&form);
     form.show();
+    // Asked to end by a signal, the program ends as it does when the window system closes its window.
+    TerminationRequests termination([&form] { form.close(); });
 
     std::vector<std::string> arguments;
     const QStringList args = QCoreApplication::arguments();
