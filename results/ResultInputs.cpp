@@ -76,6 +76,8 @@ ResultInputs ResultSettingsFrom(const TProgramData& data)
     inputs.b_ComputePileBucklingAnalysis = data.b_ComputePileBucklingAnalysis;
     inputs.i_AnalysisType = data.i_AnalysisType;
     inputs.i_PileBuckling_BCType = data.i_PileBuckling_BCType;
+    inputs.i_BucklingNumberSteps = data.i_BucklingNumberSteps;
+    inputs.BucklingMaxCompressionLoad = data.BucklingMaxCompressionLoad;
     inputs.TotalPileLength = data.TotalPileLength;
     for (int s = 1; s <= data.i_NumSections && s <= MaxSections; ++s) {
         inputs.SectionLengths.push_back(data.SectionData[s].SectLength);

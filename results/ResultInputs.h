@@ -68,6 +68,8 @@ struct ResultInputs {
     bool b_ComputePileBucklingAnalysis = false;
     int i_AnalysisType = AnalysisType::Lateral;
     int i_PileBuckling_BCType = 0; // 0 pinned head, 1 fixed head, 2 rotational stiffness
+    int i_BucklingNumberSteps = 0;
+    Real BucklingMaxCompressionLoad = 0; // lbs or kN
     Real TotalPileLength = 0;        // feet or metres; not above 0 when not given
     std::vector<Real> SectionLengths; // SectLength of the sections in use
     // The user-input nonlinear EI of each section in use, by section from 0; empty for a section without.

@@ -334,7 +334,7 @@ private:
         capacity.SetCount(2);
         capacity.Data(0) = {0, store_.BucklingCapacity};
         capacity.Data(1) = {data.back().TopDeflection, store_.BucklingCapacity};
-        capacity.SetLineName(BucklingCapacityCaption(store_, inputs_.Units));
+        capacity.SetLineName(BucklingCapacityCaption(store_, inputs_));
     }
 
     ResultPlots& p_;

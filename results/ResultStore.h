@@ -20,10 +20,11 @@ struct ResultStore {
     static constexpr int MaxNodes = 501;
     static constexpr int MaxYtopRows = 20;
     // The analysis controls allow 101 stiffness points, 101 buckling steps and 101 pushover steps for each of
-    // the two head conditions.
+    // the two head conditions. The buckling rows begin with the head loads without thrust, the origin of the
+    // fitted curve's deflections.
     static constexpr int MaxStiffnessRows = 101;
     static constexpr int MaxPushoverRows = 202;
-    static constexpr int MaxBucklingRows = 101;
+    static constexpr int MaxBucklingRows = 102;
 
     struct McPoint {
         Real Moment = 0;

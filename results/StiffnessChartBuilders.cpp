@@ -163,7 +163,7 @@ ChartDescription PlotPileBuckling(const ChartSources& sources)
 
     const double capacity = static_cast<double>(store.BucklingCapacity);
     ChartSeries& line = AddSeries(description, sources,
-                                  BucklingCapacityCaption(store, units), ChartAxisId::Bottom,
+                                  BucklingCapacityCaption(store, sources.inputs), ChartAxisId::Bottom,
                                   HeadAnalysisSlot::BucklingCapacity, 1);
     line.MarkerSize = 11; // five pixels each side of the point
     if (store.BucklingCount() > 0) {

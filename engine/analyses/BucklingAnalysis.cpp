@@ -17,12 +17,42 @@ constexpr Real SameLoad = 1e-9L;
 
 } // namespace
 
+Real BucklingResult::UnstableThrust() const
+{
+    return endThrust < axialCapacity * (1 - SameLoad) ? endThrust : std::numeric_limits<Real>::infinity();
+}
+
+BucklingBound BucklingResult::Governs() const
+{
+    BucklingBound bound = BucklingBound::None;
+    Real least = std::numeric_limits<Real>::infinity();
+    for (auto [value, which] : {std::pair{axialCapacity, BucklingBound::Axial},
+                                std::pair{UnstableThrust(), BucklingBound::Unstable},
+                                std::pair{fittedCapacity, BucklingBound::Fit}})
+        if (value < least) {
+            least = value;
+            bound = which;
+        }
+    return bound;
+}
+
+Real BucklingResult::Capacity() const
+{
+    switch (Governs()) {
+    case BucklingBound::Fit: return fittedCapacity;
+    case BucklingBound::Unstable: return UnstableThrust();
+    case BucklingBound::Axial: return axialCapacity;
+    case BucklingBound::None: break;
+    }
+    return 0;
+}
+
 void FitSouthwell(BucklingResult& r)
 {
     Real n = 0, sx = 0, sz = 0, sxx = 0, sxz = 0;
-    for (std::size_t k = 1; k < r.rows.size(); ++k) {
-        Real d = r.rows[k].deflection - r.rows.front().deflection;
-        Real z = d / r.rows[k].thrust;
+    for (const BucklingRow& row : r.rows) {
+        Real d = row.deflection - r.reference.deflection;
+        Real z = d / row.thrust;
         n += 1;
         sx += d;
         sz += z;
@@ -30,11 +60,11 @@ void FitSouthwell(BucklingResult& r)
         sxz += d * z;
     }
     Real denominator = n * sxx - sx * sx;
-    if (n < 1 || !(std::fabs(denominator) > 0))
+    if (n < 2 || !(std::fabs(denominator) > 0))
         return;
     r.a = (n * sxz - sx * sz) / denominator;
     r.b = (sz - r.a * sx) / n;
-    r.capacity = r.a != 0 ? 1 / r.a : 0;
+    r.fittedCapacity = r.a > 0 ? 1 / r.a : std::numeric_limits<Real>::infinity();
 }
 
 BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& input)
@@ -71,26 +101,54 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
     std::vector<Real> thrusts;
     for (int k = 1; k <= steps && out.largestLoad > 0; ++k)
         thrusts.push_back(k == steps ? out.largestLoad : out.largestLoad * k / steps);
-    HeadLoadSolver solver(data, thrusts);
+    if (thrusts.empty()) {
+        out.error = EngineCode::BucklingWithoutSolution;
+        out.problem = "The buckling analysis needs a maximum compression load greater than zero.";
+        return out;
+    }
+    // The series is the pile of load case 1 under growing thrust: it carries that case's distributed load and
+    // soil movement, as a plain load case with these head loads would.
+    const Profile* distributed = data.DistributedFor(0);
+    const Profile* movement = data.MovementFor(0);
+    out.distributedLoad = distributed != nullptr;
+    out.soilMovement = movement != nullptr;
+    std::vector<Real> solved = thrusts;
+    solved.push_back(0);
+    HeadLoadSolver solver(data, solved, distributed, movement);
+
+    std::string why;
+    CaseResult none = solver.CurveError(0, &why) == 0 ? solver.Solve(condition, shear, second, 0) : CaseResult{};
+    if (!why.empty() || !none.ok()) {
+        out.error = EngineCode::BucklingWithoutSolution;
+        out.problem = "The buckling analysis has no solution for its pile-head loads without axial load: " +
+                      (why.empty() ? std::string(CaseFailureText(none.failure)) + "." : why);
+        return out;
+    }
+    out.reference = {0, none.headDeflection, none.maxMoment, none.headSlope};
+
     for (Real thrust : thrusts) {
-        if (solver.CurveError(thrust) != 0)
-            break;
-        CaseResult r = solver.Solve(condition, shear, second, thrust);
-        if (!r.ok())
-            break;
-        if (!out.rows.empty()) {
-            const Real first = out.rows.front().deflection, last = out.rows.back().deflection;
-            if (r.headDeflection * first <= 0 || std::fabs(r.headDeflection) <= std::fabs(last))
-                break;
+        if (solver.CurveError(thrust, &why) != 0) {
+            out.endReason = why;
+        } else {
+            CaseResult r = solver.Solve(condition, shear, second, thrust);
+            const Real before = out.rows.empty() ? out.reference.deflection : out.rows.back().deflection;
+            if (!r.ok())
+                out.endReason = std::string(CaseFailureText(r.failure)) + ".";
+            else if (r.headDeflection * before <= 0 || std::fabs(r.headDeflection) <= std::fabs(before))
+                out.endReason = "the pile-head deflection no longer grows with the axial load: the equilibrium "
+                                     "found is unstable.";
+            else
+                out.rows.push_back({thrust, r.headDeflection, r.maxMoment, r.headSlope});
         }
-        out.rows.push_back({thrust, r.headDeflection, r.maxMoment, r.headSlope});
+        if (!out.endReason.empty()) {
+            out.endThrust = thrust;
+            break;
+        }
     }
     if (out.rows.size() < 2) {
         out.error = EngineCode::BucklingWithoutSolution;
-        out.problem = out.largestLoad > 0
-                          ? "The buckling analysis has fewer than two load steps with a solution in which the "
-                            "pile-head deflection grows with the axial load."
-                          : "The buckling analysis needs a maximum compression load greater than zero.";
+        out.problem = "The buckling analysis has fewer than two load steps with a solution in which the "
+                      "pile-head deflection grows with the axial load.";
         return out;
     }
     FitSouthwell(out);

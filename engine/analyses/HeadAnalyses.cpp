@@ -58,9 +58,12 @@ void WriteHeadAnalysisBlocks(OutputText& out, const AnalysisData& data, const He
     if (!head.bucklingComputed || b.rows.empty()) {
         out.Line("0");
     } else {
-        // The capacity that governs; the fit's own is 1/a.
-        out.Line(std::to_string(b.rows.size()) + " " + OutputText::Number(b.GoverningCapacity() / u.force) + " " +
+        // The capacity that governs, and Southwell's coefficients, whose d the program measures from the first
+        // row: that row is the reference of d, the head loads with no thrust, so that the curve the program
+        // draws is the fit itself. The fit governs where the capacity is 1/a.
+        out.Line(std::to_string(b.rows.size() + 1) + " " + OutputText::Number(b.Capacity() / u.force) + " " +
                  OutputText::Number(b.a * u.force) + " " + OutputText::Number(b.b * u.force / u.length));
+        out.Words({0, b.reference.deflection / u.length, b.reference.maxMoment / u.moment, b.reference.slope});
         for (const BucklingRow& r : b.rows)
             out.Words({r.thrust / u.force, r.deflection / u.length, r.maxMoment / u.moment, r.slope});
     }

@@ -35,7 +35,11 @@ PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& in
     PushoverResult out;
     out.mode = std::clamp(input.head, 0, 2);
     const Real thrust = input.thrust * data.scale.force;
-    HeadLoadSolver solver(data, {thrust});
+    const Profile* distributed = data.DistributedFor(0);
+    const Profile* movement = data.MovementFor(0);
+    out.distributedLoad = distributed != nullptr;
+    out.soilMovement = movement != nullptr;
+    HeadLoadSolver solver(data, {thrust}, distributed, movement);
     if ((out.error = solver.CurveError(thrust, &out.problem)) != 0)
         return out;
     const std::vector<Real> deflections = PushoverDeflections(input);

@@ -24,6 +24,8 @@ struct PushoverResult {
     int mode = 2; // 0 pinned only, 1 fixed only, 2 both
     std::vector<PushoverRow> pinned;
     std::vector<PushoverRow> fixed;
+    bool distributedLoad = false; // the series carry the distributed load of load case 1
+    bool soilMovement = false;    // and its soil movement
     int error = 0; // 248 when the first step of a series has no solution; a curve code at the thrust
     std::string problem;
 };
@@ -34,7 +36,8 @@ constexpr int MaxPushoverSteps = 101;
 // smallest to the largest, or the given ones in ascending order; at most 101.
 std::vector<Real> PushoverDeflections(const PushoverInput& input);
 
-// Each series stops at its first step without a solution.
+// Each series stops at its first step without a solution. Every step carries the distributed load and soil
+// movement of load case 1, so that it is the plain load case of its head condition.
 PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& input);
 
 } // namespace kalno::engine

@@ -1,6 +1,7 @@
 #include "engine/report/HeadAnalysesReport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalno::engine {
 
@@ -15,6 +16,33 @@ std::string F(Real v, int width = 13) { return OutputText::Field(v, width, 5); }
 std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
 std::string N(Real v) { return OutputText::Number(v, 6); }
 
+// "distributed lateral load", "soil movement", both joined by "and", or empty.
+std::string CaseProfiles(bool distributed, bool movement)
+{
+    if (distributed && movement)
+        return "distributed lateral load and the soil movement";
+    return distributed ? "distributed lateral load" : movement ? "soil movement" : "";
+}
+
+// The line that says a series carries the distributed load or soil movement of load case 1, or nothing.
+void CarriedProfiles(OutputText& out, bool distributed, bool movement, const char* what)
+{
+    const std::string carried = CaseProfiles(distributed, movement);
+    if (!carried.empty())
+        out.Line(std::string("  ") + what + " carries the " + carried + " of load case 1.");
+}
+
+const char* GoverningText(BucklingBound bound)
+{
+    switch (bound) {
+    case BucklingBound::Fit: return "Southwell fit governs";
+    case BucklingBound::Unstable: return "unstable thrust governs";
+    case BucklingBound::Axial: return "axial capacity governs";
+    case BucklingBound::None: break;
+    }
+    return "none found within the series";
+}
+
 void StiffnessSection(OutputText& out, const AnalysisData& data, const EngineInput& in, const StiffnessResult& r,
                       const Units& n)
 {
@@ -26,9 +54,24 @@ void StiffnessSection(OutputText& out, const AnalysisData& data, const EngineInp
     out.Line(std::string("  Computed from ") + methods[std::clamp(in.stiffness.method, 0, 2)] + ",");
     out.Line("  at " + std::to_string(r.rows.size()) + (in.stiffness.distribution == 0 ? " logarithmically" : " evenly") +
              " spaced points, with the axial load of load case 1.");
-    out.Line("  K22 = V/y, K23 = V/rotation, K32 = M/y, K33 = M/rotation, secant values at each point. The");
-    out.Line("  rotation is the negative of the pile-head slope: it is positive where a positive moment turns the");
+    if (in.stiffness.method == 0) {
+        out.Line("  K22, K23, K32 and K33 are the secant stiffness matrix at each point: the inverse of the flexibility F");
+        out.Line("  in [y; rotation] = F [V; M], whose columns are the head deflection and rotation of a run with V alone");
+        out.Line("  and of a run with M alone. y is that of the V run, rotation that of the M run; where the head turns");
+        out.Line("  under V, K22 is not V/y.");
+    } else {
+        out.Line("  K22 = V/y and K32 = M/y from a run with the deflection y imposed and no rotation, K23 = V/rotation");
+        out.Line("  and K33 = M/rotation from a run with the rotation imposed and no deflection: secant values at each");
+        out.Line("  point. V is the head shear of the first run, M the head moment of the second.");
+    }
+    out.Line("  The rotation is the negative of the pile-head slope: it is positive where a positive moment turns the");
     out.Line("  head, so that K23 = K32 where the pile and the soil are linear.");
+    const std::string left = CaseProfiles(data.DistributedFor(0) != nullptr, data.MovementFor(0) != nullptr);
+    if (!left.empty()) {
+        out.Line("  The " + left + " of load case 1 " + (left.find(" and ") != std::string::npos ? "are" : "is") +
+                 " left out: the matrix relates the pile-head forces to the");
+        out.Line("  pile-head displacements that they alone cause.");
+    }
     out.Line(T("V " + n.force) + T("M " + n.moment) + T("K22 " + n.force + "/" + n.length, 15) +
              T("K23 " + n.force + "/rad", 15) + T("K32 " + n.moment + "/" + n.length, 17) +
              T("K33 " + n.moment + "/rad", 17) + T("y " + n.length) + T("rotation rad"));
@@ -49,6 +92,7 @@ void PushoverSection(OutputText& out, const AnalysisData& data, const EngineInpu
     out.Line("  Axial thrust " + N(in.pushover.thrust) + " " + n.force + "; the pile head is pushed to each deflection,");
     out.Line("  with the bending stiffness of the nonlinear sections at that thrust. A series ends at its first");
     out.Line("  deflection without a solution.");
+    CarriedProfiles(out, r.distributedLoad, r.soilMovement, "Each step");
     for (int fixed = 0; fixed < 2; ++fixed) {
         const std::vector<PushoverRow>& rows = fixed ? r.fixed : r.pinned;
         if ((fixed && r.mode == 0) || (!fixed && r.mode == 1))
@@ -77,21 +121,35 @@ void BucklingSection(OutputText& out, const AnalysisData& data, const EngineInpu
         out.Line("  The maximum compression load " + N(r.requestedLoad / u.force) + " " + n.force +
                  " exceeds the axial capacity of the pile and was reduced to it.");
     out.Line("  The series ends at the first load without a solution or where the head deflection stops growing.");
+    CarriedProfiles(out, r.distributedLoad, r.soilMovement, "Each step");
     out.Line(T("thrust " + n.force, 15) + T("y top " + n.length) + T("M max " + n.moment, 15) + T("slope rad"));
     for (const BucklingRow& row : r.rows)
         out.Line(F(row.thrust / u.force, 15) + F(row.deflection / u.length) + F(row.maxMoment / u.moment, 15) +
                  F(row.slope));
-    out.Line("  Southwell fit thrust = d/(a d + b), d the head deflection beyond that of the first step:");
+    out.Line("  With no axial load the head deflects " + N(r.reference.deflection / u.length) + " " + n.length +
+             "; d is the deflection beyond it.");
+    out.Line("  Southwell fit thrust = d/(a d + b):");
     out.Line("    a = " + N(r.a * u.force) + " 1/" + n.force + ", b = " + N(r.b * u.force / u.length) + " " + n.length +
              "/" + n.force);
-    out.Line("  Fitted capacity 1/a = " + N(r.capacity / u.force) + " " + n.force);
-    if (r.AxialCapacityGoverns()) {
-        out.Line("  The fitted capacity exceeds the axial capacity of the pile, " + N(r.axialCapacity / u.force) + " " +
-                 n.force + ": the section");
-        out.Line("  crushes under a smaller load than the fit gives, so the axial capacity governs.");
+    if (std::isfinite(r.fittedCapacity))
+        out.Line("  Fitted capacity 1/a = " + N(r.fittedCapacity / u.force) + " " + n.force);
+    else
+        out.Line("  The fit finds no buckling load: the deflection does not grow faster than the axial load.");
+    if (r.EndsAtAxialCapacity()) {
+        out.Line("  At the axial capacity, " + N(r.endThrust / u.force) + " " + n.force + ", the series has no solution:");
+        out.Line("    " + r.endReason);
+    } else if (std::isfinite(r.endThrust)) {
+        out.Line("  At " + N(r.endThrust / u.force) + " " + n.force +
+                 " the pile was found unstable; the series ends there, and the capacity cannot exceed it:");
+        out.Line("    " + r.endReason);
     }
-    out.Line("  Buckling capacity = " + N(r.GoverningCapacity() / u.force) + " " + n.force + ", " +
-             (r.AxialCapacityGoverns() ? "axial capacity governs" : "Southwell fit governs"));
+    if (std::isfinite(r.axialCapacity))
+        out.Line("  Axial capacity of the pile = " + N(r.axialCapacity / u.force) + " " + n.force);
+    const BucklingBound bound = r.Governs();
+    if (bound == BucklingBound::None)
+        out.Line("  No buckling capacity was found within the series.");
+    else
+        out.Line("  Buckling capacity = " + N(r.Capacity() / u.force) + " " + n.force + ", " + GoverningText(bound));
     out.Line();
 }
 
@@ -119,8 +177,8 @@ std::vector<std::string> HeadAnalysesNotes(const AnalysisData& data, const HeadA
                         std::to_string(head.pushover.fixed.size()) + " fixed-head steps.");
     if (head.bucklingComputed)
         notes.push_back("Buckling: " + std::to_string(head.buckling.rows.size()) +
-                        " load steps, buckling capacity " + N(head.buckling.GoverningCapacity() / data.scale.force) +
-                        force + (head.buckling.AxialCapacityGoverns() ? ", axial capacity governs." : ", Southwell fit governs."));
+                        " load steps, buckling capacity " + N(head.buckling.Capacity() / data.scale.force) + force +
+                        ", " + GoverningText(head.buckling.Governs()) + ".");
     return notes;
 }
 

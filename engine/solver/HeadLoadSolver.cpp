@@ -2,8 +2,9 @@
 
 namespace kalno::engine {
 
-HeadLoadSolver::HeadLoadSolver(const AnalysisData& data, const std::vector<Real>& thrusts)
-    : data_(data),
+HeadLoadSolver::HeadLoadSolver(const AnalysisData& data, const std::vector<Real>& thrusts, const Profile* distributed,
+                               const Profile* movement)
+    : data_(data), distributed_(distributed), movement_(movement),
       curves_(ComputeSectionCurves(data, std::vector<std::vector<Real>>(data.sections.size(), DistinctThrusts(thrusts)))),
       pile_(data, data.length), solver_(data.increments)
 {
@@ -35,7 +36,7 @@ CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real t
     load.value1 = value1;
     load.value2 = value2;
     load.axial = thrust;
-    return solver_.Solve(pile_, load, nullptr, nullptr, &curves);
+    return solver_.Solve(pile_, load, distributed_, movement_, &curves);
 }
 
 } // namespace kalno::engine

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/EngineRun.h"
+#include "engine/common/OutputText.h"
 #include "results/BucklingCapacityCaption.h"
 #include "results/PlotFileReader.h"
 
@@ -110,7 +111,8 @@ TEST(HeadAnalysesRun, BlocksFiveToSevenReachTheProgramsStoreInTheFilesUnits)
         ASSERT_EQ(r.store.PushoverPinnedCount, 101);
         ASSERT_EQ(r.store.PushoverFixedCount, 101);
         EXPECT_EQ(r.store.PushoverHeadMode, 2);
-        ASSERT_EQ(r.store.BucklingCount(), 101);
+        // The buckling rows: the head loads without thrust, then the 101 steps.
+        ASSERT_EQ(r.store.BucklingCount(), 102);
         // Back to kN and m.
         const Real force = units == 1 ? lb : 1, length = units == 1 ? inch : 1;
         const ResultStore::StiffnessRow& k = r.store.Stiffness.back();
@@ -125,16 +127,27 @@ TEST(HeadAnalysesRun, BlocksFiveToSevenReachTheProgramsStoreInTheFilesUnits)
         EXPECT_NEAR(fixed.TopDeflection * length, 0.05, 1e-12);
         EXPECT_NEAR(pinned.Shear * force / (pinned.TopDeflection * length) / (2 * ei * std::pow(lambda, 3)), 1, 0.005);
         EXPECT_NEAR(fixed.Shear * force / (fixed.TopDeflection * length) / (4 * ei * std::pow(lambda, 3)), 1, 0.005);
-        // √(Epy EI) = 48990 kN; the steps end at 46500 kN.
+        // √(Epy EI) = 48990 kN; the steps end at 46500 kN. Without thrust the free head deflects 2Vλ/Epy.
+        EXPECT_EQ(r.store.Buckling.front().Thrust, 0);
+        EXPECT_NEAR(r.store.Buckling.front().TopDeflection * length / (2 * 100 * lambda / 12000), 1, 0.002);
+        EXPECT_NEAR(r.store.Buckling[1].Thrust * force, 46500.0 / 101, 1e-6);
         EXPECT_NEAR(r.store.Buckling.back().Thrust * force, 46500, 1e-5);
         EXPECT_NEAR(r.store.BucklingCapacity * force / std::sqrt(12000 * ei), 1, 0.03);
-        // The fit's coefficients carry the file's units: a·d + b at the last row gives back its thrust.
-        Real d = r.store.Buckling.back().TopDeflection - r.store.Buckling.front().TopDeflection;
-        EXPECT_NEAR(d / (r.store.BucklingFitA * d + r.store.BucklingFitB) / r.store.Buckling.back().Thrust, 1, 0.03);
+        // The curve the program draws, thrust = d/(a d + b) with d from the first row, passes near every row, in
+        // the file's units.
+        for (std::size_t j = 1; j < r.store.Buckling.size(); ++j) {
+            const ResultStore::BucklingRow& row = r.store.Buckling[j];
+            Real d = row.TopDeflection - r.store.Buckling.front().TopDeflection;
+            EXPECT_NEAR(d / (r.store.BucklingFitA * d + r.store.BucklingFitB) / row.Thrust, 1, 0.03) << j;
+        }
         for (const char* title : {"PILE-HEAD STIFFNESS MATRIX", "PUSHOVER ANALYSIS", "PILE BUCKLING ANALYSIS"})
             EXPECT_NE(r.report.find(title), std::string::npos) << title;
-        // An elastic pile has no axial capacity for the fitted one to exceed.
-        EXPECT_EQ(r.report.find("The fitted capacity exceeds"), std::string::npos);
+        // An elastic pile has no axial capacity, and the series stays below the buckling load: the fit governs.
+        EXPECT_EQ(r.report.find("Axial capacity of the pile"), std::string::npos);
+        EXPECT_NE(r.report.find(", Southwell fit governs\r\n"), std::string::npos);
+        ResultInputs inputs;
+        inputs.Units = units;
+        EXPECT_TRUE(BucklingCapacityCaption(r.store, inputs).ends_with(", Southwell fit governs"));
     }
 }
 
@@ -162,6 +175,77 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
     }
 }
 
+// The head held from turning, on the long pile of 30 m: its free tip buckles at √(Epy EI) = 48990 kN whatever
+// holds the head, so steps of 0.18 of it end after 0.9, found unstable at 1.08 √(Epy EI), the capacity, though
+// the fit of the rows lies far above; the report names that thrust, the plot file and the caption give it.
+TEST(HeadAnalysesRun, BucklingReportNamesTheThrustAtWhichThePileWasFoundUnstable)
+{
+    const Real unstable = 1.08L * std::sqrt(12000 * 2e5L), lb = 4.4482216152605e-3L; // kN, kN per lb
+    for (int units : {2, 1}) {
+        SCOPED_TRACE(units);
+        EngineInput in = AllHeadAnalyses(units);
+        in.computeStiffnessMatrix = in.computePushover = false;
+        in.buckling.condition = 1;
+        in.buckling.steps = 6;
+        in.buckling.maxLoad = units == 1 ? unstable / lb : unstable;
+        RunOutput r = RunIn(in, "unstable" + std::to_string(units));
+        ASSERT_EQ(r.code, 0) << r.report;
+        const std::string force = units == 1 ? " lb" : " kN";
+        const std::string thrust = OutputText::Number(in.buckling.maxLoad, 6) + force;
+        EXPECT_NE(r.report.find("  At " + thrust + " the pile was found unstable;"), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find("  Buckling capacity = " + thrust + ", unstable thrust governs"), std::string::npos);
+        ASSERT_EQ(r.store.BucklingCount(), 6);
+        EXPECT_NEAR(r.store.BucklingCapacity * (units == 1 ? lb : 1) / unstable, 1, 1e-9);
+        EXPECT_LT(r.store.BucklingCapacity * r.store.BucklingFitA, 0.9);
+        ResultInputs inputs;
+        inputs.Units = units;
+        inputs.i_BucklingNumberSteps = 6;
+        inputs.BucklingMaxCompressionLoad = in.buckling.maxLoad;
+        EXPECT_TRUE(BucklingCapacityCaption(r.store, inputs).ends_with(", unstable thrust governs"))
+            << BucklingCapacityCaption(r.store, inputs);
+    }
+}
+
+// Method 0 inverts the flexibility of a shear alone and a moment alone, so its K22 is 4EIλ³ while the listed y is
+// that of the shear alone, 2Vλ/Epy: K22 y/V = 8EIλ⁴/Epy = 2, not the 1 of K22 = V/y, which the imposed
+// displacements of methods 1 and 2 give. The report says which its columns are. A distributed load on load
+// case 1 is carried by the pushover and buckling steps and left out of the stiffness matrix, and the report
+// says both.
+TEST(HeadAnalysesRun, ReportsSayWhatEachStiffnessColumnIsAndWhichLoadsEachSeriesCarries)
+{
+    struct Case {
+        StiffnessInput stiffness;
+        Real k22TimesYOverV;
+        const char* says;
+        const char* saysNot;
+    };
+    const Case cases[] = {
+        {{0, 1, 3, 0, 0}, 2, "the inverse of the flexibility F", "K22 = V/y"},
+        {{2, 1, 3, 0.01L, 0.002L}, 1, "K22 = V/y and K32 = M/y from a run with the deflection y imposed", "flexibility"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stiffness.method);
+        EngineInput in = AllHeadAnalyses(2);
+        in.stiffness = c.stiffness;
+        in.pushover.steps = in.buckling.steps = 5;
+        in.distributedLoads = ProfileUse::One;
+        in.distributedProfiles = {{{0, 30}, {30, 30}}}; // kN/m
+        RunOutput r = RunIn(in, "columns" + std::to_string(c.stiffness.method));
+        ASSERT_EQ(r.code, 0) << r.report;
+        ASSERT_EQ(r.store.StiffNumPoints(), 3);
+        for (const ResultStore::StiffnessRow& row : r.store.Stiffness)
+            EXPECT_NEAR(row.K22 * row.Deflection / row.Shear, c.k22TimesYOverV, 0.01);
+        const std::string stiffness = r.report.substr(0, r.report.find("PUSHOVER ANALYSIS"));
+        EXPECT_NE(stiffness.find(c.says), std::string::npos) << stiffness;
+        EXPECT_EQ(stiffness.find(c.saysNot), std::string::npos);
+        EXPECT_NE(stiffness.find("The distributed lateral load of load case 1 is left out"), std::string::npos);
+        const std::size_t pushover = r.report.find("PUSHOVER ANALYSIS"), buckling = r.report.find("PILE BUCKLING");
+        const std::string carried = "Each step carries the distributed lateral load of load case 1.";
+        EXPECT_LT(r.report.find(carried, pushover), buckling);
+        EXPECT_NE(r.report.find(carried, buckling), std::string::npos);
+    }
+}
+
 // A point of the stiffness matrix without a solution ends its series with a warning whose text says so: the
 // points before it, the load cases, the pushover and the buckling are written to the plot file and can be drawn.
 TEST(HeadAnalysesRun, StiffnessPointWithoutASolutionKeepsWhatWasComputed)
@@ -180,7 +264,7 @@ TEST(HeadAnalysesRun, StiffnessPointWithoutASolutionKeepsWhatWasComputed)
         EXPECT_EQ(r.store.StiffNumPoints(), 2);
         EXPECT_NEAR(r.store.Stiffness.back().Deflection * (units == 1 ? 0.0254L : 1), 8, 1e-9);
         EXPECT_EQ(r.store.PushoverPinnedCount, 5);
-        EXPECT_EQ(r.store.BucklingCount(), 5);
+        EXPECT_EQ(r.store.BucklingCount(), 6);
         const std::string reason = "The pile-head stiffness matrix cannot be computed at point 3: the pile-head "
                                    "deflection alone has no solution: the pile-head deflection exceeds the deflection "
                                    "limit.";
@@ -257,42 +341,29 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
     }
 
     // The squash load of the weaker (lower) shaft, 0.85 f'c (Ag - As) + fy As with 36 in, 4000 psi and 8 bars of
-    // 1 in2 at 60 ksi. The fit of these 8 steps lies below it; that of 20 steps above it, which the report says
-    // next to the figure, the figure itself unchanged.
+    // 1 in2 at 60 ksi. In 20 steps to it Southwell's fit lies above it, and the last step, at the squash load
+    // itself, has no solution: the squash load governs, and the report, the plot file and the graphs' caption give
+    // it and say so.
     const Real area = std::numbers::pi_v<Real> * 18 * 18, steel = 8;
     const Real squash = 0.85L * 4000 * (area - steel) + 60000 * steel;
-    const std::string fitted = "Fitted capacity 1/a = ";
-    const std::string governing = "Buckling capacity = ";
-    const std::string note = "The fitted capacity exceeds the axial capacity of the pile, ";
-    const std::size_t at = r.report.find(fitted);
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_LT(std::stod(r.report.substr(at + fitted.size())), squash);
-    EXPECT_EQ(r.report.find(note), std::string::npos);
-    // The fit governs, and the report, the plot file and the graphs' caption give its capacity.
-    const std::size_t governs = r.report.find(governing);
-    ASSERT_NE(governs, std::string::npos);
-    EXPECT_EQ(std::stod(r.report.substr(governs + governing.size())), std::stod(r.report.substr(at + fitted.size())));
-    EXPECT_NE(r.report.find("Southwell fit governs", governs), std::string::npos);
-    EXPECT_NEAR(r.store.BucklingCapacity * r.store.BucklingFitA, 1, 1e-9);
-    EXPECT_TRUE(BucklingCapacityCaption(r.store, 1).ends_with(" lbs, Southwell fit governs"));
-
+    auto after = [](const std::string& report, const std::string& words) {
+        const std::size_t at = report.find(words);
+        return at == std::string::npos ? 0.0 : std::stod(report.substr(at + words.size()));
+    };
     text.replace(text.find("8 = Number of buckling axial loads"), 1, "20");
     RunOutput longer = RunIn(EngineInput{}, "file20", text);
     EXPECT_EQ(longer.code, -356) << longer.report;
-    const std::size_t longerAt = longer.report.find(fitted), noteAt = longer.report.find(note);
-    ASSERT_NE(longerAt, std::string::npos);
-    ASSERT_NE(noteAt, std::string::npos) << longer.report;
-    EXPECT_GT(std::stod(longer.report.substr(longerAt + fitted.size())), squash);
-    EXPECT_NEAR(std::stod(longer.report.substr(noteAt + note.size())) / squash, 1, 1e-3);
-    EXPECT_LT(noteAt - longerAt, std::size_t(80));
-    // Then the squash load governs: the one capacity that the report, the plot file and the caption give.
-    const std::size_t longerGoverns = longer.report.find(governing);
-    ASSERT_NE(longerGoverns, std::string::npos);
-    EXPECT_NEAR(std::stod(longer.report.substr(longerGoverns + governing.size())) / squash, 1, 1e-3);
-    EXPECT_NE(longer.report.find("axial capacity governs", longerGoverns), std::string::npos);
+    EXPECT_GT(after(longer.report, "Fitted capacity 1/a = "), squash);
+    EXPECT_NEAR(after(longer.report, "Axial capacity of the pile = ") / squash, 1, 1e-3);
+    EXPECT_NEAR(after(longer.report, "At the axial capacity, ") / squash, 1, 1e-3);
+    EXPECT_NEAR(after(longer.report, "Buckling capacity = ") / squash, 1, 1e-3);
+    EXPECT_NE(longer.report.find(" lb, axial capacity governs"), std::string::npos);
     EXPECT_NEAR(longer.store.BucklingCapacity / squash, 1, 1e-3);
-    EXPECT_TRUE(BucklingCapacityCaption(longer.store, 1).ends_with(" lbs, axial capacity governs"))
-        << BucklingCapacityCaption(longer.store, 1);
+    ResultInputs inputs;
+    inputs.i_BucklingNumberSteps = 20;
+    inputs.BucklingMaxCompressionLoad = 5e6;
+    EXPECT_TRUE(BucklingCapacityCaption(longer.store, inputs).ends_with(" lbs, axial capacity governs"))
+        << BucklingCapacityCaption(longer.store, inputs);
 
     // A largest rotation of 0.01 rad with no deflection needs more moment than the shafts carry: the matrix ends
     // before its last point, for that reason, and the rest is written as before.

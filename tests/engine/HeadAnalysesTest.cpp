@@ -118,26 +118,49 @@ TEST(PileHeadStiffness, FailedPointOrZeroRotationEndsTheSeriesWithItsReason)
         << far.problem;
 }
 
+// A uniform distributed load w, or a uniform soil movement, moves the free pile bodily by u = w/Epy or by the
+// movement, with no bending, and the head loads add their own deflection to it; every step of the series carries
+// that of load case 1, so a head pushed to y takes the shear of y − u.
+void UniformLoadOrMovement(EngineInput& in, int kind)
+{
+    if (kind == 1) {
+        in.distributedLoads = ProfileUse::One;
+        in.distributedProfiles = {{{0, 30}, {Length, 30}}}; // kN/m
+    } else if (kind == 2) {
+        in.soilMovements = ProfileUse::One;
+        in.soilMovementProfiles = {{{0, 5}, {Length, 5}}}; // mm
+    }
+}
+Real UniformOffset(int kind) { return kind == 1 ? 30e3L / Epy : kind == 2 ? 0.005L : 0; }
+
 TEST(Pushover, LinearPileGivesThePinnedAndFixedHeadStiffness)
 {
     const Real l = Lambda();
-    AnalysisData data = BuildAnalysis(WinklerInput());
-    PushoverInput in;
-    in.head = 2;
-    in.distribution = 0;
-    in.steps = 5;
-    in.minDeflection = 0.001L;
-    in.maxDeflection = 0.1L;
-    PushoverResult r = ComputePushover(data, in);
-    ASSERT_EQ(r.error, 0) << r.problem;
-    ASSERT_EQ(r.pinned.size(), 5u);
-    ASSERT_EQ(r.fixed.size(), 5u);
-    for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_NEAR(r.pinned[k].deflection, 0.001L * std::pow(Real(100), Real(k) / 4), 1e-15L);
-        EXPECT_LT(Relative(r.pinned[k].shear / r.pinned[k].deflection, 2 * Ei * l * l * l), 0.005L);
-        EXPECT_LT(Relative(r.fixed[k].shear / r.fixed[k].deflection, 4 * Ei * l * l * l), 0.005L);
-        EXPECT_NEAR(r.pinned[k].headMoment, 0, 1e-6L * r.pinned[k].shear);
-        EXPECT_NEAR(r.fixed[k].slope, 0, 1e-12L);
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        EngineInput input = WinklerInput();
+        UniformLoadOrMovement(input, kind);
+        const Real u = UniformOffset(kind);
+        AnalysisData data = BuildAnalysis(input);
+        PushoverInput in;
+        in.head = 2;
+        in.distribution = 0;
+        in.steps = 5;
+        in.minDeflection = 0.01L;
+        in.maxDeflection = 0.1L;
+        PushoverResult r = ComputePushover(data, in);
+        ASSERT_EQ(r.error, 0) << r.problem;
+        ASSERT_EQ(r.pinned.size(), 5u);
+        ASSERT_EQ(r.fixed.size(), 5u);
+        EXPECT_EQ(r.distributedLoad, kind == 1);
+        EXPECT_EQ(r.soilMovement, kind == 2);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_NEAR(r.pinned[k].deflection, 0.01L * std::pow(Real(10), Real(k) / 4), 1e-15L);
+            EXPECT_LT(Relative(r.pinned[k].shear / (r.pinned[k].deflection - u), 2 * Ei * l * l * l), 0.005L);
+            EXPECT_LT(Relative(r.fixed[k].shear / (r.fixed[k].deflection - u), 4 * Ei * l * l * l), 0.005L);
+            EXPECT_NEAR(r.pinned[k].headMoment, 0, 1e-6L * r.pinned[k].shear);
+            EXPECT_NEAR(r.fixed[k].slope, 0, 1e-12L);
+        }
     }
 }
 
@@ -228,32 +251,53 @@ TEST(Pushover, FirstStepWithoutSolutionGives248)
 // decays as e^{−αx}(A cos βx + B sin βx) with α² = λ² − Q/4EI, β² = λ² + Q/4EI. With M(0) = 0 and
 // EI y'''(0) + Q y'(0) = V the head deflection is y0 = V/(EI d3 + Q d1) with d1 = −α + βB/A,
 // d3 = −α³ + 3αβ² + (3α²β − β³) B/A and B/A = (α² − β²)/(2αβ); the denominator vanishes at Q = 2EIλ² = √(Epy EI),
-// half the infinite beam's 2√(Epy EI). Southwell's fit of the rows must find it within 3 %.
+// half the infinite beam's 2√(Epy EI), and with no thrust y0 = 2Vλ/Epy. The pile: EI 5.863e10 lb-in2, 24 in wide,
+// 80 ft long, on a subgrade of 50 pci (Epy 1200 psi): λL = 8.1, and √(Epy EI) = 8.388e6 lb. Southwell's fit must
+// find it within 3 % whatever the number of steps, with the series below the buckling load or ending past it.
 TEST(Buckling, FreeHeadOfALongPileBucklesAtTheSemiInfiniteBeamColumnLoad)
 {
-    AnalysisData data = BuildAnalysis(WinklerInput(400));
-    const Real pcr = std::sqrt(Epy * Ei);
-    BucklingInput in;
-    in.condition = 0;
-    in.steps = 20;
-    in.shear = 100;
-    in.maxLoad = 0.95L * pcr / 1e3L; // kN
-    BucklingResult r = ComputeBuckling(data, in);
-    ASSERT_EQ(r.error, 0) << r.problem;
-    ASSERT_EQ(r.rows.size(), 20u);
-    EXPECT_LT(Relative(r.capacity, pcr), 0.03L) << static_cast<double>(r.capacity / pcr);
-    EXPECT_NEAR(r.rows.front().thrust, 0.95L * pcr / 20, 1e-6L);
-    EXPECT_FALSE(r.loadReduced);
-    // The fit reproduces the rows it was made from near the buckling load.
-    const BucklingRow& last = r.rows.back();
-    Real d = last.deflection - r.rows.front().deflection;
-    EXPECT_LT(Relative(d / (r.a * d + r.b), last.thrust), 0.03L);
+    const Real ei = 5.863e10L, epy = 1200, v = 10000;
+    EngineInput pile = ElasticPileInput(80, 24, 2.9e7L, ei / 2.9e7L, 400);
+    pile.units = 1;
+    pile.deflectionLimit = 100;
+    pile.layers.push_back(Layer(16, 0, 80, Subgrade(50), Subgrade(50)));
+    AnalysisData data = BuildAnalysis(pile);
+    const Real pcr = std::sqrt(epy * ei), lambda = std::pow(epy / (4 * ei), Real(0.25));
+    const Real newtons = 4.4482216152605L, inches = 0.0254L; // per lb, per in: the results are in SI
+    for (int steps : {3, 6, 10, 20}) {
+        for (Real largest : {0.7L, 1.2L}) {
+            SCOPED_TRACE(std::to_string(steps) + " steps to " + std::to_string(static_cast<double>(largest)) + " Pcr");
+            BucklingInput in;
+            in.condition = 0;
+            in.steps = steps;
+            in.shear = v;
+            in.maxLoad = largest * pcr;
+            BucklingResult r = ComputeBuckling(data, in);
+            ASSERT_EQ(r.error, 0) << r.problem;
+            EXPECT_LT(Relative(r.Capacity() / newtons, pcr), 0.03L) << static_cast<double>(r.Capacity() / newtons / pcr);
+            EXPECT_LT(Relative(r.reference.deflection / inches, 2 * v * lambda / epy), 0.002L);
+            // Past the buckling load the series ends at the first step beyond it, which bounds the capacity.
+            EXPECT_EQ(std::isfinite(r.UnstableThrust()), largest > 1);
+            if (largest > 1) {
+                EXPECT_GT(r.UnstableThrust() / newtons, pcr);
+                EXPECT_LT(r.UnstableThrust() / newtons, pcr + largest * pcr / steps);
+                EXPECT_LE(r.Capacity(), r.UnstableThrust());
+            }
+            // The fit passes near the rows it was made from.
+            for (const BucklingRow& row : r.rows) {
+                const Real d = row.deflection - r.reference.deflection;
+                EXPECT_LT(Relative(d / (r.a * d + r.b), row.thrust), 0.03L) << static_cast<double>(row.thrust / newtons / pcr);
+            }
+        }
+    }
 }
 
 // With the head rotation held (slope 0) the same solution has B = αA/β and V = EI y'''(0) = 4EIαλ² y0, so
 // y0 = V/(4EIαλ²): it grows as 1/√(1 − Q/2√(Epy EI)), with no pole at √(Epy EI). The pile's free tip, though, is
-// the free end of a semi-infinite beam-column too, and buckles at √(Epy EI): the rows stop short of it.
-TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedForm)
+// the free end of a semi-infinite beam-column too, and buckles at √(Epy EI): steps of 0.16 Pcr stay short of it,
+// steps of 0.18 Pcr end after 0.9 Pcr, found unstable at 1.08 Pcr. That thrust bounds the capacity, though the
+// fit of the rows below it, which sees only the head, lies far above.
+TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedFormUntilTheTipBuckles)
 {
     AnalysisData data = BuildAnalysis(WinklerInput(400));
     const Real l = Lambda(), pcr = std::sqrt(Epy * Ei), v = 100e3L;
@@ -262,21 +306,64 @@ TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedForm)
     in.steps = 6;
     in.shear = 100;
     in.slope = 0;
-    in.maxLoad = 0.96L * pcr / 1e3L;
     // A rotational restraint far stiffer than the pile is the same head.
     BucklingInput restrained = in;
     restrained.condition = 2;
     restrained.rotationalStiffness = 1e15L;
-    for (const BucklingInput& head : {in, restrained}) {
-        SCOPED_TRACE(head.condition);
-        BucklingResult r = ComputeBuckling(data, head);
-        ASSERT_EQ(r.error, 0) << r.problem;
-        ASSERT_EQ(r.rows.size(), 6u);
-        for (const BucklingRow& row : r.rows) {
-            Real alpha = std::sqrt(l * l - row.thrust / (4 * Ei));
-            EXPECT_LT(Relative(row.deflection, v / (4 * Ei * alpha * l * l)), 0.01L)
-                << static_cast<double>(row.thrust / pcr);
+    for (Real largest : {0.96L, 1.08L}) {
+        for (BucklingInput head : {in, restrained}) {
+            SCOPED_TRACE(std::to_string(head.condition) + " to " + std::to_string(static_cast<double>(largest)));
+            head.maxLoad = largest * pcr / 1e3L;
+            BucklingResult r = ComputeBuckling(data, head);
+            ASSERT_EQ(r.error, 0) << r.problem;
+            ASSERT_EQ(r.rows.size(), largest < 1 ? 6u : 5u);
+            EXPECT_LT(Relative(r.reference.deflection, v / (4 * Ei * l * l * l)), 0.01L);
+            for (const BucklingRow& row : r.rows) {
+                Real alpha = std::sqrt(l * l - row.thrust / (4 * Ei));
+                EXPECT_LT(Relative(row.deflection, v / (4 * Ei * alpha * l * l)), 0.01L)
+                    << static_cast<double>(row.thrust / pcr);
+            }
+            if (largest < 1)
+                continue;
+            EXPECT_LT(Relative(r.UnstableThrust(), largest * pcr), 1e-12L);
+            EXPECT_GT(r.fittedCapacity, largest * pcr);
+            EXPECT_EQ(r.Governs(), BucklingBound::Unstable);
+            EXPECT_EQ(r.Capacity(), r.UnstableThrust());
+            EXPECT_NE(r.endReason.find("buckling load"), std::string::npos) << r.endReason;
         }
+    }
+}
+
+// With a uniform distributed load or soil movement on load case 1 (see the pushover) the free pile moves by u at
+// any thrust (y'' = 0): a buckling row lies u above the free-head beam-column closed form, its reference with no
+// thrust at u + 2Vλ/Epy, and the fit, which sees only the deflection beyond that, still finds √(Epy EI).
+TEST(Buckling, StepsCarryTheDistributedLoadAndSoilMovementOfLoadCase1)
+{
+    const Real l = Lambda(), pcr = std::sqrt(Epy * Ei), v = 100e3L;
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        EngineInput in = WinklerInput(400);
+        UniformLoadOrMovement(in, kind);
+        const Real u = UniformOffset(kind);
+        BucklingInput b;
+        b.condition = 0;
+        b.steps = 5;
+        b.shear = 100;
+        b.maxLoad = 0.9L * pcr / 1e3L;
+        BucklingResult r = ComputeBuckling(BuildAnalysis(in), b);
+        ASSERT_EQ(r.error, 0) << r.problem;
+        ASSERT_EQ(r.rows.size(), 5u);
+        EXPECT_EQ(r.distributedLoad, kind == 1);
+        EXPECT_EQ(r.soilMovement, kind == 2);
+        EXPECT_LT(Relative(r.reference.deflection, u + 2 * v * l / Epy), 0.005L);
+        for (const BucklingRow& row : r.rows) {
+            const Real q = row.thrust, alpha = std::sqrt(l * l - q / (4 * Ei)), beta = std::sqrt(l * l + q / (4 * Ei));
+            const Real ba = (alpha * alpha - beta * beta) / (2 * alpha * beta);
+            const Real d1 = -alpha + beta * ba;
+            const Real d3 = -alpha * alpha * alpha + 3 * alpha * beta * beta + (3 * alpha * alpha * beta - beta * beta * beta) * ba;
+            EXPECT_LT(Relative(row.deflection - u, v / (Ei * d3 + q * d1)), 0.01L) << static_cast<double>(q / pcr);
+        }
+        EXPECT_LT(Relative(r.Capacity(), pcr), 0.03L) << static_cast<double>(r.Capacity() / pcr);
     }
 }
 
@@ -298,6 +385,17 @@ TEST(Buckling, LoadAboveTheSectionCapacityIsReducedAndTooFewRowsGive247)
     EXPECT_GE(r.rows.size(), 2u);
     for (const BucklingRow& row : r.rows)
         EXPECT_LE(row.thrust, capacity * (1 + 1e-12L));
+    // Up to half of it every step solves, and Southwell's fit lies above fy A, which then governs.
+    BucklingInput below = in;
+    below.steps = 6;
+    below.maxLoad = capacity / 2e3L;
+    BucklingResult half = ComputeBuckling(data, below);
+    ASSERT_EQ(half.error, 0) << half.problem;
+    EXPECT_EQ(half.rows.size(), 6u);
+    EXPECT_FALSE(std::isfinite(half.endThrust));
+    EXPECT_GT(half.fittedCapacity, capacity);
+    EXPECT_EQ(half.Governs(), BucklingBound::Axial);
+    EXPECT_EQ(half.Capacity(), capacity);
 
     // No lateral load: the head does not move, so no row shows the deflection growing.
     BucklingInput still = in;
@@ -328,7 +426,7 @@ TEST(Buckling, FreeStandingPileMatchesTheEquivalentCantileverOfDavissonAndRobins
         BucklingResult result = ComputeBuckling(BuildAnalysis(in), b);
         ASSERT_EQ(result.error, 0) << result.problem;
         EXPECT_EQ(result.rows.size(), 20u);
-        EXPECT_LT(Relative(result.capacity, pcr), 0.06L) << static_cast<double>(result.capacity / pcr);
+        EXPECT_LT(Relative(result.fittedCapacity, pcr), 0.06L) << static_cast<double>(result.fittedCapacity / pcr);
     }
 }
 

@@ -453,6 +453,17 @@ TEST(ResultChartBuilders, BucklingCurveCapacityAndSkippedFitPoints)
     // A capacity below the fit's 1/a is the axial capacity of the pile, which then governs.
     store.BucklingFitA = 1e-7L;
     EXPECT_EQ(Build(26, store, inputs).Series[2].Title, "Buckling Capacity = 1,234,568 lbs, axial capacity governs");
+    // The first row is the head loads without thrust, then steps of 411,522.6: a capacity one step above the last
+    // row is the thrust at which the series found the pile unstable.
+    store.Buckling = {{0, 0.5L}, {411522.6L, 0.6L}, {823045.2L, 0.8L}};
+    EXPECT_EQ(Build(26, store, inputs).Series[2].Title, "Buckling Capacity = 1,234,568 lbs, unstable thrust governs");
+    // Where that is the last of three steps, the largest load of 2,000,000 having been cut to the axial capacity,
+    // the section crushes there.
+    inputs.i_BucklingNumberSteps = 3;
+    inputs.BucklingMaxCompressionLoad = 2e6L;
+    EXPECT_EQ(Build(26, store, inputs).Series[2].Title, "Buckling Capacity = 1,234,568 lbs, axial capacity governs");
+    inputs.BucklingMaxCompressionLoad = 1234567.8L;
+    EXPECT_EQ(Build(26, store, inputs).Series[2].Title, "Buckling Capacity = 1,234,568 lbs, unstable thrust governs");
 }
 
 TEST(ResultChartBuilders, AChartBuiltAfterAnotherKeepsNothingOfIt)

@@ -279,7 +279,8 @@ TEST(ResultPlotFilling, PyCurvesPushoverAndBucklingEdges)
     ASSERT_EQ(plots.plt_Pile_Buckling.LineCount(), 3);
     EXPECT_EQ(plots.plt_Pile_Buckling.Lines(1).Count(), 1);
     EXPECT_EQ(plots.plt_Pile_Buckling.Data(2, 1).x, 0.5L);
-    EXPECT_EQ(plots.plt_Pile_Buckling.Lines(2).LineName(), "Buckling Capacity = 5,000 lbs, Southwell fit governs");
+    // With a of 0 the fit found no buckling load, so it is not the fit that governs.
+    EXPECT_EQ(plots.plt_Pile_Buckling.Lines(2).LineName(), "Buckling Capacity = 5,000 lbs, axial capacity governs");
     // Without the stiffness flag the stiffness plots stay empty and unavailable.
     EXPECT_EQ(plots.plt_K22vsShear.LineCount(), 0);
     EXPECT_FALSE(store.StiffVsDisplacementAvailable);
