@@ -98,6 +98,15 @@ QLabel* BuddyLabel(const QWidget& widget)
     return nullptr;
 }
 
+// The title of the window a widget is in: a window in the workspace, or a dialog inside one, has its own.
+QString TitleAbove(const QWidget& widget)
+{
+    for (const QWidget* w = &widget; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty() || w->isWindow())
+            return Readable(w->windowTitle());
+    return {};
+}
+
 } // namespace
 
 void NameForScreenReaders(QWidget& widget)
@@ -119,7 +128,7 @@ void NameForScreenReaders(QWidget& widget)
             give(Readable(button->text()));
         return;
     }
-    const QString window = Readable(widget.window()->windowTitle());
+    const QString window = TitleAbove(widget);
     if (auto* chart = qobject_cast<QChartView*>(&widget)) {
         const QString title = chart->chart() ? Readable(chart->chart()->title()) : QString();
         give(title.isEmpty() ? window : title);

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -428,9 +429,11 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
                     data_->SetChanged(true);
                 });
             });
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, visibleColumn, r] { NameControlCell(visibleColumn, r); });
             combo->setEnabled(!data_->ReadOnly());
             TrackControl(combo, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, combo);
+            NameControlCell(visibleColumn, r);
         }
     } else if (column.Kind() == ColumnKind::Table) {
         auto& tableColumn = static_cast<TTableColumn&>(column);
@@ -442,6 +445,7 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
                     [this, &tableColumn, r] { RunGuarded([&] { tableColumn.ButtonClick(r); }); });
             TrackControl(button, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, button);
+            NameControlCell(visibleColumn, r);
         }
     }
 }
@@ -464,6 +468,13 @@ bool TableEditor::eventFilter(QObject* watched, QEvent* event)
         const QVariant cell = watched->property(ControlCellProperty);
         if (cell.isValid()) {
             controlCell_ = Cell{cell.toPoint().x(), cell.toPoint().y()};
+            // A screen reader here names a list by its choice alone: once the list's own focus is told, the
+            // reader is told the cell under it, named by its heading, its row and the choice.
+            if (qobject_cast<QComboBox*>(watched))
+                QTimer::singleShot(0, this, [this, list = QPointer<QWidget>(static_cast<QWidget*>(watched)), at = *controlCell_] {
+                    if (list && list->hasFocus())
+                        AnnounceCell(at.column, at.row);
+                });
             // The list or button that stands for the current cell is drawn as the current cell is.
             auto* control = static_cast<QWidget*>(watched);
             QPalette current = control->palette();
@@ -495,9 +506,44 @@ void TableEditor::ShowCellText(int visibleColumn, int row)
     item->setData(ShownTextRole, text);
     // A screen reader names a cell by its column's heading and its row, and reads its value after them,
     // so that an empty cell is named too.
-    const QString place = JoinedHeading(column, headingRows_).simplified() + ", " +
-                          QString::fromStdString(RowNumberText(row, data_->RowGroup())).simplified();
+    const QString place = CellPlace(visibleColumn, row);
     item->setData(Qt::AccessibleTextRole, text.isEmpty() ? place : place + ": " + text);
+}
+
+QString TableEditor::CellPlace(int visibleColumn, int row) const
+{
+    return JoinedHeading(data_->VisibleColumn(visibleColumn), headingRows_).simplified() + ", " +
+           QString::fromStdString(RowNumberText(row, data_->RowGroup())).simplified();
+}
+
+void TableEditor::NameControlCell(int visibleColumn, int row)
+{
+    QWidget* control = CellControl(visibleColumn, row);
+    QTableWidgetItem* item = grid_->item(row, visibleColumn);
+    if (!control || !item)
+        return;
+    const QString place = CellPlace(visibleColumn, row);
+    auto* list = qobject_cast<QComboBox*>(control);
+    const QString shown = list ? list->currentText() : static_cast<QAbstractButton*>(control)->text();
+    const QString named = shown.isEmpty() ? place : place + ": " + shown;
+    // A list reads its choice as its value after its name; a button has only its name.
+    control->setAccessibleName(list ? place : named);
+    // A walk through the table's cells finds the cell under the control named as the control is.
+    item->setData(Qt::AccessibleTextRole, named);
+}
+
+void TableEditor::AnnounceCell(int visibleColumn, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(row, visibleColumn) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(grid_, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 void TableEditor::RefreshTextCells()
@@ -681,9 +727,13 @@ void TableEditor::GoToCell(Cell cell)
         controlCell_ = cell;
         return;
     }
+    // From a list or button, the grid's focus names the grid, not its cell: the reader is told the cell after it.
+    const bool fromControl = !grid_->hasFocus();
     grid_->setCurrentCell(cell.row, cell.column);
     grid_->setFocus(Qt::TabFocusReason);
     controlCell_.reset();
+    if (fromControl)
+        AnnounceCell(cell.column, cell.row);
 }
 
 bool TableEditor::Navigate(int key)
@@ -844,8 +894,10 @@ void TableEditor::ShowCell(int column, int row)
     for (int v = 0; v < data_->VisibleColumnCount(); ++v) {
         TColumn& other = data_->VisibleColumn(v);
         if (other.Kind() == ColumnKind::Table)
-            if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, v)))
+            if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, v))) {
                 button->setText(QString::fromStdString(static_cast<TTableColumn&>(other).RowCaption(row)));
+                NameControlCell(v, row);
+            }
     }
     ValuesChanged();
 }

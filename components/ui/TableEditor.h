@@ -133,6 +133,12 @@ private:
     void BuildRowControls(int visibleColumn, TColumn& column);
     void TrackControl(QWidget* control, int visibleColumn, int row);
     void ShowCellText(int visibleColumn, int row);
+    // The column's heading and the row, by which a screen reader names a cell.
+    QString CellPlace(int visibleColumn, int row) const;
+    // Names a row's list or button, and the cell under it, by the cell's place and what the control shows.
+    void NameControlCell(int visibleColumn, int row);
+    // Tells a screen reader that the cell has the focus.
+    void AnnounceCell(int visibleColumn, int row);
     void RefreshTextCells();
     void UpdateButtons();
     void SizeToWholeCells();

@@ -1,6 +1,7 @@
 #include "components/ui/TableChartEditor.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/AccessibleNames.h"
 
 #include "components/Exceptions.h"
 #include "components/GridTable.h"
@@ -119,6 +120,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // The name a screen reader reads for a cell of the grid.
+    static QString CellName(TableEditor& editor, int row, int column)
+    {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&editor.Grid());
+        QAccessibleInterface* cell = grid && grid->tableInterface() ? grid->tableInterface()->cellAt(row, column) : nullptr;
+        return cell ? cell->text(QAccessible::Name) : QString("no cell");
+    }
+
     static QString Heading(TableEditor& editor, int column)
     {
         return editor.Grid().horizontalHeaderItem(column)->text();
@@ -178,13 +187,7 @@ TEST_F(TableEditorTest, AScreenReaderNamesEachCellByItsHeadingAndRow)
     loads.SetRowCount(3);
     loads.SetFloatValue(0, 2, 12.5L);
     TableEditor& editor = OpenEditor(loads);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&editor.Grid());
-    ASSERT_NE(grid, nullptr);
-    ASSERT_NE(grid->tableInterface(), nullptr);
-    const auto name = [&](int row, int column) {
-        QAccessibleInterface* cell = grid->tableInterface()->cellAt(row, column);
-        return cell ? cell->text(QAccessible::Name).toStdString() : std::string("no cell");
-    };
+    const auto name = [&](int row, int column) { return CellName(editor, row, column).toStdString(); };
     EXPECT_EQ(name(2, 0), "Depth (ft), 3: 12.5");
     EXPECT_EQ(name(0, 1).rfind("Load Intensity (lbs/in), 1", 0), 0u) << name(0, 1);
     ASSERT_TRUE(editor.close());
@@ -644,6 +647,39 @@ TEST_F(TableEditorTest, TheKeyboardReachesEveryCellFromTheFirst)
         QTest::keyClick(QApplication::focusWidget(), typed);
     Press(Qt::Key_Return);
     EXPECT_EQ(soil.GetFloatValue(1, 1), 4.5L);
+}
+
+// Every cell of a row is named for a screen reader by its heading and row, those under a list or button
+// too, and so are the lists and buttons; the table has its own window's title.
+TEST_F(TableEditorTest, AScreenReaderReachesTheListsAndButtonsOfTheRows)
+{
+    QMdiArea area;
+    area.setWindowTitle("Program - pile.kn10d");
+    area.show();
+    manager.SetMdiArea(&area);
+    TGridTable& soil = Build(LayerDefinitions(), "Soil");
+    soil.SetRowCount(2);
+    soil.SetIntValue(0, 1, 2);
+    TableEditor& editor = OpenEditor(soil);
+    const auto cellName = [&](int row, int column) { return CellName(editor, row, column); };
+    const QString button = qobject_cast<QPushButton*>(editor.CellControl(3, 1))->text();
+    ASSERT_FALSE(button.isEmpty());
+    const QString properties = "Properties, 2: " + button;
+    const std::pair<std::pair<int, int>, QString> cells[] = {
+        {{0, 0}, "Type, 1: Soft Clay"}, {{1, 0}, "Type, 2: Sand"}, {{1, 3}, properties}};
+    for (const auto& [at, name] : cells)
+        EXPECT_EQ(cellName(at.first, at.second), name);
+    EXPECT_EQ(editor.CellControl(0, 1)->accessibleName(), "Type, 2");
+    EXPECT_EQ(editor.CellControl(3, 1)->accessibleName(), properties);
+    // A new choice renames the cell.
+    qobject_cast<QComboBox*>(editor.CellControl(0, 1))->setCurrentIndex(0);
+    EXPECT_EQ(cellName(1, 0), "Type, 2: Soft Clay");
+
+    // The table is named by its own window's title, not by the window of the workspace.
+    NameForScreenReaders(editor.Grid());
+    EXPECT_EQ(editor.Grid().accessibleName(), editor.windowTitle());
+
+    manager.SetMdiArea(nullptr);
 }
 
 TEST_F(TableEditorTest, DeleteAndInsertWithoutACurrentRowDoNothing)
