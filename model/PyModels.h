@@ -87,8 +87,8 @@ struct PyModelInfo {
     // The property table's definition: caption, identifier, column headings with their unit codes, help.
     TableDef (*propertyTable)();
     SoilFamily family;
-    std::vector<PyProperty> columns; // what each column of the property table holds, in order
-    std::vector<PyRequirement> requirements;
+    std::vector<PyProperty> columns = {}; // what each column of the property table holds, in order
+    std::vector<PyRequirement> requirements = {};
     // Comments of the SOIL LAYERS block: the layer line (USCS; the SI text has "(m)" for "(ft)") and the
     // top property line in USCS and SI (the bottom line reads "bot" for "top").
     const char* layerComment;

@@ -75,9 +75,9 @@ struct SectionCaptions {
 struct SectionTypeInfo {
     int code;
     SectionForm form;
-    PrestressOutline outline;
-    bool hollow;     // a prestressed pile with a void
-    bool strongAxis; // a steel shape bent about its strong axis
+    PrestressOutline outline = PrestressOutline::None;
+    bool hollow = false;     // a prestressed pile with a void
+    bool strongAxis = false; // a steel shape bent about its strong axis
     const char* name;         // the editor's section-type item and the property report's type
     int groupItem;            // the item of the editor's section-type group (the micropile's follows the offered ones)
     const char* engineName;   // the engine's report and messages: "the <name> section"

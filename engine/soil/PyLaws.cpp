@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace kalno::engine {
 
@@ -291,29 +293,32 @@ PyCurve UserCurvesLaw::Curve(const PyLawSetting&, const PyLawPoint& p) const
 
 const PyLaw* PyLawOf(int code)
 {
-    using namespace PyModelCode;
-    static const std::array<PyLaw, 17> laws = {
-        SoftClayLaw{},                 // SoftClay
-        SoftClayLaw{{}, true},         // ApiSoftClay
-        StiffClayFreeWaterLaw{},       // StiffClayWithWater
-        StiffClayLaw{},                // StiffClayWithoutWater
-        StiffClayLaw{{}, true},        // ModStiffClayWithoutWater
-        ReeseSandLaw{},                // ReeseSand
-        ApiSandLaw{},                  // ApiSand
-        LiquefiedSandLaw{},            // LiquefiedSand
-        LiquefiedSandLaw{{}, true},    // LiquefiedSandHybrid
-        WeakRockLaw{},                 // WeakRock
-        StrongRockLaw{},               // StrongRock
-        PyLaw{},                       // Piedmont: not computed
-        PyLaw{},                       // MassiveRock: not computed
-        PyLaw{},                       // Loess: not computed
-        CementedSiltLaw{},             // CementedSilt
-        ElasticSubgradeLaw{},          // ElasticSubgrade
-        UserCurvesLaw{},               // UserCurves
-    };
-    if (code < SoftClay || code > UserCurves || code == Piedmont || code == MassiveRock || code == Loess)
+    // Each model's law at its code; a model this engine does not compute (Piedmont residual soil, massive
+    // rock, loess, frozen soil) holds none.
+    static const std::vector<std::optional<PyLaw>> laws = [] {
+        using namespace PyModelCode;
+        std::vector<std::optional<PyLaw>> byCode(PyModels().size() + 1);
+        auto at = [&byCode](int c) -> std::optional<PyLaw>& { return byCode.at(static_cast<std::size_t>(c)); };
+        at(SoftClay) = SoftClayLaw{};
+        at(ApiSoftClay) = SoftClayLaw{{}, true};
+        at(StiffClayWithWater) = StiffClayFreeWaterLaw{};
+        at(StiffClayWithoutWater) = StiffClayLaw{};
+        at(ModStiffClayWithoutWater) = StiffClayLaw{{}, true};
+        at(ReeseSand) = ReeseSandLaw{};
+        at(ApiSand) = ApiSandLaw{};
+        at(LiquefiedSand) = LiquefiedSandLaw{};
+        at(LiquefiedSandHybrid) = LiquefiedSandLaw{{}, true};
+        at(WeakRock) = WeakRockLaw{};
+        at(StrongRock) = StrongRockLaw{};
+        at(CementedSilt) = CementedSiltLaw{};
+        at(ElasticSubgrade) = ElasticSubgradeLaw{};
+        at(UserCurves) = UserCurvesLaw{};
+        return byCode;
+    }();
+    if (code < 0 || code >= static_cast<int>(laws.size()))
         return nullptr;
-    return &laws[static_cast<std::size_t>(code - 1)];
+    const std::optional<PyLaw>& law = laws[static_cast<std::size_t>(code)];
+    return law ? &*law : nullptr;
 }
 
 PyLawFlags PyLawFlagsOf(int code)
