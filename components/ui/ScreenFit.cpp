@@ -290,6 +290,10 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen()) {
+            // A window framed before, shown again, is placed where its frame stood: left to the window
+            // manager, the frame would stand where the client area stood, a title bar lower each time.
+            if (!KnownFrameMargins(*widget).isNull())
+                widget->move(widget->pos());
             FitToScreen(*widget);
             // The window manager frames a window after it is shown; a second or two is long enough.
             if (widget->property(AwaitingFrameProperty).toBool())

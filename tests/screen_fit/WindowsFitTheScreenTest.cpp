@@ -137,6 +137,13 @@ int ShowEachWindowOf(QWidget& owner)
         window->show();
         Settle();
         EXPECT_EQ(FitProblems(*window), "");
+        const QPoint placed = window->frameGeometry().topLeft();
+        window->hide();
+        // Shown again, it opens where it stood.
+        window->show();
+        Settle();
+        const QPoint moved = window->frameGeometry().topLeft() - placed;
+        EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0));
         window->hide();
         ++windows;
     }
