@@ -73,6 +73,8 @@ constexpr const char* WantedSizeProperty = "kalnoWantedSize";
 constexpr const char* WatchedProperty = "kalnoWorkspaceFitted";
 // Set on a window fitted before its frame was known, until it is fitted again with the frame.
 constexpr const char* AwaitingFrameProperty = "kalnoAwaitingFrame";
+// The client area of a framed window when it was last hidden.
+constexpr const char* HiddenPlaceProperty = "kalnoHiddenPlace";
 
 bool IsFittedWindow(const QWidget& widget)
 {
@@ -291,14 +293,23 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
         auto* widget = static_cast<QWidget*>(watched);
         if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen()) {
             // A window framed before, shown again, is placed where its frame stood: left to the window
-            // manager, the frame would stand where the client area stood, a title bar lower each time.
-            if (!KnownFrameMargins(*widget).isNull())
-                widget->move(widget->pos());
+            // manager, the frame would stand where the client area stood, a title bar lower each time. The
+            // place is the one kept when it was hidden: what the window system says of a hidden window
+            // changes as the window manager lets it go.
+            const QRect stood = widget->property(HiddenPlaceProperty).toRect();
+            if (stood.isValid())
+                widget->move(stood.topLeft() - (widget->geometry().topLeft() - widget->pos()));
             FitToScreen(*widget);
             // The window manager frames a window after it is shown; a second or two is long enough.
             if (widget->property(AwaitingFrameProperty).toBool())
                 RefitWhenFramed(*widget, 100);
         }
+    }
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen() &&
+            !KnownFrameMargins(*widget).isNull())
+            widget->setProperty(HiddenPlaceProperty, widget->geometry());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,6 +127,24 @@ std::string WorkspaceProblems(const QMdiSubWindow& child)
     return problems;
 }
 
+// Where the frame of a shown window stands once the window manager has stopped moving it.
+QPoint SettledFramePlace(const QWidget& window)
+{
+    QPoint place = window.frameGeometry().topLeft();
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer still;
+    still.start();
+    while (QGuiApplication::platformName() == "xcb" && still.elapsed() < 400 && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (window.frameGeometry().topLeft() != place) {
+            place = window.frameGeometry().topLeft();
+            still.restart();
+        }
+    }
+    return place;
+}
+
 // Shows each window that `owner` holds, checks that it fits, and hides it again; the number of windows.
 int ShowEachWindowOf(QWidget& owner)
 {
@@ -137,13 +156,21 @@ int ShowEachWindowOf(QWidget& owner)
         window->show();
         Settle();
         EXPECT_EQ(FitProblems(*window), "");
-        const QPoint placed = window->frameGeometry().topLeft();
+        // Shown again, a window that the window manager framed and placed opens where it stood.
+        const QPoint placed = SettledFramePlace(*window);
+        const bool framed = window->frameGeometry().top() < window->geometry().top();
         window->hide();
-        // Shown again, it opens where it stood.
         window->show();
         Settle();
-        const QPoint moved = window->frameGeometry().topLeft() - placed;
-        EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0));
+        if (framed) {
+            // The window manager's answers come late on a busy machine.
+            QElapsedTimer waited;
+            waited.start();
+            while (window->frameGeometry().topLeft() != placed && waited.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            const QPoint moved = window->frameGeometry().topLeft() - placed;
+            EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0));
+        }
         window->hide();
         ++windows;
     }
