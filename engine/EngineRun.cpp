@@ -302,6 +302,13 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
             message += (message.empty() ? "" : "\r\r") + error;
         return EngineCode::InputLineUnrecognised;
     }
+    // The program ends every input file it writes with END: a file without it was cut short, and what is missing
+    // (the loading, say) would silently be taken as none.
+    if (!loaded.ended) {
+        message = "The input file ends without the END line that closes every input file: it is cut short. No "
+                  "analysis can be performed.";
+        return EngineCode::InputLineUnrecognised;
+    }
     MapProgramData(*loaded.data, input);
     MapInputTables(*loaded.tables, *loaded.data, input);
     input.readerNotes = std::move(messages.notes);

@@ -153,14 +153,17 @@ std::string ReadProblemText(const std::exception& error, const TLineReader& read
     return error.what();
 }
 
-bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections)
+bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections, bool& ended)
 {
     ctx.data.b_PrintPYCurvesForVerification = false;
     bool anyBlock = false;
+    ended = false;
     while (!ctx.reader.Eof()) {
         const std::string line = UpperLetters(ctx.reader.readLine());
-        if (line == "END")
+        if (line == "END") {
+            ended = true;
             break;
+        }
         for (const InputFileBlock& block : InputFileBlocks()) {
             if (line != block.keyword)
                 continue;
@@ -216,7 +219,7 @@ LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string
         if (version == TKalnoVersion::KNvKalno10) {
             if (fileUnits)
                 SetUnits(*input.data, *input.tables, *fileUnits);
-            anyBlock = ReadVersion10Data(ctx, services.sections);
+            anyBlock = ReadVersion10Data(ctx, services.sections, input.ended);
         } else {
             if (!services.legacy)
                 throw EInputFileError("Input files of format " + std::to_string(FormatNumber(version)) +

@@ -47,6 +47,9 @@ struct InputFileServices {
 struct LoadedInput {
     std::unique_ptr<TProgramData> data;
     std::unique_ptr<InputTables> tables;
+    // A file of the current format was read up to its END line, which the program always writes, rather than to
+    // the end of the file: false for a file cut short. Files of the earlier formats have no such line.
+    bool ended = true;
 };
 
 // The format a file name's extension names, compared without regard to case: ".kn10d" 10, ".kn9d" 9,
@@ -74,5 +77,5 @@ std::string UpperLetters(std::string line);
 std::string ReadProblemText(const std::exception& error, const TLineReader& reader);
 
 // The keyword loop of the current format, over lines positioned at the start of the data. False when the
-// lines hold no block keyword at all.
-bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections);
+// lines hold no block keyword at all; `ended` tells whether the loop stopped at the END line.
+bool ReadVersion10Data(BlockReadContext& ctx, const SectionsBlockCodec* sections, bool& ended);

@@ -253,6 +253,7 @@ TEST(EngineRun, FileFaultsGiveTheirCodes)
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
     };
     auto cutAfter = [&](const std::string& mark) { return good.substr(0, good.find(mark) + mark.size()); };
+    auto cutBefore = [&](const std::string& mark) { return good.substr(0, good.find(mark)); };
     struct Fault {
         const char* name;
         std::string text;
@@ -285,6 +286,10 @@ TEST(EngineRun, FileFaultsGiveTheirCodes)
         {"a missing word", replaced("NumberPileIncrements\r\n60\r\n", "NumberPileIncrements\r\n\r\n"), 199, "line"},
         {"end of file inside OPTIONS", cutAfter("Units USCS\r\n"), 199, "line"},
         {"end of file inside SECTIONS", cutAfter("SECTIONS\r\n"), 199, "line"},
+        // Cut where a block begins, every block before it whole: no loading would be a load case of nothing.
+        {"cut short between two blocks", cutBefore("LOADING\r\n"), 199, "without the END line"},
+        {"only the END line missing", good.substr(0, good.rfind("END\r\n")), 199, "without the END line"},
+        {"text after the END line", good + "Notes of the engineer\r\n", 0, "Return code 0"},
         // The reader reads on past a section of undefined shape with zero properties; its note reaches the report.
         {"section of undefined shape", replaced("\r\n2 = Elastic circular section", "\r\n-2 = Elastic circular section"),
          127, "The structural shape for this data file is undefined."},
