@@ -6,11 +6,13 @@
 #include "model/UnitSystem.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 // Texts of runtime error 210 are filled in at the time of the call: {i} the iteration limit, {t} the
-// tolerance, {u} its unit word and {r} the recommended range.
+// tolerance, {u} its unit word and {r} the recommended range; that of runtime error 249 gets {f}, the folder
+// of the input file.
 constexpr EngineMessage InputErrorTable[] = {
     {EngineCode::ApiSandFrictionZero, MessageKind::Error,
      "Input Data Error No. 1 \r\r"
@@ -739,6 +741,17 @@ constexpr EngineMessage RuntimeErrorTable[] = {
      "The solution did not converge for one or more pushover steps.\r\r"
      "Please increase the number of iterations to 1000 and repeat the analysis.\r\r"
      "If the maximum number of iterations is equal to 1000, please increase the convergence tolerance. "},
+    {EngineCode::DiskFull, MessageKind::Error,
+     "Runtime Error No. 49 \r\r"
+     "PROBLEM:  The output files of the analysis could not be written in the folder {f}: the disk is full.\r\r"
+     "SOLUTION:  Free space on the disk, or save the input file in a folder on another disk, and run the "
+     "analysis again."},
+    {EngineCode::SectionValueOutOfReach, MessageKind::Error,
+     "Runtime Error No. 50 \r\r"
+     "PROBLEM:  A value of a pile section lies beyond the range of any pile: the moment capacity of an "
+     "elastic-plastic section would first yield it at a strain below 1E-6 or above 1.\r\r"
+     "SOLUTION:  Correct the moment capacities of the section. The output report names the section and the "
+     "value."},
 };
 
 constexpr EngineMessage WarningTable[] = {
@@ -1212,6 +1225,10 @@ EngineMessageBox RuntimeErrorMessage(int code, const TProgramData& data)
 {
     if (code == EngineCode::NotConverged)
         return {MessageKind::Error, RuntimeError210Text(data.i_IterationsLimit, data.ConvergenceTolerance, data.Units())};
+    if (code == EngineCode::DiskFull)
+        return {MessageKind::Error,
+                ReplaceAll(std::string(FindEngineMessage(EngineCatalogue::RuntimeError, code)->text), "{f}",
+                           std::filesystem::path(data.FileName).parent_path().string())};
     return CatalogueMessage(EngineCatalogue::RuntimeError, code);
 }
 

@@ -37,7 +37,7 @@ struct EngineMessageBox {
 
 // The box of a code: its catalogue text, or, for a code without one, the catalogue's general message
 // with the number, which sends the user to the output report. Runtime error 210 names the data's
-// iteration limit and convergence tolerance.
+// iteration limit and convergence tolerance, runtime error 249 the folder of its input file.
 EngineMessageBox InputErrorMessage(int code);
 EngineMessageBox WarningMessage(int code);
 EngineMessageBox RuntimeErrorMessage(int code, const TProgramData& data);

@@ -118,6 +118,32 @@ void PrestressChecks(const SectionRec& r, bool uscs, const std::string& name, Wa
                           Num(0.9L * breaking * (uscs ? 1 : 4.4482216152605L / 1000)) + (uscs ? " lb)." : " kN)."));
 }
 
+// The moment capacities of an elastic-plastic section against its bending stiffness and width: the strain that
+// first yields its outer fibre, Mp (b/2) / EI, lies between 1E-6 (a yield stress of 200 kPa in steel) and 1 (a
+// fibre stretched to twice its length) in every pile. Beyond, the section's interpolation between its ends loses
+// every digit (a capacity 1E30 times the other end's gives a capacity of zero beside it) and its curve overflows.
+template <class Error>
+void PlasticMomentChecks(const SectionInput& s, const SectionRec& r, bool uscs, const std::string& name, Error error)
+{
+    const UnitScale u = UnitScale::ForUnits(uscs ? 1 : 2);
+    const SectionSi si = ElasticSection(s, u, 0);
+    const struct {
+        const char* end;
+        Real capacity, ei, width;
+    } ends[] = {{"top", r.SectTopMomentCapacity, si.eiTop, si.widthTop},
+                {"bottom", r.SectBotMomentCapacity, si.eiBottom, si.widthBottom}};
+    for (const auto& e : ends) {
+        const Real strain = e.capacity * u.moment * e.width / 2 / e.ei;
+        if (!(strain >= 1e-6L && strain <= 1)) {
+            error(EngineCode::SectionValueOutOfReach,
+                  name + ": the plastic moment at the " + e.end + ", " + Num(e.capacity) + (uscs ? " in-lb" : " kN-m") +
+                      ", would first yield the section at a strain of " + Num(strain) +
+                      " at its outer fibre (Mp b / 2EI); a pile yields between strains of 1E-6 and 1.");
+            return;
+        }
+    }
+}
+
 // The levels of a given bending stiffness: moments positive and increasing (-307), the stiffness within a
 // factor of 100 (151) and falling or steady with the moment, never rising (152).
 template <class Error, class Warning>
@@ -329,6 +355,9 @@ ValidationResult ValidateInput(const EngineInput& in)
         if (s.modulus <= 0 || zeroWidth || s.areaTop <= 0 || (bottom && s.areaBottom <= 0) || s.inertiaTop <= 0 ||
             (bottom && s.inertiaBottom <= 0))
             error(EngineCode::SectionDimensionsZero, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
+        else if (s.type == SectionType::ElasticPlastic && s.record && s.record->SectTopMomentCapacity > 0 &&
+                 s.record->SectBotMomentCapacity > 0)
+            PlasticMomentChecks(s, *s.record, uscs, name, error);
     }
     if (sections >= 1 && totalLength <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
         error(EngineCode::PileLengthZero, "The total pile length is zero.");

@@ -1,6 +1,7 @@
 #include "engine/section/BendingStiffnessUpdate.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kalno::engine {
 
@@ -63,6 +64,10 @@ MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve)
 Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Real moment, BendingState& previous)
 {
     const Real phi = std::fabs(curvature), m = std::fabs(moment);
+    // A solution that is not finite has no place on the curve: the stiffness is not a number either, which ends
+    // the iteration that gave it, rather than one taken from the curve's end.
+    if (!std::isfinite(phi) || !std::isfinite(m))
+        return std::numeric_limits<Real>::quiet_NaN();
     Real ei = 0;
     Real taken = phi;
     if (!curve.StiffnessAtCurvature(phi, ei)) {

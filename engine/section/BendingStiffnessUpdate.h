@@ -30,7 +30,7 @@ MomentCurvatureCurve NonDecreasingEnvelope(const MomentCurvatureCurve& curve);
 // the way the curvature went, and at most a hundred times its last change further. When the two solutions give no
 // such line (the first iteration, equal curvatures, a rising line), or the line passes above the curve, or the
 // crossing turns back, the secant at the solution's curvature is taken; beyond the curve's end, the secant of
-// its last point.
+// its last point. A curvature or moment that is not finite gives a stiffness that is not a number.
 Real NextBendingStiffness(const MomentCurvatureCurve& curve, Real curvature, Real moment, BendingState& previous);
 
 } // namespace kalno::engine

@@ -284,7 +284,9 @@ Real MomentCurvatureCurve::PeakMoment() const
 bool MomentCurvatureCurve::StiffnessAtCurvature(Real curvature, Real& ei) const
 {
     Real k = std::fabs(curvature);
-    if (points.empty() || k > points.back().curvature)
+    // A curvature that is not a number passes every comparison below as false, and would be taken as lying
+    // before the first point.
+    if (points.empty() || !std::isfinite(k) || k > points.back().curvature)
         return false;
     if (k <= points.front().curvature) {
         ei = points.front().Stiffness();

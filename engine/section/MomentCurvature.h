@@ -40,7 +40,8 @@ struct MomentCurvatureCurve {
     bool ok() const { return status == CurveStatus::Computed; }
     // The largest moment of the curve.
     Real PeakMoment() const;
-    // Secant stiffness M/φ at curvature |φ|, linear in φ between points; false beyond the last point.
+    // Secant stiffness M/φ at curvature |φ|, linear in φ between points; false beyond the last point, and for a
+    // curvature that is not finite.
     bool StiffnessAtCurvature(Real curvature, Real& ei) const;
 };
 

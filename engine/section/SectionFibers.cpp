@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kalno::engine {
 
@@ -354,6 +355,8 @@ namespace {
 Real TableStiffness(const MomentCurvatureCurve& c, Real m)
 {
     const auto& p = c.points;
+    if (!std::isfinite(m))
+        return std::numeric_limits<Real>::quiet_NaN();
     if (m <= p.front().moment)
         return p.front().Stiffness();
     for (std::size_t i = 1; i < p.size(); ++i)
@@ -368,6 +371,13 @@ Real TableStiffness(const MomentCurvatureCurve& c, Real m)
 
 MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& table, Real thrust)
 {
+    // A thrust that is not a number passes every level as below it: no level stands for it.
+    if (!std::isfinite(thrust)) {
+        MomentCurvatureCurve none;
+        none.status = CurveStatus::NoEquilibrium;
+        none.thrust = thrust;
+        return none;
+    }
     std::size_t hi = 0;
     while (hi < table.size() && table[hi].thrust < thrust)
         ++hi;

@@ -29,7 +29,8 @@ struct SectionFibers {
 };
 
 // The curve of a given-stiffness section at a thrust: EI(|M|) of the two levels around the thrust,
-// interpolated linearly on the moment, then between the levels (the end level beyond either end).
+// interpolated linearly on the moment, then between the levels (the end level beyond either end). A thrust that is
+// not finite has no curve: one without points, of no equilibrium.
 MomentCurvatureCurve InterpolateTable(const std::vector<MomentCurvatureCurve>& table, Real thrust);
 
 // Ultimate concrete strain of the design code of the interaction diagram: 0 AASHTO, 1 ACI 318, 2 Eurocode 2.

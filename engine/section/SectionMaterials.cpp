@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kalno::engine {
 
@@ -69,6 +70,9 @@ double Material::Stress(double strain) const
         return peak * x * manderR / (manderR - 1 + std::pow(x, manderR));
     }
     case MaterialKind::UserConcrete: {
+        // A strain that is not a number fails both tests below and would be taken as lying on the curve's end.
+        if (!std::isfinite(strain))
+            return std::numeric_limits<double>::quiet_NaN();
         if (strain <= 0)
             return ConcreteTension(*this, strain);
         if (curveStrain.empty() || strain > curveStrain.back())

@@ -79,6 +79,9 @@ PyCurve PyCurve::UserPoints(const std::vector<PyPoint>* top, const std::vector<P
 
 Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y)
 {
+    // Every comparison with a deflection that is not a number is false: it would be taken as beyond the last point.
+    if (!std::isfinite(y))
+        return std::numeric_limits<Real>::quiet_NaN();
     if (curve.empty())
         return 0;
     if (y <= curve.front().y)

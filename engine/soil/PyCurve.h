@@ -16,7 +16,8 @@ namespace kalno::engine {
 // One p-y curve at one depth, in SI (y in m, p in N/m). p(y) is the magnitude of the soil resistance for a
 // deflection magnitude y relative to the soil; every curve is symmetric. A curve is a small value: the
 // analysis builds one per node before it iterates and never allocates while it iterates.
-// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point.
+// p at y of a piecewise-linear curve that starts at its first point, constant beyond the last point; not a number
+// for a deflection that is not finite.
 Real InterpolateCurve(const std::vector<PyPoint>& curve, Real y);
 
 // The shapes of p-y curve, each with its own terms: p(y) for y >= 0 in the arithmetic T, the ultimate

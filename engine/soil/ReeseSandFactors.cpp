@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace kalno::engine {
 
@@ -70,6 +72,8 @@ Real ColumnAt(Real Row::*column, Real r)
 
 ReeseSandFactors ReeseSandFactorsAt(Real depthOverWidth, bool cyclic)
 {
+    if (!std::isfinite(depthOverWidth))
+        return {std::numeric_limits<Real>::quiet_NaN(), std::numeric_limits<Real>::quiet_NaN()};
     Real r = std::clamp(depthOverWidth, Rows.front().depthOverWidth, Rows.back().depthOverWidth);
     if (cyclic)
         return {ColumnAt(&Row::aCyclic, r), ColumnAt(&Row::bCyclic, r)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace kalno::engine {
@@ -18,6 +19,8 @@ Real BatterResistanceRatio(Real batterTowardsLoad)
 {
     if (batterTowardsLoad == 0)
         return 1;
+    if (!std::isfinite(batterTowardsLoad))
+        return std::numeric_limits<Real>::quiet_NaN();
     // The ratio against the batter angle in degrees, linear between rows and held beyond ±30 degrees. No
     // digitisation of Kubo's chart (as redrawn in Reese & Van Impe 2001 and UFC 3-220-01A, Fig. D1) was found:
     // these values follow the shape of that chart, above 1 where the load pushes the pile into the soil beneath

@@ -20,7 +20,7 @@ Real ClayWedgeSlopeFactor(Real slopeTowardsLoad);
 
 // Kubo (1965): the ratio of the soil resistance of a battered pile in sand to that of a vertical pile, by
 // the batter as the loading sees it (positive when the load pushes the pile into the soil beneath it).
-// Exactly 1 for a vertical pile.
+// Exactly 1 for a vertical pile; not a number for a batter that is not finite.
 Real BatterResistanceRatio(Real batterTowardsLoad);
 
 } // namespace kalno::engine

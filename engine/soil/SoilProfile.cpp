@@ -487,7 +487,9 @@ Real SoilProfile::DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& out
     static constexpr std::array<Real, 13> aboveWater{10, 23, 45, 61, 80, 100, 120, 140, 160, 182, 215, 250, 275};
     const Real pci = 4.4482216152605L / (0.0254L * 0.0254L * 0.0254L);
     const auto& table = unitWeight < SubmergedUnitWeightLimit ? submerged : aboveWater;
-    outsideChart = frictionAngleDeg < angle.front() || frictionAngleDeg > angle.back();
+    outsideChart = !(frictionAngleDeg >= angle.front() && frictionAngleDeg <= angle.back());
+    if (!std::isfinite(frictionAngleDeg))
+        return std::numeric_limits<Real>::quiet_NaN();
     Real phi = std::clamp(frictionAngleDeg, angle.front(), angle.back());
     std::size_t i = 0;
     while (i + 2 < angle.size() && phi > angle[i + 1])

@@ -97,7 +97,8 @@ public:
     // the curve does not jump where c crosses a band edge inside the layer.
     static Real DefaultEps50(int model, Real cohesionPa);
     // k of the API chart for sand by friction angle; submerged below an effective unit weight of 12.6 kN/m3
-    // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped).
+    // (the input has no water table). Sets `outsideChart` when φ lies beyond the digitised range (clamped); not a
+    // number for a φ that is not finite.
     static Real DefaultSandK(Real frictionAngleDeg, Real unitWeight, bool& outsideChart);
     static constexpr Real SubmergedUnitWeightLimit = 12600; // N/m3 (80 pcf)
     // k of stiff clay (N/m3) by the average undrained strength, Reese, Cox & Koop (1975): static 135, 270 and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace kalno::engine {
@@ -29,6 +30,8 @@ const Profile* AnalysisData::MovementFor(std::size_t index) const
 
 Real ProfileValue(const Profile& profile, Real x, Real tolerance)
 {
+    if (!std::isfinite(x))
+        return std::numeric_limits<Real>::quiet_NaN();
     if (profile.empty() || x < profile.front().depth - tolerance || x > profile.back().depth + tolerance)
         return 0;
     if (profile.size() < 2)
@@ -65,6 +68,25 @@ std::vector<PileWidthSpan> WidthSpans(const std::vector<SectionSi>& sections, Re
 }
 
 } // namespace
+
+Real TipSpringSecant(const std::vector<TipSpringPoint>& curve, Real y)
+{
+    if (!std::isfinite(y))
+        return std::numeric_limits<Real>::quiet_NaN();
+    if (curve.size() < 2)
+        return 0;
+    y = std::fabs(y);
+    // At the start (and for tiny movement) the spring has the slope of its first segment.
+    if (y <= curve[1].displacement)
+        return curve[1].shear / curve[1].displacement;
+    for (std::size_t i = 2; i < curve.size(); ++i) {
+        if (y <= curve[i].displacement) {
+            Real t = (y - curve[i - 1].displacement) / (curve[i].displacement - curve[i - 1].displacement);
+            return (curve[i - 1].shear + (curve[i].shear - curve[i - 1].shear) * t) / y;
+        }
+    }
+    return curve.back().shear / y;
+}
 
 SectionSi ElasticSection(const SectionInput& section, const UnitScale& scale, Real top)
 {

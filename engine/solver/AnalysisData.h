@@ -95,7 +95,12 @@ void TightenConvergence(AnalysisData& data);
 SectionSi ElasticSection(const SectionInput& section, const UnitScale& scale, Real top);
 
 // Value of a profile at depth x: linear between its points, 0 outside them. A depth within `tolerance` of an end
-// lies on it and takes the end's value, whichever way round-off of the unit conversion moved it.
+// lies on it and takes the end's value, whichever way round-off of the unit conversion moved it. Not a number for
+// a depth that is not finite, which every comparison would pass as false.
 Real ProfileValue(const Profile& profile, Real x, Real tolerance = 0);
+
+// The secant shear/displacement of the tip spring at tip displacement |y|, the slope of its first segment at small
+// ones; 0 for a curve of fewer than two points, not a number for a displacement that is not finite.
+Real TipSpringSecant(const std::vector<TipSpringPoint>& curve, Real y);
 
 } // namespace kalno::engine

@@ -87,6 +87,12 @@ const char* CaseFailureText(CaseFailure failure)
 
 void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index)
 {
+    if (!std::isfinite(x)) {
+        ei = width = std::numeric_limits<Real>::quiet_NaN();
+        if (index)
+            *index = -1;
+        return;
+    }
     // A depth within round-off of a boundary lies on it, and takes the section below, whichever way the unit
     // conversion rounded it: the tolerance is the one the soil layers use.
     const Real tolerance = 1e-6L * data.length / std::max(data.increments, 1);
@@ -112,6 +118,10 @@ void PileModel::ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym
     const auto& table = data.modifiers;
     if (!data.useModifiers || table.empty())
         return;
+    if (!std::isfinite(x)) {
+        pm = ym = std::numeric_limits<Real>::quiet_NaN();
+        return;
+    }
     if (x <= table.front().depth) {
         pm = table.front().pm;
         ym = table.front().ym;
@@ -323,20 +333,7 @@ BeamColumnSolver::BeamColumnSolver(int maxIncrements)
 
 Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
 {
-    const auto& curve = data.tipSpring;
-    if (!data.useTipSpring || curve.size() < 2)
-        return 0;
-    y = std::fabs(y);
-    // At the start (and for tiny movement) the spring has the slope of its first segment.
-    if (y <= curve[1].displacement)
-        return curve[1].shear / curve[1].displacement;
-    for (std::size_t i = 2; i < curve.size(); ++i) {
-        if (y <= curve[i].displacement) {
-            Real t = (y - curve[i - 1].displacement) / (curve[i].displacement - curve[i - 1].displacement);
-            return (curve[i - 1].shear + (curve[i].shear - curve[i - 1].shear) * t) / y;
-        }
-    }
-    return curve.back().shear / y;
+    return data.useTipSpring ? TipSpringSecant(data.tipSpring, y) : 0;
 }
 
 template <class T>
@@ -786,6 +783,17 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             }
         }
         tipStiffness = TipSecant(data, s.y[count + 1]);
+        // Stiffnesses and moduli that are not finite, from deflections far beyond any pile's or from a section whose
+        // arithmetic overflowed, end the case here, before they reach the next solve.
+        const bool finiteSprings =
+            AllFinite(s.es, count) && std::isfinite(tipStiffness) && (!anyCurve || AllFinite(ei_, count));
+        if (!finiteSprings && restartable)
+            return IterationEnd::Restart;
+        if (!finiteSprings) {
+            result.failure = CaseFailure::NonFinite;
+            result.iterations = iteration;
+            return IterationEnd::Failed;
+        }
         std::swap(s.y, s.yPrevious);
         if (change < handoverChange && change > solveRoundOff) {
             course = {iteration, previousChange, changeBefore, changeEarlier, extrapolatedRho, extrapolatedAt, relaxed};
@@ -977,8 +985,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             continue;
         const Real phi = std::fabs(result.curvature[k]) * nodes[k].curvatureScale, before = bending_[k].taken;
         const Real accuracy = std::max(before > 0 ? std::fabs(phi - before) / before : Real(0), PlateauRoundOff);
-        if (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() * (1 + 2 * accuracy) ||
-            phi > curve->points.back().curvature)
+        if (!std::isfinite(phi) || !std::isfinite(result.moment[k]))
+            result.failure = CaseFailure::NonFinite;
+        else if (std::fabs(result.moment[k]) / nodes[k].momentScale > curve->PeakMoment() * (1 + 2 * accuracy) ||
+                 phi > curve->points.back().curvature)
             result.failure = CaseFailure::SectionCapacity;
     }
     // Past the buckling load of the pile in its soil the equations still have a solution, but an unstable one: it

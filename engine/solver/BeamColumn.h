@@ -93,9 +93,10 @@ public:
     const std::vector<Real>& equationStiffnesses() const { return equationStiffnesses_; }
     const AnalysisData& data() const { return *data_; }
 
-    // Stiffness and width of the pile at depth x.
+    // Stiffness and width of the pile at depth x; not numbers, and section -1, for a depth that is not finite.
     static void SectionAt(const AnalysisData& data, Real x, Real& ei, Real& width, int* index = nullptr);
-    // p- and y-multipliers at depth x: linear between the table's depths, constant beyond its ends.
+    // p- and y-multipliers at depth x: linear between the table's depths, constant beyond its ends; not numbers for
+    // a depth that is not finite.
     static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
 
 private:

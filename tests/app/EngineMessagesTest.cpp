@@ -32,7 +32,7 @@ std::vector<CatalogueCase> Catalogues()
 {
     return {
         {EngineCatalogue::InputError, 100, 199, Codes({{101, 122}, {124, 189}, {193, 197}, {199, 199}})},
-        {EngineCatalogue::RuntimeError, 200, 299, Codes({{201, 218}, {222, 236}, {239, 248}})},
+        {EngineCatalogue::RuntimeError, 200, 299, Codes({{201, 218}, {222, 236}, {239, 250}})},
         {EngineCatalogue::Warning, -4000, -300,
          Codes({{-3264, -3261}, {-3122, -3121}, {-3112, -3111}, {-3102, -3101}, {-3092, -3091}, {-3074, -3071},
                 {-3064, -3061}, {-3054, -3051}, {-3042, -3041}, {-3030, -3030}, {-3020, -3020}, {-501, -500},
@@ -51,7 +51,7 @@ TEST(EngineMessages, EachBandHasTextsForExactlyTheListedCodes)
             EXPECT_EQ(FindEngineMessage(c.catalogue, code) != nullptr, c.listed.count(code) == 1) << code;
     }
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::InputError).size(), 94u);
-    EXPECT_EQ(CatalogueEntries(EngineCatalogue::RuntimeError).size(), 43u);
+    EXPECT_EQ(CatalogueEntries(EngineCatalogue::RuntimeError).size(), 45u);
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::Warning).size(), 59u);
     for (int code = 1000; code <= 1999; ++code)
         EXPECT_EQ(FindEngineMessage(EngineCatalogue::InputError, code), nullptr) << code;
@@ -80,7 +80,7 @@ TEST(EngineMessages, TextsAreCompleteAndBreakLinesWithCarriageReturns)
             EXPECT_EQ(text.find('\n'), std::string::npos) << entry.code;
             EXPECT_EQ(text.find("(\xE2\x80\xA6)"), std::string::npos) << entry.code;
             EXPECT_EQ(text.find("\r\r\r"), std::string::npos) << entry.code;
-            if (entry.code != 210) {
+            if (entry.code != 210 && entry.code != 249) {
                 EXPECT_EQ(text.find('{'), std::string::npos) << entry.code;
             }
         }
@@ -143,6 +143,17 @@ TEST(EngineMessages, IterationLimitTextNamesTheDataInItsUnits)
     TProgramData data;
     data.i_IterationsLimit = 120;
     EXPECT_EQ(RuntimeErrorMessage(210, data).text, RuntimeError210Text(120, data.ConvergenceTolerance, 1));
+}
+
+// A disk without space is named by the folder the outputs go to, the input file's.
+TEST(EngineMessages, FullDiskTextNamesTheInputsFolder)
+{
+    TProgramData data;
+    data.FileName = "/data/piles 2026/Pier 4.kn10d";
+    const std::string text = RuntimeErrorMessage(249, data).text;
+    EXPECT_TRUE(text.starts_with("Runtime Error No. 49 \r\r")) << text;
+    EXPECT_NE(text.find("in the folder /data/piles 2026: the disk is full."), std::string::npos) << text;
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
 }
 
 TEST(EngineMessages, CodesWithoutTextGetTheBandsGeneralMessage)

@@ -546,6 +546,18 @@ void SteelPipeAsInFile(EngineInput& in)
     s.modulus = s.widthTop = s.widthBottom = s.areaTop = s.areaBottom = s.inertiaTop = s.inertiaBottom = 0;
 }
 
+// Makes section 0 elastic-plastic with the plastic moments (kN m) at its top and bottom.
+void ElasticPlasticSection(EngineInput& in, Real top, Real bottom)
+{
+    auto record = std::make_shared<SectionRec>();
+    record->SetDefaults();
+    record->i_SectionType = 12;
+    record->SectTopMomentCapacity = top;
+    record->SectBotMomentCapacity = bottom;
+    in.sections[0].type = 12;
+    in.sections[0].record = record;
+}
+
 TEST(EngineRun, InputFaultsGiveTheirCodes)
 {
     struct Fault {
@@ -725,6 +737,13 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
          },
          211},
         {"no section", [](EngineInput& in) { in.sections.clear(); }, 136},
+        // EI 2E5 kN m2 and b 0.6 m: a plastic moment M first yields the outer fibre at the strain 0.3 M / 2E5.
+        // Beyond a strain of 1, or below 1E-6, no pile yields; 1E30 at one end and 800 at the other leave no digit
+        // of the other end in the capacities between them.
+        {"plastic moment beyond any pile's", [](EngineInput& in) { ElasticPlasticSection(in, 1e30L, 800); }, 250},
+        {"plastic moment just beyond any pile's", [](EngineInput& in) { ElasticPlasticSection(in, 800, 6.7e5L); }, 250},
+        {"plastic moment below any pile's", [](EngineInput& in) { ElasticPlasticSection(in, 800, 0.66L); }, 250},
+        {"plastic moments within the range", [](EngineInput& in) { ElasticPlasticSection(in, 6.6e5L, 0.67L); }, 0},
         {"21 sections",
          [](EngineInput& in) {
              in.sections[0].length = 15.0L / 21;
