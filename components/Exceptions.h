@@ -40,6 +40,17 @@ KALNO_EXCEPTION(EAssertionFailed, std::runtime_error);
 
 #undef KALNO_EXCEPTION
 
+// A file that could not be written, with the system's error number (0 where the system gave none), so that a
+// disk without space can be told from a name that cannot be written.
+class EFileWriteError : public EInOutError {
+public:
+    EFileWriteError(const std::string& message, int error) : EInOutError(message), error_(error) {}
+    int Error() const { return error_; }
+
+private:
+    int error_;
+};
+
 // The error of an index outside its list.
 [[noreturn]] inline void ListIndexError(int index)
 {

@@ -23,9 +23,14 @@ namespace {
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
-[[noreturn]] void CannotCreate(const fs::path& fileName, const std::string& reason)
+[[noreturn]] void CannotCreate(const fs::path& fileName, const std::string& reason, int error = 0)
 {
-    throw EInOutError("Cannot create file " + Quoted(fileName) + (reason.empty() ? "" : ": " + reason));
+    throw EFileWriteError("Cannot create file " + Quoted(fileName) + (reason.empty() ? "" : ": " + reason), error);
+}
+
+[[noreturn]] void CannotCreate(const fs::path& fileName, int error)
+{
+    CannotCreate(fileName, error ? std::strerror(error) : "", error);
 }
 
 // The file a name finally stands for: symbolic links followed, a dangling last link to where it points.
@@ -132,7 +137,7 @@ public:
             if (fd < 0 && errno != EEXIST) {
                 const int failure = errno;
                 temporary_.clear();
-                CannotCreate(requested_, std::strerror(failure));
+                CannotCreate(requested_, failure);
             }
         }
         if (fd < 0) {
@@ -199,7 +204,7 @@ public:
             failure = errno;
         }
         if (!ok)
-            CannotCreate(requested_, failure ? std::strerror(failure) : "");
+            CannotCreate(requested_, failure);
     }
 
     // Takes the target's place; false when the system refuses. A large old file is held open meanwhile, so that
@@ -270,11 +275,12 @@ void ReplaceFiles(const std::vector<FileReplacement>& files)
     std::string saved;
     for (std::size_t i = pending.size(); i-- > 0;) {
         if (!pending[i].Replace()) {
-            const std::string reason = std::strerror(errno);
-            std::string message = "Cannot create file " + Quoted(pending[i].Requested()) + ": " + reason;
+            const int failure = errno;
+            std::string message =
+                "Cannot create file " + Quoted(pending[i].Requested()) + ": " + std::strerror(failure);
             if (!saved.empty())
                 message += ". The other files were saved: " + saved;
-            throw EInOutError(message);
+            throw EFileWriteError(message, failure);
         }
         saved += (saved.empty() ? "" : ", ") + Quoted(pending[i].Requested());
     }

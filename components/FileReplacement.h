@@ -44,7 +44,8 @@ struct FileReplacement {
 // written through as its LinkHandling says. Temporary files that killed saves left beside a target go first,
 // as its StaleTemporarySweep says.
 //
-// A failure raises EInOutError naming the file that could not be written; the temporary files are removed.
+// A failure raises EFileWriteError (an EInOutError) naming the file that could not be written, with the system's
+// error number; the temporary files are removed.
 // Should a replacement fail after others have taken place (the system refusing a rename), the message also
 // names the files that were saved.
 void ReplaceFiles(const std::vector<FileReplacement>& files);

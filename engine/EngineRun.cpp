@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -126,8 +127,9 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
 // the target only when complete. The outputs can be made again by another run, so they do not wait for the
 // disk; text in plain ASCII is the same in both encodings and goes as it is. A folder is searched for the
 // temporaries of killed saves at the first output of this process there, not at every run. A text in parts
-// goes part by part as it stands, unless it must be converted.
-bool WriteOutput(const std::string& path, std::span<const std::string_view> utf8)
+// goes part by part as it stands, unless it must be converted. 0 when the file is written, else the system's
+// error number (EIO where it gave none).
+int WriteOutput(const std::string& path, std::span<const std::string_view> utf8)
 {
     try {
         const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](std::string_view part) { return IsAscii(part); });
@@ -140,19 +142,39 @@ bool WriteOutput(const std::string& path, std::span<const std::string_view> utf8
         }
         ReplaceFiles({{path, converted, false, LinkHandling::ReplaceLink, StaleTemporarySweep::OncePerProcess,
                        ascii ? utf8 : std::span<const std::string_view>()}});
-        return true;
+        return 0;
+    } catch (const EFileWriteError& e) {
+        return e.Error() != 0 ? e.Error() : EIO;
     } catch (const EInOutError&) {
-        return false;
+        return EIO;
     }
 }
 
-bool WriteOutput(const std::string& path, const std::string& utf8)
+int WriteOutput(const std::string& path, const std::string& utf8)
 {
     const std::string_view text = utf8;
     return WriteOutput(path, std::span(&text, 1));
 }
 
-bool WriteOutput(const std::string& path, const OutputText& utf8) { return WriteOutput(path, utf8.Parts()); }
+int WriteOutput(const std::string& path, const OutputText& utf8) { return WriteOutput(path, utf8.Parts()); }
+
+bool ForWantOfSpace(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// The code of an output that was not written: a disk without space is one cause whichever file meets it first;
+// any other failure is the file's own.
+int WriteFailureCode(int error, int fileCode) { return ForWantOfSpace(error) ? EngineCode::DiskFull : fileCode; }
+
+// What the report and the run notes say of an output that was not written, `what` being "The report" or the like.
+std::string WriteFailureText(const std::string& what, const std::string& path, int error)
+{
+    if (error == ENOSPC)
+        return what + " cannot be written in the folder " + std::filesystem::path(path).parent_path().string() +
+               ": the disk is full.";
+    if (ForWantOfSpace(error))
+        return what + " cannot be written in the folder " + std::filesystem::path(path).parent_path().string() +
+               ": " + std::strerror(error) + ".";
+    return what + " cannot be written: " + path + ": " + std::strerror(error) + ".";
+}
 
 // The report of a run that ends with the code; a value that is not a number makes it a short report of that,
 // and the code NotANumber.
@@ -175,27 +197,35 @@ void AddReturnCode(RunNotes& notes, int code)
     notes.Add("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ").");
 }
 
-// Writes the run notes after the report, written or not; their own failures take over the code.
-int WriteNotesAfterReport(const RunFiles& files, bool reportWritten, const RunNotes& notes, int code)
+// Writes the run notes after the report, written or not (`reportError` as WriteOutput gave it): a report that was
+// not written is said in them, so that they tell why, and its code or theirs takes over the run's. A report that
+// was written goes when the run notes are not, since it tells of an outcome the run then did not have.
+int WriteNotesAfterReport(const RunFiles& files, int reportError, RunNotes& notes, int code)
 {
-    if (!reportWritten)
-        return EngineCode::ReportFileName;
-    if (!WriteOutput(files.notes, notes.str()))
-        return EngineCode::RunNotesFileName;
-    return code;
+    if (reportError != 0) {
+        code = WriteFailureCode(reportError, EngineCode::ReportFileName);
+        notes.Add(WriteFailureText("The report", files.report, reportError));
+        AddReturnCode(notes, code);
+    }
+    const int notesError = WriteOutput(files.notes, notes.str());
+    if (notesError == 0)
+        return code;
+    if (reportError != 0)
+        return code == EngineCode::DiskFull ? code : WriteFailureCode(notesError, code);
+    std::remove(files.report.c_str());
+    return WriteFailureCode(notesError, EngineCode::RunNotesFileName);
 }
 
-// Writes the report and the run notes; their own failures take over the code.
-int WriteReportAndNotes(const RunFiles& files, const OutputText& report, const RunNotes& notes, int code)
-{
-    return WriteNotesAfterReport(files, WriteOutput(files.report, report), notes, code);
-}
-
-int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code)
+// Writes the report and the run notes; their own failures take over the code. `replacing` says that the report
+// replaces one this run wrote already: should it fail, that one goes too, since it tells of a run that then failed.
+int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code, bool replacing = false)
 {
     AddReturnCode(notes, code);
     const OutputText report = ReportOf(context, code);
-    return WriteReportAndNotes(files, report, notes, code);
+    const int reportError = WriteOutput(files.report, report);
+    if (reportError != 0 && replacing)
+        std::remove(files.report.c_str());
+    return WriteNotesAfterReport(files, reportError, notes, code);
 }
 
 // Final code of a run without a runtime error: the failures of cases first, then a failed LRFD moment check,
@@ -240,9 +270,11 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
-    if (!WriteOutput(files.plot, plot.str())) {
-        context.messages.push_back("The plot file cannot be written: " + files.plot);
-        return Finish(files, context, notes, EngineCode::PlotFileName);
+    if (const int error = WriteOutput(files.plot, plot.str())) {
+        const std::string problem = WriteFailureText("The plot file", files.plot, error);
+        context.messages.push_back(problem);
+        notes.Add(problem);
+        return Finish(files, context, notes, WriteFailureCode(error, EngineCode::PlotFileName));
     }
     notes.Add("Plot file written: " + files.plot);
     int code = FinalCode(0, 0, validation.warnings.size() + context.runtimeWarnings.size(), validation, context);
@@ -457,14 +489,14 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     // cases it finds unmade on the threads the other leaves.
     OutputText plot;
     bool plotNotANumber = false;
-    bool plotWritten = false;
+    int plotError = 0;
     int reportCode = code;
     OutputText report;
-    bool reportWritten = false;
+    int reportError = 0;
     ForEachIndex(2, 2, [&](int, std::size_t task) {
         if (task == 1) {
             report = ReportOf(context, reportCode);
-            reportWritten = WriteOutput(files.report, report);
+            reportError = WriteOutput(files.report, report);
             return;
         }
         try {
@@ -473,19 +505,21 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             plotNotANumber = true;
             return;
         }
-        plotWritten = WriteOutput(files.plot, plot);
+        plotError = WriteOutput(files.plot, plot);
     });
     if (plotNotANumber) {
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
-    if (!plotWritten) {
-        context.messages.push_back("The plot file cannot be written: " + files.plot);
-        return Finish(files, context, notes, EngineCode::PlotFileName);
+    if (plotError != 0) {
+        const std::string problem = WriteFailureText("The plot file", files.plot, plotError);
+        context.messages.push_back(problem);
+        notes.Add(problem);
+        return Finish(files, context, notes, WriteFailureCode(plotError, EngineCode::PlotFileName), reportError == 0);
     }
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);
-    int final = WriteNotesAfterReport(files, reportWritten, notes, reportCode);
+    int final = WriteNotesAfterReport(files, reportError, notes, reportCode);
     // The program reads a plot file beside an input it opens: one left behind by a run that then failed would
     // show results of a run that reported an error.
     if (final > 0)

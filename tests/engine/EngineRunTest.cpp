@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -1065,8 +1066,10 @@ TEST(EngineRun, ShippedExampleOfClayOverReeseSandRuns)
     EXPECT_NE(Slurp(files.report).find("Sand (Reese)"), std::string::npos);
 }
 
-// A write of an output file that fails at any system call (a full disc) leaves that file as it was, no
-// temporary file, and a return code that names it; a failed plot file is also said in the report.
+// A write of an output file that fails at any system call leaves that file as it was and no temporary file. A
+// disk without space gives one code whichever file meets it first, and the outputs that were written say so,
+// naming the folder; any other failure gives the code of the file it struck. The run notes are written also after
+// a failed report, and say why.
 TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
 {
     TempFolder folder;
@@ -1079,40 +1082,66 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
         for (const std::string& file : {files.report, files.plot, files.notes})
             std::ofstream(file, std::ios::binary) << "old";
     };
-    writeOld();
-    int code = 0;
-    std::map<int, int> codes;
-    ForEachFailingFileCall([&] { code = kalno::engine::Run(files); },
-                           [&](int n) {
-                               SCOPED_TRACE(n);
-                               ++codes[code];
-                               const std::string& failed = code == EngineCode::PlotFileName ? files.plot
-                                                           : code == EngineCode::ReportFileName ? files.report
-                                                                                                : files.notes;
-                               EXPECT_TRUE(code == EngineCode::PlotFileName || code == EngineCode::ReportFileName ||
-                                           code == EngineCode::RunNotesFileName)
-                                   << code;
-                               EXPECT_EQ(Slurp(failed), "old");
-                               if (code == EngineCode::PlotFileName) {
-                                   EXPECT_NE(Slurp(files.report).find("The plot file cannot be written"),
-                                             std::string::npos);
-                               }
-                               if (code == EngineCode::ReportFileName) {
-                                   EXPECT_EQ(Slurp(files.notes), "old");
-                               }
-                               // A run that failed after its plot file was written takes that file away, so
-                               // that no plot is shown for it.
-                               EXPECT_EQ(fs::exists(files.plot), code == EngineCode::PlotFileName);
-                               EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
-                                         code == EngineCode::PlotFileName ? 4 : 3);
-                               writeOld();
-                           });
-    EXPECT_EQ(code, 0);
-    // Five calls per file: create, permissions, write, close, rename (the outputs are not flushed to the disk).
-    // The plot file and the report are written at the same time, so that a failing call of the first ten may be
-    // either's; the run notes come after them.
-    EXPECT_EQ(codes[EngineCode::ReportFileName] + codes[EngineCode::PlotFileName], 10);
-    EXPECT_EQ(codes[EngineCode::RunNotesFileName], 5);
+    const std::string fullDisk = "cannot be written in the folder " + folder.path().string() + ": the disk is full.";
+    for (const int error : {ENOSPC, EACCES}) {
+        SCOPED_TRACE(error);
+        writeOld();
+        int code = 0;
+        std::map<int, int> codes;
+        ForEachFailingFileCall(
+            [&] { code = kalno::engine::Run(files); },
+            [&](int n) {
+                SCOPED_TRACE(n);
+                ++codes[code];
+                const std::string report = Slurp(files.report), notes = Slurp(files.notes);
+                if (error == ENOSPC) {
+                    EXPECT_EQ(code, EngineCode::DiskFull);
+                    for (const std::string& file : {files.report, files.notes})
+                        if (const std::string text = Slurp(file); fs::exists(file) && text != "old") {
+                            EXPECT_NE(text.find(fullDisk), std::string::npos) << text;
+                            EXPECT_NE(text.find("Return code 249"), std::string::npos) << text;
+                        }
+                    EXPECT_TRUE(report == "old" || notes == "old" || Slurp(files.plot) == "old");
+                } else {
+                    const bool notesFailed = code == EngineCode::RunNotesFileName;
+                    // A report of an outcome the run did not have goes with the run notes that failed after it.
+                    EXPECT_EQ(fs::exists(files.report), !notesFailed);
+                    EXPECT_TRUE(code == EngineCode::PlotFileName || code == EngineCode::ReportFileName ||
+                                code == EngineCode::RunNotesFileName)
+                        << code;
+                    const std::string& failed = code == EngineCode::PlotFileName     ? files.plot
+                                                : code == EngineCode::ReportFileName ? files.report
+                                                                                     : files.notes;
+                    EXPECT_EQ(Slurp(failed), "old");
+                    if (code == EngineCode::PlotFileName) {
+                        EXPECT_NE(report.find("The plot file cannot be written: " + files.plot), std::string::npos);
+                    }
+                    if (code == EngineCode::ReportFileName) {
+                        EXPECT_NE(notes.find("The report cannot be written: " + files.report), std::string::npos);
+                    }
+                }
+                // A run that failed after its plot file was written takes that file away, so that no plot is shown
+                // for it; one whose plot file was not written leaves the old one, which no failed run reads.
+                const bool oldPlot = fs::exists(files.plot);
+                if (oldPlot) {
+                    EXPECT_EQ(Slurp(files.plot), "old");
+                }
+                EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                          2 + (oldPlot ? 1 : 0) + (fs::exists(files.report) ? 1 : 0));
+                writeOld();
+            },
+            error);
+        EXPECT_EQ(code, 0);
+        // Five calls per file: create, permissions, write, close, rename (the outputs are not flushed to the disk).
+        // The plot file and the report are written at the same time, so that a failing call of the first ten may
+        // be either's; the run notes come after them.
+        if (error == ENOSPC) {
+            EXPECT_EQ(codes[EngineCode::DiskFull], 15);
+        } else {
+            EXPECT_EQ(codes[EngineCode::ReportFileName] + codes[EngineCode::PlotFileName], 10);
+            EXPECT_EQ(codes[EngineCode::RunNotesFileName], 5);
+        }
+    }
 }
 
 TEST(EngineRun, SandOverSoftClayOverWeakRockPlotsEachCurve)
