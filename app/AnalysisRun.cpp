@@ -208,7 +208,7 @@ void ShowLrfdCompleted(AnalysisRunContext& c)
 {
     std::string reportText;
     try {
-        reportText = ReadTextFile(ChangeFileExt(c.document.Data().FileName, ReportFileEnding));
+        reportText = ReadMarkedTextFile(ChangeFileExt(c.document.Data().FileName, ReportFileEnding));
     } catch (const std::exception&) {
         reportText.clear();
     }

@@ -134,6 +134,16 @@ std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName
     return SplitTextLines(ReadTextFile(fileName, maxBytes));
 }
 
+std::string ReadMarkedTextFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    return MarkedTextOf(ReadWholeFile(fileName, maxBytes));
+}
+
+std::vector<std::string> ReadMarkedTextFileLines(const std::filesystem::path& fileName, std::uintmax_t maxBytes)
+{
+    return SplitTextLines(ReadMarkedTextFile(fileName, maxBytes));
+}
+
 void WriteWholeFile(const std::filesystem::path& fileName, std::string_view bytes)
 {
     ReplaceFiles({{fileName, bytes}});

@@ -33,6 +33,12 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // The same lines as views into the text, for a reader that is done with them before the text goes.
 std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 
+// The text of a file written as MarkedTextBytes gives it (TextEncoding.h): what follows the UTF-8 mark, or
+// Windows-1252 as UTF-8 without it. The engine writes its report and run notes so.
+std::string ReadMarkedTextFile(const std::filesystem::path& fileName, std::uintmax_t maxBytes = LargestFileRead);
+std::vector<std::string> ReadMarkedTextFileLines(const std::filesystem::path& fileName,
+                                                 std::uintmax_t maxBytes = LargestFileRead);
+
 // ReadTextFile split into lines.
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& fileName,
                                            std::uintmax_t maxBytes = LargestFileRead);

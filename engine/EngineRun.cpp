@@ -123,8 +123,10 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
     return text + ", " + CaseFailureText(r.failure) + (r.ok() ? "." : ": no solution.");
 }
 
-// Writes a file as the program's own text writer does: Windows-1252, by way of a temporary file that replaces
-// the target only when complete. The outputs can be made again by another run, so they do not wait for the
+// Writes a file as the program's own text writer does, by way of a temporary file that replaces the target only
+// when complete: Windows-1252 where that holds the text exactly, else the UTF-8 mark and the text's own bytes, as
+// the file list is written (MarkedTextBytes), so that a name the file list carries reaches the report as it is
+// rather than as another file's name. The outputs can be made again by another run, so they do not wait for the
 // disk; text in plain ASCII is the same in both encodings and goes as it is. A folder is searched for the
 // temporaries of killed saves at the first output of this process there, not at every run. A text in parts
 // goes part by part as it stands, unless it must be converted. 0 when the file is written, else the system's
@@ -138,7 +140,7 @@ int WriteOutput(const std::string& path, std::span<const std::string_view> utf8)
             std::string joined;
             for (const std::string_view part : utf8)
                 joined += part;
-            converted = Utf8ToWindows1252(joined);
+            converted = MarkedTextBytes(joined);
         }
         ReplaceFiles({{path, converted, false, LinkHandling::ReplaceLink, StaleTemporarySweep::OncePerProcess,
                        ascii ? utf8 : std::span<const std::string_view>()}});

@@ -66,7 +66,7 @@ bool TextViewerDialog::ShowFile(const QString& fileName, const QString& missingM
 void TextViewerDialog::LoadTextFileIntoViewer(const QString& fileName)
 {
     QStringList lines;
-    for (const std::string& line : ReadTextFileLines(fileName.toStdString()))
+    for (const std::string& line : ReadMarkedTextFileLines(fileName.toStdString()))
         lines << QString::fromStdString(line);
     memo_->setPlainText(lines.join('\n'));
 }

@@ -574,6 +574,19 @@ TEST_F(MainFormFixture, TextViewerKeepsItsTextWhenAFileIsMissing)
     EXPECT_EQ(memo->font().pointSize(), 24);
 }
 
+// The engine writes a report whose text Windows-1252 cannot hold after the UTF-8 mark, in the text's own bytes:
+// the viewer shows that text, not the mark and the bytes as Windows-1252 characters.
+TEST_F(MainFormFixture, TextViewerShowsAReportInTheEncodingItIsMarkedWith)
+{
+    auto form = Form();
+    Doc(*form).data.FileName = File("pile.kn10d", "");
+    File("pile.kn10o", "\xEF\xBB\xBFInput file: /piles/\xE6\xA1\xA9.kn10d\r\nCaf\xC3\xA9\r\n");
+    Doc(*form).internalViewer = true;
+    modal.script.push_back([](QDialog&) { return QDialog::Accepted; });
+    form->TextViewer1Click();
+    EXPECT_EQ(form->Windows().TextViewer().Text(), QString::fromUtf8("Input file: /piles/\xE6\xA1\xA9.kn10d\nCaf\xC3\xA9"));
+}
+
 TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
 {
     auto form = Form();

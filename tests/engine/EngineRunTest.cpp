@@ -3,6 +3,7 @@
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
 #include "components/TemporaryNames.h"
+#include "components/TextEncoding.h"
 #include "components/TextFile.h"
 #include "engine/input/Validation.h"
 #include "model/InputFileWriter.h"
@@ -1064,6 +1065,38 @@ TEST(EngineRun, ShippedExampleOfClayOverReeseSandRuns)
     ASSERT_EQ(ReadPlotFile(files.plot, store).Outcome, PlotReadOutcome::Read);
     EXPECT_FALSE(store.LoadSummaries.empty());
     EXPECT_NE(Slurp(files.report).find("Sand (Reese)"), std::string::npos);
+}
+
+// The report and the run notes name the input as the file list does: in Windows-1252 where it holds the name
+// exactly, else after the UTF-8 mark with the name's own bytes, also bytes that are no UTF-8. Never as '?', the
+// name of another problem in the same folder.
+TEST(EngineRun, TheReportAndRunNotesNameTheirInputAsTheFileListDoes)
+{
+    struct Name {
+        std::string stem;
+        bool windows1252;
+    };
+    for (const Name& name : {Name{"Caf\xC3\xA9 pile", true}, Name{"\xE6\xA1\xA9", false}, Name{"\xFF\xFE\x80", false}}) {
+        SCOPED_TRACE(name.stem);
+        TempFolder folder;
+        const RunFiles files = folder.Files(name.stem);
+        for (const std::string& input : {files.input, (folder.path() / "?.kn10d").string()})
+            std::ofstream(input, std::ios::binary) << ExampleInputFile();
+        const std::string names = (folder.path() / "NAMES.DAT").string();
+        std::ofstream(names, std::ios::binary)
+            << MarkedTextBytes(files.input + "\r\n" + files.report + "\r\n" + files.plot + "\r\n" + files.notes +
+                               "\r\n" + files.userName + "\r\n" + files.company + "\r\n");
+        RunFiles listed;
+        ASSERT_EQ(ReadNamesFile(names, listed), 0);
+        ASSERT_EQ(kalno::engine::Run(listed), 0);
+        for (const auto& [output, line] : {std::pair{files.report, "Input file: "}, std::pair{files.notes, "Input read: "}}) {
+            const std::string bytes = Slurp(output);
+            EXPECT_EQ(bytes.starts_with(Utf8Mark), !name.windows1252);
+            const std::string text = MarkedTextOf(bytes);
+            EXPECT_NE(text.find(line + files.input + "\r\n"), std::string::npos) << text.substr(0, 300);
+            EXPECT_EQ(text.find("?.kn10d"), std::string::npos);
+        }
+    }
 }
 
 // A write of an output file that fails at any system call leaves that file as it was and no temporary file. A
