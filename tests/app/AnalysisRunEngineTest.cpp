@@ -105,16 +105,21 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
 }
 
 // Results keep the units they were computed in when the problem goes over to the other system: the summary
-// and stiffness charts of an SI run still name metres and kilonewtons, and a run of the same problem in USCS
-// gives the same curves in inches and pounds under the USCS names.
+// and stiffness charts of a USCS run still name inches and pounds, and a run of the same problem in SI gives
+// the same curves in metres and kilonewtons under the SI names.
 TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
 {
     TempFolder temp;
     TestServices services;
     ModelDocumentFactory documents;
     const fs::path input = temp.Path() / "pile.kn10d";
-    fs::copy_file(fs::path(KALNO_FIXTURES) / "unit-pairs" / "kmatrix-fixed-head-SI.kn10d", input);
+    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
     auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    document->Data().b_ComputeFoundationStiffness = true;
+    document->Data().i_Num_K_points = 5;
+    document->Data().i_Kmatrix_Computation_Method = 2; // up to the given deflection and rotation
+    document->Data().Kmatrix_Max_Deflection = 0.5L;
+    document->Data().Kmatrix_Max_Rotation = 0.005L;
     const auto charts = [](const ResultStore& store) {
         const ChartDescription deflection =
             BuildSummaryChart(SummaryChart::Deflection, RunChartSources(store, {2, false}), false);
@@ -123,37 +128,43 @@ TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
         return std::pair{deflection, stiffness ? (*stiffness)[0] : ChartDescription{}};
     };
 
+    ProgramRun us(*document, services);
+    ASSERT_TRUE(us.results.read);
+    const auto [usDeflection, usK22] = charts(us.results.session.Store());
+    ASSERT_FALSE(usDeflection.Series.empty());
+    ASSERT_FALSE(usK22.Series.empty());
+    ASSERT_FALSE(usK22.Series[0].Points.empty());
+
+    document->SetUnits(SIUnits);
+    const auto [shownDeflection, shownK22] = charts(us.results.session.Store());
+    EXPECT_EQ(shownDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, inches");
+    EXPECT_EQ(shownK22.Axis(ChartAxisId::Left).Caption, "K22, lb/inch");
+    EXPECT_EQ(shownK22.Axis(ChartAxisId::Bottom).Caption, "Pile-head Deflection, inches");
+    EXPECT_EQ(shownDeflection.Series[0].Points, usDeflection.Series[0].Points);
+    EXPECT_EQ(shownK22.Series[0].Points, usK22.Series[0].Points);
+
     ProgramRun si(*document, services);
     ASSERT_TRUE(si.results.read);
     const auto [siDeflection, siK22] = charts(si.results.session.Store());
-    ASSERT_FALSE(siDeflection.Series.empty());
-    ASSERT_FALSE(siK22.Series.empty());
-
-    document->SetUnits(USCSUnits);
-    const auto [shownDeflection, shownK22] = charts(si.results.session.Store());
-    EXPECT_EQ(shownDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, m");
-    EXPECT_EQ(shownK22.Axis(ChartAxisId::Left).Caption, "K22, kN/m");
-    EXPECT_EQ(shownK22.Axis(ChartAxisId::Bottom).Caption, "Pile-head Deflection, m");
-    EXPECT_EQ(shownDeflection.Series[0].Points, siDeflection.Series[0].Points);
-    EXPECT_EQ(shownK22.Series[0].Points, siK22.Series[0].Points);
-
-    ProgramRun uscs(*document, services);
-    ASSERT_TRUE(uscs.results.read);
-    const auto [usDeflection, usK22] = charts(uscs.results.session.Store());
-    EXPECT_EQ(usDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, inches");
-    EXPECT_EQ(usK22.Axis(ChartAxisId::Left).Caption, "K22, lb/inch");
-    const double inchesPerMetre = 1 / 0.0254, poundsPerKilonewton = 1 / 0.004448222;
-    const auto expectNear = [](double us, double si, double factor) {
-        EXPECT_NEAR(us, si * factor, 1e-6 * std::max(1.0, std::fabs(si * factor)));
+    EXPECT_EQ(siDeflection.Axis(ChartAxisId::Top).Caption, "Deflection, m");
+    EXPECT_EQ(siK22.Axis(ChartAxisId::Left).Caption, "K22, kN/m");
+    // The same curves within the digits the plot file keeps, measured against each curve's largest value.
+    const auto expectConverted = [](const std::vector<ChartPoint>& si, const std::vector<ChartPoint>& us, double xFactor,
+                                    double yFactor) {
+        ASSERT_EQ(si.size(), us.size());
+        double xScale = 0, yScale = 0;
+        for (const ChartPoint& p : us) {
+            xScale = std::max(xScale, std::fabs(p.x * xFactor));
+            yScale = std::max(yScale, std::fabs(p.y * yFactor));
+        }
+        for (std::size_t i = 0; i < si.size(); ++i) {
+            EXPECT_NEAR(si[i].x, us[i].x * xFactor, 1e-6 * xScale) << i;
+            EXPECT_NEAR(si[i].y, us[i].y * yFactor, 1e-6 * yScale) << i;
+        }
     };
-    ASSERT_EQ(usDeflection.Series[0].Points.size(), siDeflection.Series[0].Points.size());
-    for (std::size_t i = 0; i < usDeflection.Series[0].Points.size(); ++i)
-        expectNear(usDeflection.Series[0].Points[i].x, siDeflection.Series[0].Points[i].x, inchesPerMetre);
-    ASSERT_EQ(usK22.Series[0].Points.size(), siK22.Series[0].Points.size());
-    for (std::size_t i = 0; i < usK22.Series[0].Points.size(); ++i) {
-        expectNear(usK22.Series[0].Points[i].x, siK22.Series[0].Points[i].x, inchesPerMetre);
-        expectNear(usK22.Series[0].Points[i].y, siK22.Series[0].Points[i].y, poundsPerKilonewton / inchesPerMetre);
-    }
+    const double metresPerInch = 0.0254, kilonewtonsPerPound = 0.004448222, metresPerFoot = 0.3048;
+    expectConverted(siDeflection.Series[0].Points, usDeflection.Series[0].Points, metresPerInch, metresPerFoot);
+    expectConverted(siK22.Series[0].Points, usK22.Series[0].Points, metresPerInch, kilonewtonsPerPound / metresPerInch);
 }
 
 // The engine runs the file it is given whatever its name holds: a character Windows-1252 has not, or bytes
