@@ -6,7 +6,7 @@
 BatterDialogFill BatterDialogFillFor(const TProgramData& data, Real topOfFirstLayer)
 {
     BatterDialogFill fill;
-    fill.elevationText = "Pile-head elevation = " + FormatFixed(topOfFirstLayer, 3, DecimalSeparator()) +
+    fill.elevationText = "Pile-head elevation = " + FormatFixedKeepingValue(topOfFirstLayer, 3, DecimalSeparator()) +
                          (data.Units() == USCSUnits ? " ft" : " m");
     fill.groundSlope = data.GroundSlope;
     fill.groundSlopeItem = data.GroundSlope != 0 ? 1 : 0;

@@ -52,3 +52,8 @@ std::string TwoDecimals(double value)
 {
     return FormatFixed(value, 2, DecimalSeparator());
 }
+
+std::string GivenTwoDecimals(double value)
+{
+    return FormatFixedKeepingValue(value, 2, DecimalSeparator());
+}

@@ -23,3 +23,5 @@ std::string ByUnits(int units, const std::string& us, const std::string& si, con
 
 // A value as the series titles write it: fixed-point with two decimals and the user's separator.
 std::string TwoDecimals(double value);
+// A value of the input with two decimals, or with its own digits where two decimals would round it.
+std::string GivenTwoDecimals(double value);

@@ -71,7 +71,7 @@ ChartDescription SectionCurves(const ChartSources& sources, int section, CurveKi
         const auto& levels = store.Mc[static_cast<std::size_t>(q)].Levels;
         for (std::size_t t = 0; t < levels.size(); ++t) {
             const auto& level = levels[t];
-            std::string title = "Thrust = " + TwoDecimals(static_cast<double>(level.Thrust)) + " " + labels.Force;
+            std::string title = "Thrust = " + GivenTwoDecimals(static_cast<double>(level.Thrust)) + " " + labels.Force;
             if (section == 0)
                 title = "Section " + std::to_string(q + 1) + ", " + title;
             const int index = static_cast<int>(description.Series.size());
@@ -168,7 +168,7 @@ ChartDescription PlotInputEIVsMoment(const ChartSources& sources, int section)
     for (int q = first; q <= last; ++q)
         for (const auto& set : sections[static_cast<std::size_t>(q)]) {
             std::string title =
-                "Thrust = " + TwoDecimals(static_cast<double>(set.Thrust) / divisor) + " " + labels.Force;
+                "Thrust = " + GivenTwoDecimals(static_cast<double>(set.Thrust) / divisor) + " " + labels.Force;
             if (section == 0)
                 title = "Section " + std::to_string(q + 1) + ", " + title;
             const int index = static_cast<int>(description.Series.size());

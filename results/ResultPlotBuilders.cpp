@@ -18,7 +18,7 @@ void LimitLines(TGraphPlot& plot, int lineCount)
 
 std::string ThrustName(Real thrust, int dataUnits)
 {
-    std::string name = "Thrust = " + FormatFixed(thrust, 0, DecimalSeparator());
+    std::string name = "Thrust = " + FormatFixedKeepingValue(thrust, 0, DecimalSeparator());
     if (dataUnits == 1)
         name += " kips";
     else if (dataUnits == 2)

@@ -40,16 +40,26 @@ public:
     void Heading(const std::string& text) { out_ << "\n" << text << "\n" << std::string(text.size(), '-') << "\n"; }
     void Line(const std::string& name, Real value, const char* word, int decimals = 4)
     {
-        std::string label = name + " ";
-        if (label.size() < 44)
-            label.resize(44, '.');
-        out_ << label << " " << FormatFixed(value, decimals) << word << "\n";
+        Put(name, FormatFixed(value, decimals), word);
+    }
+    // A factor the user gave, with the digits it is used with where `decimals` would round it.
+    void FactorLine(const std::string& name, Real value, int decimals)
+    {
+        Put(name, FormatFixedKeepingValue(value, decimals), "");
     }
     void Text(const std::string& text) { out_ << text << "\n"; }
     const Words& W() const { return w_; }
     std::string Str() const { return out_.str(); }
 
 private:
+    void Put(const std::string& name, const std::string& value, const char* word)
+    {
+        std::string label = name + " ";
+        if (label.size() < 44)
+            label.resize(44, '.');
+        out_ << label << " " << value << word << "\n";
+    }
+
     Words w_;
     std::ostringstream out_;
 };
@@ -141,7 +151,7 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
             r.Text("Prestressing Element: " + StrandName(StrandTableIndex(s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily)));
         r.Line("Number of Strands/PS Bars", s.i_SectNumStrands, "", 0);
         r.Line("Prestress Force Before Losses", s.SectPrestressForce, units == 1 ? " lbs" : units == 2 ? " kN" : "", 0);
-        r.Line("Fraction of Loss of Prestress", s.SectPrestressLoss, "", 3);
+        r.FactorLine("Fraction of Loss of Prestress", s.SectPrestressLoss, 3);
     }
 
     r.Heading("Computed Properties");

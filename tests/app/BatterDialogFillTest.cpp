@@ -22,6 +22,8 @@ TEST(BatterDialogFill, ElevationTextAndRadioItems)
     fill = BatterDialogFillFor(data, -0.61L);
     EXPECT_EQ(fill.elevationText, "Pile-head elevation = -0.610 m");
     EXPECT_EQ(fill.groundSlopeItem, 1);
+    // An elevation that three decimals would round shows the digits it has.
+    EXPECT_EQ(BatterDialogFillFor(data, 100.1255L).elevationText, "Pile-head elevation = 100.1255 m");
 }
 
 } // namespace

@@ -364,10 +364,11 @@ TEST(ResultChartBuilders, InputEIComesFromTheChosenSectionsOwnData)
     SetDecimalSeparator('.');
     ResultInputs inputs = Units(1);
     inputs.SectionNonlinearEI = {{{1000, {{1000, 2e9L}}}},
-                                 {{5000, {{3000, 4e9L}, {6000, 3e9L}}}, {9000, {{3000, 5e9L}}}}};
+                                 {{5000, {{3000, 4e9L}, {6000, 3e9L}}}, {9125, {{3000, 5e9L}}}}};
     const ChartDescription description = Build(9, ResultStore{}, inputs, 2);
     EXPECT_EQ(description.Title, "Input EI vs. Moment - Section 2");
-    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Thrust = 5.00 kips", "Thrust = 9.00 kips"}));
+    // A thrust that two decimals would round is titled with its own digits.
+    EXPECT_EQ(Titles(description), (std::vector<std::string>{"Thrust = 5.00 kips", "Thrust = 9.125 kips"}));
     EXPECT_EQ(description.Series[0].Points, (std::vector<ChartPoint>{{3, 4e6}, {6, 3e6}}));
     EXPECT_EQ(Build(9, ResultStore{}, inputs, 1).Series[0].Points[0], (ChartPoint{1, 2e6}));
     EXPECT_EQ(Build(9, ResultStore{}, inputs, 0).Series.size(), 3u);

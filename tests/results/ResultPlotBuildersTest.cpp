@@ -81,8 +81,13 @@ TEST(ResultPlotBuilders, LimitActiveAboveTwentyLines)
         EXPECT_EQ(plots.pltMomEI.LimitActive, c.eiLimit);
     }
     ResultPlots plots;
-    FillSectionMomentCurvaturePlot(SectionStore(1, 2), 0, plots.pltMomCurv, 3);
+    ResultStore store = SectionStore(1, 2);
+    FillSectionMomentCurvaturePlot(store, 0, plots.pltMomCurv, 3);
     EXPECT_EQ(plots.pltMomCurv.Lines(1).LineName(), "Thrust = 10");
+    // A thrust the whole number would round is named by the thrust the curve is computed at.
+    store.Mc[0].Levels[1].Thrust = 12.5L;
+    FillSectionMomentCurvaturePlot(store, 0, plots.pltMomCurv, 1);
+    EXPECT_EQ(plots.pltMomCurv.Lines(1).LineName(), "Thrust = 12.5 kips");
     EXPECT_EQ(plots.pltMomCurv.Data(1, 1).x, 6);
     EXPECT_EQ(plots.pltMomCurv.Data(1, 1).y, 4);
 }

@@ -55,6 +55,9 @@ TEST(SectionPropertyReportTest, PrestressedPileShowsItsPrestress)
     EXPECT_TRUE(Has(report, "Prestressing Element: ")) << report;
     EXPECT_TRUE(Has(report, "Fraction of Loss of Prestress ")) << report;
     EXPECT_TRUE(Has(report, " 0.100\n")) << report;
+    // A loss that three decimals would round shows the fraction the prestress is computed with.
+    s.SectPrestressLoss = 0.1225L;
+    EXPECT_TRUE(Has(SectionPropertyReport(s, 1, 1, {}), " 0.1225\n"));
     EXPECT_TRUE(Has(report, " 256.0000 sq. in\n")) << report;
     EXPECT_FALSE(Has(report, "Strand Positions"));
 }
