@@ -42,13 +42,22 @@ StiffnessResult ComputeHeadStiffness(const AnalysisData& data, const StiffnessIn
                CaseFailureText(failed.failure) + ".";
     };
     const std::vector<Real> fractions = StiffnessFractions(input.distribution, input.points);
+    // The two runs of a point, each to the accuracy relative to the larger's deflections that the tolerance gives
+    // those: the matrix combines them, and near a buckling load its inversion multiplies their relative errors, so
+    // that a run whose deflections are a few times the tolerance would leave few digits in every entry.
+    auto solvePair = [&](int condition, Real first1, Real first2, Real second1, Real second2) {
+        CaseResult first = solver.Solve(condition, first1, first2, axial);
+        CaseResult second = solver.Solve(condition, second1, second2, axial, LargestDeflection(first));
+        if (LargestDeflection(second) > LargestDeflection(first))
+            first = solver.Solve(condition, first1, first2, axial, LargestDeflection(second));
+        return std::pair{std::move(first), std::move(second)};
+    };
 
     if (input.method == 0) {
         const Real v1 = data.loads.front().value1, m1 = data.loads.front().value2;
         for (std::size_t j = 0; j < fractions.size(); ++j) {
             const Real v = fractions[j] * v1, m = fractions[j] * m1;
-            CaseResult rv = solver.Solve(HeadCondition::ShearMoment, v, 0, axial);
-            CaseResult rm = solver.Solve(HeadCondition::ShearMoment, 0, m, axial);
+            const auto [rv, rm] = solvePair(HeadCondition::ShearMoment, v, 0, 0, m);
             if (!rv.ok() || !rm.ok())
                 return fail(j, failedRun(rv, rm, "the pile-head shear", "the pile-head moment"));
             // Flexibility [y; θ] = F [V; M], column by column from the two runs, then K = F⁻¹.
@@ -75,8 +84,7 @@ StiffnessResult ComputeHeadStiffness(const AnalysisData& data, const StiffnessIn
                                          : "the largest pile-head deflection and rotation must both differ from zero.");
     for (std::size_t j = 0; j < fractions.size(); ++j) {
         const Real y = fractions[j] * yMax, theta = fractions[j] * thetaMax;
-        CaseResult ry = solver.Solve(HeadCondition::DeflectionSlope, y, 0, axial);
-        CaseResult rt = solver.Solve(HeadCondition::DeflectionSlope, 0, -theta, axial);
+        const auto [ry, rt] = solvePair(HeadCondition::DeflectionSlope, y, 0, 0, -theta);
         if (!ry.ok() || !rt.ok())
             return fail(j, failedRun(ry, rt, "the pile-head deflection", "the pile-head rotation"));
         out.rows.push_back({ry.headShear, rt.headMoment, ry.headShear / y, rt.headShear / theta, ry.headMoment / y,

@@ -28,6 +28,7 @@ struct LoadCaseSi {
     Real value2 = 0; // N m, rad or N m/rad
     Real axial = 0;  // N, compression positive
     bool topDeflectionVsLength = false;
+    Real tolerance = 0; // m, on the change of deflection; 0 takes the analysis's
 };
 
 struct ProfilePoint {

@@ -23,9 +23,16 @@ constexpr Real TinyDeflectionRatio = 1e-14L;
 constexpr Real StartDeflectionRatio = 0.01L;
 constexpr int RelaxAfter = 20;
 // Ratios of successive changes between which a steady iteration is extrapolated to where it settles, and how
-// far two successive ratios may differ, relative to the last, to count as steady.
-constexpr Real SlowestExtrapolated = 0.85L;
+// far two successive ratios may differ, relative to the last, to count as steady. A relaxed iteration near a soil's
+// capacity or a buckling load can creep at ρ of 0.95 to 0.998, and would take hundreds of iterations, where a few
+// extrapolations end it; one that settles faster is left to the relaxation, since the extrapolation multiplies
+// whatever of its last change does not settle at ρ by 1/(1 − ρ). Above SlowestUnrelaxed the spread shrinks with
+// (1 − ρ)², so that the error of the extrapolated remainder ρ/(1 − ρ), which an error of ρ moves by that over
+// ρ (1 − ρ), shrinks as ρ nears 1 instead of growing.
 constexpr Real FastestExtrapolated = 0.4L;
+constexpr Real SlowestUnrelaxed = 0.85L;
+constexpr Real CreepingRatio = 0.95L;
+constexpr Real SlowestExtrapolated = 0.998L;
 constexpr Real SteadyRatioSpread = 0.1L;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
 // largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
@@ -51,6 +58,9 @@ constexpr Real LargestPivotingDoubleError = 1e-11L;
 // A change below this many times the round-off of the first refined solve is the round-off of the solve: the
 // iteration has settled, as the second solve on a linear soil has, and ends in double.
 constexpr Real SolveRoundOffMargin = 10;
+// The largest error of double's solve, relative to the deflections, that still grows as its unit round-off does
+// and so tells the extended real's: beyond it (a system near buckling) double has lost too many digits to tell.
+constexpr Real LinearDoubleError = 1e-8L;
 // The relative round-off of a moment on the level part of a curve when the iteration has stopped changing it.
 constexpr Real PlateauRoundOff = 1e-12L;
 // The rows of a stretch of one stiffness whose residuals the refinement works out at once, their terms kept in
@@ -72,6 +82,8 @@ const char* CaseFailureText(CaseFailure failure)
     switch (failure) {
     case CaseFailure::None: return "solved";
     case CaseFailure::NotConverged: return "no convergence within the iteration limit";
+    case CaseFailure::StillConverging:
+        return "the iteration limit was reached while the iteration was still converging: raise the iteration limit";
     case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
     case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
     case CaseFailure::NonFinite: return "a computed value is not a number";
@@ -568,6 +580,26 @@ void BeamColumnSolver::Refine(const PileModel& pile)
         fast_.y[i] += r[i];
 }
 
+Real BeamColumnSolver::ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
+                                        Real keepDiagonal)
+{
+    const std::size_t count = static_cast<std::size_t>(pile.increments()) + 1;
+    for (std::size_t k = 0; k < count; ++k)
+        fast_.es[k] = static_cast<double>(extended_.es[k]);
+    if (!fast_.system.Solve(PivotLimit, keepDiagonal, Assemble(fast_, pile, load, tipStiffness, true)))
+        return 0;
+    const std::vector<double>& coarse = fast_.system.Solution();
+    const std::vector<Real>& precise = extended_.system.Solution();
+    Real error = 0, largest = 0;
+    for (std::size_t k = 0; k < count + 4; ++k) {
+        error = std::max(error, std::fabs(static_cast<Real>(coarse[k]) - precise[k]));
+        largest = std::max(largest, std::fabs(precise[k]));
+    }
+    if (!std::isfinite(error) || error > LinearDoubleError * largest)
+        return 0;
+    return error * (std::numeric_limits<Real>::epsilon() / static_cast<Real>(std::numeric_limits<double>::epsilon()));
+}
+
 template <class T>
 BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, const PileModel& pile,
                                                          const LoadCaseSi& load, bool anyCurve, Attempt attempt,
@@ -586,7 +618,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     const std::vector<FoldedSecant>& secants = pile.secants();
     const std::size_t count = nodes.size();
     const Real h = pile.step();
-    const T tolerance = static_cast<T>(data.tolerance);
+    const T tolerance = static_cast<T>(load.tolerance > 0 ? load.tolerance : data.tolerance);
     // A change of the deflections this small, relative to the largest, is round-off of the solve: as many units
     // of the arithmetic's round-off as RoundOffChange is of the extended real's.
     constexpr T roundOffChange = static_cast<T>(
@@ -607,6 +639,16 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     T extrapolatedRho = static_cast<T>(course.extrapolatedRho);
     int extrapolatedAt = course.extrapolatedAt;
     bool relaxed = course.relaxed;
+    Real largestHead = course.largestHeadDeflection;
+    const int firstIteration = course.iteration + 1;
+    // Why a case that ends without converging fails: on the course of its iterates, not on the last, which is
+    // where round-off has led an iteration that swings: on the deflection limit where any iterate passed it, else
+    // on whether its changes still fell steadily.
+    auto failureOf = [&](bool converging) {
+        if (largestHead > data.deflectionLimit)
+            return CaseFailure::ExcessiveDeflection;
+        return converging ? CaseFailure::StillConverging : CaseFailure::NotConverged;
+    };
     // In double, the change below which the iteration goes on in the extended real, and the change that is the
     // double solve's own round-off; worked out at the first step.
     Real handoverChange = 0, solveRoundOff = 0;
@@ -626,9 +668,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             if (iteration == 1)
                 result.failure = CaseFailure::Singular;
             else
-                result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit
-                                     ? CaseFailure::ExcessiveDeflection
-                                     : CaseFailure::SoilFailure;
+                result.failure = largestHead > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                    : CaseFailure::SoilFailure;
             return IterationEnd::Failed;
         }
         const auto& solution = s.system.Solution();
@@ -669,8 +710,11 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             } else {
                 Refine(pile);
             }
+        } else if (iteration == firstIteration) {
+            solveRoundOff = SolveRoundOffMargin * ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
         }
         result.lastHeadDeflection = s.y[2];
+        largestHead = std::max(largestHead, static_cast<Real>(std::fabs(s.y[2])));
         // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
         // half as many before it: the larger of the two is the largest of all.
         T changeEven = 0, changeOdd = 0;
@@ -687,14 +731,26 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
         // where it settles. The case is converged when two successive changes are below the tolerance and so is
         // that remainder, with ρ the larger of the last two ratios of changes (one ratio can fall low where two
-        // parts of the deflections settle at different rates); or when the change is round-off of the deflections.
+        // parts of the deflections settle at different rates); or when the change is round-off of the deflections
+        // or of the solve, whatever the ratios, which round-off makes meaningless.
         // Since an extrapolation, whose change is no step of the iteration, ρ is no less than the one it went by.
+        // Where the last three ratios rise, the faster part is still dying out and the slower one taking over: the
+        // ratio goes on rising toward the slower part's, and ρ is that limit, extrapolated from the three (Aitken's
+        // Δ² on the ratios); one that rises ever faster has not shown its limit yet.
         if (iteration > 1 && change < tolerance && previousChange < tolerance) {
             T largest = 0;
             for (std::size_t k = 2; k < count + 2; ++k)
                 largest = std::max(largest, std::fabs(s.y[k]));
+            const T ratio = change / previousChange;
             const T rhoBefore = iteration > extrapolatedAt + 2 ? previousChange / changeBefore : T(0);
-            const T rho = std::max({change / previousChange, rhoBefore, extrapolatedRho});
+            T rho = std::max({ratio, rhoBefore, extrapolatedRho});
+            if (iteration > extrapolatedAt + 3 && iteration > 3) {
+                const T rhoEarlier = changeBefore / changeEarlier;
+                if (rhoEarlier < rhoBefore && rhoBefore < ratio) {
+                    const T q = (ratio - rhoBefore) / (rhoBefore - rhoEarlier);
+                    rho = q < 1 ? std::max(rho, ratio + (ratio - rhoBefore) * q / (1 - q)) : T(1);
+                }
+            }
             if (change <= roundOffChange * largest || change <= solveRoundOff ||
                 (rho < 1 && change * rho < tolerance * (1 - rho))) {
                 result.iterations = iteration;
@@ -712,16 +768,22 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         }
         relaxed = relaxed || iteration > RelaxAfter || grows;
         // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
-        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8: the next moduli are taken at the
-        // deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not where the
-        // stiffness follows a moment-curvature curve, nor once relaxed; the ratios are those of three changes since
-        // the last extrapolation.
+        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8 and hundreds near 1: the next moduli are
+        // taken at the deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not
+        // where the stiffness follows a moment-curvature curve, until the iteration is relaxed and creeps: three
+        // ratios that agree that closely tell a steady course from one whose nodes change branch on their curves.
+        // A relaxed iteration goes on from its relaxed deflections. The ratios are those of three changes since the
+        // last extrapolation.
         T extrapolation = 0;
-        if (!relaxed && !anyCurve && change > tolerance && iteration >= extrapolatedAt + 5) {
+        if (iteration >= extrapolatedAt + 5) {
             const T rho = change / previousChange;
-            bool steady = rho > T(FastestExtrapolated) && rho < T(SlowestExtrapolated);
+            const T slowness = std::min(T(1), (1 - rho) / T(1 - SlowestUnrelaxed));
+            const T spread = T(SteadyRatioSpread) * rho * slowness * slowness;
+            bool steady = relaxed ? rho > T(CreepingRatio) && rho < T(SlowestExtrapolated)
+                                  : !anyCurve && change > tolerance && rho > T(FastestExtrapolated) &&
+                                        rho < T(SlowestUnrelaxed);
             for (T r : {previousChange / changeBefore, changeBefore / changeEarlier})
-                steady = steady && std::fabs(r - rho) < T(SteadyRatioSpread) * rho;
+                steady = steady && std::fabs(r - rho) < spread;
             if (steady) {
                 extrapolation = rho / (1 - rho);
                 extrapolatedRho = rho;
@@ -739,8 +801,12 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         }
         for (std::size_t i = 0; i < count; ++i) {
             T current = s.y[i + 2] - s.ys[i];
-            s.yEvaluated[i] = relaxed ? T(0.5L) * (current + s.yEvaluated[i])
-                                      : current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
+            if (relaxed) {
+                const T halfway = T(0.5L) * (current + s.yEvaluated[i]);
+                s.yEvaluated[i] = halfway + extrapolation * (halfway - s.yEvaluated[i]);
+            } else {
+                s.yEvaluated[i] = current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
+            }
         }
         // The moduli are worked out in double, several times faster than in the extended real and far more precise
         // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
@@ -796,15 +862,19 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         }
         std::swap(s.y, s.yPrevious);
         if (change < handoverChange && change > solveRoundOff) {
-            course = {iteration, previousChange, changeBefore, changeEarlier, extrapolatedRho, extrapolatedAt, relaxed};
+            course = {iteration,      previousChange, changeBefore, changeEarlier, extrapolatedRho,
+                      extrapolatedAt, relaxed,        largestHead};
             return IterationEnd::Handover;
         }
     }
     if (restartable)
         return IterationEnd::Diverted;
     result.iterations = iteration;
-    result.failure = std::fabs(result.lastHeadDeflection) > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
-                                                                                 : CaseFailure::NotConverged;
+    // Still converging: the last three changes fell steadily, none of them the jump of an extrapolation.
+    const Real lastRatio = previousChange / changeBefore, ratioBefore = changeBefore / changeEarlier;
+    const bool converging = iteration == data.iterationLimit && iteration > extrapolatedAt + 3 && lastRatio < 1 &&
+                            std::fabs(lastRatio - ratioBefore) < SteadyRatioSpread * lastRatio;
+    result.failure = failureOf(converging);
     return IterationEnd::Failed;
 }
 

@@ -116,10 +116,13 @@ private:
 // restrains the pile. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
 // still below the limit. SectionCapacity: a node of a nonlinear section bends beyond the last point of its curve.
 // BeyondBuckling: the axial load exceeds the buckling load of the pile in its soil, so that the equilibrium found
-// is unstable (it moves against the load, or away from it without bound).
+// is unstable (it moves against the load, or away from it without bound). NotConverged: the iteration reached its
+// limit without settling; StillConverging: it reached the limit while its changes still fell steadily, so that a
+// larger limit would end it.
 enum class CaseFailure {
     None,
     NotConverged,
+    StillConverging,
     ExcessiveDeflection,
     Singular,
     NonFinite,
@@ -210,6 +213,7 @@ private:
         Real extrapolatedRho = 0;
         int extrapolatedAt = 0;
         bool relaxed = false;
+        Real largestHeadDeflection = 0;
     };
     // The attempts at a case, in their order. Fast: an elastic pile, in double with a refined solve while the
     // changes stay far above its round-off, then in the extended real, both keeping diagonal pivots.
@@ -235,6 +239,10 @@ private:
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
                          Attempt attempt, IterationCourse& course, Real& tipStiffness, CaseResult& result);
     Real TipSecant(const AnalysisData& data, Real y) const;
+    // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
+    // in double, with the same pivots, errs by about its condition times double's unit round-off, and the extended
+    // real by as much less as its unit round-off is smaller. 0 where double cannot solve it.
+    Real ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, Real keepDiagonal);
     // One step of iterative refinement of the double solution in fast_.y of the system last assembled into fast_:
     // its residual in the extended real, from the node rows kept in extended_ and the boundary rows, and the
     // correction solved with the double factors. The fourth differences amplify round-off of the system by up to

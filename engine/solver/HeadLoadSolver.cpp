@@ -1,5 +1,8 @@
 #include "engine/solver/HeadLoadSolver.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kalno::engine {
 
 HeadLoadSolver::HeadLoadSolver(const AnalysisData& data, const std::vector<Real>& thrusts, const Profile* distributed,
@@ -28,7 +31,7 @@ int HeadLoadSolver::CurveError(Real thrust, std::string* problem) const
     return 0;
 }
 
-CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real thrust)
+CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real thrust, Real scale)
 {
     const std::vector<const MomentCurvatureCurve*> curves = curves_.StiffnessCurves(thrust);
     LoadCaseSi load;
@@ -36,7 +39,23 @@ CaseResult HeadLoadSolver::Solve(int condition, Real value1, Real value2, Real t
     load.value1 = value1;
     load.value2 = value2;
     load.axial = thrust;
-    return solver_.Solve(pile_, load, distributed_, movement_, &curves);
+    CaseResult result = solver_.Solve(pile_, load, distributed_, movement_, &curves);
+    const Real largest = LargestDeflection(result);
+    if (!result.ok() || !(largest < scale))
+        return result;
+    load.tolerance = std::max(data_.tolerance * largest / scale, 1e-12L * largest);
+    if (load.tolerance >= data_.tolerance)
+        return result;
+    CaseResult finer = solver_.Solve(pile_, load, distributed_, movement_, &curves);
+    return finer.ok() ? finer : result;
+}
+
+Real LargestDeflection(const CaseResult& result)
+{
+    Real largest = 0;
+    for (Real y : result.y)
+        largest = std::max(largest, std::fabs(y));
+    return result.ok() ? largest : 0;
 }
 
 } // namespace kalno::engine

@@ -22,7 +22,11 @@ public:
     // 225 or 216) and, in `problem`, why.
     int CurveError(Real thrust, std::string* problem = nullptr) const;
 
-    CaseResult Solve(int condition, Real value1, Real value2, Real thrust);
+    // With a deflection `scale`, the loads are solved to the accuracy relative to it that the tolerance gives
+    // deflections of that size: where the pile's deflections stay below it (the smaller of two runs whose results
+    // are combined), they are solved again with the tolerance cut in proportion, to no less than 1e-12 of those
+    // deflections. The run at the analysis's tolerance stands where the finer one fails.
+    CaseResult Solve(int condition, Real value1, Real value2, Real thrust, Real scale = 0);
 
 private:
     const AnalysisData& data_;
@@ -32,5 +36,8 @@ private:
     PileModel pile_;
     BeamColumnSolver solver_;
 };
+
+// The largest deflection of a solved case over its nodes; 0 for a case without solution.
+Real LargestDeflection(const CaseResult& result);
 
 } // namespace kalno::engine

@@ -196,8 +196,9 @@ TEST(BeamColumn, OneSolverTakesEachCaseOnItsOwnRows)
 // fixed-head shear V of 1.5 times the spring's largest resistance: the spring's secant Vmax/y makes each iterate's
 // tip deflection y_k = V/kt = 1.5 y_(k−1), from V over the first segment's slope, and the head deflection adds the
 // guided cantilever's V L³/3EI. With the deflection limit between the last two iterates of the iteration limit,
-// the last one is beyond it: the case fails on its deflection; with the limit above the last, on convergence.
-TEST(BeamColumn, ADivergingCaseFailsOnItsLastIterate)
+// the last one, the largest the iteration reached, is beyond it: the case fails on its deflection; with the limit
+// above the last, on convergence.
+TEST(BeamColumn, ADivergingCaseFailsOnTheLargestIterate)
 {
     const Real v = 150e3, vMax = 100e3, first = 1e-3L, length = 10; // N, N, m, m
     EngineInput in = ElasticPileInput(length, Width, Modulus, Inertia, 40);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,20 @@ std::vector<int> WarningCodes(const std::string& report)
         if (auto at = line.find("  Warning "); at == 0 && line.find(':', at) != std::string::npos)
             codes.push_back(kalno::engine::testing::UsWarningCode(std::stoi(line.substr(at + 10))));
     return codes;
+}
+
+// Why each load case of the report ended as it did ("solved", or the reason it has no solution), in order.
+std::vector<std::string> CaseVerdicts(const std::string& report)
+{
+    std::vector<std::string> verdicts;
+    std::istringstream lines(report);
+    bool next = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (next)
+            verdicts.push_back(line.substr(0, line.find(" after ")));
+        next = line.rfind("LOAD CASE ", 0) == 0;
+    }
+    return verdicts;
 }
 
 // Compares two series of one quantity, the US one times `factor`, to `relative` of the largest magnitude.
@@ -242,7 +257,9 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // displaces cracks; buckling steps up to a load cut to the squash load; two random problems (a pushover and a
 // pair of cases) whose pushover rows and node results disagreed; two elastic-plastic sections with a pushover, whose
 // hinge iteration swung differently in each system; top deflection against length where a cut falls on a joint of
-// sections of different widths.
+// sections of different widths; an elastic-plastic section whose iteration settles with changes of 1e-14 of its
+// deflections that round-off keeps from shrinking further, alone, in a buckling series and in a series of pile
+// lengths.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
@@ -250,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                                            "elastic-plastic-soilmove", "thrust-past-buckling", "short-stub-thrust",
                                            "capacity-on-cracking-jump", "buckling-to-squash-load",
                                            "random-pushover-problem", "random-two-case-problem",
-                                           "elastic-plastic-pushover", "series-cut-at-joint", "cut-at-joint-alone"),
+                                           "elastic-plastic-pushover", "series-cut-at-joint", "cut-at-joint-alone",
+                                           "roundoff-stall", "buckling-roundoff-stall", "length-series-roundoff-stall"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -365,4 +383,78 @@ TEST(UnitPairVerdicts, ThrustsPastTheBucklingLoadHaveNoSolution)
             EXPECT_GT(row.Deflection, 0);
             EXPECT_GT(row.K22, 0);
         }
+}
+
+// A case whose iteration runs away and then swings chaotically, beyond the deflection limit on its way, until the
+// iteration limit: its reason is the same in both systems, whichever side of the limit its last iterate lies.
+TEST(UnitPairVerdicts, ACaseWithoutSolutionHasTheSameReasonInBothSystems)
+{
+    const PairRun si = RunFixture("diverging-case-reason-SI");
+    const PairRun us = RunFixture("diverging-case-reason-USCS");
+    const std::vector<std::string> verdicts = CaseVerdicts(si.report);
+    ASSERT_FALSE(verdicts.empty());
+    EXPECT_EQ(verdicts.front(), "  the pile-head deflection exceeds the deflection limit");
+    EXPECT_EQ(CaseVerdicts(us.report), verdicts);
+}
+
+// The head deflection of one case scaled by 1.0 to 2.0 in eleven steps, on an elastic-plastic pile in cyclic
+// liquefied sand, whose iteration once relaxed creeps with each change 0.995 of the one before: every step solves
+// within the default iteration limit in both systems. With the smallest limit the steps that do not solve in it
+// are still converging there, and say that a larger limit would solve them.
+TEST(UnitPairVerdicts, AnIterationThatCreepsEndsWithinTheDefaultLimit)
+{
+    for (const char* name : {"creeping-load-series-SI", "creeping-load-series-USCS"}) {
+        SCOPED_TRACE(name);
+        const PairRun run = RunFixture(name);
+        ASSERT_EQ(run.store.LoadCases.size(), 11u);
+        for (const auto& c : run.store.LoadCases)
+            EXPECT_TRUE(c.HasResponse);
+        const PairRun limited = RunFixture(name, [](std::string& text) {
+            const std::string limit = "IterationsLimit\r\n500";
+            const std::size_t at = text.find(limit);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, limit.size(), "IterationsLimit\r\n30");
+        });
+        bool anyFailed = false;
+        for (const std::string& verdict : CaseVerdicts(limited.report)) {
+            if (verdict == "  solved")
+                continue;
+            anyFailed = true;
+            EXPECT_NE(verdict.find("still converging: raise the iteration limit"), std::string::npos) << verdict;
+        }
+        EXPECT_TRUE(anyFailed);
+    }
+}
+
+// The stiffness matrix of a pile whose thrust lies near its buckling load, from the shear alone and the moment
+// alone at each point: the moment's deflections are a few times the tolerance, and the inversion near buckling
+// multiplies their relative error. Every entry agrees with the same file converged a thousand times tighter to the
+// tolerance over the smallest head deflection of the rows, in both systems (the entries moved by 0.9 %).
+TEST(UnitPairVerdicts, AStiffnessMatrixNearBucklingHoldsItsTolerance)
+{
+    const struct {
+        const char* name;
+        const char* tolerance;
+        const char* tight;
+        double tolerancePerUnit;
+    } systems[] = {{"kmatrix-past-buckling-SI", " 2.54000000000000E-0007", " 2.54000000000000E-0010", 2.54e-7},
+                   {"kmatrix-past-buckling-USCS", " 1.00000000000000E-0005", " 1.00000000000000E-0008", 1e-5}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.name);
+        const PairRun run = RunFixture(system.name);
+        const PairRun tight = RunFixture(system.name, [&](std::string& text) {
+            const std::string given = std::string("ConvergenceTolerance\r\n") + system.tolerance;
+            const std::size_t at = text.find(given);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, given.size(), std::string("ConvergenceTolerance\r\n") + system.tight);
+        });
+        ASSERT_FALSE(run.store.Stiffness.empty());
+        double smallest = std::numeric_limits<double>::max();
+        for (const auto& row : run.store.Stiffness)
+            smallest = std::min(smallest, static_cast<double>(row.Deflection));
+        using K = ResultStore::StiffnessRow;
+        for (Real K::*field : {&K::K22, &K::K23, &K::K32, &K::K33, &K::Deflection, &K::Rotation})
+            ExpectSeries(Column<K>(tight.store.Stiffness, field), Column<K>(run.store.Stiffness, field), 1,
+                         system.tolerancePerUnit / smallest, "stiffness matrix");
+    }
 }
