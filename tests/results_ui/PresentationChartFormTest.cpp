@@ -14,6 +14,7 @@
 #include "../support/PdfPaintedExtent.h"
 #include "../support/SaveDialogUser.h"
 #include "../support/TempFolder.h"
+#include "tests/support/AccessibleToggle.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -222,6 +223,10 @@ TEST_F(PresentationChartFormTest, TwoSectionChartsAskTheSelectorOnceForTheChange
     EXPECT_EQ(offered.size(), 2u);
     EXPECT_TRUE(form->Description(Side::Left).Series[0].MarkersVisible);
     EXPECT_TRUE(state.ShowPoints);
+    // So does a screen reader's toggle, which clicks nothing.
+    ASSERT_TRUE(AccessibleToggle(*form->ShowPointsCheckBox()));
+    EXPECT_FALSE(form->Description(Side::Left).Series[0].MarkersVisible);
+    EXPECT_FALSE(state.ShowPoints);
 
     // A cancelled choice leaves the chart as it was.
     answer.reset();
@@ -596,6 +601,9 @@ TEST(GraphFontSettingsForm, SaveAndReadKeepTheSettingsInTheDataFolder)
     EXPECT_EQ(form.SampleWidth(), 6);
     form.ApplyCheckBox()->click();
     EXPECT_TRUE(settings.ApplyFontsToAllGraphs);
+    ASSERT_TRUE(AccessibleToggle(*form.ApplyCheckBox()));
+    EXPECT_FALSE(settings.ApplyFontsToAllGraphs);
+    ASSERT_TRUE(AccessibleToggle(*form.ApplyCheckBox()));
     form.SaveButtonClick();
     ASSERT_TRUE(std::filesystem::exists(folder.Path() / "fontfile"));
 

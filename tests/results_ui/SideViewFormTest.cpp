@@ -5,6 +5,7 @@
 #include "model/InputFileReader.h"
 #include "model/InputTables.h"
 #include "platform/TestServices.h"
+#include "tests/support/AccessibleToggle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -76,6 +77,9 @@ TEST(SideViewForm, DrawsEveryExampleAndFollowsTheInputAtEachActivation)
         ASSERT_TRUE(view.ReadoutAt({at.X, at.Y}));
         EXPECT_NE(view.ReadoutAt({at.X, at.Y})->find(" Distance below pile head = "), std::string::npos);
         EXPECT_FALSE(view.ReadoutAt({size.width() + 5, at.Y}));
+        // A screen reader's toggle, which clicks nothing, brings the hatches back.
+        ASSERT_TRUE(AccessibleToggle(*view.findChild<QCheckBox*>("OmitHatchCheckBox")));
+        EXPECT_FALSE(view.OmitHatches());
     }
 
     // A batter set after the window opened is drawn at the next activation.

@@ -12,6 +12,7 @@
 
 #include "platform/TestServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/AccessibleToggle.h"
 
 #include <QAbstractButton>
 #include <QCategoryAxis>
@@ -93,6 +94,9 @@ TEST_F(SummaryFixture, LegendsFollowTheBoxAndAResizeClearsIt)
     form.resize(form.width() + 40, form.height());
     EXPECT_FALSE(form.ShowAllLegendsCheckBox()->isChecked());
     EXPECT_FALSE(form.Grid().Chart(1)->legend()->isVisible());
+    // A screen reader's toggle, which clicks nothing, shows them as a click does.
+    ASSERT_TRUE(AccessibleToggle(*form.ShowAllLegendsCheckBox()));
+    EXPECT_TRUE(form.Grid().Chart(1)->legend()->isVisible());
 }
 
 TEST_F(SummaryFixture, TabWalksTheBottomControlsInTheirOrderOnScreen)
