@@ -53,17 +53,24 @@ int InitialRowsVisible(int rowCount, bool chartShown)
     return std::max(0, std::min(rowCount, VisibleRowLimit(chartShown)));
 }
 
-int RowsVisibleWithin(int rowsVisible, int windowHeight, int roomHeight, int rowHeight)
-{
-    const int excess = windowHeight - roomHeight;
-    if (excess <= 0 || rowHeight <= 0)
-        return rowsVisible;
-    return std::max(std::min(rowsVisible, 1), rowsVisible - (excess + rowHeight - 1) / rowHeight);
-}
-
 int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown)
 {
     if (rowsVisible != rowCount)
         return rowsVisible;
     return std::min(rowsVisible + std::max(rowGroup, 1), VisibleRowLimit(chartShown));
+}
+
+HeightShare ShareHeight(int room, int rowHeight, int designedRows, int rowCount, int notesLeast, int notesWhole)
+{
+    const int least = std::min(notesLeast, notesWhole);
+    const int designed = std::min(designedRows, rowCount);
+    if (rowHeight <= 0)
+        return {designed, notesWhole};
+    const int fit = (room - least) / rowHeight;
+    if (fit < designed) {
+        const int rows = std::max(std::min(1, rowCount), fit);
+        return {rows, std::clamp(room - rows * rowHeight, least, notesWhole)};
+    }
+    const int notes = std::min(notesWhole, room - designed * rowHeight);
+    return {std::min(rowCount, designed + (room - designed * rowHeight - notes) / rowHeight), notes};
 }

@@ -37,9 +37,15 @@ EditorCell ArrowCell(EditorCell current, int columnStep, int rowStep, int column
 // Rows shown without scrolling when the window opens: at most 10, or 5 above a chart.
 int InitialRowsVisible(int rowCount, bool chartShown);
 
-// Rows shown when a window `windowHeight` pixels tall with `rowsVisible` rows of `rowHeight` must fit in
-// `roomHeight`: as many fewer as it is too tall by, but at least one.
-int RowsVisibleWithin(int rowsVisible, int windowHeight, int roomHeight, int rowHeight);
+// How the height a window has for its grid's rows and the notes below them (comments and picture) is
+// shared: the designed rows come first, down to one, with the notes at their least; then the notes, up to
+// their whole height; then further rows, up to all of them.
+struct HeightShare {
+    int rows = 0;
+    int notesHeight = 0;
+    bool operator==(const HeightShare&) const = default;
+};
+HeightShare ShareHeight(int room, int rowHeight, int designedRows, int rowCount, int notesLeast, int notesWhole);
 
 // Rows shown after Add or Insert: one more row group while all rows were shown, up to the same limit.
 int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown);

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -77,6 +78,32 @@ QString JoinedHeading(const TColumn& column, int headingRows)
 }
 
 } // namespace
+
+// The comments and the help picture below the grid: they scroll where the window gives its height to
+// the rows, and ask for their whole width.
+class NotesArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? QSize(widget()->sizeHint().width() + frame + verticalScrollBar()->sizeHint().width(),
+                                WholeHeight())
+                        : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+    // The height that shows all of the notes at the area's width.
+    int WholeHeight() const
+    {
+        const QWidget* body = widget();
+        if (!body)
+            return 0;
+        const int width = viewport()->width();
+        const int height = body->hasHeightForWidth() && isVisible() && width > 0 ? body->heightForWidth(width)
+                                                                                 : body->sizeHint().height();
+        return height + 2 * frameWidth();
+    }
+};
 
 EditorGrid::EditorGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -208,7 +235,9 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->setSizeConstraint(QLayout::SetMinimumSize);
+    // The window's least size is its own (`SizeToWholeCells`): it shows fewer rows and scrolls its notes
+    // where it is smaller than its content.
+    mainLayout_->setSizeConstraint(QLayout::SetNoConstraint);
     grid_ = new EditorGrid(this);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -237,10 +266,19 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     rowButtons_->addStretch();
     mainLayout_->addLayout(rowButtons_);
 
-    lblComments_ = new QLabel(this);
-    imgHelp_ = new QLabel(this);
-    mainLayout_->addWidget(lblComments_);
-    mainLayout_->addWidget(imgHelp_);
+    notes_ = new NotesArea(this);
+    notes_->setFrameShape(QFrame::NoFrame);
+    notes_->setWidgetResizable(true);
+    auto* notesBody = new QWidget;
+    auto* notesLayout = new QVBoxLayout(notesBody);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    lblComments_ = new QLabel(notesBody);
+    imgHelp_ = new QLabel(notesBody);
+    notesLayout->addWidget(lblComments_);
+    notesLayout->addWidget(imgHelp_);
+    notesLayout->addStretch();
+    notes_->setWidget(notesBody);
+    mainLayout_->addWidget(notes_);
     mainLayout_->addStretch();
 
     connect(btnAdd_, &QPushButton::clicked, this, [this] { RunGuarded([this] { AddRowClick(); }); });
@@ -277,12 +315,15 @@ void TableEditor::Open()
     int widestLine = 0;
     for (const QString& line : lblComments_->text().split('\n'))
         widestLine = std::max(widestLine, lblComments_->fontMetrics().horizontalAdvance(line));
-    lblComments_->setMinimumWidth(std::min(widestLine + 2, RoomWidth()));
+    // Beside the scroll bar of notes that scroll.
+    lblComments_->setMinimumWidth(std::min(widestLine + 2, RoomWidth() - notes_->verticalScrollBar()->sizeHint().width()));
     QPixmap picture;
     if (!data_->HelpPicture().empty())
         picture.load(":/help/" + QString::fromStdString(data_->HelpPicture()));
     imgHelp_->setPixmap(picture);
     imgHelp_->setVisible(!picture.isNull());
+    notes_->setVisible(!data_->Comments().empty() || !picture.isNull());
+    notes_->widget()->layout()->setSpacing(m);
     rowsVisible_ = InitialRowsVisible(data_->RowCount(), ChartShown());
     Fill();
     // The keyboard starts on the first cell.
@@ -348,19 +389,7 @@ void TableEditor::Fill()
     for (int k = 0; k < columns; ++k) {
         TColumn& column = data_->VisibleColumn(k);
         headings << JoinedHeading(column, headingRows_);
-        int width = column.MinimumWidth(logicalDpiX());
-        for (int line = 0; line < column.DisplayHeadingCount(); ++line)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(column.GetDisplayHeadings(line)) + "  ") +
-                                        headerPadding);
-        // A nested-table column is as wide as its widest row button, whose caption names the table it opens.
-        if (column.Kind() == ColumnKind::Table) {
-            const int buttonPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, grid_) + 8;
-            for (int r = 0; r < rows; ++r)
-                width = std::max(width, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(
-                                            static_cast<TTableColumn&>(column).RowCaption(r))) +
-                                            buttonPadding);
-        }
-        grid_->setColumnWidth(k, width);
+        grid_->setColumnWidth(k, ColumnWidth(k));
         for (int r = 0; r < rows; ++r) {
             auto* item = new QTableWidgetItem;
             if (column.HasControl())
@@ -394,6 +423,26 @@ void TableEditor::Fill()
     filling_ = false;
     SizeToWholeCells();
     ValuesChanged();
+}
+
+int TableEditor::ColumnWidth(int visibleColumn) const
+{
+    TColumn& column = data_->VisibleColumn(visibleColumn);
+    const QFontMetrics metrics = grid_->horizontalHeader()->fontMetrics();
+    const int headerPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) + 2;
+    int width = column.MinimumWidth(logicalDpiX());
+    for (int line = 0; line < column.DisplayHeadingCount(); ++line)
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(column.GetDisplayHeadings(line)) + "  ") +
+                                    headerPadding);
+    // A nested-table column is as wide as its widest row button, whose caption names the table it opens.
+    if (column.Kind() == ColumnKind::Table) {
+        const int buttonPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, grid_) + 8;
+        for (int r = 0; r < data_->RowCount(); ++r)
+            width = std::max(width, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(
+                                        static_cast<TTableColumn&>(column).RowCaption(r))) +
+                                        buttonPadding);
+    }
+    return width;
 }
 
 void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
@@ -566,42 +615,93 @@ void TableEditor::UpdateButtons()
     btnDel_->setEnabled(states.deleteEnabled);
 }
 
-void TableEditor::SizeToWholeCells()
+QSize TableEditor::GridSize(int rows) const
 {
-    grid_->horizontalHeader()->adjustSize();
     const int frame = 2 * grid_->frameWidth();
     const int headerHeight = grid_->horizontalHeader()->sizeHint().height();
     const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
     int width = frame + rowHeaderWidth;
     for (int k = 0; k < grid_->columnCount(); ++k)
         width += grid_->columnWidth(k);
-    if (rowsVisible_ < grid_->rowCount())
+    if (rows < grid_->rowCount())
         width += grid_->verticalScrollBar()->sizeHint().width();
-    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
-    int height = frame + headerHeight + std::max(rowsVisible_, 1) * rowHeight;
+    int height = frame + headerHeight + std::max(rows, 1) * grid_->verticalHeader()->defaultSectionSize();
     // Columns beyond the room scroll, so that the window and its close box stay within reach.
     if (width > RoomWidth()) {
         width = RoomWidth();
         height += grid_->horizontalScrollBar()->sizeHint().height();
     }
-    grid_->SetWholeCellSize(QSize(width, height));
-    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth, headerHeight);
+    return {width, height};
+}
+
+int TableEditor::HeightBesideGridAndNotes()
+{
+    mainLayout_->invalidate();
+    const int notes = notes_->isVisibleTo(this) ? notes_->maximumHeight() : 0;
+    return mainLayout_->sizeHint().height() - grid_->sizeHint().height() - notes;
+}
+
+int TableEditor::NotesLeastHeight() const
+{
+    // A few lines of the comments stay in view, to tell that the notes scroll.
+    return std::min(notes_->WholeHeight(), 3 * lblComments_->fontMetrics().lineSpacing() + 2 * notes_->frameWidth());
+}
+
+void TableEditor::SizeToWholeCells()
+{
+    grid_->horizontalHeader()->adjustSize();
+    rowsShown_ = rowsVisible_;
+    grid_->SetWholeCellSize(GridSize(rowsShown_));
+    notes_->setFixedHeight(notes_->WholeHeight());
+    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
+    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth,
+                          grid_->horizontalHeader()->sizeHint().height());
     topLeft_->raise();
+    // At its least the window shows one row and a few lines of its notes.
+    const int beside = HeightBesideGridAndNotes();
+    const int notesLeast = notes_->isVisibleTo(this) ? NotesLeastHeight() : 0;
+    setMinimumSize(mainLayout_->minimumSize().width(), beside + GridSize(std::min(1, data_->RowCount())).height() + notesLeast);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         layout()->activate();
-        sub->adjustSize();
-        // Rows beyond the child area's height scroll, so that the whole window opens within it.
-        if (sub->mdiArea()) {
-            const int fitted = RowsVisibleWithin(rowsVisible_, sub->height(), sub->mdiArea()->viewport()->height(), rowHeight);
-            if (fitted < rowsVisible_) {
-                rowsVisible_ = fitted;
-                SizeToWholeCells();
-            }
+        if (!sub->isMaximized()) {
+            sub->adjustSize();
+            // A window taller than the child area shows what of its notes and rows the area has room for.
+            if (sub->mdiArea() && sub->height() > sub->mdiArea()->viewport()->height())
+                sub->resize(sub->width(), sub->mdiArea()->viewport()->height());
         }
     } else {
         layout()->activate();
         adjustSize();
     }
+    FitRowsToHeight();
+}
+
+void TableEditor::FitRowsToHeight()
+{
+    if (!data_ || filling_)
+        return;
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+    const int beside = HeightBesideGridAndNotes();
+    const bool notesShown = notes_->isVisibleTo(this);
+    const int whole = notesShown ? notes_->WholeHeight() : 0;
+    const int least = notesShown ? NotesLeastHeight() : 0;
+    HeightShare share{rowsShown_, whole};
+    // The grid's frame, headings and scroll bars take the same height for any number of rows but none; the
+    // vertical scroll bar can bring the horizontal one, so the share is taken again when it does.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int gridBeside = GridSize(share.rows).height() - std::max(share.rows, 1) * rowHeight;
+        share = ::ShareHeight(height() - beside - gridBeside, rowHeight, rowsVisible_, data_->RowCount(), least, whole);
+    }
+    rowsShown_ = share.rows;
+    grid_->SetWholeCellSize(GridSize(rowsShown_));
+    if (notesShown)
+        notes_->setFixedHeight(share.notesHeight);
+}
+
+void TableEditor::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FitRowsToHeight();
 }
 
 void TableEditor::CellEdited(QTableWidgetItem* item)
@@ -890,15 +990,23 @@ void TableEditor::ShowCell(int column, int row)
     } else if (c.Kind() != ColumnKind::Table) {
         ShowCellText(k, row);
     }
-    // A new choice in column 0 gives the row a new nested table: its button shows the new caption.
+    // A new choice in column 0 gives the row a new nested table: its button shows the new caption, whole.
+    bool widened = false;
     for (int v = 0; v < data_->VisibleColumnCount(); ++v) {
         TColumn& other = data_->VisibleColumn(v);
-        if (other.Kind() == ColumnKind::Table)
-            if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, v))) {
-                button->setText(QString::fromStdString(static_cast<TTableColumn&>(other).RowCaption(row)));
-                NameControlCell(v, row);
-            }
+        if (other.Kind() != ColumnKind::Table)
+            continue;
+        if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, v))) {
+            button->setText(QString::fromStdString(static_cast<TTableColumn&>(other).RowCaption(row)));
+            NameControlCell(v, row);
+        }
+        if (const int width = ColumnWidth(v); width > grid_->columnWidth(v)) {
+            grid_->setColumnWidth(v, width);
+            widened = true;
+        }
     }
+    if (widened)
+        SizeToWholeCells();
     ValuesChanged();
 }
 

@@ -14,9 +14,11 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QVBoxLayout;
 class TColumn;
 class TGridTable;
+class NotesArea;
 
 // The cell grid of a table editor: a text grid that reports the Enter key (typed in a cell editor or
 // pressed on a cell) instead of passing it on to the window, and opens at whole columns and rows.
@@ -76,7 +78,8 @@ public:
     QLabel& CommentsLabel() const { return *lblComments_; }
     QLabel& HelpImage() const { return *imgHelp_; }
     QLabel& TopLeftLabel() const { return *topLeft_; }
-    int RowsVisible() const { return rowsVisible_; }
+    // Rows shown without scrolling: as many as the window's height allows.
+    int RowsVisible() const { return rowsShown_; }
     int HeadingRows() const { return headingRows_; }
     // The per-row control over a cell: a drop-down list or a nested-table button; null for text cells.
     QWidget* CellControl(int visibleColumn, int row) const;
@@ -109,6 +112,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Spacing of the window: a twentieth of an inch here.
     virtual int Margin() const;
@@ -130,6 +134,8 @@ private:
         int row;
     };
 
+    // The width a column needs for its headings, its cells and the captions of its row buttons.
+    int ColumnWidth(int visibleColumn) const;
     void BuildRowControls(int visibleColumn, TColumn& column);
     void TrackControl(QWidget* control, int visibleColumn, int row);
     void ShowCellText(int visibleColumn, int row);
@@ -142,6 +148,13 @@ private:
     void RefreshTextCells();
     void UpdateButtons();
     void SizeToWholeCells();
+    // The grid's size with `rows` rows in view.
+    QSize GridSize(int rows) const;
+    // The height of what the window shows besides the grid and the notes.
+    int HeightBesideGridAndNotes();
+    int NotesLeastHeight() const;
+    // Shares the window's height between the grid's rows and the notes.
+    void FitRowsToHeight();
     void CellEdited(QTableWidgetItem* item);
     void CurrentCellMoved(int row, int column);
     void ReturnToRefusedCell();
@@ -171,7 +184,9 @@ private:
     bool filling_ = false;
     bool closingWithoutCheck_ = false;
     int headingRows_ = 0;
+    // Rows the window is designed to show; how many show depends on its height too.
     int rowsVisible_ = 0;
+    int rowsShown_ = 0;
     std::optional<Cell> refused_;
     // The cell of the per-row control that has the focus, which stands for the current cell.
     std::optional<Cell> controlCell_;
@@ -187,6 +202,7 @@ private:
     QPushButton* btnAdd_ = nullptr;
     QPushButton* btnIns_ = nullptr;
     QPushButton* btnDel_ = nullptr;
+    NotesArea* notes_ = nullptr;
     QLabel* lblComments_ = nullptr;
     QLabel* imgHelp_ = nullptr;
 };

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+void PrintTo(const HeightShare& share, std::ostream* out)
+{
+    *out << share.rows << " rows, notes " << share.notesHeight;
+}
+
 namespace {
 
 TEST(TableEditorRules, RowNumbersCountRowGroups)
@@ -51,12 +58,28 @@ TEST(TableEditorRules, RowsShownAtOpeningAndAfterGrowth)
     EXPECT_EQ(RowsVisibleAfterGrowth(3, 5, 1, false), 3);
     EXPECT_EQ(RowsVisibleAfterGrowth(10, 10, 1, false), 10);
     EXPECT_EQ(RowsVisibleAfterGrowth(4, 4, 2, true), 5);
-    // A window too tall for its room shows as many fewer rows as it is too tall by, but one at least.
-    EXPECT_EQ(RowsVisibleWithin(10, 500, 600, 24), 10);
-    EXPECT_EQ(RowsVisibleWithin(10, 500, 452, 24), 8);
-    EXPECT_EQ(RowsVisibleWithin(10, 500, 453, 24), 8);
-    EXPECT_EQ(RowsVisibleWithin(10, 500, 100, 24), 1);
-    EXPECT_EQ(RowsVisibleWithin(0, 500, 100, 24), 0);
+}
+
+TEST(TableEditorRules, AWindowsHeightGoesToTheDesignedRowsThenTheNotesThenMoreRows)
+{
+    struct Case {
+        const char* what;
+        int room, designed, rowCount, notesLeast, notesWhole;
+        HeightShare share;
+    };
+    // Rows 20 pixels high.
+    const Case cases[] = {
+        {"all of it shows", 600, 3, 3, 40, 300, {3, 300}},
+        {"the notes give way before the rows", 200, 3, 3, 40, 300, {3, 140}},
+        {"the rows give way once the notes are at their least", 80, 3, 3, 40, 300, {2, 40}},
+        {"one row at least", 10, 3, 3, 40, 300, {1, 40}},
+        {"more room shows more rows once the notes are whole", 700, 3, 12, 40, 300, {12, 300}},
+        {"past the designed rows only whole rows are added", 419, 3, 12, 40, 300, {5, 300}},
+        {"without notes the rows take the height", 130, 10, 12, 40, 0, {6, 0}},
+        {"an empty table", 130, 0, 0, 40, 300, {0, 130}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareHeight(c.room, 20, c.designed, c.rowCount, c.notesLeast, c.notesWhole), c.share) << c.what;
 }
 
 } // namespace

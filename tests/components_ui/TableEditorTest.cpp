@@ -939,6 +939,53 @@ TEST_F(TableEditorTest, ALongTableScrollsWithinALowChildArea)
     EXPECT_GE(editor->Grid().verticalScrollBar()->maximum(), 1);
 }
 
+TEST_F(TableEditorTest, ATableWindowShowsAsManyRowsAsItsHeightAllows)
+{
+    QMdiArea area;
+    area.resize(900, 420);
+    area.show();
+    manager.SetMdiArea(&area);
+    TableDef loads = LoadsDefinition();
+    loads.comments = "Loads act along the pile.";
+    for (int line = 0; line < 14; ++line)
+        loads.comments += "\rA line of help about the loads, number " + std::to_string(line) + ".";
+    TGridTable& table = Build({loads}, "Loads");
+    table.SetRowCount(2);
+    TableEditor& editor = OpenEditor(table);
+    QMdiSubWindow* sub = area.subWindowList()[0];
+    const auto rowsInView = [&] {
+        QApplication::processEvents();
+        const EditorGrid& grid = editor.Grid();
+        int rows = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            rows += grid.rowViewportPosition(r) >= 0 &&
+                    grid.rowViewportPosition(r) + grid.rowHeight(r) <= grid.viewport()->height();
+        return rows;
+    };
+    ASSERT_EQ(rowsInView(), 2);
+
+    // The notes below the grid give way to a row added, in a window that keeps to the child area.
+    editor.AddButton().click();
+    EXPECT_EQ(editor.RowsVisible(), 3);
+    EXPECT_EQ(rowsInView(), 3);
+    EXPECT_LE(sub->geometry().bottom(), area.viewport()->height());
+
+    // A larger window shows more rows, past those it opened with.
+    table.SetRowCount(12);
+    editor.Fill();
+    area.resize(900, 1000);
+    sub->showMaximized();
+    EXPECT_EQ(rowsInView(), 12);
+    EXPECT_EQ(editor.RowsVisible(), 12);
+    // The notes show whole beside them.
+    EXPECT_GE(editor.CommentsLabel().visibleRegion().boundingRect().height(), editor.CommentsLabel().height());
+
+    // A smaller one shows fewer, and one at least.
+    sub->showNormal();
+    sub->resize(sub->width(), sub->minimumSizeHint().height());
+    EXPECT_EQ(rowsInView(), 1);
+}
+
 TEST_F(TableEditorTest, NestedTableButtonsShowTheirWholeCaption)
 {
     TableDef profile;
@@ -955,6 +1002,25 @@ TEST_F(TableEditorTest, NestedTableButtonsShowTheirWholeCaption)
     auto* button = qobject_cast<QPushButton*>(editor.CellControl(1, 0));
     ASSERT_NE(button, nullptr);
     EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << button->text().toStdString();
+}
+
+TEST_F(TableEditorTest, ARowButtonShowsTheWholeCaptionOfTheModelChosenInItsRow)
+{
+    std::vector<TableDef> definitions = LayerDefinitions();
+    definitions[1].caption = "Mod. Stiff Clay without Free Water";
+    TGridTable& soil = Build(definitions, "Soil");
+    soil.SetRowCount(2);
+    TableEditor& editor = OpenEditor(soil);
+    auto* list = qobject_cast<QComboBox*>(editor.CellControl(0, 1));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* button = qobject_cast<QPushButton*>(editor.CellControl(3, 1));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->text(), "2: Mod. Stiff Clay without Free Water");
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()));
+    // The window widens with its column.
+    EXPECT_GE(editor.Grid().width(), editor.Grid().horizontalHeader()->length() + editor.Grid().verticalHeader()->width());
 }
 
 TEST_F(TableEditorTest, TheCurrentColumnsHeadingKeepsTheFontItsWidthIsMeasuredIn)
