@@ -38,6 +38,23 @@ bool HoldsUserCurve(int code)
     return model && PropertyColumn(*model, PyProperty::UserCurve) >= 0;
 }
 
+// The codes of the models a layer can take, as runs: "1 to 17", or "1 to 17, 19" where codes are not offered.
+std::string OfferedCodesText()
+{
+    std::string text;
+    const auto& offered = OfferedPyModels();
+    for (std::size_t i = 0; i < offered.size();) {
+        std::size_t last = i;
+        while (last + 1 < offered.size() && offered[last + 1]->code == offered[last]->code + 1)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(offered[i]->code);
+        if (last > i)
+            text += " to " + std::to_string(offered[last]->code);
+        i = last + 1;
+    }
+    return text;
+}
+
 // What the file adds to a choice's number in the table, which counts from 1.
 int ChoiceOffset(int code)
 {
@@ -157,7 +174,7 @@ void ReadSoilLayersSection(BlockReadContext& ctx)
     ReadSoilLayers(ctx, [](int code, int layer) {
         if (!KnownModel(code))
             throw EInputFileError("The soil type number " + std::to_string(code) + " of layer " + std::to_string(layer) +
-                                  " is outside 1 to " + std::to_string(OfferedPyModels().size()));
+                                  " is outside " + OfferedCodesText());
         return code;
     });
 }

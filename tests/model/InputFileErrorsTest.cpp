@@ -32,7 +32,7 @@ TEST_F(InputFileErrors, FaultyContentNamesProblemAndLine)
     const Case cases[] = {
         {"OPTIONS\nNumberPileIncrements\nYES\nEND OPTIONS\n", "line 14"},
         {"SOIL LAYERS\n41\n", "The number of soil layers is 41, more than the maximum of 40"},
-        {"SOIL LAYERS\n1\n18\t0\t5\n", "soil type number 18 of layer 1 is outside 1 to 17"},
+        {"SOIL LAYERS\n1\n18\t0\t5\n", "soil type number 18 of layer 1 is outside 1 to "},
         {"SOIL LAYERS\n1\n1\t0\n", "line 14"},
         {"SOIL LAYERS\n1\n1\t0\n", "A value is missing in this line."},
         {"SOIL LAYERS\n1\n13\t0\t5\n1\t2\t80\t0\t0\t0\t0\n1\t2\t7\t0\t0\t0\t0\n", "outside 1 to 73"},

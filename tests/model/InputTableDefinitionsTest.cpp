@@ -1,5 +1,9 @@
 #include "model/InputTableDefinitions.h"
 
+#include "InputTableCount.h"
+
+#include "model/PyModels.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,7 +23,7 @@ const TableDef& Find(const std::string& name)
 TEST(InputTableDefinitions, InventoryAndIdentifiers)
 {
     const auto& defs = InputTableDefinitions();
-    ASSERT_EQ(defs.size(), 54u);
+    ASSERT_EQ(defs.size(), InputTableCount());
     std::set<std::string> names;
     std::map<GridFamily, std::set<int>> identifiers;
     int plain = 0;
@@ -28,6 +32,7 @@ TEST(InputTableDefinitions, InventoryAndIdentifiers)
         EXPECT_TRUE(identifiers[def.family].insert(def.identifier).second) << def.name << " " << def.identifier;
         plain += def.family == GridFamily::Plain;
     }
+    // The p-y models' property tables are all chart tables; 19 of the other tables are plain.
     EXPECT_EQ(plain, 19);
     // The same identifier serves once in each family.
     EXPECT_EQ(Find("Interaction_Diagram_AxialThrustLoadsPercentageGridTable").identifier, 17);
@@ -69,7 +74,7 @@ TEST(InputTableDefinitions, TemplatesColumnsAndLimitsAreConsistent)
             }
         }
     }
-    EXPECT_EQ(Find("SoilLayer").columns[3].templates.size(), 17u);
+    EXPECT_EQ(Find("SoilLayer").columns[3].templates.size(), OfferedPyModels().size());
     EXPECT_TRUE(Find("SoilLayer").columns[1].topDepth);
 }
 
@@ -139,10 +144,14 @@ TEST(InputTableDefinitions, LongChoiceLists)
 
 TEST(InputTableDefinitions, HelpTexts)
 {
-    int withComments = 0;
+    // 28 of the tables other than the p-y models' property tables have a help text.
+    std::set<std::string> propertyTables;
+    for (const PyModelInfo* model : OfferedPyModels())
+        propertyTables.insert(model->tableName);
+    int otherWithComments = 0;
     for (const TableDef& def : InputTableDefinitions())
-        withComments += !def.comments.empty();
-    EXPECT_EQ(withComments, 44);
+        otherWithComments += !propertyTables.count(def.name) && !def.comments.empty();
+    EXPECT_EQ(otherWithComments, 28);
     EXPECT_EQ(Find("py_Output_Depths").comments, "Up to 50 output depths may be specified.");
     EXPECT_EQ(Find("SoftClay").comments,
               "Kalno linearly interpolates over vertical depth to compute values between the \r"

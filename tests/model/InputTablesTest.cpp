@@ -1,6 +1,7 @@
 #include "model/InputTables.h"
 
 #include "InputFileTestSupport.h"
+#include "InputTableCount.h"
 
 #include "components/GridEnumColumn.h"
 #include "model/InputTableDefinitions.h"
@@ -20,7 +21,7 @@ namespace {
 TEST(InputTables, ResetStateOfEveryTable)
 {
     InputTables tables;
-    ASSERT_EQ(tables.All().size(), 54u);
+    ASSERT_EQ(tables.All().size(), InputTableCount());
     for (const TGridTable* table : tables.All()) {
         SCOPED_TRACE(table->Name());
         EXPECT_EQ(table->RowCount(), table->MinRows());

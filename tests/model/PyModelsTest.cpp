@@ -36,7 +36,8 @@ TEST(PyModels, CodesRunFromOneWithoutGapsAndNamesAreUnique)
     EXPECT_EQ(PyModelNameOf(99), "");
 }
 
-// The layer table offers the models in code order: a layer's code is its choice's number.
+// The layer table offers the models with a property table in code order; its choices and the codes of the
+// file go one into the other through the model table, whatever codes have no table.
 TEST(PyModels, LayerTableOffersEachModelWithItsPropertyTable)
 {
     const auto byName = DefinitionsByName();
@@ -46,11 +47,18 @@ TEST(PyModels, LayerTableOffersEachModelWithItsPropertyTable)
     ASSERT_EQ(choice.names.size(), offered.size());
     ASSERT_EQ(properties.templates.size(), offered.size());
     for (std::size_t i = 0; i < offered.size(); ++i) {
-        EXPECT_EQ(offered[i]->code, static_cast<int>(i) + 1);
+        const int number = static_cast<int>(i) + 1;
+        EXPECT_EQ(PyModelCodeOfChoice(number), offered[i]->code);
+        EXPECT_EQ(PyModelChoiceOfCode(offered[i]->code), number);
+        if (i > 0)
+            EXPECT_GT(offered[i]->code, offered[i - 1]->code);
         EXPECT_EQ(choice.names[i], offered[i]->name);
         EXPECT_EQ(properties.templates[i], offered[i]->tableName);
     }
     EXPECT_EQ(FindPyModel(PyModelCode::FrozenSoil)->tableName, std::string());
+    EXPECT_EQ(PyModelChoiceOfCode(PyModelCode::FrozenSoil), 0);
+    EXPECT_EQ(PyModelCodeOfChoice(0), 0);
+    EXPECT_EQ(PyModelCodeOfChoice(static_cast<int>(offered.size()) + 1), 0);
 }
 
 // Each model's property table is the one its row defines, its columns hold what the row says, and a

@@ -1,5 +1,6 @@
 #include "results/PlotLegend.h"
 #include "results/SoilLayerColumn.h"
+#include "tests/support/PyModelCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +151,9 @@ TEST(SoilLayerColumn, FillsByPyModel)
     EXPECT_EQ(SoilLayerFill(11).Hatch, LayerHatch::Cross);
     EXPECT_EQ(SoilLayerFill(11).Colour, (RgbColour{166, 202, 240}));
     EXPECT_EQ(SoilLayerFill(18).Hatch, LayerHatch::Horizontal);
-    for (int code : {0, 19, -4})
+    for (int code : {0, CodeOfNoPyModel(), -4})
         EXPECT_EQ(SoilLayerFill(code).Hatch, LayerHatch::Solid) << code;
-    EXPECT_EQ(SoilLayerFill(19).Colour, (RgbColour{0, 0, 0}));
+    EXPECT_EQ(SoilLayerFill(CodeOfNoPyModel()).Colour, (RgbColour{0, 0, 0}));
 }
 
 // The hatch and colour of every model's band, as the result plots and the side view have always drawn them.
@@ -183,7 +184,7 @@ TEST(SoilLayerColumn, BandsRunFromTheLayersTopToEachBottom)
     plot.LayerLines(0).Data(0) = {1, 10};
     plot.LayerLines(0).SetLineName("Soft Clay");
     plot.LayerLines(1).SetCount(1);
-    plot.LayerLines(1).Data(0) = {19.4L, 40};
+    plot.LayerLines(1).Data(0) = {CodeOfNoPyModel() + 0.4L, 40};
     const PixelRect graph{50, 50, 400, 250};
     const PixelRect column{420, 50, 497, 250};
     const TFloatRect range{0, 1, 0, 20};
@@ -195,7 +196,7 @@ TEST(SoilLayerColumn, BandsRunFromTheLayersTopToEachBottom)
     EXPECT_EQ(bands[0].Fill.Hatch, LayerHatch::BDiagonal);
     // The last band ends on its bottom row, here below the column, which the drawing clips.
     EXPECT_EQ(bands[1].Rect, (PixelRect{420, 150, 496, 450}));
-    EXPECT_EQ(bands[1].Fill.Hatch, LayerHatch::Solid); // code 19
+    EXPECT_EQ(bands[1].Fill.Hatch, LayerHatch::Solid); // a code of no model
     EXPECT_EQ(bands[1].Top, 150);
     EXPECT_EQ(bands[1].Bottom, 250); // its name stays within the column
 

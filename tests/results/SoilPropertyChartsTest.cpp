@@ -4,6 +4,7 @@
 
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
+#include "tests/support/PyModelCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST(SoilPropertyCharts, ProfileBarsTakeTheirLabelAndColourFromTheModelTable)
         EXPECT_EQ(bar->Top, 1);
         EXPECT_EQ(bar->Bottom, 4);
     }
-    EXPECT_FALSE(SoilProfileBarLabel(1, 19, 0, 1));
+    EXPECT_FALSE(SoilProfileBarLabel(1, CodeOfNoPyModel(), 0, 1));
     EXPECT_FALSE(SoilProfileBarLabel(1, -1, 0, 1));
 }
 

@@ -1,6 +1,7 @@
 #include "results/PlotColours.h"
 #include "results/SoilLayerColumn.h"
 #include "results/ui/PlotRenderer.h"
+#include "tests/support/PyModelCodes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int Dpi = 96;
 
-// A depth plot of two curves in a known range, with two soil layers (the second of code 19).
+// A depth plot of two curves in a known range, with two soil layers (the second of a code of no model).
 void FillDepthPlot(TGraphPlot& plot)
 {
     plot.XCaption = "Lateral Pile Deflection";
@@ -31,7 +32,7 @@ void FillDepthPlot(TGraphPlot& plot)
     plot.LayerLines(0).SetCount(1);
     plot.LayerLines(0).Data(0) = {6, 10};
     plot.LayerLines(1).SetCount(1);
-    plot.LayerLines(1).Data(0) = {19, 40};
+    plot.LayerLines(1).Data(0) = {static_cast<Real>(CodeOfNoPyModel()), 40};
 }
 
 DrawArea ScreenArea(const TGraphPlot& plot, int width, int height)
@@ -80,7 +81,7 @@ TEST(PlotRenderer, CurvesAreDrawnInTheirColoursWithinTheGraph)
     EXPECT_GT(blueInside, 100);
     EXPECT_EQ(blueOutside, 0) << "curves are clipped to the graph";
 
-    // The soil layer of code 19 is a solid black band below the first layer's bottom.
+    // The soil layer of no model is a solid black band below the first layer's bottom.
     const int band = LogicToPixel(0, 35, area.GraphArea, view.LogicBounds, true).Y;
     EXPECT_EQ(image.pixelColor((area.LayersArea.Left + area.LayersArea.Right) / 2, band + 3), QColor(Qt::black));
     // The frame around the graph is black, the titles put ink above the graph.
