@@ -48,6 +48,20 @@ inline constexpr bool IsSteelH(int type) { return type == SteelHStrong || type =
 inline constexpr bool IsRolledShape(int type) { return type == RolledShapeStrong || type == RolledShapeWeak; }
 } // namespace SectionType
 
+// The steel core or insert of a cased shaft with core (`i_CoreType`): a pipe, an H section or a rolled shape,
+// each of the last two bent about its strong or its weak axis.
+namespace CoreType {
+inline constexpr int Pipe = 0;
+inline constexpr int SteelHStrong = 1;
+inline constexpr int SteelHWeak = 2;
+inline constexpr int RolledShapeStrong = 3;
+inline constexpr int RolledShapeWeak = 4;
+inline constexpr int Last = RolledShapeWeak;
+inline constexpr bool IsSteelH(int core) { return core == SteelHStrong || core == SteelHWeak; }
+inline constexpr bool IsRolledShape(int core) { return core == RolledShapeStrong || core == RolledShapeWeak; }
+inline constexpr bool StrongAxis(int core) { return core == SteelHStrong || core == RolledShapeStrong; }
+} // namespace CoreType
+
 // The shape of an elastic section, types 11 and 12 (`i_Geometric_Shape`).
 enum ElasticShapeCode : int {
     SelectShapeCode = 0,

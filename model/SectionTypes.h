@@ -88,6 +88,9 @@ struct SectionTypeInfo {
     ElevationWidth elevationWidth;
     bool fibreModel; // the engine computes its bending from a fibre model (or, for input bending, its table)
     bool analysed;   // the engine analyses a pile of this type
+    // The summary of results leaves out the moment-curvature and bending stiffness charts of a pile whose
+    // sections are all of such types: the elastic types, the micropile and the steel shapes.
+    bool summaryWithoutCurvature = false;
     // The editor: the pages shown, the caption of the dimensions page and the type label on it (none for
     // the micropile, which keeps those of the type before), the description beside the dimensions, and
     // the captions of its boxes.

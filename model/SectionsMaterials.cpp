@@ -1,5 +1,7 @@
 #include "model/SectionsMaterials.h"
 
+#include "model/InputCodes.h"
+
 #include <array>
 #include <string>
 
@@ -16,8 +18,8 @@ const char* const HollowCore = "Hollow Core";
 const std::array<const char*, 5> CoreHeaders = {"Steel Pipe Section Core", "Steel H Strong Axis Section Core",
                                                 "Steel H Weak Axis Section Core", "Steel AISC Strong Axis Section Core",
                                                 "Steel AISC Weak Axis Section Core"};
-constexpr int PipeCore = 0;
-constexpr int FirstAISCCore = 3;
+constexpr int PipeCore = CoreType::Pipe;
+constexpr int FirstAISCCore = CoreType::RolledShapeStrong;
 
 void WriteHDimensions(const SectionLineWriter& out, const SectionRec& s)
 {

@@ -4,6 +4,7 @@
 #include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
+#include "model/SectionTypes.h"
 #include "results/ChartBuilderSupport.h"
 
 #include <algorithm>
@@ -203,7 +204,10 @@ SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables&
 
 bool AllSectionsElastic(const std::vector<int>& sectionTypes)
 {
-    return std::all_of(sectionTypes.begin(), sectionTypes.end(), [](int type) { return type >= SectionType::Elastic && type != SectionType::NonlinearEI; });
+    return std::all_of(sectionTypes.begin(), sectionTypes.end(), [](int code) {
+        const SectionTypeInfo* type = FindSectionType(code);
+        return type && type->summaryWithoutCurvature;
+    });
 }
 
 std::optional<SummarySlots> SelectSummaryGraphs(const SummarySelection& s)

@@ -1,6 +1,7 @@
 #include "section/SectionPropertyReport.h"
 
 #include "components/NumberText.h"
+#include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/SectionRec.h"
 #include "model/SectionsLines.h"
@@ -112,7 +113,7 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
         r.Line("Void Diameter", s.SectCoreVoidDiameter, w.small);
     if (HasCore(s.i_SectionType)) {
         // A pipe core, or a rolled shape of the pipe family, is a ring; the other cores are H shapes.
-        const bool ring = s.i_CoreType == 0 || (s.i_CoreType >= 3 && s.AISCitype == AISCPipeFamily);
+        const bool ring = s.i_CoreType == CoreType::Pipe || (CoreType::IsRolledShape(s.i_CoreType) && s.AISCitype == AISCPipeFamily);
         if (ring) {
             r.Line(t.captions.coreVoid, s.SectCoreDiameter, w.small);
             r.Line("Core Wall Thickness", s.SectCoreWallThick, w.small);

@@ -1,5 +1,6 @@
 #include "section/SectionScene.h"
 
+#include "model/InputCodes.h"
 #include "model/SectionTypes.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"
@@ -257,15 +258,12 @@ private:
     void Core()
     {
         const Real dk = s_.SectCoreDiameter, wk = s_.SectCoreWallThick;
-        int item = s_.i_CoreType;
-        if (item == 3 || item == 4)
-            item = c_.pipeFamily ? 0 : item - 2;
-        switch (item) {
-        case 0: Ring(SceneColour::Red, s_.b_FillCoreWithConcrete ? SceneColour::Silver : SceneColour::Face, wk, dk); break;
-        case 1:
-        case 2: HSection(item == 1, true, s_.SectRectWidth, s_.SectRectDepth); break;
-        default: break;
-        }
+        const int core = s_.i_CoreType;
+        // A rolled shape of the pipe family is drawn as a pipe, the others as the H its outline is drawn by.
+        if (core == CoreType::Pipe || (CoreType::IsRolledShape(core) && c_.pipeFamily))
+            Ring(SceneColour::Red, s_.b_FillCoreWithConcrete ? SceneColour::Silver : SceneColour::Face, wk, dk);
+        else if (CoreType::IsSteelH(core) || CoreType::IsRolledShape(core))
+            HSection(CoreType::StrongAxis(core), true, s_.SectRectWidth, s_.SectRectDepth);
     }
 
     void CasedShaft()

@@ -275,7 +275,7 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
         c.Positive("The Elastic Modulus of Casing", s.SectPileCasingModulus);
         WallLeavesABore(c, "casing", s.SectWidthDiameter, s.SectCasingWallThick);
         c.Positive("The Yield Stress of Casing", s.SectFyCasing);
-        if (s.i_CoreType == 0) {
+        if (s.i_CoreType == CoreType::Pipe) {
             wall("The Wall Thickness of Core ", s.SectCoreWallThick);
             c.Positive("The Elastic Modulus of Core", s.SectEmodCore);
             c.Positive("The Yield Stress of Core", s.SectFyCore);

@@ -225,8 +225,8 @@ struct Builder {
     {
         Real fy = Stress(r.SectFyCore), es = Stress(r.SectEmodCore);
         int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
-        int type = r.i_CoreType;
-        const bool pipe = type == 0 || ((type == 3 || type == 4) && r.AISCitype == PipeFamilyCode);
+        const int type = r.i_CoreType;
+        const bool pipe = type == CoreType::Pipe || (CoreType::IsRolledShape(type) && r.AISCitype == PipeFamilyCode);
         if (pipe) {
             Real dk = Dim(r.SectCoreDiameter), wk = Dim(r.SectCoreWallThick);
             if (!(dk > 0 && wk > 0))
@@ -236,9 +236,9 @@ struct Builder {
             return true;
         }
         RolledShape shape;
-        int family = type == 1 || type == 2 ? 0 : r.AISCitype;
+        const int family = CoreType::IsSteelH(type) ? 0 : r.AISCitype;
         if (!RolledShapeOutline(family, r.AISCname, Dim(r.SectRectWidth), Dim(r.SectRectDepth), Dim(r.FlangeThickness),
-                                Dim(r.WebThickness), type == 1 || type == 3, shape))
+                                Dim(r.WebThickness), CoreType::StrongAxis(type), shape))
             return false;
         out.section.AddLayers(shape.outline, steel, SteelLayers);
         taken = shape.outline;
