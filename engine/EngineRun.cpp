@@ -169,12 +169,9 @@ int WriteFailureCode(int error, int fileCode) { return ForWantOfSpace(error) ? E
 // What the report and the run notes say of an output that was not written, `what` being "The report" or the like.
 std::string WriteFailureText(const std::string& what, const std::string& path, int error)
 {
-    if (error == ENOSPC)
-        return what + " cannot be written in the folder " + std::filesystem::path(path).parent_path().string() +
-               ": the disk is full.";
     if (ForWantOfSpace(error))
-        return what + " cannot be written in the folder " + std::filesystem::path(path).parent_path().string() +
-               ": " + std::strerror(error) + ".";
+        return what + " cannot be written in the folder " + std::filesystem::path(path).parent_path().string() + ": " +
+               (error == ENOSPC ? "the disk is full" : std::strerror(error)) + ".";
     return what + " cannot be written: " + path + ": " + std::strerror(error) + ".";
 }
 
