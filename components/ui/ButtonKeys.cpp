@@ -1,9 +1,11 @@
 #include "components/ui/ButtonKeys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <utility>
 #include <vector>
@@ -50,6 +52,59 @@ private:
     std::vector<int> keys_;
 };
 
+// Keeps the default button of a window on the focused push button, or on OK, and presses it on the Enter
+// that no control of the window takes.
+class DefaultButtonKeeper : public QObject {
+public:
+    DefaultButtonKeeper(QWidget& window, QPushButton& ok) : QObject(&window), window_(&window), ok_(&ok)
+    {
+        window.installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+        ok.setDefault(true);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && IsPlainKey(event, {Qt::Key_Return, Qt::Key_Enter})) {
+            if (QPushButton* button = Default(); button && button->isEnabled() && button->isVisible()) {
+                event->accept();
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool Holds(const QWidget* widget) const
+    {
+        return widget && window_ && window_->isAncestorOf(widget) && widget->window() == window_->window();
+    }
+
+    QPushButton* Default() const
+    {
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            if (button->isDefault() && Holds(button))
+                return button;
+        return ok_;
+    }
+
+    void Follow(QWidget* now)
+    {
+        if (!ok_ || !Holds(now))
+            return;
+        auto* focused = qobject_cast<QPushButton*>(now);
+        QPushButton* wanted = focused ? focused : ok_.data();
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            if (button != wanted && button->isDefault() && Holds(button))
+                button->setDefault(false);
+        wanted->setDefault(true);
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QPushButton> ok_;
+};
+
 } // namespace
 
 void PressOnEscape(QWidget& window, QAbstractButton& button)
@@ -60,4 +115,9 @@ void PressOnEscape(QWidget& window, QAbstractButton& button)
 void PressOnEnterWhenFocused(QAbstractButton& button)
 {
     new KeyPresser(button, button, {Qt::Key_Return, Qt::Key_Enter});
+}
+
+void PressDefaultOnEnter(QWidget& window, QPushButton& ok)
+{
+    new DefaultButtonKeeper(window, ok);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 // Keys that press a window's buttons where the buttons themselves do not take them.
@@ -12,3 +13,8 @@ void PressOnEscape(QWidget& window, QAbstractButton& button);
 // Enter on the button while it has the focus presses it, as Space does; for buttons that are kept from
 // being the window's default button, so that Enter in the window's boxes does not press them.
 void PressOnEnterWhenFocused(QAbstractButton& button);
+
+// In a window that is no dialog (a child window of a workspace), Enter presses the window's default button
+// as a dialog's Enter does: the push button that has the focus, else `ok`. The default button, drawn as one,
+// follows the focus, so that the button Enter presses is the one that shows it.
+void PressDefaultOnEnter(QWidget& window, QPushButton& ok);

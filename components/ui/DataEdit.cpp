@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -121,11 +122,15 @@ void TDataEdit::keyPressEvent(QKeyEvent* event)
 
 QPushButton* TDataEdit::DefaultOkButton() const
 {
-    auto* dialog = qobject_cast<QDialog*>(window());
-    if (!dialog)
+    // The dialog the box stands in, or the child window of a workspace, whose OK is a default button too.
+    QWidget* holder = qobject_cast<QDialog*>(window());
+    for (QWidget* w = parentWidget(); !holder && w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            holder = w;
+    if (!holder)
         return nullptr;
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isDefault() && button->window() == dialog && button->isVisible() && button->isEnabled() &&
+    for (QPushButton* button : holder->findChildren<QPushButton*>())
+        if (button->isDefault() && button->window() == window() && button->isVisible() && button->isEnabled() &&
             button->text().remove('&') == "OK")
             return button;
     return nullptr;

@@ -142,6 +142,8 @@ QWidget* ScrollingBody(QLayout* content, QWidget* parent)
     auto* area = new BodyArea(parent);
     area->setObjectName(ScrollingBodyName);
     area->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it scrolls to the control that Tab reaches.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     // Not expanding: a window whose layout expands opens at two thirds of the screen at most, and would
     // scroll where the screen has room for all of it.

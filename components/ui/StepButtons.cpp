@@ -4,6 +4,7 @@
 #include "components/ui/DataEdit.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +25,9 @@ StepButtons::StepButtons(TDataEdit* box, int minimum, int maximum, QWidget* pare
         arrow->setObjectName(by > 0 ? "Up" : "Down");
         arrow->setAccessibleName(by > 0 ? "Step up" : "Step down");
         arrow->setAutoRepeat(true);
+        // The keyboard steps the box itself with its Up and Down keys: a Tab stop on an arrow would take
+        // digits typed for the box.
+        arrow->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(arrow);
         connect(arrow, &QToolButton::clicked, this, [this, by] { Step(by); });
     }
@@ -35,6 +39,14 @@ bool StepButtons::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::EnabledChange)
         setEnabled(box_->isEnabled());
+    if (watched == box_ && event->type() == QEvent::KeyPress && box_->isEnabled() && !box_->isReadOnly()) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            Step(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

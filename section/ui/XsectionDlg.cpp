@@ -5,6 +5,7 @@
 #include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/PageKeys.h"
 #include "components/ui/ScreenFit.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
@@ -131,8 +132,9 @@ void TXsectionDlg::BuildWindow()
     }
     profileBox_->hide();
     view->insertWidget(0, show);
-    auto* print = NamedButton(this, "PrintSectionButton", "Print Section");
+    // Made in the order they stand in, which Tab follows.
     auto* properties = NamedButton(this, "View_Properties_Button", "View Section Properties");
+    auto* print = NamedButton(this, "PrintSectionButton", "Print Section");
     connect(properties, &QPushButton::clicked, this, &TXsectionDlg::ViewPropertiesButtonClick);
     auto* printRow = new QHBoxLayout;
     printRow->addStretch(1);
@@ -150,7 +152,6 @@ void TXsectionDlg::BuildWindow()
     auto* ok = NamedButton(this, "OKButton", "OK");
     auto* cancel = NamedButton(this, "XSectionDlg_Cancel_Button", "Cancel");
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);
-    ok->setDefault(true);
     bottom->addStretch(1);
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
@@ -165,6 +166,8 @@ void TXsectionDlg::BuildWindow()
     connect(ok, &QPushButton::clicked, this, &TXsectionDlg::OKButtonClick);
     connect(cancel, &QPushButton::clicked, this, &TXsectionDlg::CancelButtonClick);
     PressOnEscape(*this, *cancel);
+    PressDefaultOnEnter(*this, *ok);
+    new PageKeys(*this, *pages_);
     connect(addButton_, &QPushButton::clicked, this, &TXsectionDlg::AddSectionButtonClick);
     connect(insertButton_, &QPushButton::clicked, this, &TXsectionDlg::InsertSectionButtonClick);
     connect(deleteButton_, &QPushButton::clicked, this, &TXsectionDlg::DeleteSectionButtonClick);

@@ -18,12 +18,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -149,9 +154,37 @@ protected:
         QObject::connect(editor.get(), &TXsectionDlg::finished, [this](bool committed) { finishes.push_back(committed); });
     }
 
+    // Shows the editor as the program does: a child window of the workspace, the window in front.
+    void ShowInWorkspace()
+    {
+        workspace = std::make_unique<QMdiArea>();
+        workspace->resize(1300, 900);
+        workspace->addSubWindow(editor.get());
+        workspace->show();
+        editor->show();
+        QApplication::setActiveWindow(workspace.get());
+        QApplication::processEvents();
+    }
+
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        QApplication::processEvents();
+    }
+
+    static std::string FocusName()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "";
+    }
+
     TestServices services;
     std::vector<bool> finishes;
     std::unique_ptr<TProgramData> data;
+    // Before the editor: the editor leaves the workspace when it goes.
+    std::unique_ptr<QMdiArea> workspace;
     std::unique_ptr<TXsectionDlg> editor;
 };
 
@@ -904,3 +937,97 @@ TEST_F(SectionEditor, ATypeChangeThatLosesNothingDoesNotAsk)
     EXPECT_TRUE(services.messages.Messages().empty());
     EXPECT_TRUE(services.messages.Unexpected().empty());
 }
+
+namespace {
+
+TEST_F(SectionEditor, CtrlTabAndCtrlPageDownChangeThePagesInTheWorkspace)
+{
+    Open({1, 4});
+    ShowInWorkspace();
+    QTabWidget& pages = editor->Pages();
+    std::vector<int> shown;
+    for (int page = 0; page < pages.count(); ++page)
+        if (pages.isTabVisible(page))
+            shown.push_back(page);
+    ASSERT_GE(shown.size(), 3u);
+    pages.setCurrentIndex(shown[1]);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const Case cases[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                          {Qt::Key_PageDown, Qt::ControlModifier, 1},
+                          {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                          {Qt::Key_PageUp, Qt::ControlModifier, -1}};
+    for (const Case& c : cases) {
+        for (QWidget* control : pages.currentWidget()->findChildren<QWidget*>())
+            if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+                control->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        ASSERT_TRUE(pages.currentWidget()->isAncestorOf(QApplication::focusWidget())) << FocusName();
+        const auto at = std::find(shown.begin(), shown.end(), pages.currentIndex()) - shown.begin();
+        Press(c.key, c.modifiers);
+        const int expected = shown[(at + c.step + shown.size()) % shown.size()];
+        EXPECT_EQ(pages.currentIndex(), expected) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        // The keyboard goes on in the page shown.
+        EXPECT_TRUE(pages.currentWidget()->isAncestorOf(QApplication::focusWidget())) << FocusName();
+    }
+    // The last page goes on to the first.
+    pages.setCurrentIndex(shown.back());
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), shown.front());
+}
+
+TEST_F(SectionEditor, EnterPressesOkAndTheFocusedButtonShowsItIsTheOneEnterPresses)
+{
+    Open({1, 4});
+    ShowInWorkspace();
+    Watch();
+    auto* ok = Control<QPushButton>("OKButton");
+    auto* cancel = Control<QPushButton>("XSectionDlg_Cancel_Button");
+    EXPECT_TRUE(ok->isDefault());
+    cancel->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    Box("XsectDiamDataEdit")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    Press(Qt::Key_Return);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_TRUE(finishes[0]);
+}
+
+TEST_F(SectionEditor, TabStopsOnlyOnControlsThatTakeTheKeysAndInTheirOrderOnScreen)
+{
+    Open({1, 4});
+    ShowInWorkspace();
+    editor->Pages().setCurrentIndex(editor->Pages().indexOf(Control("ReinforcementPage")));
+    TDataEdit* bars = Box("XsectNumBarDataEdit");
+    ASSERT_TRUE(bars->isVisible());
+    bars->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    // The box's arrows are no stop: digits typed after Tab go into a box.
+    EXPECT_NE(qobject_cast<TDataEdit*>(QApplication::focusWidget()), nullptr) << FocusName();
+    // Up and Down step the box in their place.
+    bars->setFocus(Qt::TabFocusReason);
+    bars->setText("12");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(bars->text(), "13");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(bars->text(), "11");
+
+    std::vector<std::string> walk;
+    for (int step = 0; step < 60 && walk.size() < 4; ++step) {
+        Press(Qt::Key_Tab);
+        const std::string name = FocusName();
+        if (!walk.empty() || name == "View_Properties_Button")
+            walk.push_back(name);
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"View_Properties_Button", "PrintSectionButton", "OKButton",
+                                              "XSectionDlg_Cancel_Button"}));
+}
+
+} // namespace
