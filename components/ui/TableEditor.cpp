@@ -1,5 +1,7 @@
 #include "components/ui/TableEditor.h"
 
+#include "components/ui/ScreenFit.h"
+
 #include "components/Exceptions.h"
 #include "components/GridColumn.h"
 #include "components/GridEnumColumn.h"
@@ -234,10 +236,14 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    mainLayout_ = new QVBoxLayout(this);
-    // The window's least size is its own (`SizeToWholeCells`): it shows fewer rows and scrolls its notes
-    // where it is smaller than its content.
+    // The content's least size is its own (`SizeToWholeCells`): it shows fewer rows and scrolls its notes
+    // where it is smaller than its content. A workspace lower still, as on a laptop at a large display
+    // scale, holds a window smaller than that least size too: there the whole content scrolls, so that the
+    // window fits and every button can be reached.
+    mainLayout_ = new QVBoxLayout;
     mainLayout_->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
     grid_ = new EditorGrid(this);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -280,6 +286,8 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     notes_->setWidget(notesBody);
     mainLayout_->addWidget(notes_);
     mainLayout_->addStretch();
+    body_ = qobject_cast<QScrollArea*>(ScrollingBody(mainLayout_, this));
+    window->addWidget(body_, 1);
 
     connect(btnAdd_, &QPushButton::clicked, this, [this] { RunGuarded([this] { AddRowClick(); }); });
     connect(btnIns_, &QPushButton::clicked, this, [this] { RunGuarded([this] { InsertRowClick(); }); });
@@ -660,7 +668,10 @@ void TableEditor::SizeToWholeCells()
     // At its least the window shows one row and a few lines of its notes.
     const int beside = HeightBesideGridAndNotes();
     const int notesLeast = notes_->isVisibleTo(this) ? NotesLeastHeight() : 0;
-    setMinimumSize(mainLayout_->minimumSize().width(), beside + GridSize(std::min(1, data_->RowCount())).height() + notesLeast);
+    mainLayout_->parentWidget()->setMinimumSize(mainLayout_->minimumSize().width(),
+                                                beside + GridSize(std::min(1, data_->RowCount())).height() + notesLeast);
+    // The window's layout keeps the body's size from before the content changed, until it is told.
+    body_->updateGeometry();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         layout()->activate();
         if (!sub->isMaximized()) {
@@ -690,12 +701,18 @@ void TableEditor::FitRowsToHeight()
     // vertical scroll bar can bring the horizontal one, so the share is taken again when it does.
     for (int pass = 0; pass < 2; ++pass) {
         const int gridBeside = GridSize(share.rows).height() - std::max(share.rows, 1) * rowHeight;
-        share = ::ShareHeight(height() - beside - gridBeside, rowHeight, rowsVisible_, data_->RowCount(), least, whole);
+        share = ::ShareHeight(ContentHeight() - beside - gridBeside, rowHeight, rowsVisible_, data_->RowCount(), least, whole);
     }
     rowsShown_ = share.rows;
     grid_->SetWholeCellSize(GridSize(rowsShown_));
     if (notesShown)
         notes_->setFixedHeight(share.notesHeight);
+    body_->updateGeometry();
+}
+
+int TableEditor::ContentHeight() const
+{
+    return std::max(height(), mainLayout_->parentWidget()->minimumHeight());
 }
 
 void TableEditor::resizeEvent(QResizeEvent* event)
@@ -1017,7 +1034,8 @@ void TableEditor::SetTitle(const std::string& title)
 
 int TableEditor::RoomWidth() const
 {
-    const int margins = 2 * Margin();
+    // Beside the margins, the room the body keeps for its scroll bar.
+    const int margins = 2 * Margin() + body_->verticalScrollBar()->sizeHint().width();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
         const int frame = 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
         return std::max(logicalDpiX(), sub->mdiArea()->viewport()->width() - frame - margins);

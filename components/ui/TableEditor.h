@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QResizeEvent;
+class QScrollArea;
 class QVBoxLayout;
 class TColumn;
 class TGridTable;
@@ -155,6 +156,9 @@ private:
     int NotesLeastHeight() const;
     // Shares the window's height between the grid's rows and the notes.
     void FitRowsToHeight();
+    // The height the content is laid out in: the window's, or the content's least where the window is
+    // lower and the content scrolls.
+    int ContentHeight() const;
     void CellEdited(QTableWidgetItem* item);
     void CurrentCellMoved(int row, int column);
     void ReturnToRefusedCell();
@@ -196,6 +200,7 @@ private:
     int refusalsTold_ = 0;
 
     QVBoxLayout* mainLayout_ = nullptr;
+    QScrollArea* body_ = nullptr;  // the scrolling body that holds the content
     QHBoxLayout* rowButtons_ = nullptr;
     EditorGrid* grid_ = nullptr;
     QLabel* topLeft_ = nullptr;

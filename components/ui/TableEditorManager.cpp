@@ -1,14 +1,13 @@
 #include "components/ui/TableEditorManager.h"
 
 #include "components/GridTable.h"
+#include "components/ui/ScreenFit.h"
 #include "components/ui/TableChartEditor.h"
 #include "components/ui/TableEditor.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include <algorithm>
 
 TableEditorManager::TableEditorManager(QMdiArea* area) : area_(area)
 {
@@ -46,10 +45,11 @@ void TableEditorManager::Open(TGridTable& table, bool modal)
         editor->Open();
         sub->show();
         sub->adjustSize();
-        // The child area's placement goes on to the right with every window: it opens inside the area.
-        const QSize room = area_->viewport()->size();
-        sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
-                  std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+        // The child area's placement goes on to the right with every window: it opens inside the area,
+        // its body scrolling where the area is smaller than the window. An area not shown yet has no size
+        // of its own; the window is fitted as the area shows it.
+        if (sub->isVisible())
+            FitToWorkspace(*sub);
         return;
     }
     editor->Open();

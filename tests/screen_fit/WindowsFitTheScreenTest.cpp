@@ -1,9 +1,12 @@
+#include "app/DataTableCommands.h"
 #include "app/ModelDocument.h"
 #include "app/UserSettings.h"
 #include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
+#include "components/ui/ScreenFit.h"
+#include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -84,25 +88,50 @@ std::string ScrollProblems(const QWidget& window, const QWidget& content, QSize 
     return problems;
 }
 
-// What of a window lies outside the available area, and which of its OK, Cancel and Close buttons the
-// user cannot reach without moving it.
+// A button the user reaches by scrolling: in a scrolling body, or in a cell of a table.
+bool InScrollingPart(const QWidget& button, const QWidget& window)
+{
+    for (const QWidget* p = button.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// The buttons of a window, outside any part that scrolls, that do not show whole within `area`; `shownPart`
+// gives the part of a button that shows, in the coordinates of `area`.
+template <typename ShownPart>
+std::string UnreachableButtons(const QWidget& window, const QRect& area, ShownPart shownPart)
+{
+    std::string problems;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&window) || InScrollingPart(*button, window))
+            continue;
+        const QWidget* holder = button->parentWidget();
+        while (holder && !holder->isWindow() && !qobject_cast<const QMdiSubWindow*>(holder))
+            holder = holder->parentWidget();
+        if (holder != &window)
+            continue;
+        const QRect shown = shownPart(*button);
+        if (shown.size() != button->size() || !area.contains(shown)) {
+            const QString text = button->text().remove('&');
+            problems += Name(window).toStdString() + " button " +
+                        (text.isEmpty() ? Name(*button) : text).toStdString() + " not in view; ";
+        }
+    }
+    return problems;
+}
+
+// What of a window lies outside the available area, and which of its buttons the user cannot reach
+// without moving it.
 std::string FitProblems(const QWidget& window)
 {
     std::string problems;
     const QRect area = window.screen()->availableGeometry();
     if (!area.contains(window.frameGeometry()))
         problems += Name(window).toStdString() + " frame outside the screen; ";
-    problems += ScrollProblems(window, window, window.frameGeometry().size(), area.size());
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        const QString text = button->text().remove('&');
-        if (!button->isVisibleTo(&window) || !(text == "OK" || text == "Cancel" || text == "Close"))
-            continue;
-        if (button->window() != &window)
-            continue;
-        const QRect shown = VisibleOnScreen(*button);
-        if (shown.size() != button->size() || !area.contains(shown))
-            problems += Name(window).toStdString() + " button " + text.toStdString() + " not in view; ";
-    }
+    // At a fractional scale the fitter keeps a window a scaled pixel short of the screen.
+    problems += ScrollProblems(window, window, window.frameGeometry().size(), AvailableScreenArea(window).size());
+    problems += UnreachableButtons(window, area, [](const QWidget& button) { return VisibleOnScreen(button); });
     return problems;
 }
 
@@ -110,20 +139,17 @@ std::string FitProblems(const QWidget& window)
 std::string WorkspaceProblems(const QMdiSubWindow& child)
 {
     std::string problems;
-    const QRect area(QPoint(0, 0), child.mdiArea()->viewport()->size());
+    const QWidget* viewport = child.mdiArea()->viewport();
+    const QRect area(QPoint(0, 0), viewport->size());
     if (!area.contains(child.geometry()))
         problems += Name(*child.widget()).toStdString() + " outside the workspace; ";
     problems += ScrollProblems(child, *child.widget(), child.size(), area.size());
-    for (const QAbstractButton* button : child.findChildren<QAbstractButton*>()) {
-        const QString text = button->text().remove('&');
-        if (!button->isVisibleTo(&child) || !(text == "OK" || text == "Cancel" || text == "Close"))
-            continue;
-        QRect shown(button->mapTo(child.mdiArea()->viewport(), QPoint(0, 0)), button->size());
-        for (const QWidget* p = button->parentWidget(); p && p != child.mdiArea()->viewport(); p = p->parentWidget())
-            shown &= QRect(p->mapTo(child.mdiArea()->viewport(), QPoint(0, 0)), p->size());
-        if (shown.size() != button->size() || !area.contains(shown))
-            problems += Name(*child.widget()).toStdString() + " button " + text.toStdString() + " not in view; ";
-    }
+    problems += UnreachableButtons(child, area, [viewport](const QWidget& button) {
+        QRect shown(button.mapTo(viewport, QPoint(0, 0)), button.size());
+        for (const QWidget* p = button.parentWidget(); p && p != viewport; p = p->parentWidget())
+            shown &= QRect(p->mapTo(viewport, QPoint(0, 0)), p->size());
+        return shown;
+    });
     return problems;
 }
 
@@ -369,8 +395,8 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
         ++shown;
     }
     EXPECT_GE(shown, 3);
-    // A laptop's workspace holds the whole editor: no page scrolls there.
-    if (qgetenv("KALNO_TEST_SCREEN") == "1366x768") {
+    // A laptop's workspace holds the whole editor at its own scale: no page scrolls there.
+    if (qgetenv("KALNO_TEST_SCREEN") == "1366x768" && editor->devicePixelRatioF() == 1) {
         EXPECT_LE(frame->sizeHint().height(), Workspace().viewport()->height()) << "the editor is capped to the workspace";
     }
     EXPECT_EQ(modal.problems, "");
@@ -494,6 +520,53 @@ TEST_F(WindowsFitTheScreen, CascadedInputWindowsStayInsideTheWorkspace)
         EXPECT_GT(child->y(), behind.y()) << "a step below the window behind";
         behind = child->pos();
     }
+}
+
+// Every table window of the Data menu, for each form its options give it, and the property table of each
+// soil layer: inside the workspace, what does not fit scrolling, every button outside it in view.
+TEST_F(WindowsFitTheScreen, EveryTableWindowFitsTheWorkspace)
+{
+    editors->SetModalRunner([](TableEditor& editor) {
+        editor.show();
+        Settle();
+        EXPECT_EQ(FitProblems(editor), "");
+        editor.reject();
+    });
+    TProgramData& data = form->Controller().Document().Data();
+    data.b_UsePYMod = data.b_UseTipShearResistance = data.b_PrintPYCurvesForVerification = true;
+    int windows = 0;
+    for (const bool multiple : {false, true}) {
+        data.b_ComputeUsingOneDistributedLoad = data.b_ComputeUsingOneSoilMovement = !multiple;
+        data.b_ComputeUsingMultipleDistributedLoads = data.b_ComputeUsingMultipleSoilMovements = multiple;
+        for (std::string_view command : DataTableCommands()) {
+            SCOPED_TRACE(std::string(command) + (multiple ? " (multiple)" : ""));
+            if (!RunDataTableCommand(command, form->Controller().Document()))
+                continue;
+            Settle();
+            QMdiSubWindow* child = Workspace().activeSubWindow();
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(WorkspaceProblems(*child), "");
+            ++windows;
+            if (command == "DataSoilLayer")
+                for (QPushButton* properties : child->findChildren<QPushButton*>())
+                    if (InScrollingPart(*properties, *child) && properties->isVisible()) {
+                        SCOPED_TRACE(properties->text().toStdString());
+                        properties->click();
+                        Settle();
+                        QMdiSubWindow* table = Workspace().activeSubWindow();
+                        ASSERT_NE(table, nullptr);
+                        if (table != child) {
+                            EXPECT_EQ(WorkspaceProblems(*table), "");
+                            table->close();
+                        }
+                        ++windows;
+                    }
+            Workspace().closeAllSubWindows();
+            Settle();
+        }
+    }
+    RecordProperty("TableWindows", windows);
+    EXPECT_GE(windows, 10);
 }
 
 } // namespace
