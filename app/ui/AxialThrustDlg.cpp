@@ -11,6 +11,7 @@
 #include "model/InputTableRows.h"
 #include "model/UnitSystem.h"
 #include "components/ui/RadioGroup.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -91,7 +92,7 @@ TAxialThrustDlg::TAxialThrustDlg(QWidget* parent) : QDialog(parent)
     columns->addWidget(StringGrid1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(ScrollingBody(columns, this), 1);
     const auto [ok, cancel] = AddOkCancel(this, layout, "OKButton", "CancelButton");
 
     connect(TypeRadioGroup, &RadioGroup::itemChosen, this, &TAxialThrustDlg::TypeRadioGroupClick);

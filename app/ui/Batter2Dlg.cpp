@@ -6,6 +6,7 @@
 #include "model/ProgramData.h"
 #include "components/ui/RadioGroup.h"
 #include "components/ui/ButtonKeys.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -94,7 +95,7 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
+    layout->addWidget(ScrollingBody(body, this), 1);
     layout->addLayout(buttons);
     resize(760, 480);
 

@@ -1,6 +1,7 @@
 #include "app/ui/LoadTestDataDlg.h"
 
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/ScreenFit.h"
 #include "components/GridTable.h"
 #include "components/GridTableView.h"
 #include "components/WindowPlacement.h"
@@ -94,11 +95,13 @@ TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
+    auto* content = new QVBoxLayout;
+    content->addWidget(entry);
+    content->addWidget(display);
+    content->addWidget(memo, 1);
+    content->addLayout(files);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(entry);
-    layout->addWidget(display);
-    layout->addWidget(memo, 1);
-    layout->addLayout(files);
+    layout->addWidget(ScrollingBody(content, this), 1);
     layout->addLayout(buttons);
     resize(560, 440);
 

@@ -4,6 +4,7 @@
 #include "components/ui/ValueAxisNumbers.h"
 #include "components/GridTable.h"
 #include "components/ui/DataEdit.h"
+#include "components/ui/ScreenFit.h"
 #include "model/ProgramData.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -135,19 +136,21 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumSize(560, 300);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(memo);
-    layout->addLayout(forces);
-    layout->addWidget(label3_);
-    layout->addWidget(compute, 0, Qt::AlignLeft);
-    layout->addWidget(label4_);
-    layout->addLayout(caseRows);
-    layout->addWidget(chart_, 1);
+    auto* content = new QVBoxLayout;
+    content->addWidget(memo);
+    content->addLayout(forces);
+    content->addWidget(label3_);
+    content->addWidget(compute, 0, Qt::AlignLeft);
+    content->addWidget(label4_);
+    content->addLayout(caseRows);
+    content->addWidget(chart_, 1);
     // Takes the room of the chart while it is hidden.
-    layout->addStretch(0);
+    content->addStretch(0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ScrollingBody(content, this), 1);
     layout->addLayout(buttons);
     resize(640, 760);
 

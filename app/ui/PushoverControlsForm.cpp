@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "components/ui/RadioGroup.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TPushover_Controls_Form::TPushover_Controls_Form(QWidget* parent) : QDialog(pare
     setWindowTitle("Controls for Pushover Analysis");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setModal(false);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     PIleheadBC_RadioGroup =
         NamedRadioGroup(this, "PIleheadBC_RadioGroup", " Pile-head Fixity Conditions ",
                         {"Pinned Head (deflection and zero moment)", "Fixed Head (deflection and zero rotation)",
@@ -61,7 +62,9 @@ TPushover_Controls_Form::TPushover_Controls_Form(QWidget* parent) : QDialog(pare
     tableButtons->addWidget(EnterDeflectionsButton);
     tableButtons->addWidget(ShowValuesButton);
     layout->addLayout(tableButtons);
-    const auto [ok, cancel] = AddOkCancel(this, layout, "OK_Button", "Cancel_Button");
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(ScrollingBody(layout, this), 1);
+    const auto [ok, cancel] = AddOkCancel(this, window, "OK_Button", "Cancel_Button");
 
     connect(DeflectionComputationMethodRadioGroup, &RadioGroup::itemChosen, this,
             &TPushover_Controls_Form::DeflectionComputationMethodRadioGroupClick);

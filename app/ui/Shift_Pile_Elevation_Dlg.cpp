@@ -5,6 +5,7 @@
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
 #include "components/ui/RadioGroup.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -62,10 +63,12 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
+    auto* content = new QVBoxLayout;
+    content->addWidget(typeGroup_);
+    content->addWidget(action);
+    content->addWidget(memo_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(typeGroup_);
-    layout->addWidget(action);
-    layout->addWidget(memo_, 1);
+    layout->addWidget(ScrollingBody(content, this), 1);
     layout->addLayout(buttons);
 
     connect(typeGroup_, &RadioGroup::itemChosen, this, &TShift_Pile_Elevation_Dlg::ElevationTypeRadioGroupClick);

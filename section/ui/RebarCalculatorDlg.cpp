@@ -4,6 +4,7 @@
 #include "components/ui/NamedWidgets.h"
 #include "platform/DecimalSeparator.h"
 #include "components/ui/RadioGroup.h"
+#include "components/ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,11 +94,13 @@ TRebarCalculatorDlg::TRebarCalculatorDlg(QWidget* parent)
     memo_->setMinimumHeight(360);
     results->addWidget(memo_, 1);
     QPushButton* close = NamedButton(this, "CloseButton", "Close");
-    results->addWidget(close, 0, Qt::AlignHCenter);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(options);
-    layout->addLayout(results, 1);
+    auto* content = new QHBoxLayout;
+    content->addLayout(options);
+    content->addLayout(results, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ScrollingBody(content, this), 1);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     PressOnEscape(*this, *close);

@@ -5,6 +5,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
+#include "components/WindowPlacement.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
@@ -408,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfSection, SectionEditorPages,
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
 
-// A window of the editor's that the window system does not place opens over the editor, inside the screen.
+// A window of the editor's that the window system does not place opens over the editor, inside the screen:
+// centred over it as far as the screen leaves room.
 std::string NotOverTheEditor(const QWidget& window, const QWidget& editor)
 {
     if (!window.isVisible())
@@ -419,11 +421,14 @@ std::string NotOverTheEditor(const QWidget& window, const QWidget& editor)
     std::string problems;
     if (!area.contains(frame))
         problems += Name(window).toStdString() + " outside the screen; ";
+    const QRect centred(over.center() - QPoint(frame.width() / 2, frame.height() / 2), frame.size());
+    const ScreenRect kept = FitInside({centred.x(), centred.y(), centred.width(), centred.height()},
+                                      {area.x(), area.y(), area.width(), area.height()});
     // Before the window system has framed a window its title bar's height is a guess.
-    const QPoint off = frame.center() - over.center();
+    const QPoint off = frame.center() - QRect(kept.Left, kept.Top, kept.Width, kept.Height).center();
     const int slack = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (std::abs(off.x()) > slack || std::abs(off.y()) > slack)
-        problems += Name(window).toStdString() + " off the editor's centre by " + std::to_string(off.x()) + ", " +
+        problems += Name(window).toStdString() + " off its place over the editor's centre by " + std::to_string(off.x()) + ", " +
                     std::to_string(off.y()) + "; ";
     return problems;
 }
