@@ -102,6 +102,20 @@ QScrollArea* OwnScrollingBody(QWidget& window)
     return nullptr;
 }
 
+// The size a window asks for with its content as it stands: the window's layout keeps the size of its
+// scrolling body from before the content was polished, until the body tells it again.
+QSize CurrentSizeHint(QWidget& window)
+{
+    if (QScrollArea* body = OwnScrollingBody(window)) {
+        if (body->widget() && body->widget()->layout())
+            body->widget()->layout()->activate();
+        body->updateGeometry();
+    }
+    if (window.layout())
+        window.layout()->activate();
+    return window.sizeHint();
+}
+
 class BodyArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -177,12 +191,8 @@ void FitToScreen(QWidget& window)
         return;
     // Qt opens a window that was given no size at two thirds of the screen at most; one whose body scrolls
     // would then scroll where the screen has room for all of it.
-    if (!window.testAttribute(Qt::WA_Resized))
-        if (QScrollArea* body = OwnScrollingBody(window)) {
-            // The window's layout keeps the body's size from before the content was polished.
-            body->updateGeometry();
-            window.resize(window.sizeHint());
-        }
+    if (!window.testAttribute(Qt::WA_Resized) && OwnScrollingBody(window))
+        window.resize(CurrentSizeHint(window));
     const QMargins known = KnownFrameMargins(window);
     if (!known.isNull())
         LastKnownFrame() = known;
@@ -282,7 +292,7 @@ void CentreOverParent(QWidget& window)
     if (!parent || !window.isWindow())
         return;
     window.ensurePolished();
-    const QSize client = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint().expandedTo(window.minimumSize());
+    const QSize client = window.testAttribute(Qt::WA_Resized) ? window.size() : CurrentSizeHint(window).expandedTo(window.minimumSize());
     const QMargins margins = FrameMargins(window);
     const QSize frame = client.grownBy(margins);
     const QRect over(parent->mapToGlobal(QPoint(0, 0)), parent->size());
