@@ -193,23 +193,25 @@ TEST(InputFileBlocks, LongTextWrittenInPiecesIsTheTextInFileOrder)
     EXPECT_TRUE(InputFileText(*data, tables) == text);
 
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    // A section type no row of the table holds.
+    constexpr int NoType = SectionType::Last + 1;
     const struct {
         std::function<void(TProgramData&)> spoil;
         std::string message;
     } cases[] = {
         {[](TProgramData& d) {
-             d.SectionData[18].i_SectionType = 19;
-             d.SectionData[15].i_SectionType = 19;
+             d.SectionData[18].i_SectionType = NoType;
+             d.SectionData[15].i_SectionType = NoType;
          },
-         "section type of section 15 is 19"},
+         "section type of section 15 is " + std::to_string(NoType)},
         // The batter is written after the sections, whose pieces are taken last.
         {[&](TProgramData& d) {
-             d.SectionData[18].i_SectionType = 19;
+             d.SectionData[18].i_SectionType = NoType;
              d.Batter = nan;
          },
-         "section type of section 18 is 19"},
+         "section type of section 18 is " + std::to_string(NoType)},
         {[&](TProgramData& d) {
-             d.SectionData[18].i_SectionType = 19;
+             d.SectionData[18].i_SectionType = NoType;
              d.MaximumDeflectionLimit = nan;
          },
          "Cannot write the deflection limit"},

@@ -520,7 +520,9 @@ TEST_F(SectionsBlockTest, FaultyBlocksAreRefusedNamingTheProblem)
         {"SECTIONS\n2\n1\n11\n1\n9\n1\n1\n1\n1\n1\n1\n1\n3\n", "section number 3\r\rThe input data appears to be "
                                                             "out-of-order.\r\rKalno is expecting to read the data for "
                                                             "section 2"},
-        {one + "19\n", "The section type of section 1 is 19, outside 0 to 18"},
+        {one + std::to_string(SectionType::Last + 1) + "\n",
+         "The section type of section 1 is " + std::to_string(SectionType::Last + 1) + ", outside 0 to " +
+             std::to_string(SectionType::Last)},
         {one + "-5\n", "The section type of section 1 is -5"},
         {one + "11\n1\n10\n", "The elastic shape code of section 1 is 10"},
         {one + "17\n1\n1\n13\n", "The steel shape family of section 1 is 13, outside 0 to 12"},
@@ -577,7 +579,8 @@ TEST_F(SectionsBlockTest, WriterRefusesWhatCouldNotBeReadBack)
     const std::vector<std::pair<std::function<void(TProgramData&)>, std::string>> cases = {
         {[](TProgramData& d) { d.i_NumSections = 21; }, "number of sections is 21"},
         {[](TProgramData& d) { d.i_NumSections = 0; }, "number of sections is 0"},
-        {[](TProgramData& d) { d.SectionData[1].i_SectionType = 19; }, "section type of section 1 is 19"},
+        {[](TProgramData& d) { d.SectionData[1].i_SectionType = SectionType::Last + 1; },
+         "section type of section 1 is " + std::to_string(SectionType::Last + 1)},
         {[](TProgramData& d) { d.SectionData[1].i_SectionType = -13; }, "section type of section 1 is -13"},
         {[](TProgramData& d) {
              d.SectionData[1].i_SectionType = 3;

@@ -1,4 +1,5 @@
 #include "results/SideViewGeometry.h"
+#include "model/InputCodes.h"
 #include "results/SideViewPage.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST(SideView, SectionWidthsAreBuiltAfreshEachTime)
     // A shape without widths draws none, rather than those of the last build; an unknown type has no points.
     in.Sections.back().i_Geometric_Shape = 9;
     in.Sections.push_back(Round(7, 12));
-    in.Sections.back().i_SectionType = 19;
+    in.Sections.back().i_SectionType = SectionType::Last + 1;
     points = SectionGeometry(in);
     EXPECT_EQ(points.Depths, (std::vector<Real>{0, 30, 30, 50, 50, 55}));
     EXPECT_EQ(points.Widths, (std::vector<Real>{2, 2, 1.5, 1.5, 0, 0}));

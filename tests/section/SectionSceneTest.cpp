@@ -1,6 +1,7 @@
 #include "section/SectionScene.h"
 
 #include "model/RebarTables.h"
+#include "model/SectionTypes.h"
 #include "section/ElasticShapes.h"
 #include "section/SectionTypePages.h"
 
@@ -312,7 +313,9 @@ TEST(SectionView, EveryTypeDrawsItsOutline)
         const bool drawn = type != 13;
         EXPECT_EQ(v.scene.HasExtent(), drawn) << type;
         EXPECT_EQ(v.scene.items.empty(), !drawn) << type;
-        EXPECT_EQ(v.scene.bendingAxis, type != 13 && type < 15) << type;
+        // A steel shape's drawing has its own axes; every other drawn section shows the bending axis.
+        const SectionForm form = FindSectionType(type)->form;
+        EXPECT_EQ(v.scene.bendingAxis, drawn && form != SectionForm::SteelH && form != SectionForm::RolledShape) << type;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "section/SectionTypePages.h"
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,15 +31,15 @@ std::set<std::string> ShownTabs(const ControlState& c)
 
 TEST(SectionTypeMaps, RadioItems)
 {
-    const int radioOfType[NumSectionTypes] = {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10};
-    for (int type = 0; type < NumSectionTypes; ++type) {
+    const int radioOfType[] = {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10};
+    for (int type = 0; type < static_cast<int>(std::size(radioOfType)); ++type) {
         EXPECT_EQ(radioOfType[type], SectionTypeToRadioIndex(type)) << type;
         EXPECT_EQ(type, RadioIndexToSectionType(radioOfType[type])) << type;
     }
     EXPECT_EQ(14, RadioIndexToSectionType(18));
     EXPECT_EQ(0, RadioIndexToSectionType(-1));
-    EXPECT_EQ(0, RadioIndexToSectionType(19));
-    EXPECT_EQ(0, SectionTypeToRadioIndex(19));
+    EXPECT_EQ(0, RadioIndexToSectionType(NumSectionGroupItems + 1));
+    EXPECT_EQ(0, SectionTypeToRadioIndex(SectionType::Last + 1));
     EXPECT_STREQ("Round Prestressed Concrete  with Void", SectionGroupItems[12]);
     EXPECT_STREQ("Steel AISC Section Weak Axis", SectionGroupItems[10]);
 }
