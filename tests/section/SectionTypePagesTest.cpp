@@ -31,12 +31,13 @@ std::set<std::string> ShownTabs(const ControlState& c)
 
 TEST(SectionTypeMaps, RadioItems)
 {
-    const int radioOfType[] = {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, 18, 7, 8, 9, 10};
+    // The micropile, which only comes from files, has the item after those of the group.
+    const int radioOfType[] = {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 1, 17, NumSectionGroupItems, 7, 8, 9, 10};
     for (int type = 0; type < static_cast<int>(std::size(radioOfType)); ++type) {
         EXPECT_EQ(radioOfType[type], SectionTypeToRadioIndex(type)) << type;
         EXPECT_EQ(type, RadioIndexToSectionType(radioOfType[type])) << type;
     }
-    EXPECT_EQ(14, RadioIndexToSectionType(18));
+    EXPECT_EQ(SectionType::Micropile, RadioIndexToSectionType(NumSectionGroupItems));
     EXPECT_EQ(0, RadioIndexToSectionType(-1));
     EXPECT_EQ(0, RadioIndexToSectionType(NumSectionGroupItems + 1));
     EXPECT_EQ(0, SectionTypeToRadioIndex(SectionType::Last + 1));
