@@ -94,17 +94,18 @@ std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, cons
     int largestWidth = 0;
     for (const WindowSize& size : sizes) {
         largestWidth = std::max(largestWidth, std::min(size.Width, widest));
-        largestHeight = std::max(largestHeight, std::min(size.Height, tallest));
+        largestHeight = std::max(largestHeight, std::max(std::min(size.Height, tallest), size.MinHeight));
     }
     const int perRound = std::max(1, std::min(area.Height - largestHeight, area.Width - largestWidth) / step + 1);
     for (std::size_t k = 0; k < sizes.size(); ++k) {
-        const int round = static_cast<int>(k) / perRound;
         const int within = static_cast<int>(k) % perRound;
         // A window held wider by its least size keeps the top of its step, so that the title bars stay in
-        // view, and stands back to the left as far as the area needs.
-        const ScreenRect place{area.Left + (within + round) * step, area.Top + within * step,
+        // view, and stands back to the left as far as the area needs. The staircase goes on to the right
+        // when it starts again at the top, so that a window of the next round stands clear of the title
+        // bars of the one before.
+        const ScreenRect place{area.Left + static_cast<int>(k) * step, area.Top + within * step,
                                std::max(std::min(sizes[k].Width, widest), sizes[k].MinWidth),
-                               std::min(sizes[k].Height, tallest)};
+                               std::max(std::min(sizes[k].Height, tallest), sizes[k].MinHeight)};
         places.push_back(FitInside(place, area));
     }
     return places;

@@ -41,15 +41,17 @@ ScreenRect WithinDevicePixels(const ScreenRect& area, double scale);
 struct WindowSize {
     int Width = 0;
     int Height = 0;
-    // The least width the window can be made; 0 where it can take any.
+    // The least width and height the window can be made; 0 where it can take any.
     int MinWidth = 0;
+    int MinHeight = 0;
     bool operator==(const WindowSize&) const = default;
 };
 
 // The places of windows cascaded in `area`, in the order given (the last one in front): each one `step`
 // further right and down than the one before, so that the title bar of every window behind stays in view.
 // The sizes are capped so that the whole staircase fits, but never below half of the area nor below a
-// window's least width; a window that cannot be made narrow enough for its step stands back to the left,
-// inside the area, and keeps the top of its step. When more windows are open than steps fit, the staircase
-// starts again at the corner, one step further right.
+// window's least width and height; a window that cannot be made narrow enough for its step stands back to
+// the left, inside the area, and keeps the top of its step. Windows whose least height leaves room for
+// fewer steps start the staircase again sooner. When more windows are open than steps fit, the staircase
+// starts again at the top, going on to the right.
 std::vector<ScreenRect> CascadePlaces(const std::vector<WindowSize>& sizes, const ScreenRect& area, int step);

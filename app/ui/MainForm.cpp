@@ -397,7 +397,7 @@ void MainForm::CascadeWindows()
             size = QSize(plot.X, plot.Y);
         }
         children.push_back(child);
-        sizes.push_back({size.width(), size.height(), child->minimumSizeHint().width()});
+        sizes.push_back({size.width(), size.height(), child->minimumSizeHint().width(), child->minimumSizeHint().height()});
     }
     const std::vector<ScreenRect> places = CascadePlaces(sizes, {0, 0, area.width(), area.height()}, step);
     for (std::size_t k = 0; k < children.size(); ++k) {

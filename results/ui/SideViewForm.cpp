@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int ControlWidth = 105;
+// The tops of the controls down the right-hand side: print, omit hatches, information, close.
+constexpr int ControlTops[] = {8, 48, 80, 116};
 
 const char* const InformationText =
     "The image shown in this dialog box represents the pile geometry, soil layering, and angles for pile batter "
@@ -72,6 +74,8 @@ TDlgSideView::TDlgSideView(Sources sources, QWidget* parent) : QWidget(parent), 
             close();
     });
     PressOnEscape(*this, *close_);
+    // However low the window is made, as in a cascade in a low workspace, its controls stay in view.
+    setMinimumSize(2 * ControlWidth, ControlTops[3] + close_->sizeHint().height() + ControlTops[0]);
     resize(974, 394);
 }
 
@@ -105,10 +109,10 @@ void TDlgSideView::Refit()
 void TDlgSideView::PlaceControls()
 {
     const int left = width() - static_cast<int>(std::lround(1.25 * ControlWidth));
-    print_->move(left, 8);
-    omitHatches_->move(left, 48);
-    information_->move(left, 80);
-    close_->move(left, 116);
+    print_->move(left, ControlTops[0]);
+    omitHatches_->move(left, ControlTops[1]);
+    information_->move(left, ControlTops[2]);
+    close_->move(left, ControlTops[3]);
 }
 
 void TDlgSideView::resizeEvent(QResizeEvent* event)

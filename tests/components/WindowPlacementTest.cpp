@@ -97,6 +97,25 @@ TEST(WindowPlacement, CascadedWindowsKeepEveryTitleBarInView)
     EXPECT_EQ(table[2], (ScreenRect{20, 2 * step, 980, 200}));
     for (const ScreenRect& place : table)
         EXPECT_EQ(FitInside(place, area), place);
+
+    // In a low area, as at a large display scale, windows that cannot be made lower than their controls
+    // keep that height inside the area: the staircase starts again sooner, going on to the right, and the
+    // title bar of every window behind stays in view.
+    const ScreenRect low{0, 0, 1000, 240};
+    const std::vector<ScreenRect> held = CascadePlaces(std::vector<WindowSize>(5, {600, 400, 0, 150}), low, step);
+    ASSERT_EQ(held.size(), 5u);
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(FitInside(held[k], low), held[k]) << "inside the area";
+        EXPECT_EQ(held[k].Height, 150);
+        if (k > 0 && held[k].Top > held[k - 1].Top) {
+            EXPECT_EQ(held[k].Top - held[k - 1].Top, step);
+        }
+        const ScreenRect title{held[k].Left, held[k].Top, step, step / 2};
+        for (std::size_t front = k + 1; front < held.size(); ++front)
+            EXPECT_EQ(OverlapArea(title, held[front]), 0) << "title bar under window " << front;
+    }
+    EXPECT_EQ(held[4].Top, 0) << "the staircase starts again";
 }
 
 // A screen of any number of device pixels, scaled: its scaled size is rounded, and a window that fills what

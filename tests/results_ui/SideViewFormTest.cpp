@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,8 +92,11 @@ TEST(SideViewForm, DrawsEveryExampleAndFollowsTheInputAtEachActivation)
     input.Batter = 15;
     ASSERT_TRUE(view.FormActivate());
     EXPECT_GT(view.Model().Extent.Right, straight + 1);
-    // A window with no room to draw in draws nothing, and draws again once it has room.
+    // A window with no room to draw in draws nothing, and draws again once it has room. Its least height
+    // keeps its controls in view; a window system may still make it lower.
+    EXPECT_GE(view.minimumHeight(), view.findChild<QPushButton*>("OK_Button")->geometry().bottom());
     view.show();
+    view.setMinimumSize(0, 0);
     view.resize(974, 0);
     EXPECT_FALSE(view.View());
     view.resize(974, 600);
