@@ -288,12 +288,6 @@ bool TGridTable::CommitCellText(int column, int row, const std::string& text)
     return true;
 }
 
-int TGridTable::InitialRowsVisible() const
-{
-    const bool chartShown = family_ == GridFamily::Chart && chart_.visibleChart && !chart_.rowsOption;
-    return std::min(rowCount_, chartShown ? 5 : 10);
-}
-
 bool TGridTable::Changed() const
 {
     return changed_ || std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c->GetChanged(); });

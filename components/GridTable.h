@@ -119,14 +119,6 @@ public:
     // stored through the column, and once accepted sets the changed state. Returns whether it was stored.
     bool CommitCellText(int column, int row, const std::string& text);
 
-    // Row rules of the editor: its row buttons show only when the row limits differ; a row may be added
-    // (or inserted) below MaxRows (0: always) and deleted above MinRows. The editor first shows at most 10
-    // rows, or 5 above a chart.
-    bool RowButtonsVisible() const { return minRows_ != maxRows_; }
-    bool CanAddRow() const { return rowCount_ != maxRows_; }
-    bool CanDeleteRow() const { return rowCount_ > minRows_; }
-    int InitialRowsVisible() const;
-
     // Changed state: set by edits in the editor window, never by values written by code.
     bool Changed() const;
     void SetChanged(bool value);

@@ -734,8 +734,7 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
         return;
     }
     try {
-        data_->VisibleColumn(k).SetStringValue(row, item->text().toStdString());
-        data_->SetChanged(true);
+        data_->CommitCellText(data_->IndexOf(&data_->VisibleColumn(k)), row, item->text().toStdString());
         refused_.reset();
         RefreshTextCells();
         ValuesChanged();

@@ -197,35 +197,6 @@ TEST(GridTableEditing, MovingThroughCellsChangesNothing)
     EXPECT_TRUE(table.Changed());
 }
 
-TEST(GridTableEditing, RowRulesOfTheEditor)
-{
-    GridTableContext context;
-    TGridTable table(context, GridFamily::Chart);
-    table.Add<TFloatColumn>();
-    table.Add<TFloatColumn>();
-    table.SetMinRows(2);
-    table.SetMaxRows(2);
-    table.SetRowCount(2);
-    EXPECT_FALSE(table.RowButtonsVisible());
-    table.SetMaxRows(12);
-    EXPECT_TRUE(table.RowButtonsVisible());
-    EXPECT_TRUE(table.CanAddRow());
-    EXPECT_FALSE(table.CanDeleteRow());
-    table.SetRowCount(12);
-    EXPECT_FALSE(table.CanAddRow());
-    EXPECT_TRUE(table.CanDeleteRow());
-    EXPECT_EQ(table.InitialRowsVisible(), 10);
-    ChartOptions chart;
-    chart.visibleChart = true;
-    table.SetChart(chart);
-    EXPECT_EQ(table.InitialRowsVisible(), 5);
-    table.SetRowCount(3);
-    EXPECT_EQ(table.InitialRowsVisible(), 3);
-    table.SetMaxRows(0);
-    table.SetRowCount(500);
-    EXPECT_TRUE(table.CanAddRow());
-}
-
 TEST(GridTableIdentifiers, WritingAnIdentifierSwapsWithItsHolder)
 {
     GridTableContext context;
