@@ -8,6 +8,7 @@
 #include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/WindowAccessKeys.h"
 #include "components/ui/QtString.h"
 #include "components/ui/RadioGroup.h"
 #include "components/ui/ScreenFit.h"
@@ -27,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -207,6 +209,27 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScrollingBody(columns, this), 1);
     layout->addWidget(ok, 0, Qt::AlignCenter);
+
+    // Alt with a letter reaches every control that can have a letter of its own, the unit systems, the
+    // viewers, the number boxes and OK before the many options.
+    std::vector<QWidget*> keyed{EngrUnitsRadioGroup->Button(0), EngrUnitsRadioGroup->Button(1),
+                                ViewerRadioGroup->Button(0),    ViewerRadioGroup->Button(1),
+                                ok,                             boxes_[OptionBox::StaticLoading],
+                                boxes_[OptionBox::CyclicLoading], NumPileIncrDataEdit,
+                                IterationsLimitDataEdit,        ConvTolDataEdit,
+                                ExcessDeflDataEdit,             NumberCyclesDataEdit,
+                                PrintingIncrementDataEdit};
+    for (std::span<const BoxInfo> table : {std::span<const BoxInfo>(ModeBoxes), std::span<const BoxInfo>(ConventionalBoxes)})
+        for (const BoxInfo& info : table)
+            keyed.push_back(boxes_[info.box]);
+    keyed.push_back(OpenLRFDButton);
+    for (std::span<const BoxInfo> table : {std::span<const BoxInfo>(SharedBoxes), std::span<const BoxInfo>(LayeringBoxes),
+                                           std::span<const BoxInfo>(OutputBoxes)})
+        for (const BoxInfo& info : table)
+            keyed.push_back(boxes_[info.box]);
+    for (QWidget* control : std::initializer_list<QWidget*>{BrowseButton, boxes_[OptionBox::UpdateQuery], boxes_[OptionBox::LoadTestData]})
+        keyed.push_back(control);
+    GiveAccessKeys(keyed);
 
     // Captions turn bold as options are chosen: each control keeps room for its bold caption, so the
     // layout does not shift.

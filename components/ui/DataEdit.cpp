@@ -1,5 +1,7 @@
 #include "components/ui/DataEdit.h"
 
+#include "components/AccessKeys.h"
+
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -50,7 +52,13 @@ void TDataEdit::UpdateEditLabel()
     if (!label_)
         return;
     label_->setEnabled(isEnabled());
-    label_->setText(QString::fromStdString(rules_.LabelText()));
+    label_->setText(QString::fromStdString(WithAccessKey(rules_.LabelText(), accessKey_)));
+}
+
+void TDataEdit::SetAccessKey(int position)
+{
+    accessKey_ = position;
+    UpdateEditLabel();
 }
 
 bool TDataEdit::CloseQuery()

@@ -40,6 +40,8 @@ public:
     QLabel* EditLabel() const { return label_; }
     // Binds the label: its accelerator focuses this box, its text and enabled state follow the box.
     void SetEditLabel(QLabel* label);
+    // The label's access key: the character of the caption at `position` (-1 for none).
+    void SetAccessKey(int position);
 
     // Runs the check and answers whether the entry was accepted.
     bool CloseQuery();
@@ -57,10 +59,12 @@ protected:
 
 private:
     void DoExit();
-    // The OK button that Enter in the box presses: the default button of the dialog the box stands in.
+    // The OK button that Enter in the box presses: the default button of the dialog, or the child window of
+    // a workspace, the box stands in.
     QPushButton* DefaultOkButton() const;
     void UpdateEditLabel();
 
     DataEditRules rules_;
     QPointer<QLabel> label_;
+    int accessKey_ = -1;
 };

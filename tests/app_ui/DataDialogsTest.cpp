@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -184,7 +185,7 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
         EXPECT_EQ(dlg.ConvTolDataEdit->text(), "2.54E-7");
         EXPECT_EQ(dlg.ExcessDeflDataEdit->text(), "2.54");
         EXPECT_EQ(dlg.ExcessDeflDataEdit->MinVal(), 0.025L);
-        EXPECT_EQ(dlg.ExcessDeflDataEdit->EditLabel()->text(), "Deflection Iteration Limit at Pile Head (m)");
+        EXPECT_EQ(dlg.ExcessDeflDataEdit->EditLabel()->text().remove(QChar('&')), "Deflection Iteration Limit at Pile Head (m)");
         EXPECT_TRUE(dlg.EngrUnitsRadioGroup->Button(1)->font().bold());
         EXPECT_EQ(Data().Units(), 2);
         EXPECT_EQ(Panel(1), "SI Units");
@@ -219,6 +220,54 @@ TEST_F(DataDialogs, OptionsSwitchModesUnitsAndTheMainWindowFollows)
 
 // A screen reader toggles a box or a radio button without clicking it: the option follows the state it
 // shows, and OK stores it.
+// The access key a caption marks: the character after a single ampersand.
+QChar AccessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+TEST_F(DataDialogs, AltWithALetterReachesTheControlsOfTheOptions)
+{
+    Options([&](TOptionsDlg& dlg) {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QApplication::processEvents();
+        std::map<QChar, std::vector<std::string>> owners;
+        const auto keyOf = [&](const QWidget& control, const QString& caption) {
+            const QChar key = AccessKeyOf(caption);
+            if (!key.isNull())
+                owners[key].push_back(control.objectName().toStdString() + " " + caption.toStdString());
+            return key;
+        };
+        for (QAbstractButton* button : dlg.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&dlg))
+                keyOf(*button, button->text());
+        for (TDataEdit* box : dlg.findChildren<TDataEdit*>())
+            if (box->EditLabel())
+                keyOf(*box, box->EditLabel()->text());
+        for (const auto& [key, controls] : owners)
+            EXPECT_EQ(controls.size(), 1u) << "Alt+" << QString(key).toStdString() << " is given to " << controls.front()
+                                           << " and " << controls.back();
+        // The unit systems, reached by a key of their own rather than many Tabs.
+        for (QAbstractButton* units : {dlg.EngrUnitsRadioGroup->Button(0), dlg.EngrUnitsRadioGroup->Button(1)})
+            EXPECT_FALSE(AccessKeyOf(units->text()).isNull()) << units->text().toStdString();
+        // Alt with a number box's key goes to the box.
+        const QChar key = AccessKeyOf(dlg.IterationsLimitDataEdit->EditLabel()->text());
+        ASSERT_FALSE(key.isNull());
+        dlg.OpenLRFDButton->setFocus();
+        QTest::keyClick(&dlg, key.toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.IterationsLimitDataEdit);
+        dlg.accept();
+    });
+}
+
 TEST_F(DataDialogs, OptionsStoreWhatAScreenReaderToggles)
 {
     struct Case {
