@@ -52,7 +52,8 @@ void TDataEdit::UpdateEditLabel()
     if (!label_)
         return;
     label_->setEnabled(isEnabled());
-    label_->setText(QString::fromStdString(WithAccessKey(rules_.LabelText(), accessKey_)));
+    // A caption given no key here may carry its own.
+    label_->setText(QString::fromStdString(accessKey_ < 0 ? rules_.LabelText() : WithAccessKey(rules_.LabelText(), accessKey_)));
 }
 
 void TDataEdit::SetAccessKey(int position)
