@@ -262,7 +262,7 @@ GraphOutcome RunGraphCommand(const GraphCommand& command, GraphContext& c)
             return InteractionOutcome(p.pltInter_All, 1, c.store);
         return AskSection();
     case K::Stiffness:
-        c.store.StiffGraphMode = command.StiffMode;
+        c.session.StiffGraphMode = command.StiffMode;
         return Opened(GraphWindow::Stiffness);
     case K::SideView:
         return Opened(GraphWindow::SideView);

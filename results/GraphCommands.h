@@ -47,7 +47,7 @@ struct GraphCommand {
     std::string_view Item; // the menu item or toolbar button that runs it
     GraphCommandKind Kind;
     std::string_view Plot = {}; // the result plot it shows, where it shows one
-    int StiffMode = 0;          // StiffGraphMode of the stiffness commands
+    int StiffMode = 0;          // the stiffness window's StiffGraphMode of the stiffness commands
 };
 
 std::span<const GraphCommand> GraphCommandList();
@@ -72,6 +72,7 @@ class GraphSession {
 public:
     int SectionGraphKind = 0; // 1 moment against curvature, 2 EI against moment
     int SelectedSection = 0;  // the selector's last choice: 0 all sections, k section k
+    int StiffGraphMode = 0;   // what the stiffness window plots against: 1 head forces, 2 head displacements
 
     // The extra plot of `kind` for section k, made on first use in the manner of the fifth section's plot.
     TGraphPlot& SectionPlot(GraphCommandKind kind, int k, const ResultPlots& plots);

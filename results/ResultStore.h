@@ -106,7 +106,6 @@ struct ResultStore {
     std::vector<StiffnessRow> Stiffness;
     bool StiffVsDisplacementAvailable = false;
     bool StiffVsForceAvailable = false;
-    int StiffGraphMode = 0; // 1 K against forces, 2 K against displacements, 0 not chosen
     // Block 6: pushover; in mode 2 the fixed-head rows follow the pinned-head rows.
     int PushoverPinnedCount = 0;
     int PushoverFixedCount = 0;

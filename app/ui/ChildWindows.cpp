@@ -160,8 +160,7 @@ void ChildWindows::ShowAnalysisControls(QDialog& window)
 void ChildWindows::ShowResultsWindow(bool stiffness)
 {
     if (stiffness) {
-        c_.results.Store().StiffGraphMode = 2;
-        ShowStiffness();
+        ShowStiffness(2);
         return;
     }
     summaryForm_->show();
@@ -169,11 +168,11 @@ void ChildWindows::ShowResultsWindow(bool stiffness)
     summaryForm_->FormActivate();
 }
 
-void ChildWindows::ShowStiffness()
+void ChildWindows::ShowStiffness(int stiffGraphMode)
 {
     stiffnessForm_->show();
     stiffnessForm_->raise();
-    stiffnessForm_->FormActivate();
+    stiffnessForm_->FormActivate(stiffGraphMode);
 }
 
 void ChildWindows::ShowGraphFontSettings()

@@ -92,8 +92,8 @@ public:
     // The results window of a run: the stiffness window against the displacements when the data computes
     // the pile-head stiffness, the summary otherwise.
     void ShowResultsWindow(bool stiffness);
-    // The stiffness window as it stands.
-    void ShowStiffness();
+    // The stiffness window against the head forces (1) or displacements (2).
+    void ShowStiffness(int stiffGraphMode);
     // The presentation graph settings dialog, shown without waiting for it.
     void ShowGraphFontSettings();
 

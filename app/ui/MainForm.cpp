@@ -188,7 +188,8 @@ void MainForm::RegisterGraphCommands()
     graphCommands_->SetWindowOpener(GraphWindow::SideView, [this] { windows_->OpenSideView(); });
     graphCommands_->SetWindowOpener(GraphWindow::SoilProperties, [this] { windows_->OpenSoilProperties(); });
     graphCommands_->SetWindowOpener(GraphWindow::Summary, [this] { windows_->ShowResultsWindow(false); });
-    graphCommands_->SetWindowOpener(GraphWindow::Stiffness, [this] { windows_->ShowStiffness(); });
+    graphCommands_->SetWindowOpener(GraphWindow::Stiffness,
+                                    [this] { windows_->ShowStiffness(graphCommands_->Session().StiffGraphMode); });
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
         routes_.Route(name, std::move(handler));
     });

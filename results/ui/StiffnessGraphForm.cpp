@@ -37,10 +37,10 @@ TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, DialogR
     connect(close, &QPushButton::clicked, this, &TStiffness_2Graph_Form::Close_ButtonClick);
 }
 
-void TStiffness_2Graph_Form::FormActivate()
+void TStiffness_2Graph_Form::FormActivate(int stiffGraphMode)
 {
     PlaceOverParent(*this);
-    const auto charts = StiffnessWindowCharts(store_, store_.StiffGraphMode);
+    const auto charts = StiffnessWindowCharts(store_, stiffGraphMode);
     if (!charts)
         return;
     const ChartStyle style = SmallChartStyle();

@@ -777,8 +777,7 @@ TEST_F(MainFormFixture, ResultWindowsNameTheUnitsOfTheRunAfterAChangeOfUnits)
     EXPECT_EQ(summary->Description(1).Axis(ChartAxisId::Left).Caption, "Depth, ft");
     summary->hide();
 
-    form->Results().Store().StiffGraphMode = 2;
-    form->Windows().ShowStiffness();
+    form->Windows().ShowStiffness(2);
     auto* stiffness = form->findChild<TStiffness_2Graph_Form*>();
     ASSERT_NE(stiffness, nullptr);
     EXPECT_EQ(stiffness->Description(1).Axis(ChartAxisId::Left).Caption, "K22, lb/inch");

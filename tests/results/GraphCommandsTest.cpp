@@ -125,9 +125,9 @@ TEST_F(GraphCommandsTest, EveryCommandNamesAnExistingPlot)
 TEST_F(GraphCommandsTest, WindowsAndStiffnessMode)
 {
     EXPECT_EQ(Run("AllKsvsDeflectandRot1").Window, GraphWindow::Stiffness);
-    EXPECT_EQ(store.StiffGraphMode, 2);
+    EXPECT_EQ(session.StiffGraphMode, 2);
     EXPECT_EQ(Run("AllKsvsShearandMoment1").Window, GraphWindow::Stiffness);
-    EXPECT_EQ(store.StiffGraphMode, 1);
+    EXPECT_EQ(session.StiffGraphMode, 1);
     EXPECT_EQ(Run("CompLayers").Window, GraphWindow::SideView);
     EXPECT_EQ(Run("DepthChart1").Window, GraphWindow::Presentation);
 }

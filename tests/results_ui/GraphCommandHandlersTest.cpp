@@ -118,7 +118,7 @@ TEST_F(GraphCommandHandlersTest, OnlyCommandsWithTheirWindowsAreRouted)
     EXPECT_TRUE(handlers.Handles("AllKsvsShearandMoment1"));
     handlers.Run("AllKsvsShearandMoment1");
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(store.StiffGraphMode, 1);
+    EXPECT_EQ(handlers.Session().StiffGraphMode, 1);
 }
 
 // With KALNO_PLOT_SNAPSHOTS naming a folder, the depth, moment and p-y windows of the golden results

@@ -208,16 +208,14 @@ TEST_F(SummaryFixture, StiffnessWindowFillsInBothModes)
     ASSERT_GT(store.StiffNumPoints(), 0);
     store.RunInputs.EngrUnits = 1;
     TStiffness_2Graph_Form form(store);
-    store.StiffGraphMode = 1;
-    form.FormActivate();
+    form.FormActivate(1);
     EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Shear Force");
     EXPECT_EQ(form.Grid().Chart(5)->series().size(), 2);
     auto* first = qobject_cast<QLineSeries*>(form.Grid().Chart(1)->series().front());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->count(), store.StiffNumPoints());
-    store.StiffGraphMode = 2;
     store.RunInputs.EngrUnits = 2;
-    form.FormActivate();
+    form.FormActivate(2);
     EXPECT_EQ(form.Description(1).Title, "K22 (V/y) vs. Deflection");
     EXPECT_EQ(form.Description(2).Axis(ChartAxisId::Left).Caption, "K23, kN/radian");
 }
