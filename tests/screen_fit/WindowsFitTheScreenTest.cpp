@@ -187,6 +187,11 @@ int ShowEachWindowOf(QWidget& owner)
         const QPoint placed = SettledFramePlace(*window);
         const bool framed = window->frameGeometry().top() < window->geometry().top();
         window->hide();
+        // Hidden a while, as a user closes a window and opens it again: the window manager lets it go.
+        QElapsedTimer hidden;
+        hidden.start();
+        while (hidden.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         window->show();
         Settle();
         if (framed) {
