@@ -9,6 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "results/ResultInputs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 
@@ -90,8 +91,9 @@ std::optional<std::string> UpdateCheckUrl(const std::string& address)
     return base + "checkupdates/check/check.php?" + PercentEncoded(UpdateQueryText);
 }
 
-MainController::MainController(DataDocumentFactory& documents, MainWindowHooks& window, std::string programFolder)
-    : documents_(documents), window_(window), programFolder_(std::move(programFolder))
+MainController::MainController(DataDocumentFactory& documents, MainWindowHooks& window, ResultFiles& results,
+                               std::string programFolder)
+    : documents_(documents), window_(window), results_(results), programFolder_(std::move(programFolder))
 {
 }
 
@@ -208,14 +210,21 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
         settings_.recentFiles.Add(recentName, VersionToInt(version));
 
     const std::string titles = ChangeFileExt(data.FileName, ".kn10t");
-    data.b_CaptionValid = FileExists(titles) && window_.ReadCapData(titles);
+    data.b_CaptionValid = FileExists(titles) && results_.ReadCapData(titles);
     const std::string plot = ChangeFileExt(data.FileName, PlotFileEnding);
     std::string failure;
-    showOutput_ = FileExists(plot) && window_.ReadPlotData(plot, failure);
+    showOutput_ = FileExists(plot) && ReadPlotData(plot, failure);
     // Old results that cannot be read are no reason to refuse the input, but the user learns why none show.
     if (!failure.empty())
         Error("The results of the last analysis in " + plot + " could not be read.\r\r" + failure);
     return true;
+}
+
+bool MainController::ReadPlotData(const std::string& plotFile, std::string& failure)
+{
+    ResultInputs inputs;
+    Document().FillResultInputs(inputs);
+    return results_.ReadPlotData(plotFile, inputs, &failure);
 }
 
 void MainController::FileNewClick()

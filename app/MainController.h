@@ -3,6 +3,7 @@
 #include "app/CommandState.h"
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
+#include "app/ResultFiles.h"
 #include "app/UserSettings.h"
 #include "components/FileIdentity.h"
 
@@ -19,8 +20,9 @@
 // dialogs, settings and the shell are the installed platform services.
 class MainController {
 public:
-    // `programFolder` holds the manuals.
-    MainController(DataDocumentFactory& documents, MainWindowHooks& window, std::string programFolder);
+    // `results` takes the results beside an input as it is opened; `programFolder` holds the manuals.
+    MainController(DataDocumentFactory& documents, MainWindowHooks& window, ResultFiles& results,
+                   std::string programFolder);
 
     // Show event: reads the settings, asks for the user's names when none are stored, opens the file named
     // by the first argument (".kn10d" added when it has no "." at all) or creates new data, and asks the
@@ -38,6 +40,9 @@ public:
     bool FileMRUClick(int slot);
     bool FileSaveClick();
     bool FileSaveAsClick();
+    // Reads a plot file of the data's results with the data's input beside it, silently: true when read
+    // without error, else the reason in `failure`.
+    bool ReadPlotData(const std::string& plotFile, std::string& failure);
     void SaveLRFDCombos1Click();
     // The open road of a batch run: no save question and no recent-file entry. A file of an earlier format
     // is run from the current format's file of the same name beside it, unless such a file is there.
@@ -100,6 +105,7 @@ private:
 
     DataDocumentFactory& documents_;
     MainWindowHooks& window_;
+    ResultFiles& results_;
     std::string programFolder_;
     std::unique_ptr<DataDocument> document_;
     UserSettings settings_;

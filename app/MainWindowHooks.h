@@ -18,10 +18,6 @@ public:
     // back in it.
     virtual bool DeactivateActiveMDIChild() = 0;
 
-    // Read the graph-title file and the plot file of an input file silently; true when read without error.
-    // A plot file that cannot be read leaves the reason in `failure`.
-    virtual bool ReadCapData(const std::string& titleFile) = 0;
-    virtual bool ReadPlotData(const std::string& plotFile, std::string& failure) = 0;
     // The result facts the command states need.
     virtual void FillResultState(AppState& state) = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandState.h"
+#include "app/ResultFiles.h"
 #include "results/ResultInputs.h"
 #include "results/ResultPlots.h"
 #include "results/ResultStore.h"
@@ -10,12 +11,12 @@
 
 // The results the main window shows: its result plots and the result store, read from the plot file and
 // the graph-title file beside the input, and the facts of them that the command states use.
-class ResultSession {
+class ResultSession : public ResultFiles {
 public:
     // Both read silently and answer whether the file was read without error.
     // On a failure of the plot file `failure`, when given, receives the message that tells why.
-    bool ReadPlotData(const std::string& plotFile, const ResultInputs& inputs, std::string* failure = nullptr);
-    bool ReadCapData(const std::string& titleFile);
+    bool ReadPlotData(const std::string& plotFile, const ResultInputs& inputs, std::string* failure = nullptr) override;
+    bool ReadCapData(const std::string& titleFile) override;
 
     void FillResultState(AppState& state);
     // The status line after a finished run: the load cases of the plot file that carry a response, of all

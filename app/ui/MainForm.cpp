@@ -79,7 +79,7 @@ private:
 MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      controller_(context.documents, *this, programFolder)
+      controller_(context.documents, *this, results_, programFolder)
 {
     // The pictures that table windows show under their grid; they live in a static library, whose
     // initializer the linker may drop.
@@ -509,19 +509,10 @@ bool MainForm::CommitTableEntries(bool retellRefusal)
     return true;
 }
 
-bool MainForm::ReadCapData(const std::string& titleFile) { return results_.ReadCapData(titleFile); }
-
-bool MainForm::ReadPlotData(const std::string& plotFile, std::string& failure)
-{
-    ResultInputs inputs;
-    controller_.Document().FillResultInputs(inputs);
-    return results_.ReadPlotData(plotFile, inputs, &failure);
-}
-
 bool MainForm::ReadPlotData(const std::string& plotFile)
 {
     std::string failure;
-    return ReadPlotData(plotFile, failure);
+    return controller_.ReadPlotData(plotFile, failure);
 }
 
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }

@@ -119,8 +119,7 @@ private:
     void CheckWindows() override;
     void HideAll() override;
     bool DeactivateActiveMDIChild() override;
-    bool ReadCapData(const std::string& titleFile) override;
-    bool ReadPlotData(const std::string& plotFile, std::string& failure) override;
+    // The run's reading of the results it wrote, through the controller.
     bool ReadPlotData(const std::string& plotFile);
     void FillResultState(AppState& state) override;
     void AskUserInformation(std::string& name, std::string& company) override;

@@ -5,6 +5,7 @@
 
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
+#include "app/ResultFiles.h"
 #include "components/Exceptions.h"
 #include "components/FileReplacement.h"
 
@@ -100,7 +101,7 @@ public:
     FakeDocument* last = nullptr;
 };
 
-class RecordingWindow : public MainWindowHooks {
+class RecordingWindow : public MainWindowHooks, public ResultFiles {
 public:
     void CheckWindows() override { calls.push_back("CheckWindows"); }
     void HideAll() override { calls.push_back("HideAll"); }
@@ -115,11 +116,11 @@ public:
         calls.push_back("ReadCapData " + f);
         return true;
     }
-    bool ReadPlotData(const std::string& f, std::string& failure) override
+    bool ReadPlotData(const std::string& f, const ResultInputs&, std::string* failure) override
     {
         calls.push_back("ReadPlotData " + f);
-        if (!plotReadsOk)
-            failure = "The plot file is damaged.";
+        if (!plotReadsOk && failure)
+            *failure = "The plot file is damaged.";
         return plotReadsOk;
     }
     void FillResultState(AppState& state) override { state.plotsWithLines = plotsWithLines; }

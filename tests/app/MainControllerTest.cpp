@@ -83,7 +83,7 @@ protected:
     MemorySettings& store = services.settings;
     FakeDocuments documents;
     RecordingWindow window;
-    MainController controller{documents, window, "/opt/kalno"};
+    MainController controller{documents, window, window, "/opt/kalno"};
 };
 
 TEST_F(Controller, FirstStartAsksForTheUserAndMakesNewUSCSData)
@@ -115,7 +115,7 @@ TEST_F(Controller, SettingsSurviveARestartWithSIData)
     ASSERT_TRUE(controller.CloseQuery());
     controller.Close();
 
-    MainController next{documents, window, "/opt/kalno"};
+    MainController next{documents, window, window, "/opt/kalno"};
     next.Start({});
     EXPECT_EQ(window.userQuestions, 0);
     EXPECT_EQ(next.Settings().recentFiles.Slot(0).caption, a);
@@ -148,14 +148,14 @@ TEST_F(Controller, CommandLineFileMissingOrUnreadable)
 
     // A folder of an input file's name is said to be a folder, not missing.
     fs::create_directories(dir / "x.kn10d");
-    MainController folder{documents, window, "/opt/kalno"};
+    MainController folder{documents, window, window, "/opt/kalno"};
     folder.Start({(dir / "x.kn10d").string()});
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].text, (dir / "x.kn10d").string() + " is a folder, not an input file. New data are started.");
     EXPECT_EQ(folder.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
     services.messages.Clear();
 
-    MainController second{documents, window, "/opt/kalno"};
+    MainController second{documents, window, window, "/opt/kalno"};
     second.Start({File("bad.kn10d", "unreadable")});
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(second.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
@@ -259,7 +259,7 @@ TEST_F(Controller, SaveQuestionAnswers)
         {"yes on new data, saved as", true, {MessageAnswer::Yes}, false, true, true, 1},
     };
     for (const auto& c : cases) {
-        MainController ctl{documents, window, "/opt/kalno"};
+        MainController ctl{documents, window, window, "/opt/kalno"};
         ctl.Start({});
         auto& doc = static_cast<FakeDocument&>(ctl.Document());
         if (c.hasFile)
@@ -505,7 +505,7 @@ TEST_F(Controller, AnEarlierFormatsNameTypedUnderTheDefaultFilterIsReadInItsForm
     // An entry that an earlier release stored with the default filter's tag.
     store.WriteString(UserSettingsKey, "MRUitem0", File("stored.kn7d"));
     store.WriteInteger(UserSettingsKey, "MRUtag0", 1);
-    MainController restarted{documents, window, "/opt/kalno"};
+    MainController restarted{documents, window, window, "/opt/kalno"};
     restarted.Start({});
     ASSERT_TRUE(restarted.FileMRUClick(0));
     EXPECT_EQ(documents.reads.back().version, TKalnoVersion::KNvKalno7);
@@ -630,7 +630,7 @@ TEST_F(Controller, ViewingTextFiles)
 
 TEST_F(Controller, ManualsOpenDocumentsOnly)
 {
-    MainController ctl{documents, window, dir.string()};
+    MainController ctl{documents, window, window, dir.string()};
     ctl.Start({});
     EXPECT_FALSE(ctl.State().technicalManualExists);
     File("Kalno2018Technical.pdf");
