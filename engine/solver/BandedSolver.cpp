@@ -76,10 +76,9 @@ template <std::size_t Lower, std::size_t Upper, class Scalar>
 BandedSolver<Lower, Upper, Scalar>::BandedSolver(std::size_t size)
     : n_(size), a_(size * Ring, 0), rhs_(size, 0), spans_(size), moved_(size), rows_(size), inverses_(size)
 {
-    if constexpr (KeepsSteps) {
-        steps_.resize(size);
+    steps_.resize(size);
+    if constexpr (EliminatesRuns)
         run_.resize(size);
-    }
     Clear();
 }
 
@@ -170,7 +169,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
     // diagonal row, so its first entry lies left of every later column asked about.
     for (std::size_t k = 0; k < n_; ++k) {
-        if constexpr (KeepsSteps) {
+        if constexpr (EliminatesRuns) {
             // One run at most: where it stops at a diagonal the rule would not keep, the solve goes on by the
             // general step from there to the end.
             if (keepDiagonal < 1 && !runTried) {
@@ -207,15 +206,13 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 ZeroEntries(&r1[k & Mask], 1);
                 ZeroEntries(&r2[k & Mask], 1);
                 SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
-                if constexpr (KeepsSteps) {
-                    Step& step = steps_[k];
-                    step.pivot = k;
-                    step.count = 2;
-                    step.rows[0] = k + 1;
-                    step.rows[1] = k + 2;
-                    step.factors[0] = f1;
-                    step.factors[1] = f2;
-                }
+                Step& step = steps_[k];
+                step.pivot = k;
+                step.count = 2;
+                step.rows[0] = k + 1;
+                step.rows[1] = k + 2;
+                step.factors[0] = f1;
+                step.factors[1] = f2;
                 spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
                 rhs[k + 2] -= f2 * rhs[k];
                 spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
@@ -260,8 +257,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         // ring finds it cleared when the place serves a column further right.
         std::size_t below[Lower];
         std::size_t count = 0;
-        if constexpr (KeepsSteps)
-            steps_[k].pivot = pivot;
+        steps_[k].pivot = pivot;
         for (std::size_t j = 0; j < candidateCount; ++j) {
             const std::size_t i = candidates[j];
             Scalar& entry = rows[i][k & Mask];
@@ -270,25 +266,20 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
             else
                 below[count++] = i;
         }
-        if constexpr (KeepsSteps)
-            steps_[k].count = count;
+        steps_[k].count = count;
         for (std::size_t j = 0; j < count; j += 2) {
             const std::size_t i = below[j];
             Scalar* ri = rows[i];
             Scalar fi = ri[k & Mask] * inverse;
-            if constexpr (KeepsSteps) {
-                steps_[k].rows[j] = i;
-                steps_[k].factors[j] = fi;
-            }
+            steps_[k].rows[j] = i;
+            steps_[k].factors[j] = fi;
             ZeroEntries(&ri[k & Mask], 1);
             if (j + 1 < count) {
                 const std::size_t i2 = below[j + 1];
                 Scalar* rj = rows[i2];
                 Scalar fj = rj[k & Mask] * inverse;
-                if constexpr (KeepsSteps) {
-                    steps_[k].rows[j + 1] = i2;
-                    steps_[k].factors[j + 1] = fj;
-                }
+                steps_[k].rows[j + 1] = i2;
+                steps_[k].factors[j + 1] = fj;
                 ZeroEntries(&rj[k & Mask], 1);
                 SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
                 spans[i2].last = std::max(spans[i2].last, lastColumn);

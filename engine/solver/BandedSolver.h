@@ -103,18 +103,16 @@ public:
     bool Solve(Scalar relativePivot, Scalar keepDiagonal = 1, const SpringRows& springRows = {});
     const std::vector<Scalar>& Solution() const { return rhs_; }
     // Solves the system that Solve last factorised for another right-hand side, in place: the correction of an
-    // iterative refinement. Only in double, where Solve keeps the steps of its elimination for it. `give(row)`
+    // iterative refinement, by the steps of its elimination that Solve keeps. `give(row)`
     // writes rhs[row], in the order of the rows, just before the elimination first reads it: where giving a row
     // is work of its own (a residual), it overlaps the elimination's chain of dependent steps. A `give` that
     // returns a row has written every row before that one, which may be several at once: no step reads or writes
-    // a row before it is asked for. Without `give`, rhs holds every row already. A template, so that an explicit
-    // instantiation for the extended real leaves it out.
+    // a row before it is asked for. Without `give`, rhs holds every row already.
     struct AllGiven {
         void operator()(std::size_t) const {}
     };
     template <class Give = AllGiven>
-    void SolveAgain(Scalar* rhs, Give&& give = {}) const
-        requires(!std::is_same_v<Scalar, long double>);
+    void SolveAgain(Scalar* rhs, Give&& give = {}) const;
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
@@ -183,7 +181,6 @@ private:
         std::array<std::size_t, Lower> rows;
         std::array<Scalar, Lower> factors;
     };
-    static constexpr bool KeepsSteps = !std::is_same_v<Scalar, long double>;
     std::vector<Step> steps_;
     // In double, where the diagonal is kept, a run of node-equation rows (the pivot row reaching two columns
     // right of the diagonal, the two rows below it reaching its column) is eliminated without search, exchange
@@ -194,6 +191,7 @@ private:
     // multiples of its pivot row taken from the two rows below, for SolveAgain, and the pivot row, for the
     // substitution. The run is the columns [runBegin_, runEnd_). In the extended real the run's values do not
     // stay in registers, and the run is no faster than the general step.
+    static constexpr bool EliminatesRuns = !std::is_same_v<Scalar, long double>;
     struct RunStep {
         Scalar factor1, factor2; // of the rows one and two below
         Scalar upper1, upper2;   // the pivot row's entries right of the diagonal, over the pivot
@@ -215,7 +213,6 @@ private:
 template <std::size_t Lower, std::size_t Upper, class Scalar>
 template <class Give>
 void BandedSolver<Lower, Upper, Scalar>::SolveAgain(Scalar* rhs, Give&& give) const
-    requires(!std::is_same_v<Scalar, long double>)
 {
     std::size_t given = 0;
     // Inlined, so that what a callback keeps in registers over its rows stays there.

@@ -377,6 +377,9 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         system.Rhs(row) = static_cast<T>(value);
         boundary_.rhs[boundaryRow(row)] = value;
     };
+    auto differences = [&](std::size_t row, int node, Real before, Real at, Real after, Real central, Real direct) {
+        boundary_.differences[boundaryRow(row)] = {node, {before, at, after}, central, direct};
+    };
 
     // Every row is written whole: the boundary rows cleared and then given their terms, the node rows by the solve.
     for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
@@ -424,6 +427,7 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         add(row, col(0), -2 * r0);
         add(row, col(1), r0);
         setRhs(row, value * h2);
+        differences(row, 0, 0, r0, 0, 0, 0);
     };
     // V = (M(1) - M(-1))/2h + Q y', the shear that the node equations carry: where the stiffness changes from the
     // head node to the next (a cracked head, a taper), R(0) y''' alone is not the load that the pile takes.
@@ -435,15 +439,18 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         add(row, col(1), -2 * r1 + q * h2);
         add(row, col(2), r1);
         setRhs(row, 2 * h3 * value);
+        differences(row, 0, -r0, 0, r1, q * h2, 0);
     };
     auto slope = [&](std::size_t row, Real value) { // y' = S
         add(row, col(-1), -r0);
         add(row, col(1), r0);
         setRhs(row, 2 * h * value * r0);
+        differences(row, 0, 0, 0, 0, r0, 0);
     };
     auto deflection = [&](std::size_t row, Real value) {
         add(row, col(0), r0);
         setRhs(row, value * r0);
+        differences(row, 0, 0, 0, 0, 0, r0);
     };
     switch (load.condition) {
     case HeadCondition::ShearMoment:
@@ -459,6 +466,7 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         add(0, col(-1), r0 + load.value2 * h / 2);
         add(0, col(0), -2 * r0);
         add(0, col(1), r0 - load.value2 * h / 2);
+        differences(0, 0, 0, r0, 0, -(load.value2 * h / 2), 0);
         shear(1, load.value1);
         break;
     case HeadCondition::DeflectionMoment:
@@ -482,6 +490,8 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
     add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
     add(rowV, col(n + 1), -2 * rn + q * h2);
     add(rowV, col(n + 2), rn);
+    differences(rowM, n, 0, rn, 0, 0, 0);
+    differences(rowV, n, -rAbove, 0, rn, q * h2, -(2 * h3 * tipStiffness));
     return {col(0), col(n) + 1, s.nodeRows.data(), s.es.data(), static_cast<T>(h4), s.loadTerms.data(), s.ys.data(),
             givenBefore};
 }
@@ -580,12 +590,55 @@ void BeamColumnSolver::Refine(const PileModel& pile)
         fast_.y[i] += r[i];
 }
 
+void BeamColumnSolver::RefineExtended(const PileModel& pile, const LoadCaseSi& load)
+{
+    const int n = pile.increments();
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    const Real h2 = pile.step() * pile.step();
+    const Real h4 = h2 * h2;
+    const Real qh2 = load.axial * h2;
+    const std::vector<Real>& y = extended_.y;
+    // The second differences c(j) = y(j−1) − 2 y(j) + y(j+1) at nodes −1 .. n+1, as the difference of two first
+    // differences: neighbouring deflections of a pile that moves nearly as a whole subtract exactly.
+    std::vector<Real>& c = curvatures_;
+    c.resize(count + 2);
+    for (std::size_t j = 0; j < count + 2; ++j)
+        c[j] = (y[j + 2] - y[j + 1]) - (y[j + 1] - y[j]);
+    auto curvature = [&](int j) { return c[static_cast<std::size_t>(j + 1)]; };
+    auto moment = [&](int j) { return ei_[static_cast<std::size_t>(std::clamp(j, 0, n))] * curvature(j); };
+    std::vector<Real>& r = extendedCorrection_;
+    r.resize(count + 4);
+    for (std::size_t b = 0; b < 4; ++b) {
+        const DifferenceRow& d = boundary_.differences[b];
+        const std::size_t at = static_cast<std::size_t>(d.node + 2);
+        const Real sum = d.curvatures[0] * curvature(d.node - 1) + d.curvatures[1] * curvature(d.node) +
+                         d.curvatures[2] * curvature(d.node + 1) + d.central * (y[at + 1] - y[at - 1]) +
+                         d.direct * y[at];
+        r[b < 2 ? b : b + count] = boundary_.rhs[b] - sum;
+    }
+    Real mBefore = moment(-1), m = moment(0);
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const Real mAfter = moment(i + 1);
+        const Real spring = extended_.es[k] * h4;
+        const Real bending = (mBefore - 2 * m) + mAfter + qh2 * curvature(i);
+        r[k + 2] = (extended_.loadTerms[k] + spring * extended_.ys[k]) - (bending + spring * y[k + 2]);
+        mBefore = m;
+        m = mAfter;
+    }
+    extended_.system.SolveAgain(r.data());
+    if (AllFinite(r, count + 4))
+        for (std::size_t k = 0; k < count + 4; ++k)
+            extended_.y[k] += r[k];
+}
+
 Real BeamColumnSolver::ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
                                         Real keepDiagonal)
 {
     const std::size_t count = static_cast<std::size_t>(pile.increments()) + 1;
     for (std::size_t k = 0; k < count; ++k)
         fast_.es[k] = static_cast<double>(extended_.es[k]);
+    refineExtended_ = true;
     if (!fast_.system.Solve(PivotLimit, keepDiagonal, Assemble(fast_, pile, load, tipStiffness, true)))
         return 0;
     const std::vector<double>& coarse = fast_.system.Solution();
@@ -595,6 +648,7 @@ Real BeamColumnSolver::ExtendedRoundOff(const PileModel& pile, const LoadCaseSi&
         error = std::max(error, std::fabs(static_cast<Real>(coarse[k]) - precise[k]));
         largest = std::max(largest, std::fabs(precise[k]));
     }
+    refineExtended_ = !std::isfinite(error) || error > LargestDoubleError * largest;
     if (!std::isfinite(error) || error > LinearDoubleError * largest)
         return 0;
     return error * (std::numeric_limits<Real>::epsilon() / static_cast<Real>(std::numeric_limits<double>::epsilon()));
@@ -713,6 +767,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         } else if (iteration == firstIteration) {
             solveRoundOff = SolveRoundOffMargin * ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
         }
+        if constexpr (std::is_same_v<T, Real>)
+            if (refineExtended_)
+                RefineExtended(pile, load);
         result.lastHeadDeflection = s.y[2];
         largestHead = std::max(largestHead, static_cast<Real>(std::fabs(s.y[2])));
         // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for

@@ -241,7 +241,9 @@ private:
     Real TipSecant(const AnalysisData& data, Real y) const;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
     // in double, with the same pivots, errs by about its condition times double's unit round-off, and the extended
-    // real by as much less as its unit round-off is smaller. 0 where double cannot solve it.
+    // real by as much less as its unit round-off is smaller. 0 where double cannot solve it. Sets whether the
+    // extended solves of the iteration are refined: where double's error is beyond what the attempt in double
+    // accepts, the extended real's is beyond the digits the data hold.
     Real ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, Real keepDiagonal);
     // One step of iterative refinement of the double solution in fast_.y of the system last assembled into fast_:
     // its residual in the extended real, from the node rows kept in extended_ and the boundary rows, and the
@@ -249,6 +251,14 @@ private:
     // the fourth power of the increments; the step takes the error from that of double to about the extended
     // real's.
     void Refine(const PileModel& pile);
+    // One step of iterative refinement of the extended solution in extended_.y of the system last solved in
+    // extended_, with its factors. The residual is taken in difference form, each node's bending as the second
+    // difference of the moments EI (y(i−1) − 2 y(i) + y(i+1)) and its spring apart: on a short stiff pile with many
+    // increments a node's spring is some 1e-14 of its bending terms, whose rounding as entries of the matrix would
+    // leave the pile's rigid-body motion to that many digits less than the data hold.
+    void RefineExtended(const PileModel& pile, const LoadCaseSi& load);
+    std::vector<Real> curvatures_, extendedCorrection_;
+    bool refineExtended_ = false;
     // The kept terms of the extended node rows, the load terms and the movements, split for the refinement's
     // residual (SplitReal); where one does not split exactly, the refinement reads the extended terms.
     void SplitNodeRows(std::size_t count);
@@ -262,9 +272,19 @@ private:
 
     // The head and tip rows of the last assembly, in the extended real: the head rows over columns 0 .. 4, the tip
     // rows over columns n .. n + 4.
+    // The same rows in difference form, for the residual of the extended solve: at node `node`, the factors of
+    // the second differences at the node before, at it and after it, of the central difference
+    // y(node + 1) − y(node − 1) and of y(node) itself. A stiffness recorded whole, not summed into the entries of
+    // the neighbouring deflections, keeps a shift of the whole pile out of its rounding.
+    struct DifferenceRow {
+        int node = 0;
+        std::array<Real, 3> curvatures{};
+        Real central = 0, direct = 0;
+    };
     struct BoundaryRows {
         std::array<std::array<Real, 5>, 4> entries{};
         std::array<Real, 4> rhs{};
+        std::array<DifferenceRow, 4> differences{};
     };
     BoundaryRows boundary_;
     std::vector<double> correction_;

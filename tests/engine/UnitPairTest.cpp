@@ -259,7 +259,8 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // hinge iteration swung differently in each system; top deflection against length where a cut falls on a joint of
 // sections of different widths; an elastic-plastic section whose iteration settles with changes of 1e-14 of its
 // deflections that round-off keeps from shrinking further, alone, in a buckling series and in a series of pile
-// lengths.
+// lengths; three random problems whose series of pile lengths cut short stiff piles into hundreds of increments,
+// where each node's spring is some 1e-14 of its bending terms.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
@@ -268,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                                            "capacity-on-cracking-jump", "buckling-to-squash-load",
                                            "random-pushover-problem", "random-two-case-problem",
                                            "elastic-plastic-pushover", "series-cut-at-joint", "cut-at-joint-alone",
-                                           "roundoff-stall", "buckling-roundoff-stall", "length-series-roundoff-stall"),
+                                           "roundoff-stall", "buckling-roundoff-stall", "length-series-roundoff-stall",
+                                           "short-cut-piles-a", "short-cut-piles-b", "short-cut-piles-c"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
