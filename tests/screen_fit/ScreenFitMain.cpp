@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 // The window geometry tests run on an offscreen screen of the size given as --screen=WIDTHxHEIGHT, with
 // the frames a window system draws round windows, and with the fitting the program installs at start-up;
 // --scale=FACTOR scales every window as a user's display setting does. With --window-manager they run on
@@ -40,10 +42,12 @@ int main(int argc, char** argv)
     }
     qputenv("KALNO_TEST_SCREEN", size);
     const QSize device(sides[0].toInt(), sides[1].toInt());
+    // The screen's description is the run's own: runs at other scales read theirs at the same time.
+    QString config;
     if (windowManager) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
-        const QString config = QDir::temp().filePath("kalno-screen-" + QString::fromLatin1(size) + ".json");
+        config = QDir::temp().filePath("kalno-screen-" + QString::fromLatin1(size) + "-" + QString::number(getpid()) + ".json");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 2;
@@ -53,6 +57,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
     QApplication app(argc, argv);
+    if (!config.isEmpty())
+        QFile::remove(config);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (windowManager && (screen->size() * screen->devicePixelRatio()) != device) {
         std::fprintf(stderr, "the display's screen is not %s\n", size.constData());
