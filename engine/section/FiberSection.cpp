@@ -51,6 +51,25 @@ bool IsConcrete(MaterialKind k)
            k == MaterialKind::UserConcrete;
 }
 
+// Mean stress of a concrete layer whose strains run evenly from e − spread to e + spread, where the layer reaches
+// into tension: its tension E ε from the cracking strain up, integrated exactly, and its compression by the
+// midpoint of the part in compression. The stress at the centroid alone would give the layer the whole tension of
+// its depth or none of it as the crack front passes, a step of the moment in every increment of curvature that
+// cracks a layer; the mean lets the layer's tension go as the front crosses it. Elsewhere the centroid's stress.
+double ConcreteLayerStress(const Material& m, double cracking, double e, double spread)
+{
+    const double lo = e - spread, hi = e + spread;
+    if (!(spread > 0) || lo >= 0 || (hi <= 0 && (lo >= cracking || hi <= cracking)))
+        return m.Stress(e);
+    double sum = 0;
+    const double tensionTop = std::min(hi, 0.0), tensionBottom = std::max(lo, cracking);
+    if (tensionTop > tensionBottom)
+        sum += m.modulus * (tensionTop * tensionTop - tensionBottom * tensionBottom) / 2;
+    if (hi > 0)
+        sum += hi * m.Stress(hi / 2);
+    return sum / (hi - lo);
+}
+
 } // namespace
 
 Outline Outline::Rectangle(Real width, Real depth, Real yCentre)
@@ -128,6 +147,8 @@ Real Outline::Top() const
 int FiberSection::AddMaterial(const Material& m)
 {
     materials_.push_back(m);
+    const bool concrete = IsConcrete(m.kind) && m.modulus > 0;
+    tensionLaws_.push_back({concrete, concrete && m.tensile > 0 ? -m.tensile / m.modulus : 0});
     hasConcrete_ = hasConcrete_ || IsConcrete(m.kind);
     return int(materials_.size()) - 1;
 }
@@ -150,7 +171,7 @@ void FiberSection::AddLayers(const Outline& outline, int material, int layers)
             continue;
         // The centroid of the layer from the areas of its two halves.
         Real y = (lower * (lo + h / 4) + upper * (hi - h / 4)) / area;
-        fibers_.push_back({double(area), double(y), material, -1});
+        fibers_.push_back({double(area), double(y), material, -1, double(h / 2)});
     }
     top_ = hasExtent_ ? std::max(top_, y1) : y1;
     bottom_ = hasExtent_ ? std::min(bottom_, y0) : y0;
@@ -159,7 +180,7 @@ void FiberSection::AddLayers(const Outline& outline, int material, int layers)
 
 void FiberSection::AddPoint(Real area, Real y, int material, int displaced)
 {
-    fibers_.push_back({double(area), double(y), material, displaced});
+    fibers_.push_back({double(area), double(y), material, displaced, 0});
 }
 
 void FiberSection::Resultants(Real eps0, Real phi, Real& axial, Real& moment) const
@@ -167,7 +188,10 @@ void FiberSection::Resultants(Real eps0, Real phi, Real& axial, Real& moment) co
     double n = 0, m = 0, e0 = double(eps0), k = double(phi);
     for (const Fiber& f : fibers_) {
         double e = e0 + k * f.y;
-        double s = materials_[std::size_t(f.material)].Stress(e);
+        const std::size_t material = std::size_t(f.material);
+        const TensionLaw& law = tensionLaws_[material];
+        double s = law.concrete ? ConcreteLayerStress(materials_[material], law.cracking, e, std::fabs(k) * f.halfDepth)
+                                : materials_[material].Stress(e);
         if (f.displaced >= 0)
             s -= materials_[std::size_t(f.displaced)].Stress(e);
         n += s * f.area;

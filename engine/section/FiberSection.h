@@ -65,8 +65,16 @@ private:
         double y;
         int material;
         int displaced;
+        double halfDepth; // of a layer, taken as of uniform width about y; 0 for a point
     };
     std::vector<Material> materials_;
+    // Per material, whether it is a concrete, whose layers take the mean stress over their depth where they
+    // reach into tension, and the strain at which it cracks (negative; 0 without tensile strength).
+    struct TensionLaw {
+        bool concrete;
+        double cracking;
+    };
+    std::vector<TensionLaw> tensionLaws_;
     std::vector<Fiber> fibers_;
     Real top_ = 0;
     Real bottom_ = 0;

@@ -375,3 +375,40 @@ TEST(MomentCurvature, NonDecreasingEnvelopeIsLevelAcrossEachDip)
 }
 
 } // namespace
+
+// A drilled shaft 1.8 m across with twenty 32 mm bars and no thrust, its concrete in 80 layers as the engine
+// cuts a shaft, against the same shaft in 4000 layers. Past cracking the crack front crosses a layer of the
+// coarse mesh in every step of curvature; where the whole tension of the layer it reaches went at once, the
+// moment zig-zagged from one point to the next (1283, 1307, 1295, 1339 kN-m where the fine mesh goes 1301, 1298,
+// 1315, 1353) by up to 1.8 %. Every point agrees with the fine mesh, interpolated to its curvature.
+TEST(MomentCurvature, CrackedShaftFollowsAFineFibreMesh)
+{
+    auto shaft = [](int layers) {
+        FiberSection s;
+        const Real fc = 31.9L * Mpa, barDiameter = 0.03226L, barCircle = 1.8L - 2 * 0.065L - barDiameter;
+        const int concrete = s.AddMaterial(HognestadConcrete(fc, DefaultRupture(fc)));
+        const int steel = s.AddMaterial(ElastoPlasticSteel(517 * Mpa, 200000 * Mpa));
+        s.AddLayers(Outline::Disc(1.8L), concrete, layers);
+        for (int i = 0; i < 20; ++i)
+            s.AddPoint(Pi * barDiameter * barDiameter / 4, barCircle / 2 * std::sin(2 * Pi * i / 20), steel, concrete);
+        return s;
+    };
+    const MomentCurvatureCurve coarse = ComputeMomentCurvature(shaft(80), 0, CurveLimits{});
+    const MomentCurvatureCurve fine = ComputeMomentCurvature(shaft(4000), 0, CurveLimits{});
+    ASSERT_TRUE(coarse.ok());
+    ASSERT_TRUE(fine.ok());
+    Real cracking = 0;
+    ASSERT_TRUE(CrackingMoment(shaft(4000), 0, cracking));
+    bool pastCracking = false;
+    for (const CurvePoint& p : coarse.points) {
+        auto it = std::lower_bound(fine.points.begin(), fine.points.end(), p.curvature,
+                                   [](const CurvePoint& q, Real k) { return q.curvature < k; });
+        if (it == fine.points.begin() || it == fine.points.end())
+            continue;
+        const CurvePoint &a = *(it - 1), &b = *it;
+        const Real reference = a.moment + (b.moment - a.moment) * (p.curvature - a.curvature) / (b.curvature - a.curvature);
+        pastCracking = pastCracking || p.moment > cracking;
+        EXPECT_NEAR(p.moment / reference, 1, 0.003L) << p.curvature;
+    }
+    EXPECT_TRUE(pastCracking);
+}
