@@ -34,6 +34,10 @@ constexpr Real SlowestUnrelaxed = 0.85L;
 constexpr Real CreepingRatio = 0.95L;
 constexpr Real SlowestExtrapolated = 0.998L;
 constexpr Real SteadyRatioSpread = 0.1L;
+// A relaxed iteration whose moment-curvature nodes take their branches in a cycle settles by one ratio per cycle
+// rather than per iteration: each change is ρ times the one a cycle before, while from one change to the next they
+// rise and fall. Cycles of up to this many iterations are looked for.
+constexpr int LongestCycle = 32;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
 // largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
 // round-off can move the iteration that ends it. It then goes on with partial pivoting from where it stands, for
@@ -707,6 +711,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     // double solve's own round-off; worked out at the first step.
     Real handoverChange = 0, solveRoundOff = 0;
     bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
+    // The changes of this attempt and its last relaxed deflections, one cycle of them, for the extrapolation of a
+    // cycling iteration.
+    std::vector<T> changes, cycleDeflections, cycleSolutions;
     while (iteration < data.iterationLimit) {
         ++iteration;
         const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
@@ -832,10 +839,13 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // A relaxed iteration goes on from its relaxed deflections. The ratios are those of three changes since the
         // last extrapolation.
         T extrapolation = 0;
+        auto steadySpread = [](T rho) {
+            const T slowness = std::min(T(1), (1 - rho) / T(1 - SlowestUnrelaxed));
+            return T(SteadyRatioSpread) * rho * slowness * slowness;
+        };
         if (iteration >= extrapolatedAt + 5) {
             const T rho = change / previousChange;
-            const T slowness = std::min(T(1), (1 - rho) / T(1 - SlowestUnrelaxed));
-            const T spread = T(SteadyRatioSpread) * rho * slowness * slowness;
+            const T spread = steadySpread(rho);
             bool steady = relaxed ? rho > T(CreepingRatio) && rho < T(SlowestExtrapolated)
                                   : !anyCurve && change > tolerance && rho > T(FastestExtrapolated) &&
                                         rho < T(SlowestUnrelaxed);
@@ -845,6 +855,40 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 extrapolation = rho / (1 - rho);
                 extrapolatedRho = rho;
                 extrapolatedAt = iteration;
+            }
+        }
+        // The shortest cycle over whose last three each change is ρ times the one a cycle before, ρ steady and the
+        // same for every step of the cycle, is extrapolated to its end from the iterate a cycle before: the relaxed
+        // deflections that give the moduli, and the solution that gives the curvatures. Since the slow part of such
+        // a course is the hinges' curvatures, extrapolating the deflections alone leaves it as it was. A node then
+        // takes the secant at its extrapolated curvature, and the line through its last two solutions only from the
+        // next, since the jump is no step of the rest of the pile. The remainder test goes on with the ratio per
+        // iteration that ρ makes over the cycle.
+        int cycle = 0;
+        T cycleRho = 0;
+        if (relaxed)
+            changes.push_back(change);
+        if (relaxed && extrapolation == 0) {
+            const int last = static_cast<int>(changes.size()) - 1;
+            for (int p = 2; p <= LongestCycle && cycle == 0 && iteration >= extrapolatedAt + 3 * p; ++p) {
+                if (last < 3 * p)
+                    break;
+                const T rho = changes[last] / changes[last - p];
+                if (!(rho > std::pow(T(CreepingRatio), p) && rho < T(SlowestExtrapolated)))
+                    continue;
+                const T spread = steadySpread(rho);
+                // A course that falls at every step is a creep of one ratio, which the rule above takes.
+                bool rises = false;
+                for (int j = 0; j < p; ++j)
+                    rises = rises || changes[last - j] > changes[last - j - 1];
+                bool steady = rises;
+                for (int j = 0; steady && j < p; ++j)
+                    for (int k : {last - j, last - j - p})
+                        steady = steady && std::fabs(changes[k] / changes[k - p] - rho) < spread;
+                if (steady) {
+                    cycle = p;
+                    cycleRho = rho;
+                }
             }
         }
         changeEarlier = changeBefore;
@@ -864,6 +908,23 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             } else {
                 s.yEvaluated[i] = current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
             }
+        }
+        // Each relaxed iterate is kept for a cycle, and extrapolated from the one a cycle before where one is steady.
+        auto cycleStep = [&](std::vector<T>& kept, std::vector<T>& values, std::size_t width) {
+            kept.resize(static_cast<std::size_t>(LongestCycle + 1) * width);
+            const T* before = kept.data() + static_cast<std::size_t>((iteration - cycle) % (LongestCycle + 1)) * width;
+            for (std::size_t k = 0; cycle > 0 && k < width; ++k)
+                values[k] += cycleRho / (1 - cycleRho) * (values[k] - before[k]);
+            std::copy_n(values.begin(), width,
+                        kept.begin() + static_cast<std::ptrdiff_t>(iteration % (LongestCycle + 1) * width));
+        };
+        if (relaxed) {
+            cycleStep(cycleDeflections, s.yEvaluated, count);
+            cycleStep(cycleSolutions, s.y, count + 4);
+        }
+        if (cycle > 0) {
+            extrapolatedRho = std::max(extrapolatedRho, static_cast<T>(std::pow(cycleRho, T(1) / cycle)));
+            extrapolatedAt = iteration;
         }
         // The moduli are worked out in double, several times faster than in the extended real and far more precise
         // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
@@ -902,6 +963,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                     const Real a = node.momentScale, c = node.curvatureScale;
                     const Real phi = (s.y[i + 1] - 2 * s.y[i + 2] + s.y[i + 3]) / (h * h);
                     ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
+                    if (cycle > 0)
+                        bending_[i].known = false;
                 }
             }
         }

@@ -7,12 +7,14 @@
 #include "results/PlotFileReader.h"
 #include "results/ResultStore.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -235,8 +237,32 @@ constexpr double Agreement = 1e-6;
 
 class UnitPairs : public ::testing::TestWithParam<const char*> {};
 
+
+// The input's convergence tolerance, in its own units, and an edit that divides it by `divisor`.
+double Tolerance(const std::string& name)
+{
+    const std::string text = Slurp(fs::path(KALNO_FIXTURES) / "unit-pairs" / (name + ".kn10d"));
+    const std::size_t at = text.find("ConvergenceTolerance");
+    EXPECT_NE(at, std::string::npos) << name;
+    return at == std::string::npos ? 0 : std::stod(text.substr(text.find('\n', at) + 1));
+}
+
+std::function<void(std::string&)> DivideTolerance(double divisor)
+{
+    return [divisor](std::string& text) {
+        const std::size_t at = text.find('\n', text.find("ConvergenceTolerance")) + 1;
+        const std::size_t end = text.find_first_of("\r\n", at);
+        char value[32];
+        std::snprintf(value, sizeof value, " %.14E", std::stod(text.substr(at, end - at)) / divisor);
+        text.replace(at, end - at, value);
+    };
+}
+
 } // namespace
 
+// Both systems agree to Agreement; or, where a hinge's iteration carries the round-off of each system's arithmetic
+// along different courses to where each is converged, the two stop apart by up to their tolerance, and then their
+// deflections agree to that tolerance and the same problem converged a thousand times tighter agrees to Agreement.
 TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 {
     const std::string pair = GetParam();
@@ -244,7 +270,29 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
     const PairRun us = RunFixture(pair + "-USCS");
     EXPECT_EQ(kalno::engine::testing::UsWarningCode(si.code), us.code);
     EXPECT_EQ(WarningCodes(si.report), WarningCodes(us.report));
-    ExpectSameResults(si.store, us.store, Agreement);
+    ::testing::TestPartResultArray loose;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &loose);
+        ExpectSameResults(si.store, us.store, Agreement);
+    }
+    if (loose.size() == 0)
+        return;
+    const double tolerance = Tolerance(pair + "-SI");
+    EXPECT_NEAR(Tolerance(pair + "-USCS") * Inch, tolerance, 1e-12 * tolerance);
+    ASSERT_EQ(si.store.LoadCases.size(), us.store.LoadCases.size());
+    for (std::size_t c = 0; c < si.store.LoadCases.size(); ++c) {
+        const auto &a = si.store.LoadCases[c].Nodes, &b = us.store.LoadCases[c].Nodes;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(b[i].Deflection) * Inch, static_cast<double>(a[i].Deflection),
+                        2 * tolerance)
+                << "load case " << c + 1 << " [" << i << "]";
+    }
+    const PairRun tightSi = RunFixture(pair + "-SI", DivideTolerance(1000));
+    const PairRun tightUs = RunFixture(pair + "-USCS", DivideTolerance(1000));
+    EXPECT_EQ(kalno::engine::testing::UsWarningCode(tightSi.code), tightUs.code);
+    ExpectSameResults(tightSi.store, tightUs.store, Agreement);
 }
 
 // A node on a section boundary; the stiffness matrix by the displacements of a fixed-head case; a cover on
@@ -300,8 +348,9 @@ TEST(LengthSeries, ARowWhoseCutFallsOnAJointIsThePileAboveTheJointAlone)
 }
 
 // Head shears of 1.0 to 2.0 times one load on a shaft whose moment stays on the level top of its curve once it
-// cracks: a case that fails at one load fails at every larger one, the hinges of the smaller loads hold, and both
-// systems solve the same cases.
+// cracks: a case that fails at one load fails at every larger one, the hinges of the smaller loads hold, both
+// systems solve the same cases, and the default iteration limit solves every case the largest one does (the hinges
+// of the larger loads settle in a cycle of their branches).
 TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
 {
     std::vector<bool> verdicts[2];
@@ -322,6 +371,16 @@ TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
         // the hinge beyond the curve's end.
         EXPECT_GE(solved, 4);
         EXPECT_TRUE(failed);
+        // Each case the largest iteration limit solves, the default one solves too.
+        const PairRun longest = RunFixture(name, [](std::string& text) {
+            const std::string limit = "IterationsLimit\r\n500";
+            const std::size_t at = text.find(limit);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, limit.size(), "IterationsLimit\r\n1000");
+        });
+        ASSERT_EQ(longest.store.LoadCases.size(), run.store.LoadCases.size());
+        for (std::size_t c = 0; c < run.store.LoadCases.size(); ++c)
+            EXPECT_EQ(run.store.LoadCases[c].HasResponse, longest.store.LoadCases[c].HasResponse) << "case " << c + 1;
     }
     EXPECT_EQ(verdicts[0], verdicts[1]);
 }
