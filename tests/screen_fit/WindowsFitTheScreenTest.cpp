@@ -41,6 +41,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -154,6 +155,26 @@ std::string WorkspaceProblems(const QMdiSubWindow& child)
     return problems;
 }
 
+// Problems of a window once the window manager has had its time: on a busy machine it may still be sizing
+// or placing the window after the geometry first held still, so problems are looked at again for up to two
+// seconds before they count. A window that does not fit still fails, after the wait.
+std::string SettledProblems(const std::function<std::string()>& problemsNow)
+{
+    std::string problems = problemsNow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!problems.empty() && QGuiApplication::platformName() == "xcb" && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        problems = problemsNow();
+    }
+    return problems;
+}
+
+std::string SettledFitProblems(const QWidget& window)
+{
+    return SettledProblems([&window] { return FitProblems(window); });
+}
+
 // Where the frame of a shown window stands once the window manager has stopped moving it.
 QPoint SettledFramePlace(const QWidget& window)
 {
@@ -182,7 +203,7 @@ int ShowEachWindowOf(QWidget& owner)
         SCOPED_TRACE(Name(*window).toStdString());
         window->show();
         Settle();
-        EXPECT_EQ(FitProblems(*window), "");
+        EXPECT_EQ(SettledFitProblems(*window), "");
         // Shown again, a window that the window manager framed and placed opens where it stood.
         const QPoint placed = SettledFramePlace(*window);
         const bool framed = window->frameGeometry().top() < window->geometry().top();
@@ -217,7 +238,7 @@ public:
         dialog.show();
         Settle();
         shown.insert(Name(dialog).toStdString());
-        problems += FitProblems(dialog);
+        problems += SettledFitProblems(dialog);
         dialog.reject();
         return QDialog::Rejected;
     }
@@ -280,7 +301,7 @@ private:
 
 TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
 {
-    EXPECT_EQ(FitProblems(*form), "");
+    EXPECT_EQ(SettledFitProblems(*form), "");
     const QRect area = form->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(VisibleOnScreen(*form->statusBar())));
     EXPECT_EQ(VisibleOnScreen(*form->statusBar()).size(), form->statusBar()->size());
@@ -319,7 +340,7 @@ TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
         if (window->isVisible() && window != form.get() && (window->windowTitle().contains("Summary") || window->windowTitle().startsWith("Results for")))
             summary = window;
     ASSERT_NE(summary, nullptr) << form->Frame().StatusPanel(0)->text().toStdString();
-    EXPECT_EQ(FitProblems(*summary), "");
+    EXPECT_EQ(SettledFitProblems(*summary), "");
     EXPECT_EQ(modal.problems, "");
 }
 
@@ -466,8 +487,8 @@ TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEdito
     auto* rebar = editor->findChild<TRebarCalculatorDlg*>();
     ASSERT_NE(concrete, nullptr);
     ASSERT_NE(rebar, nullptr);
-    EXPECT_EQ(NotOverTheEditor(*concrete, *editor), "");
-    EXPECT_EQ(NotOverTheEditor(*rebar, *editor), "");
+    EXPECT_EQ(SettledProblems([&] { return NotOverTheEditor(*concrete, *editor); }), "");
+    EXPECT_EQ(SettledProblems([&] { return NotOverTheEditor(*rebar, *editor); }), "");
 }
 
 // The side view, plots restored from maximised, and cascaded windows: inside the workspace, every title
@@ -539,7 +560,7 @@ TEST_F(WindowsFitTheScreen, EveryTableWindowFitsTheWorkspace)
     editors->SetModalRunner([](TableEditor& editor) {
         editor.show();
         Settle();
-        EXPECT_EQ(FitProblems(editor), "");
+        EXPECT_EQ(SettledFitProblems(editor), "");
         editor.reject();
     });
     TProgramData& data = form->Controller().Document().Data();
