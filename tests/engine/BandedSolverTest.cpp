@@ -62,10 +62,11 @@ int DeterminantSign(std::vector<std::vector<Real>> a)
 // `atOnce` rows at a time (one by a callback that returns nothing, more by one that returns the next row): the
 // same solution to the bit as from the whole right-hand side, or a row was read before it was given (or never),
 // or a row given ahead was written before it was asked for.
-std::vector<double> SolvedGivingRows(const BandedSolver<4, 4, double>& solver, const std::vector<double>& b,
+template <class Scalar>
+std::vector<Scalar> SolvedGivingRows(const BandedSolver<4, 4, Scalar>& solver, const std::vector<Scalar>& b,
                                      std::size_t atOnce)
 {
-    std::vector<double> x(b.size(), std::numeric_limits<double>::quiet_NaN());
+    std::vector<Scalar> x(b.size(), std::numeric_limits<Scalar>::quiet_NaN());
     std::size_t next = 0;
     auto give = [&](std::size_t row) {
         EXPECT_EQ(row, next) << "rows in order";
@@ -165,18 +166,16 @@ void SolveRandomBandSystems()
         ExpectSolves(x, dense, rhs);
         // Solved again for the same right-hand side with the kept steps of the elimination: the same operations
         // on the same values, so the same solution to the bit.
-        if constexpr (std::is_same_v<Scalar, double>) {
-            const std::vector<double> b(rhs.begin(), rhs.end());
-            std::vector<double> again = b;
-            solver.SolveAgain(again.data());
+        const std::vector<Scalar> b(rhs.begin(), rhs.end());
+        std::vector<Scalar> again = b;
+        solver.SolveAgain(again.data());
+        for (std::size_t r = 0; r < n; ++r)
+            EXPECT_EQ(again[r], x[r]) << "row " << r;
+        for (const std::size_t atOnce : RowsAtOnce) {
+            SCOPED_TRACE(atOnce);
+            const std::vector<Scalar> given = SolvedGivingRows(solver, b, atOnce);
             for (std::size_t r = 0; r < n; ++r)
-                EXPECT_EQ(again[r], x[r]) << "row " << r;
-            for (const std::size_t atOnce : RowsAtOnce) {
-                SCOPED_TRACE(atOnce);
-                const std::vector<double> given = SolvedGivingRows(solver, b, atOnce);
-                for (std::size_t r = 0; r < n; ++r)
-                    EXPECT_EQ(given[r], x[r]) << "row " << r;
-            }
+                EXPECT_EQ(given[r], x[r]) << "row " << r;
         }
     }
 }
