@@ -1,7 +1,7 @@
 #include "app/BatchRun.h"
 
-#include "components/NumberText.h"
-#include "components/TextFile.h"
+#include "components/numbers/NumberText.h"
+#include "components/files/TextFile.h"
 #include "platform/Clock.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #include "app/BatterDialogFill.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 BatterDialogFill BatterDialogFillFor(const TProgramData& data, Real topOfFirstLayer)

@@ -1,7 +1,7 @@
 #include "app/BatterLoadCalculator.h"
 
-#include "components/GridTable.h"
-#include "components/NumberText.h"
+#include "components/grid/GridTable.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/UnitSystem.h"
 #include "platform/DecimalSeparator.h"

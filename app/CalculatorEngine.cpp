@@ -1,7 +1,7 @@
 #include "app/CalculatorEngine.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "app/CustomBarCommands.h"
 
 #include "app/CustomRebarFile.h"
-#include "components/GridTable.h"
-#include "components/TextFile.h"
+#include "components/grid/GridTable.h"
+#include "components/files/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 

@@ -1,8 +1,8 @@
 #include "app/CustomRebarFile.h"
 
 #include "app/DataFileLines.h"
-#include "components/GridTable.h"
-#include "components/NumberText.h"
+#include "components/grid/GridTable.h"
+#include "components/numbers/NumberText.h"
 #include "components/StringUtils.h"
 #include "model/UnitSystem.h"
 

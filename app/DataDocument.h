@@ -2,7 +2,7 @@
 
 #include "app/AnalysisRunChecks.h"
 #include "app/CommandState.h"
-#include "components/FileReplacement.h"
+#include "components/files/FileReplacement.h"
 #include "model/ProgramData.h"
 #include "results/ResultInputs.h"
 

@@ -1,9 +1,9 @@
 #include "app/DataFileLines.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "components/StringUtils.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 
 #include <cmath>
 #include <limits>

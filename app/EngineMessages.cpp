@@ -1,6 +1,6 @@
 #include "app/EngineMessages.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/EngineInterface.h"
 #include "model/ProgramData.h"
 #include "model/UnitSystem.h"

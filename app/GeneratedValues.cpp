@@ -1,6 +1,6 @@
 #include "app/GeneratedValues.h"
 
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 
 #include <algorithm>
 #include <cmath>

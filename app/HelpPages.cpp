@@ -1,7 +1,7 @@
 #include "app/HelpPages.h"
 
 #include "app/EngineMessages.h"
-#include "components/CaptionText.h"
+#include "components/units/CaptionText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "app/LoadTestDataCommands.h"
 
 #include "app/LoadTestDataFile.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "model/ProgramData.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"

@@ -1,7 +1,7 @@
 #include "app/LoadTestDataFile.h"
 
 #include "app/DataFileLines.h"
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "model/InputFileText.h"
 #include "model/InputTableRows.h"
 #include "model/ProgramData.h"

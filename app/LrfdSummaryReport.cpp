@@ -1,7 +1,7 @@
 #include "app/LrfdSummaryReport.h"
 
 #include "app/FileNames.h"
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/LrfdLoadTypes.h"
 #include "platform/DecimalSeparator.h"
 

@@ -3,7 +3,7 @@
 #include "app/FileNames.h"
 #include "app/LrfdSummaryReport.h"
 #include "app/ProgramFiles.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 #include "platform/FileDialogs.h"

@@ -5,7 +5,7 @@
 #include "app/MainWindowHooks.h"
 #include "app/ResultFiles.h"
 #include "app/UserSettings.h"
-#include "components/FileIdentity.h"
+#include "components/files/FileIdentity.h"
 
 #include <memory>
 #include <optional>

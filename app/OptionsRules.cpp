@@ -1,7 +1,7 @@
 #include "app/OptionsRules.h"
 
 #include "app/UserSettings.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "model/InputCodes.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"

@@ -1,7 +1,7 @@
 #include "app/ShiftSession.h"
 
-#include "components/GridTable.h"
-#include "components/NumberText.h"
+#include "components/grid/GridTable.h"
+#include "components/numbers/NumberText.h"
 #include "model/ProgramData.h"
 #include "platform/DecimalSeparator.h"
 

@@ -1,16 +1,23 @@
 # Core libraries are plain C++: they link no Qt, so a Qt include in a core file fails to compile.
 # Sources are picked up by folder so that adding a file needs no edit here.
 
+# A core library of the sources of `dir` and of the subfolders named after SUBFOLDERS, linked with the
+# libraries that follow.
 function(kalno_core_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "SUBFOLDERS")
+  set(globs ${dir}/*.cpp)
+  foreach(sub ${ARG_SUBFOLDERS})
+    list(APPEND globs ${dir}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${ARG_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/Exceptions.h"
-#include "components/TextFormat.h"
+#include "components/numbers/TextFormat.h"
 
 #include <string>
 #include <string_view>

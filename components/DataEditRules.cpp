@@ -1,13 +1,13 @@
 #include "components/DataEditRules.h"
 
-#include "components/CaptionText.h"
+#include "components/units/CaptionText.h"
 
-#include "components/Evaluator.h"
+#include "components/numbers/Evaluator.h"
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberText.h"
+#include "components/numbers/NumberUtils.h"
 #include "components/StringUtils.h"
-#include "components/UnitsCodes.h"
+#include "components/units/UnitsCodes.h"
 #include "platform/DecimalSeparator.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/EngineRun.h"
 
 #include "components/Exceptions.h"
-#include "components/FileReplacement.h"
-#include "components/TextEncoding.h"
-#include "components/TextFile.h"
+#include "components/files/FileReplacement.h"
+#include "components/files/TextEncoding.h"
+#include "components/files/TextFile.h"
 #include "components/WorkerPool.h"
 #include "engine/solver/AnalysisData.h"
 #include "engine/input/InputFileChecks.h"

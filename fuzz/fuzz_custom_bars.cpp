@@ -1,6 +1,6 @@
 // The custom bar sizes file, put into its table in either unit system and written back.
 #include "app/CustomRebarFile.h"
-#include "components/TextEncoding.h"
+#include "components/files/TextEncoding.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/InputTables.h"
 #include "model/UnitSystem.h"

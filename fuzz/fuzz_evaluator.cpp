@@ -1,5 +1,5 @@
 // Expressions typed in place of a number, under either decimal separator.
-#include "components/Evaluator.h"
+#include "components/numbers/Evaluator.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/DecimalSeparator.h"
 

@@ -1,5 +1,5 @@
 // The graph-title file: its Windows-1252 bytes as the file reader hands them on, then written back.
-#include "components/TextEncoding.h"
+#include "components/files/TextEncoding.h"
 #include "fuzz/FuzzSupport.h"
 #include "results/GraphTitleFile.h"
 #include "results/ResultPlots.h"

@@ -1,7 +1,7 @@
 // The column stream of the table editors, read into a table beside others and written back.
-#include "components/GridTable.h"
-#include "components/GridTableContext.h"
-#include "components/ValueCodec.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableContext.h"
+#include "components/numbers/ValueCodec.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <memory>

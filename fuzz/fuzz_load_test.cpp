@@ -1,6 +1,6 @@
 // The lateral load test data file, in either unit system of the data, stored into its table.
 #include "app/LoadTestDataFile.h"
-#include "components/TextEncoding.h"
+#include "components/files/TextEncoding.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"

@@ -1,5 +1,5 @@
 // The strict number parser; whatever it takes must be written and read back as the same value.
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The unit catalogue file, read and the conversions of what was read.
-#include "components/UnitCatalogue.h"
+#include "components/units/UnitCatalogue.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 #include "legacy/DepthFunctions.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 
 #include <algorithm>
 #include <string>

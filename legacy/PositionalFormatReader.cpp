@@ -1,6 +1,6 @@
 #include "legacy/PositionalFormatReader.h"
 
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "legacy/DepthFunctions.h"
 #include "legacy/PositionalSectionData.h"
 #include "legacy/SoilProfileLayers.h"

@@ -1,7 +1,7 @@
 #include "legacy/PositionalSectionData.h"
 
-#include "components/NumberText.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberText.h"
+#include "components/numbers/NumberUtils.h"
 #include "model/InputFileText.h"
 #include "model/ProgramData.h"
 #include "model/RebarTables.h"

@@ -1,8 +1,8 @@
 #include "legacy/SoilProfileLayers.h"
 
-#include "components/GridTable.h"
-#include "components/NumberText.h"
-#include "components/NumberUtils.h"
+#include "components/grid/GridTable.h"
+#include "components/numbers/NumberText.h"
+#include "components/numbers/NumberUtils.h"
 #include "model/InputFileContext.h"
 #include "model/InputFileText.h"
 #include "model/InputTableRows.h"

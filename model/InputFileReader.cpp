@@ -1,8 +1,8 @@
 #include "model/InputFileReader.h"
 
 #include "components/Exceptions.h"
-#include "components/TextEncoding.h"
-#include "components/TextFile.h"
+#include "components/files/TextEncoding.h"
+#include "components/files/TextFile.h"
 #include "model/InputFileBlocks.h"
 #include "model/UnitConversion.h"
 

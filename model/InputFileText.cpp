@@ -1,8 +1,8 @@
 #include "model/InputFileText.h"
 
-#include "components/GridTable.h"
-#include "components/DecimalRounding.h"
-#include "components/NumberText.h"
+#include "components/grid/GridTable.h"
+#include "components/numbers/DecimalRounding.h"
+#include "components/numbers/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/LineReader.h"
-#include "components/ParsedLine.h"
-#include "components/TextFile.h"
+#include "components/files/LineReader.h"
+#include "components/files/ParsedLine.h"
+#include "components/files/TextFile.h"
 #include "platform/Real.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/FileReplacement.h"
+#include "components/files/FileReplacement.h"
 #include "model/InputFileReader.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "model/InputTableRows.h"
 
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "model/PyModels.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "model/InputTables.h"
 
 #include "components/Exceptions.h"
-#include "components/GridFloatColumn.h"
-#include "components/GridTableBuilder.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridTableBuilder.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
 #include "model/UnitSystem.h"

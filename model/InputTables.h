@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/GridTable.h"
-#include "components/GridTableContext.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableContext.h"
 
 #include <memory>
 #include <string_view>

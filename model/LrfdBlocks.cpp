@@ -1,6 +1,6 @@
 #include "model/LrfdBlocks.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 

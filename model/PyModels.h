@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/RgbColour.h"
-#include "components/TableDefinition.h"
+#include "components/charts/RgbColour.h"
+#include "components/grid/TableDefinition.h"
 
 #include <span>
 #include <string>

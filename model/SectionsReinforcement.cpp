@@ -1,6 +1,6 @@
 #include "model/SectionsReinforcement.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"
 

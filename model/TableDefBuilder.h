@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TableDefinition.h"
+#include "components/grid/TableDefinition.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "results/BucklingCapacityCaption.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "results/ChartBuilderSupport.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 PresentationUnitLabels UnitLabelsFor(int units)

@@ -1,6 +1,6 @@
 #include "results/ChartBuilderSupport.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/PyModels.h"
 #include "platform/DecimalSeparator.h"
 

@@ -1,7 +1,7 @@
 #include "results/GraphExport.h"
 
-#include "components/PrivateTemporaryFile.h"
-#include "components/TextFile.h"
+#include "components/files/PrivateTemporaryFile.h"
+#include "components/files/TextFile.h"
 #include "results/XlsxWorkbook.h"
 
 #include <algorithm>

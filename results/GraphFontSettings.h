@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ChartStyle.h"
+#include "components/charts/ChartStyle.h"
 #include "results/PlotColours.h"
 
 #include <cstdint>

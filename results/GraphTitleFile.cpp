@@ -1,8 +1,8 @@
 #include "results/GraphTitleFile.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
-#include "components/WordReader.h"
+#include "components/files/TextFile.h"
+#include "components/files/WordReader.h"
 
 std::vector<TGraphPlot*> GraphTitlePlots(ResultPlots& p)
 {

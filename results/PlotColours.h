@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/LineColours.h"
+#include "components/charts/LineColours.h"
 #include "results/PlotData.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "results/PlotData.h"
 
-#include "components/CaptionText.h"
+#include "components/units/CaptionText.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "results/PlotFileReader.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
-#include "components/TextFile.h"
-#include "components/WordReader.h"
+#include "components/numbers/NumberText.h"
+#include "components/files/TextFile.h"
+#include "components/files/WordReader.h"
 
 #include <cmath>
 #include <span>

@@ -1,7 +1,7 @@
 #include "results/PlotGeometry.h"
 
-#include "components/AxisNumbers.h"
-#include "components/NumberText.h"
+#include "components/numbers/AxisNumbers.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 #include <algorithm>

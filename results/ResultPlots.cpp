@@ -1,6 +1,6 @@
 #include "results/ResultPlots.h"
 
-#include "components/CaptionText.h"
+#include "components/units/CaptionText.h"
 
 #include <string>
 

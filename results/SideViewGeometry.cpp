@@ -1,6 +1,6 @@
 #include "results/SideViewGeometry.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/PyModels.h"
 #include "model/SectionTypes.h"

@@ -3,7 +3,7 @@
 #include "results/BucklingCapacityCaption.h"
 #include "results/PlotColours.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ChartDescription.h"
+#include "components/charts/ChartDescription.h"
 #include "results/ResultStore.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "section/BarSizeLists.h"
 
-#include "components/GridColumn.h"
-#include "components/GridEnumColumn.h"
-#include "components/GridTable.h"
+#include "components/grid/GridColumn.h"
+#include "components/grid/GridEnumColumn.h"
+#include "components/grid/GridTable.h"
 #include "model/RebarTables.h"
 
 #include <algorithm>

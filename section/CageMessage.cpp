@@ -1,6 +1,6 @@
 #include "section/CageMessage.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/SectionTypes.h"
 #include "section/RebarRules.h"

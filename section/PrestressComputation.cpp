@@ -1,6 +1,6 @@
 #include "section/PrestressComputation.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/SectionRec.h"
 #include "model/SectionTypes.h"
 

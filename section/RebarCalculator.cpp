@@ -1,6 +1,6 @@
 #include "section/RebarCalculator.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/UnitSystem.h"
 
 #include <cmath>

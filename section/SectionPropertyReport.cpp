@@ -1,6 +1,6 @@
 #include "section/SectionPropertyReport.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
 #include "model/SectionRec.h"

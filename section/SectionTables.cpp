@@ -1,6 +1,6 @@
 #include "section/SectionTables.h"
 
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"

@@ -1,6 +1,6 @@
 #include "section/SectionValidation.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/SectionTypes.h"

@@ -1,7 +1,7 @@
 #include "section/ShapesDatabase.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 
 #include <iterator>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "section/SteelShapeProperties.h"
 
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/InputCodes.h"
 #include "model/SectionTypes.h"
 

@@ -1,7 +1,7 @@
 #include "section/UnitCaptions.h"
 
-#include "components/NumberText.h"
-#include "components/UnitsCodes.h"
+#include "components/numbers/NumberText.h"
+#include "components/units/UnitsCodes.h"
 #include "model/UnitSystem.h"
 
 std::optional<std::string> InertiaHeading(int units)

@@ -3,7 +3,7 @@
 #include "app/ui/AnalysisRunWindow.h"
 #include "app/ui/ChildWindows.h"
 #include "app/ui/MainForm.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/QtString.h"

@@ -3,7 +3,7 @@
 #include "app/DataDocument.h"
 #include "app/GeneratedValues.h"
 #include "app/ui/DialogBoxes.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "model/InputCodes.h"

@@ -2,8 +2,8 @@
 
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ScreenFit.h"
-#include "components/GridTable.h"
-#include "components/GridTableView.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableView.h"
 #include "components/WindowPlacement.h"
 #include "components/ui/TableEditor.h"
 #include "model/ProgramData.h"

@@ -13,7 +13,7 @@
 #include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/PushoverControlsForm.h"
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/WindowPlacement.h"
 #include "components/ui/ChildWindowKeys.h"
 #include "components/ui/ScreenFit.h"

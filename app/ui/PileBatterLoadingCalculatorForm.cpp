@@ -2,7 +2,7 @@
 
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ValueAxisNumbers.h"
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/ScreenFit.h"
 #include "model/ProgramData.h"

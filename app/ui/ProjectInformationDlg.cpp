@@ -2,7 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/ProjectTitles.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/QtString.h"

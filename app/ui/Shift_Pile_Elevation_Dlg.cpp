@@ -1,7 +1,7 @@
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
 
 #include "components/ui/NamedWidgets.h"
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "model/ProgramData.h"
 #include "components/ui/RadioGroup.h"

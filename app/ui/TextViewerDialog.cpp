@@ -3,7 +3,7 @@
 #include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "components/ui/StepButtons.h"
 
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 
 #include <QEvent>

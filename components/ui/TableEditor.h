@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/GridTableView.h"
-#include "components/TableEditorRules.h"
+#include "components/grid/GridTableView.h"
+#include "components/grid/TableEditorRules.h"
 
 #include <QDialog>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "components/ui/TableEditorManager.h"
 
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableChartEditor.h"
 #include "components/ui/TableEditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/GridTableView.h"
+#include "components/grid/GridTableView.h"
 
 #include <QMdiArea>
 #include <QPointer>

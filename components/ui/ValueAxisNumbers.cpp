@@ -1,6 +1,6 @@
 #include "components/ui/ValueAxisNumbers.h"
 
-#include "components/AxisNumbers.h"
+#include "components/numbers/AxisNumbers.h"
 
 #include <QValueAxis>
 

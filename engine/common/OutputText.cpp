@@ -1,9 +1,9 @@
 #include "engine/common/OutputText.h"
 
-#include "components/DecimalRounding.h"
+#include "components/numbers/DecimalRounding.h"
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
-#include "components/QuickNumberText.h"
+#include "components/numbers/NumberText.h"
+#include "components/numbers/QuickNumberText.h"
 
 #include <algorithm>
 #include <atomic>

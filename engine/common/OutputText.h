@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/QuickNumberText.h"
+#include "components/numbers/QuickNumberText.h"
 #include "platform/Real.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/input/Validation.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "engine/solver/AnalysisData.h"
 #include "engine/analyses/LrfdAnalysis.h"
 #include "engine/input/RangeLimits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/ChartDescription.h"
-#include "components/ChartStyle.h"
+#include "components/charts/ChartDescription.h"
+#include "components/charts/ChartStyle.h"
 #include "platform/ui/DialogRunner.h"
 #include "results/ui/PictureFile.h"
 

@@ -1,7 +1,7 @@
 #include "results/ui/GraphFontSettingsForm.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"

@@ -1,7 +1,7 @@
 #include "results/ui/PictureFile.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "results/ui/PlotForm.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"

@@ -1,7 +1,7 @@
 #include "results/ui/PresentationChartForm.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/ChartAdapter.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/QtString.h"

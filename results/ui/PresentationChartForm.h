@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ChartStyle.h"
+#include "components/charts/ChartStyle.h"
 #include "results/GraphCommands.h"
 #include "results/GraphFontSettings.h"
 #include "results/PresentationChartTypes.h"

@@ -2,7 +2,7 @@
 
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ValueAxisNumbers.h"
-#include "components/ChartDescription.h"
+#include "components/charts/ChartDescription.h"
 #include "results/MomentColourPoints.h"
 #include "components/ui/ChartAdapter.h"
 

@@ -3,7 +3,7 @@
 #include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "components/ChartStyle.h"
+#include "components/charts/ChartStyle.h"
 #include "results/StiffnessWindowCharts.h"
 #include "components/ui/ChartAdapter.h"
 #include "results/ui/SummaryChartGrid.h"

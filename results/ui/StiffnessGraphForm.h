@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/DialogRunner.h"
-#include "components/ChartDescription.h"
+#include "components/charts/ChartDescription.h"
 #include "results/ResultStore.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "results/ui/SummaryGraphForm.h"
 
-#include "components/ChartStyle.h"
+#include "components/charts/ChartStyle.h"
 #include "components/ui/ChartAdapter.h"
 #include "components/ui/NamedWidgets.h"
 #include "results/ui/SummaryChartGrid.h"

@@ -1,7 +1,7 @@
 #include "section/ui/ConcretePage.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ScreenFit.h"

@@ -1,6 +1,6 @@
 #include "section/ui/MicropilePage.h"
 
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/ui/NamedWidgets.h"
 #include "model/InputTables.h"
 #include "platform/Messages.h"

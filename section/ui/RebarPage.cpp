@@ -1,6 +1,6 @@
 #include "section/ui/RebarPage.h"
 
-#include "components/GridTable.h"
+#include "components/grid/GridTable.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ScreenFit.h"

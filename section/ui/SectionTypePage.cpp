@@ -1,6 +1,6 @@
 #include "section/ui/SectionTypePage.h"
 
-#include "components/TextFormat.h"
+#include "components/numbers/TextFormat.h"
 #include "components/ui/NamedWidgets.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"

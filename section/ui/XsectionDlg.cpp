@@ -1,7 +1,7 @@
 #include "section/ui/XsectionDlg.h"
 
 #include "components/Exceptions.h"
-#include "components/PrivateTemporaryFile.h"
+#include "components/files/PrivateTemporaryFile.h"
 #include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"

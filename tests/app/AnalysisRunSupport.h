@@ -2,7 +2,7 @@
 
 #include "app/AnalysisRun.h"
 #include "app/EngineLibrary.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "model/ProgramData.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"

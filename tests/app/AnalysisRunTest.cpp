@@ -1,7 +1,7 @@
 #include "tests/app/AnalysisRunSupport.h"
 
 #include "app/EngineMessages.h"
-#include "components/TextEncoding.h"
+#include "components/files/TextEncoding.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 

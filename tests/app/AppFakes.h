@@ -7,7 +7,7 @@
 #include "app/MainWindowHooks.h"
 #include "app/ResultFiles.h"
 #include "components/Exceptions.h"
-#include "components/FileReplacement.h"
+#include "components/files/FileReplacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/LoadTestDataFile.h"
 
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 

@@ -2,7 +2,7 @@
 
 #include "AppFakes.h"
 #include "app/FileNames.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "platform/TestServices.h"
 #include "tests/support/PlantedFiles.h"
 

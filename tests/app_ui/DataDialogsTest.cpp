@@ -11,7 +11,7 @@
 #include "app/ui/OptionsDlg.h"
 #include "app/ui/ProjectInformationDlg.h"
 #include "app/ui/PushoverControlsForm.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"

@@ -3,7 +3,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainWindowFrame.h"
 #include "app/ui/ModalRunner.h"
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
 #include "model/InputTables.h"

@@ -1,4 +1,4 @@
-#include "components/AxisNumbers.h"
+#include "components/numbers/AxisNumbers.h"
 
 #include <gtest/gtest.h>
 

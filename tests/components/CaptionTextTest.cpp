@@ -1,4 +1,4 @@
-#include "components/CaptionText.h"
+#include "components/units/CaptionText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "components/ChartStyle.h"
+#include "components/charts/ChartStyle.h"
 
-#include "components/ChartDescription.h"
+#include "components/charts/ChartDescription.h"
 
 #include <gtest/gtest.h>
 

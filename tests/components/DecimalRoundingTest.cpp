@@ -1,4 +1,4 @@
-#include "components/DecimalRounding.h"
+#include "components/numbers/DecimalRounding.h"
 
 #include <gtest/gtest.h>
 

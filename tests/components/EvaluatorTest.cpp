@@ -1,4 +1,4 @@
-#include "components/Evaluator.h"
+#include "components/numbers/Evaluator.h"
 
 #include "components/Exceptions.h"
 #include "platform/DecimalSeparator.h"

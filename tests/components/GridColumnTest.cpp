@@ -1,12 +1,12 @@
 #include "GridTestSupport.h"
 
 #include "components/Exceptions.h"
-#include "components/GridEnumColumn.h"
-#include "components/GridFloatColumn.h"
-#include "components/GridIntColumn.h"
-#include "components/GridStringColumn.h"
-#include "components/GridTableColumn.h"
-#include "components/GridTableContext.h"
+#include "components/grid/GridEnumColumn.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridIntColumn.h"
+#include "components/grid/GridStringColumn.h"
+#include "components/grid/GridTableColumn.h"
+#include "components/grid/GridTableContext.h"
 #include "platform/DecimalSeparator.h"
 #include "tests/support/ExceptionMessage.h"
 

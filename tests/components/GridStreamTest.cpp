@@ -1,12 +1,12 @@
 #include "GridTestSupport.h"
 
-#include "components/GridFloatColumn.h"
-#include "components/GridIntColumn.h"
-#include "components/GridTableBuilder.h"
-#include "components/GridTableColumn.h"
-#include "components/GridTableContext.h"
-#include "components/GridTableList.h"
-#include "components/ValueCodec.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridIntColumn.h"
+#include "components/grid/GridTableBuilder.h"
+#include "components/grid/GridTableColumn.h"
+#include "components/grid/GridTableContext.h"
+#include "components/grid/GridTableList.h"
+#include "components/numbers/ValueCodec.h"
 #include "tests/support/ExceptionMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "components/GridFloatColumn.h"
-#include "components/GridIntColumn.h"
-#include "components/GridStringColumn.h"
-#include "components/GridTable.h"
-#include "components/GridTableBuilder.h"
-#include "components/GridTableContext.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridIntColumn.h"
+#include "components/grid/GridStringColumn.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableBuilder.h"
+#include "components/grid/GridTableContext.h"
 #include "tests/support/ExceptionMessage.h"
 
 #include <gtest/gtest.h>

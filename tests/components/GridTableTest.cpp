@@ -1,13 +1,13 @@
 #include "GridTestSupport.h"
 
 #include "components/Exceptions.h"
-#include "components/GridEnumColumn.h"
-#include "components/GridFloatColumn.h"
-#include "components/GridIntColumn.h"
-#include "components/GridStringColumn.h"
-#include "components/GridTableBuilder.h"
-#include "components/GridTableColumn.h"
-#include "components/GridTableContext.h"
+#include "components/grid/GridEnumColumn.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridIntColumn.h"
+#include "components/grid/GridStringColumn.h"
+#include "components/grid/GridTableBuilder.h"
+#include "components/grid/GridTableColumn.h"
+#include "components/grid/GridTableContext.h"
 #include "tests/support/ExceptionMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/GridTable.h"
-#include "components/GridTableView.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableView.h"
 
 #include <string>
 #include <utility>

@@ -1,5 +1,5 @@
 #include "components/Exceptions.h"
-#include "components/LibraryLoader.h"
+#include "components/files/LibraryLoader.h"
 #include "platform/FakeDynamicLibraries.h"
 #include "platform/Services.h"
 #include "tests/support/ExceptionMessage.h"

@@ -1,4 +1,4 @@
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 
 #include "components/Exceptions.h"
 

@@ -1,5 +1,5 @@
 #include "components/Exceptions.h"
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "components/Exceptions.h"
-#include "components/NumberText.h"
-#include "components/ParsedLine.h"
+#include "components/numbers/NumberText.h"
+#include "components/files/ParsedLine.h"
 #include "components/StringUtils.h"
 
 #include <gtest/gtest.h>

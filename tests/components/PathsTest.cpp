@@ -1,4 +1,4 @@
-#include "components/Paths.h"
+#include "components/files/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "components/TableEditorRules.h"
+#include "components/grid/TableEditorRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "components/Exceptions.h"
-#include "components/LineReader.h"
-#include "components/WordReader.h"
+#include "components/files/LineReader.h"
+#include "components/files/WordReader.h"
 #include "platform/DecimalSeparator.h"
 #include "tests/support/ExceptionMessage.h"
 #include "tests/support/TempFolder.h"

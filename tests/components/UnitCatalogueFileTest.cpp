@@ -1,7 +1,7 @@
 #include "components/Exceptions.h"
-#include "components/TextFile.h"
-#include "components/UnitCatalogue.h"
-#include "components/ValueCodec.h"
+#include "components/files/TextFile.h"
+#include "components/units/UnitCatalogue.h"
+#include "components/numbers/ValueCodec.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

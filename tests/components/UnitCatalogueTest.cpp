@@ -1,5 +1,5 @@
 #include "components/Exceptions.h"
-#include "components/UnitCatalogue.h"
+#include "components/units/UnitCatalogue.h"
 #include "tests/support/ExceptionMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "components/UnitsCodes.h"
+#include "components/units/UnitsCodes.h"
 
 #include "components/Exceptions.h"
 

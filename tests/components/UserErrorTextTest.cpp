@@ -1,7 +1,7 @@
 #include "components/UserErrorText.h"
 
 #include "components/Exceptions.h"
-#include "components/GridColumn.h"
+#include "components/grid/GridColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "components/ui/AccessibleNames.h"
 
 #include "components/Exceptions.h"
-#include "components/GridTable.h"
-#include "components/GridTableBuilder.h"
-#include "components/GridTableContext.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableBuilder.h"
+#include "components/grid/GridTableContext.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 

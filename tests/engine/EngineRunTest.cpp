@@ -2,9 +2,9 @@
 
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
-#include "components/TemporaryNames.h"
-#include "components/TextEncoding.h"
-#include "components/TextFile.h"
+#include "components/files/TemporaryNames.h"
+#include "components/files/TextEncoding.h"
+#include "components/files/TextFile.h"
 #include "engine/input/Validation.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"

@@ -1,4 +1,4 @@
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "engine/EngineRun.h"
 #include "engine/NamesFile.h"
 #include "engine/input/Validation.h"

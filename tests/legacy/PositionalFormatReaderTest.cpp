@@ -1,6 +1,6 @@
 #include "LegacyTestSupport.h"
 
-#include "components/NumberUtils.h"
+#include "components/numbers/NumberUtils.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "model/StrandTables.h"

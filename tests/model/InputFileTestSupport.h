@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/GridColumn.h"
+#include "components/grid/GridColumn.h"
 #include "model/InputFileReader.h"
 #include "model/InputFileWriter.h"
 

@@ -1,6 +1,6 @@
 #include "model/InputTableRows.h"
 
-#include "components/GridEnumColumn.h"
+#include "components/grid/GridEnumColumn.h"
 #include "model/InputTables.h"
 #include "model/PyModels.h"
 

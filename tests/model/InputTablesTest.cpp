@@ -3,7 +3,7 @@
 #include "InputFileTestSupport.h"
 #include "InputTableCount.h"
 
-#include "components/GridEnumColumn.h"
+#include "components/grid/GridEnumColumn.h"
 #include "model/InputTableDefinitions.h"
 #include "model/PyModels.h"
 

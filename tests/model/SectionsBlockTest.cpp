@@ -1,6 +1,6 @@
 #include "InputFileTestSupport.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 #include "model/SectionsBlock.h"
 #include "model/SectionsElastic.h"
 #include "model/StrandTables.h"

@@ -1,4 +1,4 @@
-#include "components/ChartDescription.h"
+#include "components/charts/ChartDescription.h"
 #include "results/PlotColours.h"
 #include "results/PlotGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "results/ResultLoading.h"
 
-#include "components/TextFile.h"
+#include "components/files/TextFile.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"

@@ -1,7 +1,7 @@
 #include "section/BarSizeLists.h"
 
-#include "components/GridColumn.h"
-#include "components/GridEnumColumn.h"
+#include "components/grid/GridColumn.h"
+#include "components/grid/GridEnumColumn.h"
 #include "model/InputTables.h"
 
 #include <gtest/gtest.h>

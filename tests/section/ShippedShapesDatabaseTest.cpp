@@ -1,7 +1,7 @@
 #include "section/ShapesDatabase.h"
 #include "section/SteelShapeProperties.h"
 
-#include "components/NumberText.h"
+#include "components/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

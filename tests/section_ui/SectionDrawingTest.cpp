@@ -1,8 +1,8 @@
 #include "section/ui/XsectionDlg.h"
 
-#include "components/GridTable.h"
-#include "components/GridTableContext.h"
-#include "components/GridTableView.h"
+#include "components/grid/GridTable.h"
+#include "components/grid/GridTableContext.h"
+#include "components/grid/GridTableView.h"
 #include "components/ui/DataEdit.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"

@@ -52,6 +52,21 @@ endfunction()
 foreach(dir platform components model engine section results legacy app)
   check_includes("${ROOT}/${dir}/*.[ch]*" "${dir};${uses_${dir}}" "")
 endforeach()
+# The components' subfolders are of the components' layer; a folder there that ARCHITECTURE.md does not name
+# is refused.
+set(components_folders grid numbers charts files units ui)
+file(GLOB components_entries LIST_DIRECTORIES true ${ROOT}/components/*)
+foreach(entry ${components_entries})
+  if(IS_DIRECTORY ${entry})
+    get_filename_component(folder ${entry} NAME)
+    list(FIND components_folders "${folder}" found)
+    if(found EQUAL -1)
+      list(APPEND offenders "components/${folder}: a folder of the components that ARCHITECTURE.md does not name")
+    elseif(NOT folder STREQUAL "ui")
+      check_includes("${ROOT}/components/${folder}/*.[ch]*" "components;${uses_components}" "")
+    endif()
+  endif()
+endforeach()
 check_includes("${ROOT}/engine/*/*.[ch]*" "engine;${uses_engine}" "")
 
 # Adds to `offenders` every engine file in a folder the list above does not name, and every include of an engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TemporaryNames.h"
+#include "components/files/TemporaryNames.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

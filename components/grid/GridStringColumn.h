@@ -1,0 +1,32 @@
+#pragma once
+
+#include "components/grid/GridColumn.h"
+
+#include <string>
+
+// Free text, stored as typed.
+class TStringColumn : public TValueColumn<std::string> {
+public:
+    static constexpr ColumnKind StaticKind = ColumnKind::String;
+    explicit TStringColumn(TGridTable& table) : TValueColumn(table) {}
+    ColumnKind Kind() const override { return StaticKind; }
+
+    const std::string& Default() const { return default_; }
+    void SetDefault(std::string value) { default_ = std::move(value); }
+    Real MinWidth() const { return minWidth_; }
+    void SetMinWidth(Real inches) { minWidth_ = inches; }
+
+    std::string GetStringValue(int row) const override;
+    void SetStringValue(int row, const std::string& text) override;
+    int MinimumWidth(int pixelsPerInch) const override;
+
+protected:
+    void InsertRows(int index, int count) override;
+    void CopyDefinition(TColumn& target) const override;
+    void WriteTypePart(ValueWriter& writer) const override;
+    void ReadTypePart(ValueReader& reader) override;
+
+private:
+    std::string default_;
+    Real minWidth_ = 1.0;
+};

@@ -1,0 +1,189 @@
+#include "components/grid/GridTableColumn.h"
+
+#include "components/grid/GridTable.h"
+#include "components/grid/NestedTableCarryOver.h"
+#include "components/numbers/TextFormat.h"
+#include "components/numbers/ValueCodec.h"
+
+#include <algorithm>
+
+TTableColumn::TTableColumn(TGridTable& table) : TColumn(table), templates_(table) {}
+
+TTableColumn::~TTableColumn() = default;
+
+TGridTable* TTableColumn::GetDataValue(int row) const
+{
+    CheckRow(row);
+    return values_[static_cast<std::size_t>(row)].get();
+}
+
+int TTableColumn::RowType(int row) const
+{
+    const TGridTable& table = Table();
+    if (table.ColCount() > 0 && table.GetColumn(0).Kind() == ColumnKind::Enum)
+        return table.GetColumn(0).GetIntValue(row);
+    return 1;
+}
+
+const TGridTable* TTableColumn::TemplateFor(int type) const
+{
+    return type >= 1 && type <= templates_.Count() ? templates_.GetElements(type - 1) : nullptr;
+}
+
+void TTableColumn::UpdateDataValue(int row)
+{
+    const TGridTable* source = TemplateFor(RowType(row));
+    std::unique_ptr<TGridTable> copy = source ? TGridTable::CreateCopy(Table(), *source, row + 1) : nullptr;
+    values_[static_cast<std::size_t>(row)] = std::move(copy);
+}
+
+// Choices that share one template table (the load types all have the same profile table) keep the
+// row's entered data; any other change gives the row a fresh copy of its new template.
+void TTableColumn::ChangeRowType(int row, int previousType)
+{
+    const TGridTable* before = TemplateFor(previousType);
+    std::unique_ptr<TGridTable>& nested = values_[static_cast<std::size_t>(row)];
+    if (before && before == TemplateFor(RowType(row)) && nested)
+        return;
+    const std::unique_ptr<TGridTable> old = std::move(nested);
+    UpdateDataValue(row);
+    if (old && nested)
+        CarryOverEntered(*old, *nested);
+}
+
+bool TTableColumn::ChangeDiscards(int row, int newType) const
+{
+    const TGridTable* nested = GetDataValue(row);
+    const TGridTable* after = TemplateFor(newType);
+    if (!nested || after == TemplateFor(RowType(row)))
+        return false;
+    return after ? LosesEntered(*nested, *after) : CellEntered(*this, row);
+}
+
+void TTableColumn::RenumberRows(int firstRow)
+{
+    for (int r = firstRow; r < static_cast<int>(values_.size()); ++r)
+        if (TGridTable* nested = values_[static_cast<std::size_t>(r)].get())
+            nested->SetID(r + 1);
+}
+
+std::string TTableColumn::RowCaption(int row) const
+{
+    const TGridTable* nested = GetDataValue(row);
+    return FormatText("%d: %s", {row + 1, nested ? nested->Caption() : std::string()});
+}
+
+void TTableColumn::ButtonClick(int row)
+{
+    TGridTable* nested = GetDataValue(row);
+    if (!nested)
+        return;
+    // Over a modal window a window of its own could not be used: the nested table is modal too, whichever
+    // family it is of.
+    if (Table().IsModal())
+        nested->ShowModal();
+    else
+        nested->Show();
+}
+
+bool TTableColumn::GetChanged() const
+{
+    return std::any_of(values_.begin(), values_.end(), [](const auto& nested) { return nested && nested->Changed(); });
+}
+
+void TTableColumn::ResetChanged()
+{
+    for (auto& nested : values_)
+        if (nested)
+            nested->ResetChanged();
+}
+
+void TTableColumn::Hide()
+{
+    for (auto& nested : values_)
+        if (nested)
+            nested->Hide();
+}
+
+void TTableColumn::SetUnits(int newUnits)
+{
+    for (auto& nested : values_)
+        if (nested)
+            nested->SetUnits(newUnits);
+}
+
+void TTableColumn::InsertRows(int index, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        values_.insert(values_.begin() + index + k, nullptr);
+        UpdateDataValue(index + k);
+    }
+    RenumberRows(index + count);
+    TColumn::InsertRows(index, count);
+}
+
+void TTableColumn::DeleteRow(int index)
+{
+    values_.erase(values_.begin() + index);
+    RenumberRows(index);
+    TColumn::DeleteRow(index);
+}
+
+void TTableColumn::CopyDefinition(TColumn& target) const
+{
+    auto& column = static_cast<TTableColumn&>(target);
+    for (int i = 0; i < templates_.Count(); ++i)
+        column.templates_.Add(templates_.GetTableIndex(i));
+}
+
+void TTableColumn::CopyValues(const TColumn& source)
+{
+    const auto& other = static_cast<const TTableColumn&>(source);
+    for (int r = 0; r < Count(); ++r) {
+        const TGridTable* from = other.values_[static_cast<std::size_t>(r)].get();
+        if (!from) {
+            values_[static_cast<std::size_t>(r)].reset();
+            continue;
+        }
+        UpdateDataValue(r);
+        if (TGridTable* to = values_[static_cast<std::size_t>(r)].get())
+            to->AssignValues(*from);
+    }
+}
+
+void TTableColumn::WriteTypePart(ValueWriter& writer) const
+{
+    writer.WriteString("FLEXCOLUMN2");
+    writer.WriteListBegin();
+    for (int i = 0; i < templates_.Count(); ++i) {
+        const TGridTable* source = templates_.GetElements(i);
+        writer.WriteInteger(source ? source->Identifier() : -1);
+    }
+    writer.WriteListEnd();
+}
+
+void TTableColumn::ReadTypePart(ValueReader& reader)
+{
+    if (reader.ReadString() == "FLEXCOLUMN2") {
+        reader.ReadListBegin();
+        while (!reader.EndOfList())
+            templates_.AddByIdent(reader.ReadInteger());
+        reader.ReadListEnd();
+        return;
+    }
+    // The older record names one template by position; a table whose column 0 is a choice list expands it
+    // to one reference per choice.
+    const int position = reader.ReadInteger();
+    const TGridTable& table = Table();
+    if (table.ColCount() > 0 && table.GetColumn(0).Kind() == ColumnKind::Enum) {
+        const int names = table.GetColumn(0).GetEnumCount();
+        for (int k = 1; k <= names; ++k) {
+            if (table.HardwiredButton())
+                templates_.Add(position);
+            else
+                templates_.AddByIdent(k);
+        }
+        return;
+    }
+    templates_.Add(position);
+}
