@@ -774,8 +774,12 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         } else if (iteration == firstIteration) {
             solveRoundOff = SolveRoundOffMargin * ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
         }
+        // Refined once the changes come within HandoverMargin of the unrefined solve's round-off, below which it
+        // could move the course and the end of the iteration; from the start where double cannot tell that
+        // round-off. The iteration damps what round-off the solves before left in its course.
         if constexpr (std::is_same_v<T, Real>)
-            if (refineExtended_)
+            if (refineExtended_ &&
+                (solveRoundOff == 0 || (iteration > 1 && previousChange < HandoverMargin * solveRoundOff)))
                 RefineExtended(pile, load);
         result.lastHeadDeflection = s.y[2];
         largestHead = std::max(largestHead, static_cast<Real>(std::fabs(s.y[2])));
