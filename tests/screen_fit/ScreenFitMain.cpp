@@ -1,4 +1,5 @@
 #include "components/ui/ScreenFit.h"
+#include "tests/support/PrivateUserConfig.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
+    UsePrivateUserConfig();
     QApplication app(argc, argv);
     if (!config.isEmpty())
         QFile::remove(config);
