@@ -12,20 +12,21 @@ bool HasColumn(const TGridTable& table, int column, ColumnKind kind)
     return column < table.ColCount() && table.GetColumn(column).Kind() == kind;
 }
 
-// The nested table of a cell, or nullptr when the cell holds none.
-const TGridTable* Nested(const TGridTable& table, int column, int row)
-{
-    if (row >= table.RowCount() || !HasColumn(table, column, ColumnKind::Table))
-        return nullptr;
-    return table.GetDataValue(column, row);
-}
-
 bool IsYes(const TGridTable& table, int column, int row)
 {
     return table.GetIntValue(column, row) == static_cast<int>(NoYesChoice::Yes);
 }
 
+const TGridTable* Nested(const TGridTable& table, int column, int row) { return NestedTableOf(&table, column, row); }
+
 } // namespace
+
+const TGridTable* NestedTableOf(const TGridTable* table, int column, int row)
+{
+    if (table == nullptr || row >= table->RowCount() || !HasColumn(*table, column, ColumnKind::Table))
+        return nullptr;
+    return table->GetDataValue(column, row);
+}
 
 std::vector<SoilLayerRow> SoilLayerRows(const TGridTable& soilLayers)
 {

@@ -138,6 +138,9 @@ std::vector<LrfdComboRow> LrfdComboRows(const TGridTable& loadCombos);
 std::vector<PyModifierRow> PyModifierRows(const TGridTable& modifiers);
 std::vector<LoadTestRow> LoadTestRows(const TGridTable& loadTests);
 
+// The nested table of a cell; nullptr for a missing table, a row it does not have, a column that holds no
+// tables, or a cell that holds none.
+const TGridTable* NestedTableOf(const TGridTable* table, int column, int row);
 // The profile of each row of a table of profiles; nullptr where a row's cell holds none.
 std::vector<const TGridTable*> ProfileTables(const TGridTable& profiles);
 // The points of a two-column table; none for a table that is missing or not of two real columns.

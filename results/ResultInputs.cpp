@@ -19,15 +19,6 @@ std::vector<ResultInputs::Table> PointsOfEach(const std::vector<const TGridTable
     return profiles;
 }
 
-// The nested table of a row of a table, or nullptr when the table has no such row or the cell holds none.
-const TGridTable* NestedOf(const TGridTable* table, int column, int row)
-{
-    if (table == nullptr || row >= table->RowCount() || column >= table->ColCount() ||
-        table->GetColumn(column).Kind() != ColumnKind::Table)
-        return nullptr;
-    return table->GetDataValue(column, row);
-}
-
 // The section's nonlinear EI input as moment-EI rows; input given as moment against curvature gives
 // EI = M / curvature, and a point of zero curvature is left out.
 std::vector<ResultInputs::NonlinearEISet> NonlinearEISets(const SectionRec& section)
@@ -98,8 +89,8 @@ ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& table
         layer.Bottom = row.bottom;
         if (layer.Code != PyModelCode::UserCurves)
             continue;
-        layer.UpperPy = PointsOf(NestedOf(row.properties, userCurveColumn, 0));
-        layer.LowerPy = PointsOf(NestedOf(row.properties, userCurveColumn, 1));
+        layer.UpperPy = PointsOf(NestedTableOf(row.properties, userCurveColumn, 0));
+        layer.LowerPy = PointsOf(NestedTableOf(row.properties, userCurveColumn, 1));
     }
 
     for (const LoadTestRow& row : LoadTestRows(tables.LoadTestPileheadShearVsDeflectionGridTableChart))
