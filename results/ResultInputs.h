@@ -16,7 +16,6 @@ class TProgramData;
 // builders never reach a window or a table widget.
 struct ResultInputs {
     // Rows of a two-column table: column 0 as x, column 1 as y (depth first in depth tables).
-    using XY = TablePoint;
     using Table = TablePoints;
 
     struct SoilLayerRow {

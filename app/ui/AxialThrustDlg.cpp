@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -137,10 +136,7 @@ void TAxialThrustDlg::FormActivate(DataDocument& document)
     ShowValue(MinimumDataEdit, data.MinimumValue);
     MaximumDataEdit->SetUnits(data.Units());
     MinimumDataEdit->SetUnits(data.Units());
-    {
-        const QSignalBlocker quiet(CheckBox1);
-        CheckBox1->setChecked(data.b_IncludeZeroValue);
-    }
+    ShowChecked(*CheckBox1, data.b_IncludeZeroValue);
     SetHeading();
     SetListRows(data.i_NumberAxialThrustLoads);
     AdjustValues();

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -128,10 +127,8 @@ void TLoadTestDataDlg::ShowFlags()
     const std::pair<QCheckBox*, bool> shown[] = {{moments_, data_->b_InputLoadTestMomentVsDepthData},
                                                  {deflections_, data_->b_InputLoadTestDeflectionVsDepthData},
                                                  {display_, data_->b_DisplayInputLoadTestData}};
-    for (const auto& [box, checked] : shown) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
+    for (const auto& [box, checked] : shown)
+        ShowChecked(*box, checked);
 }
 
 void TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick()

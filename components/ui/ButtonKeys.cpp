@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 bool IsPlainKey(const QEvent* event, const std::vector<int>& keys)
 {
     if (event->type() != QEvent::KeyPress)
@@ -25,6 +23,8 @@ bool IsPlainKey(const QEvent* event, const std::vector<int>& keys)
             return true;
     return false;
 }
+
+namespace {
 
 // Watches a window, or a button, and presses the button on its key. A key event that no control takes
 // goes on to the parent widgets, so a filter on the window sees the Escape its controls leave.

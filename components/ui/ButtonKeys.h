@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 class QAbstractButton;
+class QEvent;
 class QPushButton;
 class QWidget;
+
+// Whether an event is a press of one of `keys` without modifiers (the keypad's aside).
+bool IsPlainKey(const QEvent* event, const std::vector<int>& keys);
 
 // Keys that press a window's buttons where the buttons themselves do not take them.
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -62,4 +63,10 @@ TDataEdit* GridNumberBox(QGridLayout* grid, int row, QWidget* parent, const char
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1, alignment);
     return box;
+}
+
+void ShowChecked(QAbstractButton& box, bool checked)
+{
+    const QSignalBlocker quiet(&box);
+    box.setChecked(checked);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -17,6 +18,9 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
 // A button that Enter does not press while it has the focus: the window's default button keeps Enter.
 QPushButton* NamedPlainButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& caption);
+// Shows a state of the data in a check box without its handlers running: a box filled from the data is no
+// change of the user's, which its handlers (following every change of state) would store.
+void ShowChecked(QAbstractButton& box, bool checked);
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 QComboBox* NamedComboBox(QWidget* parent, const char* name);
 RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,

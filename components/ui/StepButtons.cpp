@@ -1,6 +1,7 @@
 #include "components/ui/StepButtons.h"
 
 #include "components/numbers/NumberUtils.h"
+#include "components/ui/ButtonKeys.h"
 #include "components/ui/DataEdit.h"
 
 #include <QEvent>
@@ -40,10 +41,8 @@ bool StepButtons::eventFilter(QObject* watched, QEvent* event)
     if (watched == box_ && event->type() == QEvent::EnabledChange)
         setEnabled(box_->isEnabled());
     if (watched == box_ && event->type() == QEvent::KeyPress && box_->isEnabled() && !box_->isReadOnly()) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            Step(key->key() == Qt::Key_Up ? 1 : -1);
+        if (IsPlainKey(event, {Qt::Key_Up, Qt::Key_Down})) {
+            Step(static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Up ? 1 : -1);
             return true;
         }
     }

@@ -33,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 RebarPage::RebarPage(SectionPageHost& host) : host_(host)
@@ -192,11 +191,7 @@ bool RebarPage::AskManualLayout()
 
 void RebarPage::RebarPatternGroupClick(int item)
 {
-    {
-        auto* automatic = findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox");
-        const QSignalBlocker quiet(automatic);
-        automatic->setChecked(item != ManualBarPattern);
-    }
+    ShowChecked(*findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox"), item != ManualBarPattern);
     if (!host_.StoreControlsInSection())
         return;
     if (item == RectangleBarPattern) {

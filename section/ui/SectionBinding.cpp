@@ -1,6 +1,7 @@
 #include "section/ui/SectionBinding.h"
 
 #include "components/ui/DataEdit.h"
+#include "components/ui/NamedWidgets.h"
 #include "model/BarLayouts.h"
 #include "model/InputCodes.h"
 #include "model/RebarTables.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QWidget>
 
 #include <cmath>
@@ -285,11 +285,8 @@ void SectionBinding::Show(const SectionRec& s)
     ShowInteger("XsectNumBarDataEdit", BarsPlacedByHand(s) ? s.i_ManualNumBars : s.i_SectNumBars);
     ShowInteger("MPBarNumDataEdit", s.i_SectMPNumBars);
     // A box shown is no change of the user's: its handlers, which store the controls, stay quiet.
-    for (const CheckBinding& c : Checks) {
-        auto* box = Control<QCheckBox>(c.name);
-        const QSignalBlocker quiet(box);
-        box->setChecked(s.*c.field);
-    }
+    for (const CheckBinding& c : Checks)
+        ShowChecked(*Control<QCheckBox>(c.name), s.*c.field);
     for (const ItemBinding& i : Items)
         SetItemOf(Control<QWidget>(i.name), i.field == &SectionRec::MPBarTypeIndex && s.MPBarTypeIndex < 0
                                                 ? 0
