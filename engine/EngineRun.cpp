@@ -227,6 +227,15 @@ int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int c
     return WriteNotesAfterReport(files, reportError, notes, code);
 }
 
+// The end of a run whose plot file could not be written: the reason stands in the report and the notes.
+int PlotNotWritten(const RunFiles& files, ReportContext& context, RunNotes& notes, int error, bool replacing = false)
+{
+    const std::string problem = WriteFailureText("The plot file", files.plot, error);
+    context.messages.push_back(problem);
+    notes.Add(problem);
+    return Finish(files, context, notes, WriteFailureCode(error, EngineCode::PlotFileName), replacing);
+}
+
 // Final code of a run without a runtime error: the failures of cases first, then a failed LRFD moment check,
 // then the warnings, so that no warning hides a failure.
 int FinalCode(std::size_t failed, std::size_t cases, std::size_t warnings, const ValidationResult& validation,
@@ -269,12 +278,8 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
-    if (const int error = WriteOutput(files.plot, plot.str())) {
-        const std::string problem = WriteFailureText("The plot file", files.plot, error);
-        context.messages.push_back(problem);
-        notes.Add(problem);
-        return Finish(files, context, notes, WriteFailureCode(error, EngineCode::PlotFileName));
-    }
+    if (const int error = WriteOutput(files.plot, plot.str()))
+        return PlotNotWritten(files, context, notes, error);
     notes.Add("Plot file written: " + files.plot);
     int code = FinalCode(0, 0, validation.warnings.size() + context.runtimeWarnings.size(), validation, context);
     int final = Finish(files, context, notes, code);
@@ -510,12 +515,8 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
-    if (plotError != 0) {
-        const std::string problem = WriteFailureText("The plot file", files.plot, plotError);
-        context.messages.push_back(problem);
-        notes.Add(problem);
-        return Finish(files, context, notes, WriteFailureCode(plotError, EngineCode::PlotFileName), reportError == 0);
-    }
+    if (plotError != 0)
+        return PlotNotWritten(files, context, notes, plotError, reportError == 0);
     notes.Add("Plot file written: " + files.plot);
     AddReturnCode(notes, code);
     int final = WriteNotesAfterReport(files, reportError, notes, reportCode);

@@ -66,9 +66,10 @@ void StiffnessSection(OutputText& out, const AnalysisData& data, const EngineInp
     }
     out.Line("  The rotation is the negative of the pile-head slope: it is positive where a positive moment turns the");
     out.Line("  head, so that K23 = K32 where the pile and the soil are linear.");
-    const std::string left = CaseProfiles(data.DistributedFor(0) != nullptr, data.MovementFor(0) != nullptr);
-    if (!left.empty()) {
-        out.Line("  The " + left + " of load case 1 " + (left.find(" and ") != std::string::npos ? "are" : "is") +
+    const bool distributed = data.DistributedFor(0) != nullptr, movement = data.MovementFor(0) != nullptr;
+    if (distributed || movement) {
+        out.Line("  The " + CaseProfiles(distributed, movement) + " of load case 1 " +
+                 (distributed && movement ? "are" : "is") +
                  " left out: the matrix relates the pile-head forces to the");
         out.Line("  pile-head displacements that they alone cause.");
     }

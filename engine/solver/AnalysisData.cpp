@@ -231,8 +231,7 @@ AnalysisData BuildAnalysis(const EngineInput& input)
 AnalysisData CutAt(const AnalysisData& data, Real length)
 {
     AnalysisData cut = data;
-    // The tolerance within which a node takes the section below a boundary (PileModel::SectionAt).
-    const Real tolerance = 1e-6L * length / std::max(data.increments, 1);
+    const Real tolerance = SectionBoundaryTolerance(length, data.increments);
     while (cut.sections.size() > 1 && cut.sections.back().top >= length - tolerance)
         cut.sections.pop_back();
     cut.length = length;

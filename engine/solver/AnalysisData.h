@@ -6,6 +6,7 @@
 #include "engine/common/UnitScale.h"
 #include "platform/Real.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kalno::engine {
@@ -83,6 +84,9 @@ struct AnalysisData {
 
 // Converts the input to SI and assembles the problem. The input must have passed validation.
 AnalysisData BuildAnalysis(const EngineInput& input);
+// A depth within this of a section boundary lies on it, and takes the section below, whichever way the unit
+// conversion rounded it: the tolerance the soil layers use, for a pile of `length` in `increments`.
+inline Real SectionBoundaryTolerance(Real length, int increments) { return 1e-6L * length / std::max(increments, 1); }
 // The problem of the same pile cut at `length` below its head, as an input of the cut pile states it: without the
 // sections that begin at the cut or below it (within the round-off its sections' boundaries allow), and with the
 // soil against the cut pile's widths.

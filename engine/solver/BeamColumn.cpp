@@ -109,9 +109,7 @@ void PileModel::SectionAt(const AnalysisData& data, Real x, Real& ei, Real& widt
             *index = -1;
         return;
     }
-    // A depth within round-off of a boundary lies on it, and takes the section below, whichever way the unit
-    // conversion rounded it: the tolerance is the one the soil layers use.
-    const Real tolerance = 1e-6L * data.length / std::max(data.increments, 1);
+    const Real tolerance = SectionBoundaryTolerance(data.length, data.increments);
     const SectionSi* chosen = &data.sections.back();
     for (const SectionSi& s : data.sections) {
         if (x < s.bottom - tolerance) {
