@@ -3,6 +3,7 @@
 #include "app/FileNames.h"
 #include "app/LrfdSummaryReport.h"
 #include "app/ProgramFiles.h"
+#include "components/files/PrivateTemporaryFile.h"
 #include "components/files/TextFile.h"
 #include "model/EngineInterface.h"
 #include "model/InputCodes.h"
@@ -514,11 +515,23 @@ void MainController::ShowReportInViewer()
 
 void MainController::ViewLRFDSummary()
 {
+    constexpr const char* missing = "No LRFD summary report exists for viewing.";
     TProgramData& data = Data();
-    data.LRFDreportName = LrfdSummaryReportName(data.FileName);
     const RunTableValues tables = document_->RunTables();
-    WriteTextFile(data.LRFDreportName, LrfdSummaryReportText(tables.lrfdLoads, tables.lrfdCombos, data.Batter));
-    window_.ShowTextViewer(data.LRFDreportName, "No LRFD summary report exists for viewing.");
+    const std::string text = LrfdSummaryReportText(tables.lrfdLoads, tables.lrfdCombos, data.Batter);
+    const std::string name = LrfdSummaryReportName(data.FileName);
+    if (HasOwnFile()) {
+        data.LRFDreportName = name;
+        WriteTextFile(name, text);
+        window_.ShowTextViewer(name, missing);
+        return;
+    }
+    // Data that were never saved have no folder the user chose: the report is shown from a private file of
+    // its name, which goes when the viewer, modal, has shown it.
+    data.LRFDreportName.clear();
+    const PrivateTemporaryFile report(fs::path(name).filename().string());
+    report.Write(text);
+    window_.ShowTextViewer(report.Path().string(), missing);
 }
 
 void MainController::OpenManual(const std::string& name)

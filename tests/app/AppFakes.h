@@ -139,9 +139,12 @@ public:
     void ShowTextViewer(const std::string& fileName, const std::string& missingMessage) override
     {
         viewer.push_back(fileName + " | " + missingMessage);
+        // What the viewer would read, while it is shown: a file shown from a temporary goes afterwards.
+        std::ifstream in(fileName, std::ios::binary);
+        viewerTexts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::vector<std::string> calls, viewer;
+    std::vector<std::string> calls, viewer, viewerTexts;
     std::set<std::string> plotsWithLines;
     bool plotReadsOk = true;
     int userQuestions = 0, updateQuestions = 0;

@@ -674,16 +674,22 @@ TEST_F(Controller, SavingTheLRFDCombinations)
 
 namespace {
 
+// One load and one combination, whose factored force the report gives as 15.00.
+void GiveLrfdRows(FakeDocument& document)
+{
+    document.runTables.lrfdLoads = {{1, 10, 100, 5}};
+    LrfdComboRow combo;
+    combo.factors[0] = 1.5L;
+    combo.name = "Dead";
+    document.runTables.lrfdCombos = {combo};
+}
+
 TEST_F(Controller, LrfdSummaryIsWrittenBesideTheInputAndShownInTheViewer)
 {
     Started();
     Doc().data.FileName = (dir / "bent.kn10d").string();
     Doc().data.Batter = 0;
-    Doc().runTables.lrfdLoads = {{1, 10, 100, 5}};
-    LrfdComboRow combo;
-    combo.factors[0] = 1.5L;
-    combo.name = "Dead";
-    Doc().runTables.lrfdCombos = {combo};
+    GiveLrfdRows(Doc());
     controller.ViewLRFDSummary();
 
     const fs::path report = dir / "bent.LRFD_Summary_Report";
@@ -698,6 +704,24 @@ TEST_F(Controller, LrfdSummaryIsWrittenBesideTheInputAndShownInTheViewer)
     Doc().data.FileName = (dir / "missing" / "bent.kn10d").string();
     EXPECT_ANY_THROW(controller.ViewLRFDSummary());
     EXPECT_EQ(window.viewer.size(), 1u);
+}
+
+TEST_F(Controller, LrfdSummaryOfNeverSavedDataIsShownFromAPrivateFileThatGoes)
+{
+    Started();
+    ASSERT_EQ(Doc().data.FileName, "New Kalno (USCS units).kn10d");
+    GiveLrfdRows(Doc());
+    controller.ViewLRFDSummary();
+
+    // Nothing in the current folder, which nobody chose for it; the viewer read the report all the same.
+    EXPECT_TRUE(fs::is_empty(dir));
+    ASSERT_EQ(window.viewer.size(), 1u);
+    const std::string shown = window.viewer[0].substr(0, window.viewer[0].find(" | "));
+    EXPECT_EQ(fs::path(shown).filename(), "New Kalno (USCS units).LRFD_Summary_Report");
+    EXPECT_NE(fs::path(shown).parent_path(), dir);
+    EXPECT_NE(window.viewerTexts[0].find("Factored Horizontal Force = 15.00\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(shown));
+    EXPECT_TRUE(Doc().data.LRFDreportName.empty());
 }
 
 } // namespace
