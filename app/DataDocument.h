@@ -28,8 +28,13 @@ public:
     // The table facts the command states need (rows of the soil layer, soil movement and load
     // combination tables).
     virtual void FillTableState(AppState& state) const = 0;
-    // What the result plots read of the data and its tables.
-    virtual void FillResultInputs(ResultInputs& inputs) const = 0;
+    // What the result plots read of the data and its tables, in the unit system `units` (1 USCS, 2 SI), so that
+    // results of a run in one system are drawn with their input in that system; any other value takes the
+    // data's own.
+    virtual void FillResultInputs(ResultInputs& inputs, int units) const = 0;
+    // The text of the input file of the data as they are, by which the results tell whether they still
+    // belong to them; empty when the data cannot be written.
+    virtual std::string InputText() const { return {}; }
     // What the analysis run checks and counts thrusts from (RunTableValuesOf); a document without input
     // tables has none.
     virtual RunTableValues RunTables() const { return {}; }

@@ -10,6 +10,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "results/PlotFileReader.h"
 #include "results/ResultInputs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -35,6 +36,16 @@ bool FileExists(const std::string& fileName)
 {
     std::error_code error;
     return !fileName.empty() && fs::is_regular_file(fileName, error);
+}
+
+// Whether `input` was written after `plot`: a run saves its input before the engine writes the plot file, so
+// an input file written later was saved after the analysis.
+bool SavedAfter(const std::string& input, const std::string& plot)
+{
+    std::error_code inputError, plotError;
+    const auto inputTime = fs::last_write_time(input, inputError);
+    const auto plotTime = fs::last_write_time(plot, plotError);
+    return !inputError && !plotError && inputTime > plotTime;
 }
 
 // A name with a folder is kept absolute, so that it stays valid when its folder becomes the current one;
@@ -179,6 +190,7 @@ void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
     fChanged_ = false;
     document_->ClearTablesChanged();
     showOutput_ = false;
+    resultsOrigin_.Clear();
 }
 
 bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version, bool addToRecent)
@@ -214,18 +226,28 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     data.b_CaptionValid = FileExists(titles) && results_.ReadCapData(titles);
     const std::string plot = ChangeFileExt(data.FileName, PlotFileEnding);
     std::string failure;
-    showOutput_ = FileExists(plot) && ReadPlotData(plot, failure);
+    showOutput_ = FileExists(plot) && ReadPlotData(plot, failure, SavedAfter(name, plot));
     // Old results that cannot be read are no reason to refuse the input, but the user learns why none show.
     if (!failure.empty())
         Error("The results of the last analysis in " + plot + " could not be read.\r\r" + failure);
     return true;
 }
 
-bool MainController::ReadPlotData(const std::string& plotFile, std::string& failure)
+bool MainController::ReadPlotData(const std::string& plotFile, std::string& failure, bool savedSince)
 {
+    const int runUnits = PlotFileUnits(plotFile);
     ResultInputs inputs;
-    Document().FillResultInputs(inputs);
+    Document().FillResultInputs(inputs, runUnits);
+    resultsOrigin_.Read(plotFile, runUnits, document_->InputText(), savedSince);
     return results_.ReadPlotData(plotFile, inputs, &failure);
+}
+
+void MainController::TellIfResultsAreOfOtherData()
+{
+    if (!showOutput_)
+        return;
+    if (const auto notice = resultsOrigin_.NoticeOnce(document_->InputText(), Data().Units()))
+        Services::Messages().Information(*notice);
 }
 
 void MainController::FileNewClick()
@@ -410,6 +432,7 @@ bool MainController::FileSaveAsClick()
     // Results shown so far belong to the old name.
     window_.HideAll();
     showOutput_ = false;
+    resultsOrigin_.Clear();
     return true;
 }
 

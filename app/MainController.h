@@ -4,6 +4,7 @@
 #include "app/DataDocument.h"
 #include "app/MainWindowHooks.h"
 #include "app/ResultFiles.h"
+#include "app/ResultsOrigin.h"
 #include "app/UserSettings.h"
 #include "components/files/FileIdentity.h"
 
@@ -42,7 +43,13 @@ public:
     bool FileSaveAsClick();
     // Reads a plot file of the data's results with the data's input beside it, silently: true when read
     // without error, else the reason in `failure`.
-    bool ReadPlotData(const std::string& plotFile, std::string& failure);
+    // The input is taken in the units of the plot file, so that a run in one system is drawn with its input in
+    // that system whatever the data's units are now. `savedSince`: the input file was saved after the plot
+    // file was written.
+    bool ReadPlotData(const std::string& plotFile, std::string& failure, bool savedSince = false);
+    // Tells the user, once for the results read, when they no longer belong to the data: units or data
+    // changed since the analysis. Called before a result window opens.
+    void TellIfResultsAreOfOtherData();
     void SaveLRFDCombos1Click();
     // The open road of a batch run: no save question and no recent-file entry. A file of an earlier format
     // is run from the current format's file of the same name beside it, unless such a file is there.
@@ -112,6 +119,7 @@ private:
     std::string defaultNewFileName_;
     bool fChanged_ = false;
     bool showOutput_ = false;
+    ResultsOrigin resultsOrigin_;
     bool customBarsFileRead_ = false;
     bool updateRequested_ = false;
     // Files this session could not read. Data that carries such a name (it was open before the file went

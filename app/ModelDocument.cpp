@@ -49,9 +49,27 @@ void ModelDocument::FillTableState(AppState& state) const
 
 RunTableValues ModelDocument::RunTables() const { return RunTableValuesOf(tables_); }
 
-void ModelDocument::FillResultInputs(ResultInputs& inputs) const
+void ModelDocument::FillResultInputs(ResultInputs& inputs, int units) const
 {
-    inputs = ResultInputsFrom(*data_, tables_);
+    if ((units != USCSUnits && units != SIUnits) || units == data_->Units()) {
+        inputs = ResultInputsFrom(*data_, tables_);
+        return;
+    }
+    // A copy converted, since the data on screen keep the units the user chose.
+    TProgramData data = *data_;
+    InputTables tables;
+    tables.AssignValues(tables_);
+    ::SetUnits(data, tables, units);
+    inputs = ResultInputsFrom(data, tables);
+}
+
+std::string ModelDocument::InputText() const
+{
+    try {
+        return InputFileText(*data_, tables_);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 const TGridTable* ModelDocument::CustomBarTable() const { return &tables_.Custom_Rebar_GridTableChart; }

@@ -18,7 +18,8 @@ public:
     bool TablesChanged() const override;
     void ClearTablesChanged() override;
     void FillTableState(AppState& state) const override;
-    void FillResultInputs(ResultInputs& inputs) const override;
+    void FillResultInputs(ResultInputs& inputs, int units) const override;
+    std::string InputText() const override;
     RunTableValues RunTables() const override;
     const TGridTable* CustomBarTable() const override;
     InputTables* Tables() override { return &tables_; }

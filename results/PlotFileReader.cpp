@@ -6,7 +6,9 @@
 #include "components/files/WordReader.h"
 
 #include <cmath>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -371,4 +373,17 @@ PlotReadStatus ReadPlotFile(const std::string& path, ResultStore& store)
         return status;
     }
     return ReadPlotFileText(text, store);
+}
+
+int PlotFileUnits(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line))
+        return 0;
+    std::istringstream words(line);
+    Real kind = 0, units = 0;
+    if (!(words >> kind >> units))
+        return 0;
+    return units == 1 || units == 2 || units == 3 ? static_cast<int>(units) : 0;
 }

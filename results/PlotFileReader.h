@@ -79,3 +79,7 @@ PlotReadStatus ReadPlotFileText(std::string_view text, ResultStore& store);
 
 // The same for a file on disk.
 PlotReadStatus ReadPlotFile(const std::string& path, ResultStore& store);
+
+// The unit system the header of a plot file on disk names (1 US, 2 SI, 3 generic); 0 when the file cannot be
+// read or its first line names none. The input the results are drawn with is taken in these units.
+int PlotFileUnits(const std::string& path);

@@ -5,6 +5,7 @@
 #include "model/ProgramData.h"
 #include "model/PyModels.h"
 #include "model/SectionsMaterials.h"
+#include "results/SummaryCharts.h"
 
 #include <algorithm>
 
@@ -74,6 +75,18 @@ ResultInputs ResultSettingsFrom(const TProgramData& data)
         inputs.SectionLengths.push_back(data.SectionData[s].SectLength);
         inputs.SectionNonlinearEI.push_back(NonlinearEISets(data.SectionData[s]));
     }
+    SummarySelection& summary = inputs.Summary;
+    summary.useLRFD = data.b_UseLRFD;
+    summary.analysisType = data.i_AnalysisType;
+    summary.oneSoilMovement = data.b_ComputeUsingOneSoilMovement;
+    summary.multipleSoilMovements = data.b_ComputeUsingMultipleSoilMovements;
+    summary.pushover = data.b_ComputePushoverAnalysis;
+    summary.buckling = data.b_ComputePileBucklingAnalysis;
+    summary.printPYCurves = data.b_PrintPYCurvesForVerification;
+    std::vector<int> types;
+    for (int k = 1; k <= std::clamp(data.i_NumSections, 0, 20); ++k)
+        types.push_back(data.SectionData[k].i_SectionType);
+    summary.allSectionsElastic = AllSectionsElastic(types);
     return inputs;
 }
 
@@ -106,5 +119,8 @@ ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& table
 
     for (const PyModifierRow& row : PyModifierRows(tables.PYMultipliers))
         inputs.PyModifiers.push_back({row.depth, row.pMultiplier, row.yMultiplier});
+
+    for (const PileHeadLoadRow& row : PileHeadLoadRows(tables.PileHeadLoadsGridTable))
+        inputs.Summary.anyLoadCaseComputesTopYvsL = inputs.Summary.anyLoadCaseComputesTopYvsL || row.topDeflectionVsLength;
     return inputs;
 }

@@ -10,6 +10,19 @@
 class InputTables;
 class TProgramData;
 
+// What the summary window's choice of charts depends on.
+struct SummarySelection {
+    bool useLRFD = false;
+    int analysisType = 3;
+    bool oneSoilMovement = false;
+    bool multipleSoilMovements = false;
+    bool pushover = false;
+    bool buckling = false;
+    bool printPYCurves = false;
+    bool allSectionsElastic = true;
+    bool anyLoadCaseComputesTopYvsL = false;
+};
+
 // What the result plots read of the input: the data model's settings and a read-only copy of the
 // input tables they draw (soil layers, load test, soil movements, distributed loads, p-y modifiers).
 // The application fills it from the data model and the input tables before it reads results, so the
@@ -82,6 +95,7 @@ struct ResultInputs {
     std::vector<Table> DistributedLoadProfiles;
     std::vector<LrfdLoadType> LrfdLoadTypes;
     std::vector<PyModifierRow> PyModifiers;
+    SummarySelection Summary;
 };
 
 // The data model's part of the result inputs: settings, flags, section lengths.

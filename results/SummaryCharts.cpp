@@ -1,9 +1,6 @@
 #include "results/SummaryCharts.h"
 
 #include "model/InputCodes.h"
-#include "model/InputTableRows.h"
-#include "model/InputTables.h"
-#include "model/ProgramData.h"
 #include "model/SectionTypes.h"
 #include "results/ChartBuilderSupport.h"
 
@@ -182,25 +179,6 @@ ChartDescription Twin(int kind, const ChartSources& sources)
 }
 
 } // namespace
-
-SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables& tables)
-{
-    SummarySelection s;
-    s.useLRFD = data.b_UseLRFD;
-    s.analysisType = data.i_AnalysisType;
-    s.oneSoilMovement = data.b_ComputeUsingOneSoilMovement;
-    s.multipleSoilMovements = data.b_ComputeUsingMultipleSoilMovements;
-    s.pushover = data.b_ComputePushoverAnalysis;
-    s.buckling = data.b_ComputePileBucklingAnalysis;
-    s.printPYCurves = data.b_PrintPYCurvesForVerification;
-    std::vector<int> types;
-    for (int k = 1; k <= std::clamp(data.i_NumSections, 0, 20); ++k)
-        types.push_back((*data.SectionData)[k].i_SectionType);
-    s.allSectionsElastic = AllSectionsElastic(types);
-    for (const PileHeadLoadRow& row : PileHeadLoadRows(tables.PileHeadLoadsGridTable))
-        s.anyLoadCaseComputesTopYvsL = s.anyLoadCaseComputesTopYvsL || row.topDeflectionVsLength;
-    return s;
-}
 
 bool AllSectionsElastic(const std::vector<int>& sectionTypes)
 {

@@ -6,9 +6,6 @@
 #include <optional>
 #include <vector>
 
-class InputTables;
-class TProgramData;
-
 // The summary of a run: six small charts whose kinds follow from the analysis, and the summary twins of
 // the presentation chart builders.
 
@@ -34,20 +31,6 @@ inline constexpr int None = 16;
 using SummarySlots = std::array<int, 6>;
 inline constexpr SummarySlots EmptySummarySlots{SummaryChart::None, SummaryChart::None, SummaryChart::None,
                                                 SummaryChart::None, SummaryChart::None, SummaryChart::None};
-
-// What the choice of the six kinds depends on.
-struct SummarySelection {
-    bool useLRFD = false;
-    int analysisType = 3;
-    bool oneSoilMovement = false;
-    bool multipleSoilMovements = false;
-    bool pushover = false;
-    bool buckling = false;
-    bool printPYCurves = false;
-    bool allSectionsElastic = true;
-    bool anyLoadCaseComputesTopYvsL = false;
-};
-SummarySelection SummarySelectionOf(const TProgramData& data, const InputTables& tables);
 
 // Whether every section is elastic: types 11, 12 and 14 to 18, or no section at all.
 bool AllSectionsElastic(const std::vector<int>& sectionTypes);

@@ -77,15 +77,6 @@ ChildWindows::ChildWindows(Context context) : c_(std::move(context))
     auto modal = [this](QDialog& dialog) { return c_.modal.Run(dialog); };
     summaryForm_ = new TSummary_Graph_Form(
         {c_.results.Store(),
-         [this] {
-             DataDocument& document = c_.controller.Document();
-             const InputTables* tables = document.Tables();
-             if (!tables) {
-                 static const InputTables none;
-                 tables = &none;
-             }
-             return SummarySelectionOf(document.Data(), *tables);
-         },
          [this] { return c_.controller.Document().Data().FileName; }, modal},
         &form);
     stiffnessForm_ = new TStiffness_2Graph_Form(c_.results.Store(), modal, &form);

@@ -179,7 +179,7 @@ void MainForm::RegisterGraphCommands()
         results_.Plots(), results_.Store(), *plotWindows_,
         [this] {
             ResultInputs inputs;
-            controller_.Document().FillResultInputs(inputs);
+            controller_.Document().FillResultInputs(inputs, controller_.Document().Data().Units());
             return inputs;
         },
         [this] { return controller_.Document().Data().i_NumSections; },
@@ -190,8 +190,12 @@ void MainForm::RegisterGraphCommands()
     graphCommands_->SetWindowOpener(GraphWindow::Summary, [this] { windows_->ShowResultsWindow(false); });
     graphCommands_->SetWindowOpener(GraphWindow::Stiffness,
                                     [this] { windows_->ShowStiffness(graphCommands_->Session().StiffGraphMode); });
+    // Results that no longer belong to the data are said to be so before a window shows them.
     graphCommands_->RegisterAll([this](const std::string& name, std::function<void()> handler) {
-        routes_.Route(name, std::move(handler));
+        routes_.Route(name, [this, handler = std::move(handler)] {
+            controller_.TellIfResultsAreOfOtherData();
+            handler();
+        });
     });
 }
 

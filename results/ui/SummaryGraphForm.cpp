@@ -59,7 +59,7 @@ void TSummary_Graph_Form::FormActivate()
 
 void TSummary_Graph_Form::SelectSummaryGraphs()
 {
-    const std::optional<SummarySlots> chosen = ::SelectSummaryGraphs(sources_.selection());
+    const std::optional<SummarySlots> chosen = ::SelectSummaryGraphs(sources_.store.RunInputs.Summary);
     if (!chosen)
         return;
     slots_ = *chosen;

@@ -21,8 +21,7 @@ class TSummary_Graph_Form : public QDialog {
     Q_OBJECT
 public:
     struct Sources {
-        const ResultStore& store;
-        std::function<SummarySelection()> selection;
+        const ResultStore& store; // its run inputs choose the charts
         std::function<std::string()> fileName; // the input file
         DialogRunner runDialog;                // the print dialog; empty runs it
     };

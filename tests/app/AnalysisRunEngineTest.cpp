@@ -4,6 +4,7 @@
 #include "app/ResultSession.h"
 #include "model/InputTables.h"
 #include "model/UnitSystem.h"
+#include "results/PlotFileReader.h"
 #include "results/StiffnessWindowCharts.h"
 #include "results/SummaryCharts.h"
 #include "tests/support/PlantedFiles.h"
@@ -44,7 +45,7 @@ public:
     bool ReadPlotData(const std::string& plotFile) override
     {
         ResultInputs inputs;
-        document_.FillResultInputs(inputs);
+        document_.FillResultInputs(inputs, PlotFileUnits(plotFile));
         read = session.ReadPlotData(plotFile, inputs);
         return read;
     }
@@ -165,6 +166,59 @@ TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
     const double metresPerInch = 0.0254, kilonewtonsPerPound = 0.004448222, metresPerFoot = 0.3048;
     expectConverted(siDeflection.Series[0].Points, usDeflection.Series[0].Points, metresPerInch, metresPerFoot);
     expectConverted(siK22.Series[0].Points, usK22.Series[0].Points, metresPerInch, kilonewtonsPerPound / metresPerInch);
+}
+
+// Results drawn after the problem went over to the other system, was saved so and opened again: the soil
+// layers beside the depth graphs and the summary's depths stand where the run had them, in the plot file's
+// units, and not at the input file's numbers on the run's axis.
+TEST(AnalysisRunEngine, ResultsOpenedAfterAUnitSwitchDrawTheLayersOfTheRun)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "pile.kn10d";
+    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ASSERT_EQ(document->Data().Units(), USCSUnits);
+    const auto layerBottoms = [](const TGraphPlot& plot) {
+        std::vector<double> bottoms;
+        for (int i = 0; i < plot.LayerLineCount(); ++i)
+            bottoms.push_back(static_cast<double>(plot.LayerLines(i).Data(0).y));
+        return bottoms;
+    };
+
+    ProgramRun run(*document, services);
+    ASSERT_TRUE(run.results.read);
+    const std::vector<double> ran = layerBottoms(run.results.session.Plots().pltDef);
+    ASSERT_GE(ran.size(), 2u);
+    const auto ranSummary = BuildSummaryChart(SummaryChart::Deflection,
+                                              RunChartSources(run.results.session.Store(), {2, false}), false);
+
+    document->SetUnits(SIUnits);
+    document->Save();
+    auto reopened = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ASSERT_EQ(reopened->Data().Units(), SIUnits);
+    const std::string plotFile = (temp.Path() / "pile.kn10p").string();
+    EXPECT_EQ(PlotFileUnits(plotFile), USCSUnits);
+    SessionResults shown(*reopened);
+    ASSERT_TRUE(shown.ReadPlotData(plotFile));
+
+    const std::vector<double> drawn = layerBottoms(shown.session.Plots().pltDef);
+    ASSERT_EQ(drawn.size(), ran.size());
+    for (std::size_t i = 0; i < ran.size(); ++i)
+        EXPECT_NEAR(drawn[i], ran[i], 1e-9 * std::max(1.0, std::fabs(ran[i]))) << i;
+    const ResultInputs& inputs = shown.session.Store().RunInputs;
+    EXPECT_EQ(inputs.Units, USCSUnits);
+    ASSERT_EQ(inputs.SoilLayers.size(), run.results.session.Store().RunInputs.SoilLayers.size());
+    for (std::size_t i = 0; i < inputs.SoilLayers.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(inputs.SoilLayers[i].Bottom),
+                    static_cast<double>(run.results.session.Store().RunInputs.SoilLayers[i].Bottom), 1e-9);
+    const auto summary =
+        BuildSummaryChart(SummaryChart::Deflection, RunChartSources(shown.session.Store(), {2, false}), false);
+    EXPECT_EQ(summary.Axis(ChartAxisId::Left).Caption, ranSummary.Axis(ChartAxisId::Left).Caption);
+    EXPECT_EQ(summary.Series[0].Points, ranSummary.Series[0].Points);
+    // The data on screen keep the units the user chose.
+    EXPECT_EQ(reopened->Data().Units(), SIUnits);
 }
 
 // The engine runs the file it is given whatever its name holds: a character Windows-1252 has not, or bytes

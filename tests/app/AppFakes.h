@@ -29,7 +29,16 @@ public:
         state.soilLayerHasUserCurves = userCurves;
         state.loadCombosRows = TableRowCount("LoadCombosGridTable");
     }
-    void FillResultInputs(ResultInputs& inputs) const override { inputs = ResultSettingsFrom(data); }
+    void FillResultInputs(ResultInputs& inputs, int units) const override
+    {
+        inputs = ResultSettingsFrom(data);
+        filledInUnits.push_back(units);
+    }
+    std::string InputText() const override
+    {
+        return "KALNOP10\r\n" + data.Title1 + "\r\n" + std::to_string(data.i_AnalysisType) + "\r\n" +
+               std::to_string(data.Units()) + "\r\n";
+    }
     RunTableValues RunTables() const override { return runTables; }
     bool HasInputTables() const override { return true; }
     void ShowTableEditor(const std::string& table) override { editorsShown.push_back(table); }
@@ -60,6 +69,7 @@ public:
     bool failSave = false;
     int saves = 0;
     std::vector<std::string> editorsShown;
+    mutable std::vector<int> filledInUnits; // the unit systems the result inputs were asked in
     std::map<std::string, int> rows;
     // One load case, so that a run has a thrust level.
     RunTableValues runTables = [] {

@@ -3,11 +3,13 @@
 #include "AppFakes.h"
 #include "app/FileNames.h"
 #include "components/files/TextFile.h"
+#include "model/UnitSystem.h"
 #include "platform/TestServices.h"
 #include "tests/support/PlantedFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,6 +239,56 @@ TEST_F(Controller, OpenUsesTheChosenFilterAndReadsResultsBesideTheFile)
     EXPECT_FALSE(controller.ShowOutput());
     ASSERT_TRUE(controller.FileMRUClick(0));
     EXPECT_EQ(documents.reads.back().version, TKalnoVersion::KNvKalno9);
+}
+
+// Results opened beside their input are drawn with the input in the plot file's units, and the user learns
+// once when they are no longer those of the data: other units, data changed, an input saved after them.
+TEST_F(Controller, ResultsOfOtherDataAreSaidToBeSoOnce)
+{
+    Started();
+    const std::string file = File("pile.kn10d");
+    const fs::path plot = dir / "pile.kn10p";
+    const auto plotWritten = [&](const std::string& header, bool inputSavedLater) {
+        File("pile.kn10p", header + "\r\n");
+        const auto now = fs::last_write_time(plot);
+        fs::last_write_time(file, inputSavedLater ? now + std::chrono::seconds(5) : now - std::chrono::seconds(5));
+        OpenAnswer(file, 1);
+        EXPECT_TRUE(controller.FileOpenClick());
+        EXPECT_TRUE(controller.ShowOutput());
+    };
+    const auto told = [&] {
+        const std::size_t before = Shown().size();
+        controller.TellIfResultsAreOfOtherData();
+        if (Shown().size() == before)
+            return std::string();
+        EXPECT_EQ(Shown().back().kind, MessageKind::Information);
+        return Shown().back().text;
+    };
+    const std::string again = " Run the analysis again for results of the data as they are now.";
+
+    plotWritten("3 2 0", false);
+    EXPECT_EQ(Doc().filledInUnits, std::vector<int>{SIUnits});
+    EXPECT_EQ(told(), "The results in " + plot.string() + " were computed in SI units, and the data are now in USCS "
+                      "units: the result windows show the results and their input in the units of the analysis." + again);
+    EXPECT_EQ(told(), "");
+
+    plotWritten("3 1 0", false);
+    EXPECT_EQ(Doc().filledInUnits, std::vector<int>{USCSUnits});
+    EXPECT_EQ(told(), "");
+    Doc().data.Title1 = "Project Name: another pile";
+    EXPECT_EQ(told(), "The data have changed since the results in " + plot.string() +
+                          " were computed: the result windows show the results of the data as they were analysed." + again);
+    EXPECT_EQ(told(), "");
+
+    plotWritten("3 1 0", true);
+    EXPECT_EQ(told(), "The input file was saved after the results in " + plot.string() +
+                          " were computed: the result windows show the results of the analysis, which may be of other "
+                          "data." + again);
+
+    // Results that are not shown are not spoken of.
+    plotWritten("3 2 0", false);
+    controller.FileNewClick();
+    EXPECT_EQ(told(), "");
 }
 
 TEST_F(Controller, SaveQuestionAnswers)

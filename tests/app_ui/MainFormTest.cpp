@@ -776,6 +776,13 @@ TEST_F(MainFormFixture, ResultWindowsNameTheUnitsOfTheRunAfterAChangeOfUnits)
     EXPECT_EQ(summary->Description(1).Axis(ChartAxisId::Top).Caption, "Deflection, inches");
     EXPECT_EQ(summary->Description(1).Axis(ChartAxisId::Left).Caption, "Depth, ft");
     summary->hide();
+    // The choice of charts is the run's too: options switched since choose nothing.
+    const SummarySlots ran = summary->Slots();
+    Doc(*form).data.b_UseLRFD = !Doc(*form).data.b_UseLRFD;
+    Doc(*form).data.b_ComputePushoverAnalysis = true;
+    form->Windows().ShowResultsWindow(false);
+    EXPECT_EQ(summary->Slots(), ran);
+    summary->hide();
 
     form->Windows().ShowStiffness(2);
     auto* stiffness = form->findChild<TStiffness_2Graph_Form*>();
@@ -792,7 +799,13 @@ TEST_F(MainFormFixture, ResultWindowsNameTheUnitsOfTheRunAfterAChangeOfUnits)
                   "Deflection, in.");
         return QDialog::Accepted;
     });
+    const std::size_t before = Shown().size();
     form->Frame().Action("DepthChart1")->trigger();
+    // The user is told once that the results are not of the data in their units.
+    ASSERT_EQ(Shown().size(), before + 1);
+    EXPECT_NE(Shown().back().text.find("were computed in USCS units, and the data are now in SI units"), std::string::npos);
+    form->Frame().Action("GraphicsDeflection")->trigger();
+    EXPECT_EQ(Shown().size(), before + 1);
 }
 
 // A hidden menu item reads as disabled, so its visibility must follow the rule, not its own state.

@@ -54,13 +54,13 @@ protected:
     }
     TSummary_Graph_Form::Sources Sources()
     {
-        return {store, [this] { return selection; }, [] { return std::string("/p/pile.kn10d"); },
+        return {store, [] { return std::string("/p/pile.kn10d"); },
                 [](QDialog&) { return static_cast<int>(QDialog::Accepted); }};
     }
 
     TestServices services;
     ResultStore store;
-    SummarySelection selection;
+    SummarySelection& selection = store.RunInputs.Summary;
 };
 
 TEST_F(SummaryFixture, ChartsOfTheChosenKindsFilledAndEmptySlotsStretched)
