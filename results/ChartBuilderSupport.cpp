@@ -57,3 +57,15 @@ std::string GivenTwoDecimals(double value)
 {
     return FormatFixedKeepingValue(value, 2, DecimalSeparator());
 }
+
+std::string ThrustLevelText(Real thrust, int decimals)
+{
+    const char separator = DecimalSeparator();
+    const std::string fixed = FormatFixed(thrust, decimals, separator);
+    const std::optional<Real> shown = ParseReal(fixed, separator);
+    if (shown && static_cast<double>(*shown) == static_cast<double>(thrust))
+        return fixed;
+    const std::string general = FormatGeneral(thrust, 6, separator);
+    // Beyond six digits before the separator the general form would turn to an exponent.
+    return general.find('E') == std::string::npos ? general : fixed;
+}

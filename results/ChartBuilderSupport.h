@@ -25,3 +25,7 @@ std::string ByUnits(int units, const std::string& us, const std::string& si, con
 std::string TwoDecimals(double value);
 // A value of the input with two decimals, or with its own digits where two decimals would round it.
 std::string GivenTwoDecimals(double value);
+// A thrust level of the results with `decimals` where they give its value, else with the six significant digits
+// the engine's report prints it with: a level converted from the other unit system carries more digits than
+// anyone gave, and a name or legend would show them all.
+std::string ThrustLevelText(Real thrust, int decimals);

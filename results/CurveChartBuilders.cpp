@@ -71,7 +71,7 @@ ChartDescription SectionCurves(const ChartSources& sources, int section, CurveKi
         const auto& levels = store.Mc[static_cast<std::size_t>(q)].Levels;
         for (std::size_t t = 0; t < levels.size(); ++t) {
             const auto& level = levels[t];
-            std::string title = "Thrust = " + GivenTwoDecimals(static_cast<double>(level.Thrust)) + " " + labels.Force;
+            std::string title = "Thrust = " + ThrustLevelText(level.Thrust, 2) + " " + labels.Force;
             if (section == 0)
                 title = "Section " + std::to_string(q + 1) + ", " + title;
             const int index = static_cast<int>(description.Series.size());

@@ -3,6 +3,7 @@
 #include "components/numbers/NumberText.h"
 #include "model/PyModels.h"
 #include "platform/DecimalSeparator.h"
+#include "results/ChartBuilderSupport.h"
 
 #include <numeric>
 
@@ -18,7 +19,7 @@ void LimitLines(TGraphPlot& plot, int lineCount)
 
 std::string ThrustName(Real thrust, int dataUnits)
 {
-    std::string name = "Thrust = " + FormatFixedKeepingValue(thrust, 0, DecimalSeparator());
+    std::string name = "Thrust = " + ThrustLevelText(thrust, 0);
     if (dataUnits == 1)
         name += " kips";
     else if (dataUnits == 2)

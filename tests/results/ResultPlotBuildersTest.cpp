@@ -1,5 +1,6 @@
 #include "results/ResultPlotBuilders.h"
 
+#include "results/ResultChartBuilders.h"
 #include "results/ResultPlotFilling.h"
 
 #include "ResultFixtures.h"
@@ -88,6 +89,14 @@ TEST(ResultPlotBuilders, LimitActiveAboveTwentyLines)
     store.Mc[0].Levels[1].Thrust = 12.5L;
     FillSectionMomentCurvaturePlot(store, 0, plots.pltMomCurv, 1);
     EXPECT_EQ(plots.pltMomCurv.Lines(1).LineName(), "Thrust = 12.5 kips");
+    // A level converted from the other system is named with the six digits the report gives it, not all the
+    // digits of the conversion; the same level in the presentation chart's legend reads the same.
+    store.Mc[0].Levels[1].Thrust = 222.411099956L;
+    FillSectionMomentCurvaturePlot(store, 0, plots.pltMomCurv, 2);
+    EXPECT_EQ(plots.pltMomCurv.Lines(1).LineName(), "Thrust = 222.411 kN");
+    ResultInputs inputs;
+    inputs.Units = 2;
+    EXPECT_EQ(PlotMomentVsCurvature({store, inputs, {}}, 1).Series[1].Title, "Thrust = 222.411 kN");
     EXPECT_EQ(plots.pltMomCurv.Data(1, 1).x, 6);
     EXPECT_EQ(plots.pltMomCurv.Data(1, 1).y, 4);
 }
