@@ -209,6 +209,13 @@ void TPlotForm::mouseMoveEvent(QMouseEvent* event)
                                           " Y: " + FormatGeneral(p.y, 5, separator, 2)));
 }
 
+// The readout tells where the pointer is; with the pointer gone, the title is the plot's again.
+void TPlotForm::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    setWindowTitle(Caption());
+}
+
 void TPlotForm::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
@@ -416,13 +423,14 @@ void TPlotForm::PlotSaveClick()
     const std::optional<FileDialogChoice> choice = Services::FileDialogs().SaveFileAs(options);
     if (!choice)
         return;
+    const PictureFormat format = PictureFormatOf(SavedTypeOf(options, *choice));
     TdlgFormat dialog(this);
+    dialog.SetColoursApply(format == PictureFormat::Bitmap);
     const int result = RunDialog(run_, dialog);
     PictureOutcome outcome = PictureOutcome::TooLarge;
     if (result == QDialog::Accepted) {
         view_.LegendPlace = LegendPlace();
-        outcome = SavePlotPicture(choice->fileName, PictureFormatOf(SavedTypeOf(options, *choice)), plot_, view_,
-                                  dialog.Size(), dialog.Colours());
+        outcome = SavePlotPicture(choice->fileName, format, plot_, view_, dialog.Size(), dialog.Colours());
     } else if (result != TdlgFormat::Abort) {
         return;
     }

@@ -33,7 +33,7 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
     ppi_ = add("dePPI", "&Pixels Per Inch", 10, std::numeric_limits<int>::max(), true, 72);
 
     // The colour depth of a saved bitmap.
-    auto* colours = new QGroupBox("Colors", this);
+    auto* colours = coloursGroup_ = new QGroupBox("Colors", this);
     auto* colourLayout = new QVBoxLayout(colours);
     const char* depths[] = {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"};
     for (std::size_t i = 0; i < colours_.size(); ++i) {
@@ -61,6 +61,8 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 }
+
+void TdlgFormat::SetColoursApply(bool apply) { coloursGroup_->setEnabled(apply); }
 
 BitmapColours TdlgFormat::Colours() const
 {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QGroupBox;
 class QRadioButton;
 class TDataEdit;
 
@@ -29,6 +30,10 @@ public:
     // The colour depth chosen for a bitmap.
     BitmapColours Colours() const;
     QRadioButton* ColoursButton(BitmapColours colours) const { return colours_[static_cast<std::size_t>(colours)]; }
+    // Whether the picture takes a colour depth: only a bitmap does, so for the other formats the choice is
+    // shown disabled.
+    void SetColoursApply(bool apply);
+    QGroupBox* ColoursGroup() const { return coloursGroup_; }
 
     // Checks the boxes and sizes the picture: OK, or Abort when it would be too large; a box that
     // refuses its entry keeps the dialog open.
@@ -39,5 +44,6 @@ private:
     TDataEdit* width_;
     TDataEdit* ppi_;
     PictureSize size_;
+    QGroupBox* coloursGroup_;
     std::array<QRadioButton*, 5> colours_{};
 };

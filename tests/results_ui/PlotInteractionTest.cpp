@@ -70,6 +70,11 @@ TEST_F(PlotInteractionTest, DraggingZoomsInAndTheRightButtonZoomsOut)
     EXPECT_TRUE(form->windowTitle().startsWith("Bending Moment vs. Depth X: " + QString::number(double(at.x), 'g', 5)));
     EXPECT_NEAR(double(at.x), 2.5, 0.01);
     EXPECT_TRUE(form->windowTitle().contains(" Y: " + QString::number(double(at.y), 'g', 5))) << form->windowTitle().toStdString();
+    // With the pointer gone from the plot, no readout of a place it left stays in the title.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.get(), &leave);
+    EXPECT_EQ(form->windowTitle(), "Bending Moment vs. Depth");
+    Mouse(form.get(), QEvent::MouseMove, to, Qt::LeftButton);
     const TFloatRect expected = ZoomIn(Logic(from), at, full);
     Mouse(form.get(), QEvent::MouseButtonRelease, to, Qt::LeftButton);
     TFloatRect shown = form->View().LogicBounds;

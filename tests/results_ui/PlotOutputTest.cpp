@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
 #include <QPageSetupDialog>
@@ -115,7 +116,8 @@ TEST_F(PlotOutputTest, PageSetupKeepsTheChosenMargins)
 
 TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
 {
-    ScriptSave("plot.png", [](TdlgFormat&) {});
+    // Only a bitmap takes the colour depth: for the other formats the choice stands disabled.
+    ScriptSave("plot.png", [](TdlgFormat& d) { EXPECT_FALSE(d.ColoursGroup()->isEnabled()); });
     form->PlotSaveClick();
     QImage png(QString::fromStdString(File("plot.png").string()));
     ASSERT_FALSE(png.isNull());
@@ -129,6 +131,7 @@ TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
     EXPECT_TRUE(drawn);
 
     ScriptSave("plot.bmp", [](TdlgFormat& d) {
+        EXPECT_TRUE(d.ColoursGroup()->isEnabled());
         d.deWidth()->setText("3");
         d.deHeight()->setText("2.5");
         d.dePPI()->setText("100");
@@ -137,7 +140,7 @@ TEST_F(PlotOutputTest, PicturesHaveTheRequestedSizeInEachFormat)
     QImage bmp(QString::fromStdString(File("plot.bmp").string()), "BMP");
     EXPECT_EQ(bmp.size(), QSize(300, 250));
 
-    ScriptSave("plot.svg", [](TdlgFormat&) {});
+    ScriptSave("plot.svg", [](TdlgFormat& d) { EXPECT_FALSE(d.ColoursGroup()->isEnabled()); });
     form->PlotSaveClick();
     QFile svg(QString::fromStdString(File("plot.svg").string()));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
