@@ -752,6 +752,14 @@ constexpr EngineMessage RuntimeErrorTable[] = {
      "elastic-plastic section would first yield it at a strain below 1E-6 or above 1.\r\r"
      "SOLUTION:  Correct the moment capacities of the section. The output report names the section and the "
      "value."},
+    {EngineCode::PileTooStiffForSoil, MessageKind::Error,
+     "Runtime Error No. 51 \r\r"
+     "PROBLEM:  The pile is too stiff against its soil for the computation. The soil holds the pile as a rigid "
+     "body, but its springs lie below the round-off of the pile's bending terms, so that the numerical solution "
+     "cannot tell the pile's bending from its movement as a whole.\r\r"
+     "SOLUTION:  Check the bending stiffness of the pile sections and the pile length for a value beyond those "
+     "of a real pile, or use fewer pile increments. The output report names the bending stiffness, the "
+     "increment and how far below the bending terms the soil springs stand."},
 };
 
 constexpr EngineMessage WarningTable[] = {

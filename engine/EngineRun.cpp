@@ -6,6 +6,8 @@
 #include "components/files/TextFile.h"
 #include "components/WorkerPool.h"
 #include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
+#include "engine/solver/RigidBodyRestraint.h"
 #include "engine/input/InputFileChecks.h"
 #include "engine/input/InputTablesInput.h"
 #include "engine/report/CaseTexts.h"
@@ -123,6 +125,24 @@ std::string CaseNote(std::size_t index, const CaseResult& r, const UnitScale& u,
     return text + ", " + CaseFailureText(r.failure) + (r.ok() ? "." : ": no solution.");
 }
 
+// What makes a pile that the soil holds too stiff for the computation: its bending stiffness, its increment and
+// how far below the bending terms of the node equations the soil springs stand.
+std::string TooStiffForSoilText(const AnalysisData& data)
+{
+    const PileModel pile(data, data.length);
+    const std::vector<Real>& stiffnesses = pile.equationStiffnesses();
+    const Real ei = *std::max_element(stiffnesses.begin(), stiffnesses.end());
+    const bool uscs = data.units == 1;
+    return "the pile is too stiff against its soil for the computation. With a bending stiffness EI of " +
+           OutputText::Number(ei / data.scale.stiffnessEI, 5) + (uscs ? " lb-in2" : " kN-m2") + " and increments h of " +
+           OutputText::Number(pile.step() / data.scale.length, 5) + (uscs ? " in" : " m") +
+           ", the largest soil spring over an increment, Es h^4, is " +
+           OutputText::Number(SpringToBendingRatio(pile), 3) +
+           " of EI, below the round-off of the solution: the soil holds the pile as a rigid body, whose bending the "
+           "computation cannot tell from its movement as a whole. A pile of fewer increments, or of a bending "
+           "stiffness nearer that of a real pile, can be computed.";
+}
+
 // Writes a file as the program's own text writer does, by way of a temporary file that replaces the target only
 // when complete: Windows-1252 where that holds the text exactly, else the UTF-8 mark and the text's own bytes, as
 // the file list is written (MarkedTextBytes), so that a name the file list carries reaches the report as it is
@@ -196,44 +216,59 @@ void AddReturnCode(RunNotes& notes, int code)
     notes.Add("Return code " + std::to_string(code) + " (" + DescribeReturnCode(code) + ").");
 }
 
-// Writes the run notes after the report, written or not (`reportError` as WriteOutput gave it): a report that was
-// not written is said in them, so that they tell why, and its code or theirs takes over the run's. A report that
-// was written goes when the run notes are not, since it tells of an outcome the run then did not have.
-int WriteNotesAfterReport(const RunFiles& files, int reportError, RunNotes& notes, int code)
+// Writes an output of this run, and where it cannot be written removes the one an earlier run left at its path,
+// which would otherwise stand beside this run's outputs as if it told of it.
+template <class Text>
+int WriteOwnOutput(const std::string& path, const Text& utf8)
+{
+    const int error = WriteOutput(path, utf8);
+    if (error != 0)
+        std::remove(path.c_str());
+    return error;
+}
+
+// Writes the run notes after the report, written or not (`reportError` as WriteOwnOutput gave it): a report that
+// was not written is said in them, so that they tell why, and its code or theirs takes over the run's. A report
+// that was written goes when the run notes are not, since it tells of an outcome the run then did not have. A
+// plot file this run wrote (`plotWritten`) goes when the run ends with an error: the program reads a plot file
+// beside an input it opens, and one left behind by a run that then failed would show results of a run that
+// reported an error. The run notes name it only where it stays, and end with the run's one code.
+int WriteNotesAfterReport(const RunFiles& files, int reportError, RunNotes& notes, int code, bool plotWritten = false)
 {
     if (reportError != 0) {
         code = WriteFailureCode(reportError, EngineCode::ReportFileName);
         notes.Add(WriteFailureText("The report", files.report, reportError));
-        AddReturnCode(notes, code);
     }
-    const int notesError = WriteOutput(files.notes, notes.str());
+    if (plotWritten && code > 0)
+        std::remove(files.plot.c_str());
+    else if (plotWritten)
+        notes.Add("Plot file written: " + files.plot);
+    AddReturnCode(notes, code);
+    const int notesError = WriteOwnOutput(files.notes, notes.str());
     if (notesError == 0)
         return code;
+    if (plotWritten)
+        std::remove(files.plot.c_str());
     if (reportError != 0)
         return code == EngineCode::DiskFull ? code : WriteFailureCode(notesError, code);
     std::remove(files.report.c_str());
     return WriteFailureCode(notesError, EngineCode::RunNotesFileName);
 }
 
-// Writes the report and the run notes; their own failures take over the code. `replacing` says that the report
-// replaces one this run wrote already: should it fail, that one goes too, since it tells of a run that then failed.
-int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code, bool replacing = false)
+// Writes the report and the run notes; their own failures take over the code.
+int Finish(const RunFiles& files, ReportContext& context, RunNotes& notes, int code, bool plotWritten = false)
 {
-    AddReturnCode(notes, code);
     const OutputText report = ReportOf(context, code);
-    const int reportError = WriteOutput(files.report, report);
-    if (reportError != 0 && replacing)
-        std::remove(files.report.c_str());
-    return WriteNotesAfterReport(files, reportError, notes, code);
+    return WriteNotesAfterReport(files, WriteOwnOutput(files.report, report), notes, code, plotWritten);
 }
 
 // The end of a run whose plot file could not be written: the reason stands in the report and the notes.
-int PlotNotWritten(const RunFiles& files, ReportContext& context, RunNotes& notes, int error, bool replacing = false)
+int PlotNotWritten(const RunFiles& files, ReportContext& context, RunNotes& notes, int error)
 {
     const std::string problem = WriteFailureText("The plot file", files.plot, error);
     context.messages.push_back(problem);
     notes.Add(problem);
-    return Finish(files, context, notes, WriteFailureCode(error, EngineCode::PlotFileName), replacing);
+    return Finish(files, context, notes, WriteFailureCode(error, EngineCode::PlotFileName));
 }
 
 // Final code of a run without a runtime error: the failures of cases first, then a failed LRFD moment check,
@@ -278,14 +313,10 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
-    if (const int error = WriteOutput(files.plot, plot.str()))
+    if (const int error = WriteOwnOutput(files.plot, plot.str()))
         return PlotNotWritten(files, context, notes, error);
-    notes.Add("Plot file written: " + files.plot);
-    int code = FinalCode(0, 0, validation.warnings.size() + context.runtimeWarnings.size(), validation, context);
-    int final = Finish(files, context, notes, code);
-    if (final > 0)
-        std::remove(files.plot.c_str());
-    return final;
+    const int code = FinalCode(0, 0, validation.warnings.size() + context.runtimeWarnings.size(), validation, context);
+    return Finish(files, context, notes, code, true);
 }
 
 } // namespace
@@ -320,6 +351,9 @@ int ReadEngineInput(const std::string& path, EngineInput& input, std::string& me
         message = "An option of the input file has a value that is not recognised. The line is: " + faults.optionLine;
         return faults.optionCode;
     }
+    if (faults.sectionCount)
+        if (const int code = SectionCountError(*faults.sectionCount, message))
+            return code;
     // The program's own reader, so that the program and the engine never disagree about what a file says.
     ReadMessages messages;
     InputFileServices services;
@@ -437,11 +471,16 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
         failed += results.cases[i].result.ok() ? 0 : 1;
     }
     if (results.singular) {
+        auto singular = [](CaseFailure f) { return f == CaseFailure::Singular || f == CaseFailure::TooStiffForSoil; };
         std::size_t first = 0;
-        while (first + 1 < results.cases.size() && results.cases[first].result.failure != CaseFailure::Singular)
+        while (first + 1 < results.cases.size() && !singular(results.cases[first].result.failure))
             ++first;
-        context.messages.push_back("The numerical solution of load case " + std::to_string(first + 1) +
-                                   " failed due to a small pivot: nothing restrains the pile.");
+        const std::string loadCase = "The numerical solution of load case " + std::to_string(first + 1);
+        if (results.cases[first].result.failure == CaseFailure::TooStiffForSoil) {
+            context.messages.push_back(loadCase + " failed: " + TooStiffForSoilText(data));
+            return Finish(files, context, notes, EngineCode::PileTooStiffForSoil);
+        }
+        context.messages.push_back(loadCase + " failed due to a small pivot: nothing restrains the pile.");
         return Finish(files, context, notes, EngineCode::SmallPivot);
     }
     if (results.nonFinite) {
@@ -500,7 +539,7 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     ForEachIndex(2, 2, [&](int, std::size_t task) {
         if (task == 1) {
             report = ReportOf(context, reportCode);
-            reportError = WriteOutput(files.report, report);
+            reportError = WriteOwnOutput(files.report, report);
             return;
         }
         try {
@@ -509,22 +548,15 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             plotNotANumber = true;
             return;
         }
-        plotError = WriteOutput(files.plot, plot);
+        plotError = WriteOwnOutput(files.plot, plot);
     });
     if (plotNotANumber) {
         context.messages.push_back("A computed value is not a number; no plot file was written.");
         return Finish(files, context, notes, EngineCode::NotANumber);
     }
     if (plotError != 0)
-        return PlotNotWritten(files, context, notes, plotError, reportError == 0);
-    notes.Add("Plot file written: " + files.plot);
-    AddReturnCode(notes, code);
-    int final = WriteNotesAfterReport(files, reportError, notes, reportCode);
-    // The program reads a plot file beside an input it opens: one left behind by a run that then failed would
-    // show results of a run that reported an error.
-    if (final > 0)
-        std::remove(files.plot.c_str());
-    return final;
+        return PlotNotWritten(files, context, notes, plotError);
+    return WriteNotesAfterReport(files, reportError, notes, reportCode, true);
 }
 
 } // namespace kalno::engine

@@ -170,6 +170,7 @@ inline constexpr int BucklingWithoutSolution = 247;
 inline constexpr int PushoverNotConverged = 248;
 inline constexpr int DiskFull = 249;           // an output file was not written for want of space on the disk
 inline constexpr int SectionValueOutOfReach = 250; // a section value no pile has, beyond the computation's range
+inline constexpr int PileTooStiffForSoil = 251;    // the soil holds the pile as a rigid body beyond the arithmetic's reach
 
 // What this engine version does not compute.
 inline constexpr int NotSupported = 300; // an analysis or a model this engine version does not compute

@@ -126,7 +126,8 @@ LateralResults RunLateralAnalysis(const AnalysisData& data, const std::vector<st
         results.tinyDeflectionInSoftClay = results.tinyDeflectionInSoftClay || outcome.result.tinyDeflectionInSoftClay;
         results.pastRockFailure = results.pastRockFailure || (outcome.result.ok() && outcome.result.pastRockFailure);
         results.nonFinite = results.nonFinite || outcome.result.failure == CaseFailure::NonFinite;
-        results.singular = results.singular || outcome.result.failure == CaseFailure::Singular;
+        results.singular = results.singular || outcome.result.failure == CaseFailure::Singular ||
+                           outcome.result.failure == CaseFailure::TooStiffForSoil;
     }
     // Where a slope or a batter makes the curves differ with the direction of loading, one curve each way.
     for (Real depth : data.outputDepths) {

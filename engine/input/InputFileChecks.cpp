@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -61,6 +62,20 @@ bool IsKeyword(std::string_view line, std::string_view keyword)
     return true;
 }
 
+// The integer a line begins with, after blanks; none where it begins with another word.
+std::optional<int> LeadingInteger(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    int value = 0;
+    const char* end = line.data() + line.size();
+    const auto [next, error] = std::from_chars(line.data() + start, end, value);
+    if (error != std::errc() || (next != end && *next != ' ' && *next != '\t' && *next != '='))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
@@ -75,7 +90,12 @@ InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
     InputFileFaults faults;
     faults.noBlock = true;
     bool inOptions = false;
+    bool sectionCountNext = false;
     for (const std::string_view line : lines) {
+        if (sectionCountNext) {
+            sectionCountNext = false;
+            faults.sectionCount = LeadingInteger(line);
+        }
         if (inOptions) {
             if (line == "END OPTIONS")
                 inOptions = false;
@@ -90,6 +110,7 @@ InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines)
         if (std::any_of(keywords.begin(), keywords.end(), [&](std::string_view k) { return IsKeyword(line, k); })) {
             faults.noBlock = false;
             inOptions = IsKeyword(line, "OPTIONS");
+            sectionCountNext = IsKeyword(line, "SECTIONS") && !faults.sectionCount;
         }
     }
     return faults;

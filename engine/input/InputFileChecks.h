@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ struct InputFileFaults {
     // tip shear, soil movement, p-y modifiers) a value it does not have, and that code.
     int optionCode = 0;
     std::string optionLine;
+    // The number of sections that the SECTIONS block's first line gives, where it gives one: the reader refuses a
+    // count outside the table's range as an unreadable line, where the engine has a code for each side.
+    std::optional<int> sectionCount;
 };
 
 InputFileFaults CheckInputFileText(const std::vector<std::string_view>& lines);

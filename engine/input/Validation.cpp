@@ -9,6 +9,7 @@
 #include "engine/soil/PyLaws.h"
 #include "engine/soil/SoilProfile.h"
 #include "model/InputCodes.h"
+#include "model/ProgramData.h"
 #include "model/SectionRec.h"
 #include "model/SectionTypes.h"
 #include "model/StrandTables.h"
@@ -269,6 +270,19 @@ void StiffnessChecks(const EngineInput& in, Error& error)
     }
 }
 
+int SectionCountError(int sections, std::string& message)
+{
+    if (sections > MaxSections) {
+        message = "The pile has " + Int(sections) + " sections; at most " + Int(MaxSections) + " are allowed.";
+        return EngineCode::TooManySections;
+    }
+    if (sections < 1) {
+        message = "The pile has no section.";
+        return EngineCode::SectionCountOutOfRange;
+    }
+    return 0;
+}
+
 ValidationResult ValidateInput(const EngineInput& in)
 {
     ValidationResult r;
@@ -314,12 +328,10 @@ ValidationResult ValidateInput(const EngineInput& in)
 
     // Sections.
     const int sections = static_cast<int>(in.sections.size());
-    if (sections > 20)
-        error(EngineCode::TooManySections, "The pile has " + Int(sections) + " sections; at most 20 are allowed.");
-    else if (sections < 1)
-        error(EngineCode::SectionCountOutOfRange, "The pile has no section.");
+    if (std::string text; const int code = SectionCountError(sections, text))
+        error(code, text);
     Real totalLength = 0;
-    for (int i = 0; i < sections && i < 20; ++i) {
+    for (int i = 0; i < sections && i < MaxSections; ++i) {
         const SectionInput& s = in.sections[static_cast<std::size_t>(i)];
         std::string name = "Section " + Int(i + 1);
         totalLength += s.length;

@@ -11,6 +11,10 @@ namespace kalno::engine {
 
 ValidationResult ValidateInput(const EngineInput& input);
 
+// The code of a pile of `sections` sections where that count lies outside 1 .. MaxSections, with its text in
+// `message`; else 0.
+int SectionCountError(int sections, std::string& message);
+
 // Greatest width of the pile's sections (in / mm as the input gives it).
 Real GreatestWidth(const EngineInput& input);
 

@@ -1,6 +1,7 @@
 #include "engine/solver/BeamColumn.h"
 
 #include "engine/common/SameBits.h"
+#include "engine/solver/RigidBodyRestraint.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ const char* CaseFailureText(CaseFailure failure)
         return "the iteration limit was reached while the iteration was still converging: raise the iteration limit";
     case CaseFailure::ExcessiveDeflection: return "the pile-head deflection exceeds the deflection limit";
     case CaseFailure::Singular: return "the system of equations is singular (the pile is not restrained)";
+    case CaseFailure::TooStiffForSoil:
+        return "the pile is too stiff against its soil for the computation: the soil holds it as a rigid body, "
+               "but its springs lie below the round-off of the pile's bending terms";
     case CaseFailure::NonFinite: return "a computed value is not a number";
     case CaseFailure::SectionCapacity: return "the bending moment exceeds the moment capacity of a nonlinear section";
     case CaseFailure::BeyondBuckling:
@@ -721,11 +725,13 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             return IterationEnd::Restart;
         if (!solved) {
             // At the start every spring has the modulus of a small deflection, so a singular first system is a
-            // pile that nothing restrains. Later it is the soil that gave way as the deflection grew: the case
+            // pile that nothing restrains, or one that the soil holds but whose bending the arithmetic cannot tell
+            // from its movement as a whole. Later it is the soil that gave way as the deflection grew: the case
             // fails, and the run goes on with the others.
             result.iterations = iteration;
             if (iteration == 1)
-                result.failure = CaseFailure::Singular;
+                result.failure = HeldAsRigidBody(pile, load, tipStiffness) ? CaseFailure::TooStiffForSoil
+                                                                           : CaseFailure::Singular;
             else
                 result.failure = largestHead > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
                                                                     : CaseFailure::SoilFailure;

@@ -113,7 +113,8 @@ private:
 };
 
 // Singular: the system of the first iteration, with the moduli of a small deflection, is singular: nothing
-// restrains the pile. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
+// restrains the pile. TooStiffForSoil: that system is singular although the soil holds the pile as a rigid body:
+// its springs lie below the round-off of its bending terms. SoilFailure: the system becomes singular later, as the soil gives way under a deflection
 // still below the limit. SectionCapacity: a node of a nonlinear section bends beyond the last point of its curve.
 // BeyondBuckling: the axial load exceeds the buckling load of the pile in its soil, so that the equilibrium found
 // is unstable (it moves against the load, or away from it without bound). NotConverged: the iteration reached its
@@ -125,6 +126,7 @@ enum class CaseFailure {
     StillConverging,
     ExcessiveDeflection,
     Singular,
+    TooStiffForSoil,
     NonFinite,
     SectionCapacity,
     SoilFailure,

@@ -222,14 +222,34 @@ TEST(BeamColumn, ADivergingCaseFailsOnTheLargestIterate)
     }
 }
 
-TEST(BeamColumn, PileWithoutRestraintIsSingular)
-
+// A pile that nothing restrains has a singular system; so has one that the soil holds as a rigid body but whose
+// springs lie below the round-off of its bending terms (E 1E30 times that of steel), and that one is told apart by
+// what the springs and the head condition hold of its shift and turn.
+TEST(BeamColumn, PileWithoutRestraintIsSingularAndOneTooStiffForItsSoilIsToldApart)
 {
-    EngineInput in = ElasticPileInput(10, Width, Modulus, Inertia, 50);
-    in.layers.push_back(Layer(16, 20, 30, Subgrade(K), Subgrade(K)));
-    AnalysisData data = BuildAnalysis(in);
-    CaseResult r = SolveCase(data, {1, 1000, 0, 0, false});
-    EXPECT_EQ(r.failure, CaseFailure::Singular);
+    const struct {
+        const char* name;
+        Real modulus, soilTop, soilBottom;
+        int condition;
+        CaseFailure failure;
+    } cases[] = {
+        {"no soil beside the pile", Modulus, 20, 30, 1, CaseFailure::Singular},
+        {"no soil beside a rigid pile", Modulus * 1e30L, 20, 30, 1, CaseFailure::Singular},
+        {"a rigid pile, free head", Modulus * 1e30L, 0, 30, 1, CaseFailure::TooStiffForSoil},
+        {"a rigid pile, fixed head", Modulus * 1e30L, 0, 30, 2, CaseFailure::TooStiffForSoil},
+        {"a rigid pile, rotational restraint", Modulus * 1e30L, 0, 30, 3, CaseFailure::TooStiffForSoil},
+        {"a rigid pile, head moment and deflection", Modulus * 1e30L, 0, 30, 4, CaseFailure::TooStiffForSoil},
+        {"a rigid pile, soil over its lower half", Modulus * 1e30L, 5, 30, 1, CaseFailure::TooStiffForSoil},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineInput in = ElasticPileInput(10, Width, c.modulus, Inertia, 50);
+        in.layers.push_back(Layer(16, c.soilTop, c.soilBottom, Subgrade(K), Subgrade(K)));
+        const Real second = c.condition == 3 ? 1e5L : 0;
+        const Real first = c.condition == 4 ? 0.01L : 1000;
+        CaseResult r = SolveCase(BuildAnalysis(in), {c.condition, first, second, 0, false});
+        EXPECT_EQ(r.failure, c.failure) << CaseFailureText(r.failure);
+    }
 }
 
 TEST(BeamColumn, ShortPileMatchesFiniteBeamOnElasticFoundation)

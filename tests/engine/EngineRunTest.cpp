@@ -6,6 +6,7 @@
 #include "components/files/TextEncoding.h"
 #include "components/files/TextFile.h"
 #include "engine/input/Validation.h"
+#include "engine/report/ReportWriter.h"
 #include "model/InputFileWriter.h"
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
@@ -288,6 +289,13 @@ TEST(EngineRun, FileFaultsGiveTheirCodes)
         {"a missing word", replaced("NumberPileIncrements\r\n60\r\n", "NumberPileIncrements\r\n\r\n"), 199, "line"},
         {"end of file inside OPTIONS", cutAfter("Units USCS\r\n"), 199, "line"},
         {"end of file inside SECTIONS", cutAfter("SECTIONS\r\n"), 199, "line"},
+        // A count of sections beyond the table's range is refused on its count, before the sections are read.
+        {"21 sections", replaced("\r\n1 = Total Number of Sections", "\r\n21 = Total Number of Sections"), 135,
+         "The pile has 21 sections; at most 20 are allowed."},
+        {"0 sections", replaced("\r\n1 = Total Number of Sections", "\r\n0 = Total Number of Sections"), 136,
+         "The pile has no section."},
+        {"a negative number of sections", replaced("\r\n1 = Total Number of Sections", "\r\n-3 = Total Number of Sections"),
+         136, "The pile has no section."},
         // Cut where a block begins, every block before it whole: no loading would be a load case of nothing.
         {"cut short between two blocks", cutBefore("LOADING\r\n"), 199, "without the END line"},
         {"only the END line missing", good.substr(0, good.rfind("END\r\n")), 199, "without the END line"},
@@ -1099,11 +1107,13 @@ TEST(EngineRun, TheReportAndRunNotesNameTheirInputAsTheFileListDoes)
     }
 }
 
-// A write of an output file that fails at any system call leaves that file as it was and no temporary file. A
-// disk without space gives one code whichever file meets it first, and the outputs that were written say so,
-// naming the folder; any other failure gives the code of the file it struck. The run notes are written also after
-// a failed report, and say why.
-TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
+// A write of an output file that fails at any system call leaves no temporary file, and no output of an earlier
+// run beside the failed one: the file it could not write is gone, not left as the earlier run wrote it, and a
+// plot file or report this run wrote goes where the run then failed. A disk without space gives one code
+// whichever file meets it first, and the outputs that were written say so, naming the folder; any other failure
+// gives the code of the file it struck. The run notes are written also after a failed report, and say why; they
+// end with the run's one code and name no file that is not there.
+TEST(EngineRun, AFailingWriteLeavesNoOutputOfAnEarlierRun)
 {
     TempFolder folder;
     const RunFiles files = folder.Files();
@@ -1127,25 +1137,41 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
                 SCOPED_TRACE(n);
                 ++codes[code];
                 const std::string report = Slurp(files.report), notes = Slurp(files.notes);
+                for (const std::string& file : {files.report, files.plot, files.notes})
+                    EXPECT_FALSE(fs::exists(file) && Slurp(file) == "old") << file;
+                // A failed run leaves no plot file; its report and run notes tell its one code.
+                EXPECT_FALSE(fs::exists(files.plot));
+                if (fs::exists(files.notes)) {
+                    std::size_t codeLines = 0;
+                    for (std::size_t at = notes.find("Return code "); at != std::string::npos;
+                         at = notes.find("Return code ", at + 1))
+                        ++codeLines;
+                    EXPECT_EQ(codeLines, 1u) << notes;
+                    EXPECT_TRUE(notes.ends_with("Return code " + std::to_string(code) + " (" +
+                                                DescribeReturnCode(code) + ").\r\n"))
+                        << notes;
+                    EXPECT_EQ(notes.find("Plot file written"), std::string::npos) << notes;
+                }
+                if (fs::exists(files.report)) {
+                    EXPECT_NE(report.find("Return code " + std::to_string(code)), std::string::npos);
+                }
                 if (error == ENOSPC) {
                     EXPECT_EQ(code, EngineCode::DiskFull);
-                    for (const std::string& file : {files.report, files.notes})
-                        if (const std::string text = Slurp(file); fs::exists(file) && text != "old") {
+                    for (const std::string& text : {report, notes})
+                        if (!text.empty()) {
                             EXPECT_NE(text.find(fullDisk), std::string::npos) << text;
-                            EXPECT_NE(text.find("Return code 249"), std::string::npos) << text;
                         }
-                    EXPECT_TRUE(report == "old" || notes == "old" || Slurp(files.plot) == "old");
                 } else {
-                    const bool notesFailed = code == EngineCode::RunNotesFileName;
-                    // A report of an outcome the run did not have goes with the run notes that failed after it.
-                    EXPECT_EQ(fs::exists(files.report), !notesFailed);
                     EXPECT_TRUE(code == EngineCode::PlotFileName || code == EngineCode::ReportFileName ||
                                 code == EngineCode::RunNotesFileName)
                         << code;
                     const std::string& failed = code == EngineCode::PlotFileName     ? files.plot
                                                 : code == EngineCode::ReportFileName ? files.report
                                                                                      : files.notes;
-                    EXPECT_EQ(Slurp(failed), "old");
+                    EXPECT_FALSE(fs::exists(failed));
+                    // A report of an outcome the run did not have goes with the run notes that failed after it.
+                    EXPECT_EQ(fs::exists(files.report), code != EngineCode::RunNotesFileName &&
+                                                            code != EngineCode::ReportFileName);
                     if (code == EngineCode::PlotFileName) {
                         EXPECT_NE(report.find("The plot file cannot be written: " + files.plot), std::string::npos);
                     }
@@ -1153,14 +1179,10 @@ TEST(EngineRun, AFailingWriteKeepsTheOldOutputFileAndNamesIt)
                         EXPECT_NE(notes.find("The report cannot be written: " + files.report), std::string::npos);
                     }
                 }
-                // A run that failed after its plot file was written takes that file away, so that no plot is shown
-                // for it; one whose plot file was not written leaves the old one, which no failed run reads.
-                const bool oldPlot = fs::exists(files.plot);
-                if (oldPlot) {
-                    EXPECT_EQ(Slurp(files.plot), "old");
+                for (const auto& entry : fs::directory_iterator(folder.path())) {
+                    const std::string name = entry.path().string();
+                    EXPECT_TRUE(name == files.input || name == files.report || name == files.notes) << name;
                 }
-                EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
-                          2 + (oldPlot ? 1 : 0) + (fs::exists(files.report) ? 1 : 0));
                 writeOld();
             },
             error);

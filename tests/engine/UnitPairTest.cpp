@@ -446,6 +446,66 @@ TEST(UnitPairVerdicts, ThrustsPastTheBucklingLoadHaveNoSolution)
         }
 }
 
+// A pile the soil holds as a rigid body: a 24 in pipe 100 ft long on Epy = 1200 lb/in2 (50 pci over 24 in) under a
+// head shear of 10,000 lb, and a 0.1 m stub of the same pipe on 13,572 kN/m3 under 1 kN. Where the arithmetic
+// resolves the pile's bending (E = 3E16 psi; the stub) it is solved and moves as a rigid pile, whose head deflection
+// under the trapezoid sums of the node equations is y0 = (V/Epy) (L³/3 + h² L/6) / (L (L³/3 + h² L/6) − L⁴/4), the
+// rigid pile's 4V/(Epy L) but for the trapezoid rule's h²; beyond it (E = 1E40, the pile 1 mm long) the run is
+// refused with the code that says so and names the bending stiffness, never as a pile that nothing restrains.
+TEST(UnitPairVerdicts, ARigidPileIsSolvedWithinTheArithmeticAndRefusedBeyondIt)
+{
+    auto rigidHead = [](double v, double epy, double length, int increments) {
+        const double h = length / increments, s2 = length * length * length / 3 + h * h * length / 6;
+        return v / epy * s2 / (length * s2 - length * length * length * length / 4);
+    };
+    auto modulus = [](const char* value) {
+        return [value](std::string& text) {
+            const std::size_t at = text.find(" 1.00000000000000E+0040 = E");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 23, value);
+        };
+    };
+    const struct {
+        const char* name;
+        const char* modulus;
+        double head; // in the file's units
+    } solved[] = {
+        {"rigid-pile-USCS", " 3.00000000000000E+0016", rigidHead(1e4, 50 * 24, 1200, 100)},
+        {"rigid-pile-SI", " 2.06842718795040E+0017", rigidHead(44.48, 13572.4 * 0.6096, 30.48, 100)},
+    };
+    for (const auto& c : solved) {
+        SCOPED_TRACE(c.name);
+        const PairRun run = RunFixture(c.name, modulus(c.modulus));
+        EXPECT_EQ(run.code, 0);
+        ASSERT_EQ(run.store.LoadCases.size(), 1u);
+        ASSERT_TRUE(run.store.LoadCases[0].HasResponse);
+        EXPECT_NEAR(static_cast<double>(run.store.LoadCases[0].Nodes[0].Deflection), c.head, 1e-5 * c.head);
+    }
+    {
+        const PairRun stub = RunFixture("millimetre-pile-SI", [](std::string& text) {
+            const std::size_t at = text.find(" 1.00000000000000E-0003 = Section length");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 23, " 1.00000000000000E-0001");
+        });
+        EXPECT_EQ(stub.code, 0);
+        ASSERT_EQ(stub.store.LoadCases.size(), 1u);
+        ASSERT_TRUE(stub.store.LoadCases[0].HasResponse);
+        const double head = rigidHead(1, 13572.4 * 0.6096, 0.1, 40);
+        EXPECT_NEAR(static_cast<double>(stub.store.LoadCases[0].Nodes[0].Deflection), head, 1e-5 * head);
+    }
+    for (const char* name : {"rigid-pile-USCS", "rigid-pile-SI", "millimetre-pile-SI"}) {
+        SCOPED_TRACE(name);
+        const PairRun run = RunFixture(name);
+        EXPECT_EQ(run.code, EngineCode::PileTooStiffForSoil);
+        EXPECT_NE(run.report.find("too stiff against its soil"), std::string::npos) << run.report;
+        EXPECT_NE(run.report.find(std::string("bending stiffness EI of ") +
+                                  (std::string(name).ends_with("USCS") ? "2.5494E43 lb-in2" : "")),
+                  std::string::npos)
+            << run.report;
+        EXPECT_EQ(run.report.find("nothing restrains"), std::string::npos);
+    }
+}
+
 // A case whose iteration runs away and then swings chaotically, beyond the deflection limit on its way, until the
 // iteration limit: its reason is the same in both systems, whichever side of the limit its last iterate lies.
 TEST(UnitPairVerdicts, ACaseWithoutSolutionHasTheSameReasonInBothSystems)
