@@ -32,7 +32,7 @@ std::vector<CatalogueCase> Catalogues()
 {
     return {
         {EngineCatalogue::InputError, 100, 199, Codes({{101, 122}, {124, 189}, {193, 197}, {199, 199}})},
-        {EngineCatalogue::RuntimeError, 200, 299, Codes({{201, 218}, {222, 236}, {239, 250}})},
+        {EngineCatalogue::RuntimeError, 200, 299, Codes({{201, 218}, {222, 236}, {239, 251}})},
         {EngineCatalogue::Warning, -4000, -300,
          Codes({{-3264, -3261}, {-3122, -3121}, {-3112, -3111}, {-3102, -3101}, {-3092, -3091}, {-3074, -3071},
                 {-3064, -3061}, {-3054, -3051}, {-3042, -3041}, {-3030, -3030}, {-3020, -3020}, {-501, -500},
@@ -51,7 +51,7 @@ TEST(EngineMessages, EachBandHasTextsForExactlyTheListedCodes)
             EXPECT_EQ(FindEngineMessage(c.catalogue, code) != nullptr, c.listed.count(code) == 1) << code;
     }
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::InputError).size(), 94u);
-    EXPECT_EQ(CatalogueEntries(EngineCatalogue::RuntimeError).size(), 45u);
+    EXPECT_EQ(CatalogueEntries(EngineCatalogue::RuntimeError).size(), 46u);
     EXPECT_EQ(CatalogueEntries(EngineCatalogue::Warning).size(), 59u);
     for (int code = 1000; code <= 1999; ++code)
         EXPECT_EQ(FindEngineMessage(EngineCatalogue::InputError, code), nullptr) << code;
