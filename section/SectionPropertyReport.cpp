@@ -7,6 +7,7 @@
 #include "model/SectionsLines.h"
 #include "model/SectionTypes.h"
 #include "model/StrandTables.h"
+#include "section/ElasticShapes.h"
 #include "section/PrestressComputation.h"
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
@@ -23,32 +24,42 @@ struct Words {
     const char* small;
     const char* area;
     const char* stress;
+    const char* inertia;
+    const char* force;
+    const char* moment;
 };
 
 Words WordsOf(int units)
 {
     if (units == 1)
-        return {" ft", " in", " sq. in", " psi"};
+        return {" ft", " in", " sq. in", " psi", " in^4", " lbs", " in-lbs"};
     if (units == 2)
-        return {" m", " mm", " sq. mm", " kPa"};
-    return {"", "", "", ""};
+        return {" m", " mm", " sq. mm", " kPa", " mm^4", " kN", " kN-m"};
+    return {"", "", "", "", "", "", ""};
 }
 
 class Report {
 public:
     explicit Report(int units) : w_(WordsOf(units)) {}
 
-    void Heading(const std::string& text) { out_ << "\n" << text << "\n" << std::string(text.size(), '-') << "\n"; }
+    // A heading is written with the first line under it, so that a section with nothing to list shows none.
+    void Heading(const std::string& text) { heading_ = text; }
+    // A value the report computes, with `decimals`.
     void Line(const std::string& name, Real value, const char* word, int decimals = 4)
     {
         Put(name, FormatFixed(value, decimals), word);
     }
-    // A factor the user gave, with the digits it is used with where `decimals` would round it.
-    void FactorLine(const std::string& name, Real value, int decimals)
+    // A value the user gave, with the digits it has where `decimals` would round it: a dimension converted
+    // to the other unit system has more than its fixed decimals show.
+    void Given(const std::string& name, Real value, const char* word, int decimals = 4)
     {
-        Put(name, FormatFixedKeepingValue(value, decimals), "");
+        Put(name, FormatFixedKeepingValue(value, decimals), word);
     }
-    void Text(const std::string& text) { out_ << text << "\n"; }
+    void Text(const std::string& text)
+    {
+        WritePendingHeading();
+        out_ << text << "\n";
+    }
     const Words& W() const { return w_; }
     std::string Str() const { return out_.str(); }
 
@@ -58,10 +69,18 @@ private:
         std::string label = name + " ";
         if (label.size() < 44)
             label.resize(44, '.');
-        out_ << label << " " << value << word << "\n";
+        Text(label + " " + value + word);
+    }
+    void WritePendingHeading()
+    {
+        if (heading_.empty())
+            return;
+        out_ << "\n" << heading_ << "\n" << std::string(heading_.size(), '-') << "\n";
+        heading_.clear();
     }
 
     Words w_;
+    std::string heading_;
     std::ostringstream out_;
 };
 
@@ -72,6 +91,80 @@ bool HasSteelRing(const SectionTypeInfo& t)
 }
 
 bool IsSteelShape(const SectionTypeInfo& t) { return t.form == SectionForm::SteelH || t.form == SectionForm::RolledShape; }
+
+Real RingArea(Real diameter, Real wall)
+{
+    const Real inner = diameter - 2 * wall;
+    return Pi / 4 * (diameter * diameter - inner * inner);
+}
+
+// What an elastic shape is given by. A shape that may taper has its values at the top and at the bottom;
+// the H and steel shapes have one set, at the top.
+struct ElasticShapeFields {
+    const char* width;
+    const char* second; // the depth or the wall thickness, none for a solid round
+    bool flanges;
+    bool tapers;
+};
+
+ElasticShapeFields FieldsOfShape(const SectionRec& s)
+{
+    switch (s.i_Geometric_Shape) {
+    case RectangularShapeCode: return {"Width", "Depth", false, true};
+    case CircularShapeCode:
+    case EmbeddedPoleShapeCode: return {"Diameter", nullptr, false, true};
+    case PipeShapeCode: return {"Diameter", "Wall Thickness", false, true};
+    case HPileStrongShapeCode:
+    case HPileWeakShapeCode: return {"Flange Width", "Depth", true, false};
+    case AiscStrongShapeCode:
+    case AiscWeakShapeCode:
+        if (s.AISCitype == AISCPipeFamily)
+            return {"Diameter", "Wall Thickness", false, false};
+        return {"Width", "Depth", true, false};
+    case GeneralShapeCode: return {"Equivalent Diameter", nullptr, false, true};
+    default: return {"Width or Diameter", nullptr, false, true};
+    }
+}
+
+void ElasticShapeLines(Report& r, const SectionRec& s, bool plastic)
+{
+    const Words& w = r.W();
+    const int shape = s.i_Geometric_Shape;
+    r.Text("Elastic Shape: " + std::string(ShapeComboItems[static_cast<std::size_t>(ShapeCodeToComboIndex(shape))]));
+    if ((shape == AiscStrongShapeCode || shape == AiscWeakShapeCode) && s.AISCshape)
+        r.Text("Steel Shape: " + s.AISCname);
+    const ElasticShapeFields f = FieldsOfShape(s);
+    struct End {
+        const char* at;
+        Real width, second, area, inertia, moment, shear;
+    };
+    const End ends[] = {
+        {" at Top", s.SectEWidthTop, s.SectTopDim, s.SectEAreaTop, s.SectEInertiaTop, s.SectTopMomentCapacity,
+         s.SectTopShearCapacity},
+        {" at Bottom", s.SectEWidthBot, s.SectBotDim, s.SectEAreaBot, s.SectEInertiaBot, s.SectBotMomentCapacity,
+         s.SectBotShearCapacity},
+    };
+    for (const End& end : ends) {
+        const std::string at = f.tapers ? end.at : "";
+        r.Given(f.width + at, end.width, w.small);
+        if (f.second)
+            r.Given(f.second + at, end.second, w.small);
+        if (f.flanges) {
+            r.Given("Flange Thickness", s.FlangeThickness, w.small);
+            r.Given("Web Thickness", s.WebThickness, w.small);
+        }
+        r.Given("Area" + at, end.area, w.area);
+        r.Given("Moment of Inertia" + at, end.inertia, w.inertia);
+        if (plastic)
+            r.Given("Moment Capacity" + at, end.moment, w.moment, 0);
+        if (plastic && s.b_InputShearCapacity)
+            r.Given("Shear Capacity" + at, end.shear, w.force, 0);
+        if (!f.tapers)
+            break;
+    }
+    if (shape == EmbeddedPoleShapeCode)
+        r.Given("Drilled Diameter", s.SectWidthDiameter, w.small);
+}
 
 } // namespace
 
@@ -88,78 +181,78 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
     r.Text("Section Type: " + std::string(t.name));
 
     r.Heading("Dimensions");
-    r.Line("Section Length", s.SectLength, w.length);
+    r.Given("Section Length", s.SectLength, w.length);
     Real gross = 0;
-    if (t.form == SectionForm::Rectangular || IsSteelShape(t)) {
-        r.Line("Section Width", s.SectRectWidth, w.small);
-        r.Line("Section Depth", s.SectRectDepth, w.small);
+    const bool rolledPipe = t.form == SectionForm::RolledShape && s.AISCitype == AISCPipeFamily;
+    if (t.form == SectionForm::RolledShape && s.AISCshape)
+        r.Text("Steel Shape: " + s.AISCname);
+    if (rolledPipe) {
+        r.Given("Pipe Diameter", s.SectWidthDiameter, w.small);
+        r.Given("Pipe Wall Thickness", s.SectCasingWallThick, w.small);
+        gross = RingArea(s.SectWidthDiameter, s.SectCasingWallThick);
+    } else if (t.form == SectionForm::Rectangular || IsSteelShape(t)) {
+        r.Given("Section Width", s.SectRectWidth, w.small);
+        r.Given("Section Depth", s.SectRectDepth, w.small);
         gross = s.SectRectWidth * s.SectRectDepth;
         if (IsSteelShape(t)) {
-            r.Line("Flange Thickness", s.FlangeThickness, w.small);
-            r.Line("Web Thickness", s.WebThickness, w.small);
+            r.Given("Flange Thickness", s.FlangeThickness, w.small);
+            r.Given("Web Thickness", s.WebThickness, w.small);
             gross = 2 * s.SectRectWidth * s.FlangeThickness + (s.SectRectDepth - 2 * s.FlangeThickness) * s.WebThickness;
         }
     } else if (t.form == SectionForm::Prestressed && t.outline != PrestressOutline::Round) {
-        r.Line("Section Width", s.SectRectWidth, w.small);
+        r.Given("Section Width", s.SectRectWidth, w.small);
         if (t.outline == PrestressOutline::Square)
-            r.Line("Chamfer", s.SectChamfer, w.small);
+            r.Given("Chamfer", s.SectChamfer, w.small);
     } else if (!m.elastic && t.form != SectionForm::NonlinearEI) {
-        r.Line("Section Diameter", s.SectWidthDiameter, w.small);
+        r.Given("Section Diameter", s.SectWidthDiameter, w.small);
         gross = Pi / 4 * s.SectWidthDiameter * s.SectWidthDiameter;
     }
     if (HasSteelRing(t))
-        r.Line(t.captions.casingWall, s.SectCasingWallThick, w.small);
+        r.Given(t.captions.casingWall, s.SectCasingWallThick, w.small);
     if (t.hollow)
-        r.Line("Void Diameter", s.SectCoreVoidDiameter, w.small);
+        r.Given("Void Diameter", s.SectCoreVoidDiameter, w.small);
     if (HasCore(s.i_SectionType)) {
         // A pipe core, or a rolled shape of the pipe family, is a ring; the other cores are H shapes.
         const bool ring = s.i_CoreType == CoreType::Pipe || (CoreType::IsRolledShape(s.i_CoreType) && s.AISCitype == AISCPipeFamily);
         if (ring) {
-            r.Line(t.captions.coreVoid, s.SectCoreDiameter, w.small);
-            r.Line("Core Wall Thickness", s.SectCoreWallThick, w.small);
+            r.Given(t.captions.coreVoid, s.SectCoreDiameter, w.small);
+            r.Given("Core Wall Thickness", s.SectCoreWallThick, w.small);
         } else {
-            r.Line("Core Width", s.SectRectWidth, w.small);
-            r.Line("Core Depth", s.SectRectDepth, w.small);
-            r.Line("Core Flange Thickness", s.FlangeThickness, w.small);
-            r.Line("Core Web Thickness", s.WebThickness, w.small);
+            r.Given("Core Width", s.SectRectWidth, w.small);
+            r.Given("Core Depth", s.SectRectDepth, w.small);
+            r.Given("Core Flange Thickness", s.FlangeThickness, w.small);
+            r.Given("Core Web Thickness", s.WebThickness, w.small);
         }
     }
-    if (m.elastic) {
-        r.Line("Width or Diameter at Top", s.SectEWidthTop, w.small);
-        r.Line("Area at Top", s.SectEAreaTop, w.area);
-        r.Line("Moment of Inertia at Top", s.SectEInertiaTop, units == 1 ? " in^4" : units == 2 ? " mm^4" : "");
-        r.Line("Width or Diameter at Bottom", s.SectEWidthBot, w.small);
-        r.Line("Area at Bottom", s.SectEAreaBot, w.area);
-        r.Line("Moment of Inertia at Bottom", s.SectEInertiaBot, units == 1 ? " in^4" : units == 2 ? " mm^4" : "");
-    }
+    if (m.elastic)
+        ElasticShapeLines(r, s, t.form == SectionForm::ElasticPlastic);
 
     r.Heading("Materials");
     if (m.concrete)
-        r.Line("Concrete Compressive Strength", s.SectFpc, w.stress, 2);
+        r.Given("Concrete Compressive Strength", s.SectFpc, w.stress, 2);
     if (m.rebar) {
-        r.Line("Yield Stress of Rebar", s.SectFyBar, w.stress, 2);
-        r.Line("Elastic Modulus of Rebar", s.SectRebarModulus, w.stress, 0);
+        r.Given("Yield Stress of Rebar", s.SectFyBar, w.stress, 2);
+        r.Given("Elastic Modulus of Rebar", s.SectRebarModulus, w.stress, 0);
     }
     if (m.steel) {
-        r.Line("Yield Stress of Steel", s.SectFyCasing, w.stress, 2);
-        r.Line("Elastic Modulus of Steel", s.SectPileCasingModulus, w.stress, 0);
+        r.Given("Yield Stress of Steel", s.SectFyCasing, w.stress, 2);
+        r.Given("Elastic Modulus of Steel", s.SectPileCasingModulus, w.stress, 0);
     }
     if (m.elastic)
-        r.Line("Modulus of Elasticity", s.ElasticSectionModulus, w.stress, 0);
+        r.Given("Modulus of Elasticity", s.ElasticSectionModulus, w.stress, 0);
     if (m.strands) {
         if (s.i_StrandFamilyType >= 0 && s.i_StrandFamilyType < NumStrandFamilies && s.i_StrandSizeNdxInFamily >= 0 &&
             s.i_StrandSizeNdxInFamily < StrandFamilySize(s.i_StrandFamilyType))
             r.Text("Prestressing Element: " + StrandName(StrandTableIndex(s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily)));
         r.Line("Number of Strands/PS Bars", s.i_SectNumStrands, "", 0);
-        r.Line("Prestress Force Before Losses", s.SectPrestressForce, units == 1 ? " lbs" : units == 2 ? " kN" : "", 0);
-        r.FactorLine("Fraction of Loss of Prestress", s.SectPrestressLoss, 3);
+        r.Given("Prestress Force Before Losses", s.SectPrestressForce, w.force, 0);
+        r.Given("Fraction of Loss of Prestress", s.SectPrestressLoss, "", 3);
     }
 
     r.Heading("Computed Properties");
-    if (HasSteelRing(t)) {
-        const Real inner = s.SectWidthDiameter - 2 * s.SectCasingWallThick;
-        r.Line(t.form == SectionForm::SteelPipe ? "Area of Steel Pipe" : "Area of Casing", Pi / 4 * (gross * 4 / Pi - inner * inner), w.area);
-    }
+    if (HasSteelRing(t))
+        r.Line(t.form == SectionForm::SteelPipe ? "Area of Steel Pipe" : "Area of Casing",
+               RingArea(s.SectWidthDiameter, s.SectCasingWallThick), w.area);
     if (gross > 0 && !m.strands)
         r.Line(IsSteelShape(t) ? "Area of Steel Section" : "Gross Area", gross, w.area);
     if (m.rebar) {

@@ -2,12 +2,23 @@
 
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionsLines.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Each part stands in the report, which is shown where one does not.
+void ExpectParts(const std::string& report, const std::vector<std::string>& parts)
+{
+    for (const std::string& part : parts)
+        EXPECT_TRUE(Has(report, part)) << part << " in\n" << report;
+}
 
 TEST(SectionPropertyReportTest, DrilledShaftWithBars)
 {
@@ -102,6 +113,80 @@ TEST(SectionPropertyReportTest, CasedShaftWithCoreNamesItsCore)
     EXPECT_TRUE(Has(report, " 14.0000 in\n")) << report;
     EXPECT_TRUE(Has(report, "Core Flange Thickness ")) << report;
     EXPECT_TRUE(Has(report, " 0.7500 in\n")) << report;
+}
+
+// An elastic section lists the dimensions its shape is given by, at the top and the bottom where it may taper,
+// and no heading of properties it does not compute.
+TEST(SectionPropertyReportTest, ElasticShapesListTheirDimensions)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::Elastic;
+    s.SectEWidthTop = 24;
+    s.SectEWidthBot = 20;
+    s.SectTopDim = 0.5L;
+    s.SectBotDim = 0.375L;
+    s.SectEAreaTop = 37;
+    s.ElasticSectionModulus = 29e6;
+    struct Case {
+        int shape;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {PipeShapeCode,
+         {"Elastic Shape: Pipe\n", "Diameter at Top ", " 24.0000 in\n", "Wall Thickness at Top ", " 0.5000 in\n",
+          "Wall Thickness at Bottom ", " 0.3750 in\n", "Area at Top ", " 37.0000 sq. in\n"}},
+        {RectangularShapeCode, {"Elastic Shape: Rectangular\n", "Width at Bottom ", " 20.0000 in\n", "Depth at Top ",
+                                "Depth at Bottom "}},
+    };
+    for (const Case& c : cases) {
+        s.i_Geometric_Shape = c.shape;
+        const std::string report = SectionPropertyReport(s, 1, 1, {});
+        ExpectParts(report, c.lines);
+        EXPECT_FALSE(Has(report, "Computed Properties")) << report;
+        EXPECT_TRUE(Has(report, "\nMaterials\n---------\n")) << report;
+    }
+
+    // An H shape has one set of values, its plates and, with a specified capacity, the capacities it is given.
+    s.i_SectionType = SectionType::ElasticPlastic;
+    s.i_Geometric_Shape = HPileStrongShapeCode;
+    s.SectTopDim = 13.61L;
+    s.FlangeThickness = 0.75L;
+    s.SectTopMomentCapacity = 2.5e6L;
+    s.b_InputShearCapacity = true;
+    s.SectTopShearCapacity = 150000;
+    const std::string report = SectionPropertyReport(s, 1, 1, {});
+    ExpectParts(report, {"Flange Width ", "Depth ", " 13.6100 in\n", "Flange Thickness ", "Moment Capacity ",
+                             " 2500000 in-lbs\n", "Shear Capacity ", " 150000 lbs\n"});
+    EXPECT_FALSE(Has(report, " at Top")) << report;
+}
+
+// A rolled shape of the pipe family is a ring: its diameter and wall, not the plates of the other families.
+TEST(SectionPropertyReportTest, RolledPipeListsItsWall)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::RolledShapeStrong;
+    s.AISCshape = true;
+    s.AISCitype = AISCPipeFamily;
+    s.AISCname = "Pipe12STD";
+    s.SectWidthDiameter = 12.75L;
+    s.SectCasingWallThick = 0.375L;
+    const std::string report = SectionPropertyReport(s, 1, 1, {});
+    ExpectParts(report, {"Steel Shape: Pipe12STD\n", "Pipe Diameter ", " 12.7500 in\n", "Pipe Wall Thickness ",
+                             " 0.3750 in\n", "Area of Steel Section ", " 14.5790 sq. in\n"});
+    EXPECT_FALSE(Has(report, "Flange Thickness")) << report;
+}
+
+// A value the user gave keeps its digits where the report's decimals would round it, as a dimension typed in
+// millimetres and shown in inches does; what the report computes keeps its decimals.
+TEST(SectionPropertyReportTest, GivenValuesKeepTheirDigits)
+{
+    SectionRec s;
+    s.i_SectionType = SectionType::DrilledShaft;
+    s.SectLength = 30.12345L;
+    s.SectWidthDiameter = 900 / 25.4L;
+    s.SectFpc = 4000.125L;
+    const std::string report = SectionPropertyReport(s, 1, 1, {});
+    ExpectParts(report, {" 30.12345 ft\n", " 35.4330708661417 in\n", " 4000.125 psi\n", " 986.0694 sq. in\n"});
 }
 
 } // namespace
