@@ -109,7 +109,7 @@ ChartDescription PlotPYCurves(const ChartSources& sources)
     for (std::size_t c = 0; c < curves.size(); ++c) {
         // US depths are stored in inches and titled in feet.
         const double depth = static_cast<double>(curves[c].Depth) / (units == 1 ? 12.0 : 1.0);
-        ChartSeries& series = AddSeries(description, sources, "Depth = " + TwoDecimals(depth) + DepthUnit(units),
+        ChartSeries& series = AddSeries(description, sources, "Depth = " + GivenTwoDecimals(depth) + DepthUnit(units),
                                         ChartAxisId::Bottom, static_cast<int>(c), static_cast<int>(c));
         for (const auto& point : curves[c].Points)
             series.Add(static_cast<double>(point.Y), static_cast<double>(point.P));

@@ -77,13 +77,14 @@ private:
             const auto& curve = store_.Py[static_cast<std::size_t>(c)];
             TLine& line = plot.Lines(c);
             line.value = curve.Depth;
+            // The depth the user asked for a curve at, which two decimals may round.
             std::string name = "Depth = ";
             if (inputs_.Units == 1)
-                name += FormatFixed(curve.Depth / 12, 2, DecimalSeparator()) + " ft";
+                name += FormatFixedKeepingValue(curve.Depth / 12, 2, DecimalSeparator()) + " ft";
             else if (inputs_.Units == 2)
-                name += FormatFixed(curve.Depth, 2, DecimalSeparator()) + " m";
+                name += FormatFixedKeepingValue(curve.Depth, 2, DecimalSeparator()) + " m";
             else
-                name += FormatFixed(curve.Depth, 2, DecimalSeparator());
+                name += FormatFixedKeepingValue(curve.Depth, 2, DecimalSeparator());
             if (curve.Direction == 1)
                 name += " (+)";
             else if (curve.Direction == 2)

@@ -62,7 +62,8 @@ void RebarCircleFits(Checks& c, const SectionRec& s)
         return;
     c.Add(SectionIssueKind::Error,
           "There appears to be an error with the rebar dimensioning data for Section " + c.N() + CR + CR +
-              "Number of rebar = " + std::to_string(s.i_SectNumBars) + CR + "Diameter of shaft = " + FormatFixed(d, 3) + CR +
+              "Number of rebar = " + std::to_string(s.i_SectNumBars) + CR +
+              "Diameter of shaft = " + FormatFixedKeepingValue(d, 3) + CR +
               "Diameter of rebar circle = " + FormatFixed(circle, 3) + CR + CR +
               "The diameter of the rebar circle must be smaller than the shaft diameter. "
               "This problem can be corrected either by setting the number of bars to zero "

@@ -320,6 +320,9 @@ TEST(ResultChartBuilders, PyCurveTitles)
     SetDecimalSeparator('.');
     EXPECT_EQ(Build(5, store, Units(1)).Series[0].Title, "Depth = 10.00 ft");
     EXPECT_EQ(Build(5, store, Units(2)).Series[0].Title, "Depth = 120.00 m");
+    // A depth that two decimals would round is titled with its own digits.
+    store.Py[0].Depth = 121.5L;
+    EXPECT_EQ(Build(5, store, Units(1)).Series[0].Title, "Depth = 10.125 ft");
 
     ResultInputs inputs = Units(1);
     inputs.SoilLayers = {{1, 0, 5, {}, {}}, {17, 5, 10, {{0, 0}}, {{1, 1}}}, {1, 10, 12, {}, {}}, {6, 12, 14, {}, {}},

@@ -285,6 +285,19 @@ TEST(ResultPlotFilling, PyCurvesPushoverAndBucklingEdges)
     EXPECT_FALSE(plots.pltPY.LimitActive);
     EXPECT_EQ(plots.pltPY.Lines(0).LineName(), "Depth = 10.00 ft (-)");
     EXPECT_EQ(plots.pltPY.Lines(1).LineName(), "Depth = 10.00 ft");
+    // A depth that two decimals would round is named by the depth the curve is computed at.
+    {
+        ResultStore given = store;
+        given.Py[1].Depth = 121.5L;
+        given.Py[2].Depth = 3.125L;
+        ResultPlots named;
+        FillResultPlots(named, given, {1, 1, false}, inputs);
+        EXPECT_EQ(named.pltPY.Lines(1).LineName(), "Depth = 10.125 ft");
+        ResultInputs si = inputs;
+        si.Units = 2;
+        FillResultPlots(named, given, {1, 1, false}, si);
+        EXPECT_EQ(named.pltPY.Lines(2).LineName(), "Depth = 3.125 m");
+    }
     ASSERT_EQ(plots.plt_Pushover_Moment.LineCount(), 1);
     EXPECT_EQ(plots.plt_Pushover_Moment.Lines(0).LineName(), "Pinned-head");
     EXPECT_EQ(plots.plt_Pushover_Moment.Data(0, 1).y, 8);

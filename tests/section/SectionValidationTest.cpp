@@ -316,6 +316,13 @@ TEST(SectionValidationTest, RebarCircleMustFitInsideTheShaft)
     EXPECT_NE(issues[0].text.find("Number of rebar = 10\rDiameter of shaft = 36.000\rDiameter of rebar circle = 36.002\r"),
               std::string::npos);
     EXPECT_EQ(issues[0].text.rfind("There appears to be an error with the rebar dimensioning data for Section 1\r\r", 0), 0u);
+    // A diameter that three decimals would round is told with its own digits; the circle, computed, keeps them.
+    s.SectWidthDiameter = 36.00025L;
+    s.are_SectBarXc[1] = 18.1L;
+    const std::vector<SectionIssue> rounded = ValidateSection(*data, s, 1, true);
+    ASSERT_FALSE(rounded.empty());
+    EXPECT_NE(rounded[0].text.find("Diameter of shaft = 36.00025\rDiameter of rebar circle = 36.200\r"), std::string::npos)
+        << rounded[0].text;
 }
 
 TEST(SectionValidationTest, ElasticSectionFailsUnderLrfd)
