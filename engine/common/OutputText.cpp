@@ -251,6 +251,8 @@ std::string OutputText::Number(Real value, int precision)
     return out;
 }
 
+std::string OutputText::GivenNumber(Real value) { return Number(value, InputFileDigits); }
+
 std::string OutputText::Field(Real value, int width, int precision)
 {
     return Field(Number(value, precision), width);

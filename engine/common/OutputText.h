@@ -19,6 +19,10 @@ public:
     // A number word with `precision` significant digits; raises EInvalidOp for a non-finite value, so that no
     // such number reaches a file.
     static std::string Number(Real value, int precision = 12);
+    // A number of the input with every digit the input file gives it (its long reals have fifteen), so that the
+    // report's echo of the input shows what the user gave, not a rounding of it.
+    static std::string GivenNumber(Real value);
+    static constexpr int InputFileDigits = 15;
     static void AppendNumber(std::string& out, Real value, int precision = 12);
     // The number right-aligned in a field of `width` characters.
     static std::string Field(Real value, int width, int precision = 6);

@@ -50,6 +50,10 @@ std::string F(Real v, int width = ReportFieldWidth)
     return field;
 }
 std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
+// A value of the input, with its digits.
+std::string G(Real v) { return OutputText::GivenNumber(v); }
+// The same in a column of `width`, a blank before it however long it is.
+std::string GF(Real v, int width) { return " " + T(G(v), width - 1); }
 
 const char* ConditionText(int condition)
 {
@@ -81,7 +85,7 @@ void NonlinearSectionEcho(OutputText& out, std::size_t index, const SectionInput
     const bool built = HasFiberModel(s.type) &&
                        BuildSectionFibers(*s.record, scale, NominalConcreteStrain(designCode), model) == 0;
     const std::string width = built ? F(model.width / scale.dimension, 14) : T("-", 14);
-    out.Line(T(std::to_string(index + 1), 7) + T(std::to_string(s.type), 6) + T("-", 7) + F(s.length, 14) +
+    out.Line(T(std::to_string(index + 1), 7) + T(std::to_string(s.type), 6) + T("-", 7) + GF(s.length, 14) +
              T("-", 14) + width + width + T("-", 14) + T("-", 14));
     if (!HasFiberModel(s.type))
         return;
@@ -106,8 +110,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
     out.Line(std::string("  Units: ") + (in.units == 1 ? "USCS" : in.units == 2 ? "SI" : "unrecognised"));
     out.Line(std::string("  Loading: ") + (in.cyclic ? "cyclic, " + std::to_string(in.cycles) + " cycles" : "static"));
     out.Line("  Pile increments: " + std::to_string(in.increments) + ", iteration limit: " +
-             std::to_string(in.iterationLimit) + ", convergence tolerance: " + N(in.tolerance) + " " + l.length +
-             ", deflection limit: " + N(in.deflectionLimit) + " " + l.length);
+             std::to_string(in.iterationLimit) + ", convergence tolerance: " + G(in.tolerance) + " " + l.length +
+             ", deflection limit: " + G(in.deflectionLimit) + " " + l.length);
     if (in.layeringCorrection) {
         out.Line(std::string("  Layering correction: yes, ") +
                  (in.layeringCorrectionSameType ? "also between layers of the same type"
@@ -121,8 +125,10 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
         out.Line("  Layering correction: no");
     }
     if (in.groundSlope != 0 || in.batter != 0) {
-        out.Line("  Ground slope " + N(in.groundSlope) + " deg, positive where the ground falls towards positive deflections;");
-        out.Line("  pile batter " + N(in.batter) + " deg, positive where the tip lies on the negative side of the head.");
+        out.Line("  Ground slope " + G(in.groundSlope) +
+                 " deg, positive where the ground falls towards positive deflections;");
+        out.Line("  pile batter " + G(in.batter) +
+                 " deg, positive where the tip lies on the negative side of the head.");
         out.Line("  Sand and clay wedges take their sloping-ground forms and the resistance of sand (and of the friction");
         out.Line("  of silt) the battered-pile ratio of Kubo (1965), so that the p-y curves differ with the direction of");
         out.Line("  loading.");
@@ -140,8 +146,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
         const SectionInput& s = in.sections[i];
         if (s.type == SectionType::Elastic || s.type == SectionType::ElasticPlastic || !s.record) {
             out.Line(T(std::to_string(i + 1), 7) + T(std::to_string(s.type), 6) + T(std::to_string(s.shape), 7) +
-                     F(s.length, 14) + F(s.modulus, 14) + F(s.widthTop, 14) + F(s.widthBottom, 14) +
-                     F(s.inertiaTop, 14) + F(s.inertiaBottom, 14));
+                     GF(s.length, 14) + GF(s.modulus, 14) + GF(s.widthTop, 14) + GF(s.widthBottom, 14) +
+                     GF(s.inertiaTop, 14) + GF(s.inertiaBottom, 14));
             continue;
         }
         NonlinearSectionEcho(out, i, s, in.designCode, scale, l);
@@ -151,8 +157,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
     const LayerReportUnits units{scale, l.cohesion, l.subgrade, l.stress};
     for (std::size_t i = 0; i < in.layers.size(); ++i) {
         const SoilLayerInput& s = in.layers[i];
-        std::string heading = "    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + N(s.top) +
-                           " to " + N(s.bottom) + " " + l.depth;
+        std::string heading = "    Layer " + std::to_string(i + 1) + ": " + PyModelName(s.model) + " from " + G(s.top) +
+                           " to " + G(s.bottom) + " " + l.depth;
         if (soil && i < soil->layers().size() && soil->CorrectionApplies(static_cast<int>(i)))
             heading += ", corrected: its top at the equivalent depth " +
                     N(soil->EquivalentTopDepth(static_cast<int>(i)) / l.depthFactor) + " " + l.depth +
@@ -161,7 +167,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
         for (int end = 0; end < 2; ++end) {
             const SoilProperties& p = end == 0 ? s.atTop : s.atBottom;
             std::string line = std::string(end == 0 ? "      top:    " : "      bottom: ") + "gamma' " +
-                               N(p.unitWeight) + " " + l.weight;
+                               G(p.unitWeight) + " " + l.weight;
             line += LayerPropertiesText(s.model, p, units, end == 0);
             out.Line(line);
         }
@@ -172,8 +178,8 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
         const LoadCaseInput& c = in.loads[i];
         bool deflection = HeadCondition::GivesDeflection(c.condition);
         out.Line("    Case " + std::to_string(i + 1) + ": " + ConditionText(c.condition) + ", " +
-                 N(c.value1) + " " + (deflection ? l.length : l.force) + ", " + N(c.value2) + " " +
-                 SecondValueUnit(c.condition, l) + ", axial load " + N(c.axial) + " " + l.force +
+                 G(c.value1) + " " + (deflection ? l.length : l.force) + ", " + G(c.value2) + " " +
+                 SecondValueUnit(c.condition, l) + ", axial load " + G(c.axial) + " " + l.force +
                  (c.topDeflectionVsLength ? ", top deflection against pile length" : ""));
     }
     auto echoProfiles = [&](const char* title, ProfileUse use, const std::vector<std::vector<DepthValue>>& profiles,
@@ -184,7 +190,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
         for (std::size_t i = 0; i < profiles.size(); ++i) {
             std::string line = "    " + std::to_string(i + 1) + ":";
             for (const DepthValue& v : profiles[i])
-                line += " (" + N(v.depth) + " " + l.depth + ", " + N(v.value) + " " + unit + ")";
+                line += " (" + G(v.depth) + " " + l.depth + ", " + G(v.value) + " " + unit + ")";
             out.Line(line);
         }
     };
@@ -193,12 +199,12 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
     if (in.usePyModifiers) {
         out.Line("  p-y multipliers (depth, pm, ym):");
         for (const ModifierPoint& m : in.pyModifiers)
-            out.Line("    " + N(m.depth) + " " + l.depth + ", " + N(m.pMultiplier) + ", " + N(m.yMultiplier));
+            out.Line("    " + G(m.depth) + " " + l.depth + ", " + G(m.pMultiplier) + ", " + G(m.yMultiplier));
     }
     if (in.useTipShear) {
         out.Line("  Tip shear resistance (displacement, shear):");
         for (const TipShearPoint& t : in.tipShear)
-            out.Line("    " + N(t.displacement) + " " + l.length + ", " + N(t.shear) + " " + l.force);
+            out.Line("    " + G(t.displacement) + " " + l.length + ", " + G(t.shear) + " " + l.force);
     }
     out.Line();
 }

@@ -15,6 +15,8 @@ namespace kalno::engine {
 namespace {
 
 std::string N(Real v) { return OutputText::Number(v, 6); }
+// A property the layer gives, with its digits.
+std::string G(Real v) { return OutputText::GivenNumber(v); }
 
 // The factors As (static) and Ac (cyclic) of stiff clay with free water against t = x/b: cubic fits of the
 // chart of Reese, Cox & Koop (1975) from an open research MATLAB pile code (reesestiffclaysec.m,
@@ -38,14 +40,14 @@ Real SandK(const SoilProperties& props)
 // The report's ε50 of a clay: the given one or the default of the cohesion there.
 std::string ClayEps50(int model, const SoilProperties& p, const LayerReportUnits& u)
 {
-    return ", eps50 " + (p.eps50 > 0 ? N(p.eps50)
+    return ", eps50 " + (p.eps50 > 0 ? G(p.eps50)
                                      : N(SoilProfile::DefaultEps50(model, p.cohesion * u.scale.cohesion)) + " (default)");
 }
 
 // The report's k of stiff clay: the given one or the table of c.
 std::string StiffClayK(const SoilProperties& p, const LayerReportUnits& u)
 {
-    return ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + u.subgrade
+    return ", k " + (p.subgradeK > 0 ? G(p.subgradeK) + " " + u.subgrade
                                      : std::string("by the stiff clay table of c (default)"));
 }
 
@@ -54,7 +56,7 @@ std::string SandChartK(const SoilProperties& p, const LayerReportUnits& u, const
 {
     bool outside = false;
     Real k = SoilProfile::DefaultSandK(p.frictionAngle, p.unitWeight * u.scale.unitWeight, outside);
-    return ", k " + (p.subgradeK > 0 ? N(p.subgradeK) + " " + u.subgrade
+    return ", k " + (p.subgradeK > 0 ? G(p.subgradeK) + " " + u.subgrade
                                      : N(k / u.scale.subgrade) + " " + u.subgrade + " (default from " + chart + ")");
 }
 
@@ -208,9 +210,9 @@ ColumnText LiquefiedSandLaw::Column(PyProperty property, const SoilProperties& p
     if (property != PyProperty::ResidualStrength)
         return {};
     return p.residualStrength > 0
-                   ? ", residual strength " + N(p.residualStrength) + " " + u.cohesion + ", eps50 " +
-                             (p.eps50 > 0 ? N(p.eps50) : std::string("by the soft clay default of Sr"))
-                   : ", SPT N " + N(p.sptCount) +
+                   ? ", residual strength " + G(p.residualStrength) + " " + u.cohesion + ", eps50 " +
+                             (p.eps50 > 0 ? G(p.eps50) : std::string("by the soft clay default of Sr"))
+                   : ", SPT N " + G(p.sptCount) +
                              " taken as (N1)60cs-Sr: residual strength by Idriss & Boulanger (2007), eps50 by "
                              "the soft clay default of Sr";
 }
@@ -277,7 +279,7 @@ ColumnText ElasticSubgradeLaw::Column(PyProperty property, const SoilProperties&
 {
     if (property != PyProperty::SubgradeK)
         return {};
-    return ", k " + N(p.subgradeK) + " " + u.subgrade + " (p-y stiffness k times the pile width)";
+    return ", k " + G(p.subgradeK) + " " + u.subgrade + " (p-y stiffness k times the pile width)";
 }
 
 // User-input curves
@@ -359,17 +361,17 @@ namespace {
 std::string PlainColumnText(PyProperty property, const SoilProperties& p, const LayerReportUnits& u)
 {
     switch (property) {
-    case PyProperty::Cohesion: return ", c " + N(p.cohesion) + " " + u.cohesion;
-    case PyProperty::Eps50: return ", eps50 " + N(p.eps50);
-    case PyProperty::JFactor: return ", J " + N(p.jFactor);
-    case PyProperty::FrictionAngle: return ", phi " + N(p.frictionAngle) + " deg";
-    case PyProperty::SubgradeK: return ", k " + N(p.subgradeK) + " " + u.subgrade;
-    case PyProperty::UniaxialStrength: return ", qu " + N(p.uniaxialStrength) + " " + u.stress;
-    case PyProperty::RockMassModulus: return ", Eir " + N(p.rockModulus) + " " + u.stress;
-    case PyProperty::Rqd: return ", RQD " + N(p.rqd) + " %";
-    case PyProperty::StrainFactorKrm: return ", k_rm " + N(p.krm);
-    case PyProperty::SptBlowCount: return ", SPT N " + N(p.sptCount);
-    case PyProperty::ResidualStrength: return ", residual strength " + N(p.residualStrength) + " " + u.cohesion;
+    case PyProperty::Cohesion: return ", c " + G(p.cohesion) + " " + u.cohesion;
+    case PyProperty::Eps50: return ", eps50 " + G(p.eps50);
+    case PyProperty::JFactor: return ", J " + G(p.jFactor);
+    case PyProperty::FrictionAngle: return ", phi " + G(p.frictionAngle) + " deg";
+    case PyProperty::SubgradeK: return ", k " + G(p.subgradeK) + " " + u.subgrade;
+    case PyProperty::UniaxialStrength: return ", qu " + G(p.uniaxialStrength) + " " + u.stress;
+    case PyProperty::RockMassModulus: return ", Eir " + G(p.rockModulus) + " " + u.stress;
+    case PyProperty::Rqd: return ", RQD " + G(p.rqd) + " %";
+    case PyProperty::StrainFactorKrm: return ", k_rm " + G(p.krm);
+    case PyProperty::SptBlowCount: return ", SPT N " + G(p.sptCount);
+    case PyProperty::ResidualStrength: return ", residual strength " + G(p.residualStrength) + " " + u.cohesion;
     case PyProperty::UserCurve: return ", " + std::to_string(p.curve.size()) + " p-y points";
     default: return "";
     }

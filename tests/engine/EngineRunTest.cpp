@@ -359,6 +359,37 @@ TEST(EngineRun, ReportEchoesWhatANonlinearSectionHas)
     }
 }
 
+// The echo of the input shows each value the user gave with the digits the file gives it, where six digits
+// would round it; the values the engine works out keep their six.
+TEST(EngineRun, ReportEchoesTheInputWithItsDigits)
+{
+    TempFolder folder;
+    RunFiles files = folder.Files();
+    EngineInput in = Example();
+    in.sections[0].modulus = 200000123.25L;
+    in.sections[0].inertiaTop = in.sections[0].inertiaBottom = 1.23456789012345e15L;
+    in.layers[0].atTop.cohesion = 25.1234567L;
+    in.layers[0].atBottom.unitWeight = 8.0625L;
+    in.loads[0].value1 = 60.1234567L;
+    in.loads[0].axial = 200.654321L;
+    in.tolerance = 1.23456789e-7L;
+    ASSERT_EQ(RunWithInput(files, in), 0);
+    const std::string report = Slurp(files.report);
+    for (const char* given : {"convergence tolerance: 1.23456789E-7 m", "      top:    gamma' 8 kN/m3, c 25.1234567 kPa",
+                              "      bottom: gamma' 8.0625 kN/m3, c 25 kPa",
+                              "    Case 1: shear and moment, 60.1234567 kN, 30 kN-m, axial load 200.654321 kN"})
+        EXPECT_NE(report.find(given), std::string::npos) << given << "\n" << report.substr(0, 3000);
+    // A value longer than its column stays apart from the one before it.
+    const auto lines = Lines(report);
+    auto row = std::find_if(lines.begin(), lines.end(), [](const std::vector<std::string>& w) {
+        return w.size() == 9 && w[0] == "1" && w[1] == "11";
+    });
+    ASSERT_NE(row, lines.end());
+    EXPECT_EQ((*row)[4], "200000123.25");
+    EXPECT_EQ((*row)[7], "1.23456789012345E15");
+    EXPECT_EQ((*row)[8], "1.23456789012345E15");
+}
+
 TEST(EngineRun, PlotFileLayoutAndReaderRoundTrip)
 {
     TempFolder folder;
