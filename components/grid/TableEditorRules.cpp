@@ -1,6 +1,8 @@
 #include "components/grid/TableEditorRules.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 
 namespace {
 
@@ -73,4 +75,31 @@ HeightShare ShareHeight(int room, int rowHeight, int designedRows, int rowCount,
     }
     const int notes = std::min(notesWhole, room - designed * rowHeight);
     return {std::min(rowCount, designed + (room - designed * rowHeight - notes) / rowHeight), notes};
+}
+
+std::vector<int> FitColumnWidths(const std::vector<int>& designed, const std::vector<int>& least, int room)
+{
+    std::vector<int> widths = designed;
+    std::vector<int> spare(designed.size(), 0);
+    for (std::size_t k = 0; k < designed.size() && k < least.size(); ++k)
+        spare[k] = std::max(0, designed[k] - least[k]);
+    const long long over = std::accumulate(designed.begin(), designed.end(), 0LL) - room;
+    const long long allSpare = std::accumulate(spare.begin(), spare.end(), 0LL);
+    if (over <= 0 || allSpare == 0)
+        return widths;
+    const long long given = std::min(over, allSpare);
+    long long left = given;
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        const long long share = spare[k] * given / allSpare;
+        widths[k] -= static_cast<int>(share);
+        spare[k] -= static_cast<int>(share);
+        left -= share;
+    }
+    // What the shares rounded down leaves, a pixel from each column that has one to spare.
+    for (std::size_t k = 0; left > 0 && k < widths.size(); ++k)
+        if (spare[k] > 0) {
+            --widths[k];
+            --left;
+        }
+    return widths;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Rules of the table editor window that need no display: row numbers, the row buttons' states, the walk
 // of the Enter key and the number of rows shown.
@@ -50,3 +51,8 @@ HeightShare ShareHeight(int room, int rowHeight, int designedRows, int rowCount,
 // Rows shown after Add or Insert: one more row group while all rows were shown, up to the same limit.
 int RowsVisibleAfterGrowth(int rowsVisible, int rowCount, int rowGroup, bool chartShown);
 
+// The widths of a grid's columns in `room`: as designed where they fit; where they do not, each column gives up
+// what it has beyond its least width, all of them in the same proportion, as far as the room needs or down to
+// their least widths, where the grid scrolls sideways. A scroll bar for the rows then takes its width from the
+// columns' spare room rather than bringing a scroll bar for the columns.
+std::vector<int> FitColumnWidths(const std::vector<int>& designed, const std::vector<int>& least, int room);

@@ -433,15 +433,24 @@ void TableEditor::Fill()
     ValuesChanged();
 }
 
+int TableEditor::HeadingsWidth(const TColumn& column, bool trimmed) const
+{
+    const QFontMetrics metrics = grid_->horizontalHeader()->fontMetrics();
+    const int headerPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) + 2;
+    int width = 0;
+    for (int line = 0; line < column.DisplayHeadingCount(); ++line) {
+        QString heading = QString::fromStdString(column.GetDisplayHeadings(line));
+        if (trimmed)
+            heading = heading.trimmed();
+        width = std::max(width, metrics.horizontalAdvance(heading + "  ") + headerPadding);
+    }
+    return width;
+}
+
 int TableEditor::ColumnWidth(int visibleColumn) const
 {
     TColumn& column = data_->VisibleColumn(visibleColumn);
-    const QFontMetrics metrics = grid_->horizontalHeader()->fontMetrics();
-    const int headerPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) + 2;
-    int width = column.MinimumWidth(logicalDpiX());
-    for (int line = 0; line < column.DisplayHeadingCount(); ++line)
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(column.GetDisplayHeadings(line)) + "  ") +
-                                    headerPadding);
+    int width = std::max(column.MinimumWidth(logicalDpiX()), HeadingsWidth(column, false));
     // A nested-table column is as wide as its widest row button, whose caption names the table it opens.
     if (column.Kind() == ColumnKind::Table) {
         const int buttonPadding = 2 * grid_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, grid_) + 8;
@@ -451,6 +460,41 @@ int TableEditor::ColumnWidth(int visibleColumn) const
                                         buttonPadding);
     }
     return width;
+}
+
+int TableEditor::LeastColumnWidth(int visibleColumn) const
+{
+    TColumn& column = data_->VisibleColumn(visibleColumn);
+    // A row button's caption names the table it opens: it stays whole.
+    if (column.Kind() == ColumnKind::Table)
+        return ColumnWidth(visibleColumn);
+    int width = std::max(column.MinimumWidth(logicalDpiX()), HeadingsWidth(column, true));
+    if (column.Kind() == ColumnKind::Enum && grid_->rowCount() > 0)
+        if (const QWidget* list = grid_->cellWidget(0, visibleColumn))
+            width = std::max(width, list->sizeHint().width());
+    return std::min(width, ColumnWidth(visibleColumn));
+}
+
+std::vector<int> TableEditor::ColumnWidthsFor(int rows) const
+{
+    std::vector<int> designed, least;
+    for (int k = 0; k < grid_->columnCount(); ++k) {
+        designed.push_back(ColumnWidth(k));
+        least.push_back(LeastColumnWidth(k));
+    }
+    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
+    int room = (columnRoom_ > 0 ? columnRoom_ : RoomWidth()) - 2 * grid_->frameWidth() - rowHeaderWidth;
+    if (rows < grid_->rowCount())
+        room -= grid_->verticalScrollBar()->sizeHint().width();
+    return FitColumnWidths(designed, least, room);
+}
+
+void TableEditor::ShowColumnWidths(int rows)
+{
+    const std::vector<int> widths = ColumnWidthsFor(rows);
+    for (int k = 0; k < static_cast<int>(widths.size()); ++k)
+        if (grid_->columnWidth(k) != widths[static_cast<std::size_t>(k)])
+            grid_->setColumnWidth(k, widths[static_cast<std::size_t>(k)]);
 }
 
 void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
@@ -629,8 +673,8 @@ QSize TableEditor::GridSize(int rows) const
     const int headerHeight = grid_->horizontalHeader()->sizeHint().height();
     const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
     int width = frame + rowHeaderWidth;
-    for (int k = 0; k < grid_->columnCount(); ++k)
-        width += grid_->columnWidth(k);
+    for (const int column : ColumnWidthsFor(rows))
+        width += column;
     if (rows < grid_->rowCount())
         width += grid_->verticalScrollBar()->sizeHint().width();
     int height = frame + headerHeight + std::max(rows, 1) * grid_->verticalHeader()->defaultSectionSize();
@@ -659,6 +703,8 @@ void TableEditor::SizeToWholeCells()
 {
     grid_->horizontalHeader()->adjustSize();
     rowsShown_ = rowsVisible_;
+    columnRoom_ = RoomWidth();
+    ShowColumnWidths(rowsShown_);
     grid_->SetWholeCellSize(GridSize(rowsShown_));
     notes_->setFixedHeight(notes_->WholeHeight());
     const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
@@ -704,6 +750,7 @@ void TableEditor::FitRowsToHeight()
         share = ::ShareHeight(ContentHeight() - beside - gridBeside, rowHeight, rowsVisible_, data_->RowCount(), least, whole);
     }
     rowsShown_ = share.rows;
+    ShowColumnWidths(rowsShown_);
     grid_->SetWholeCellSize(GridSize(rowsShown_));
     if (notesShown)
         notes_->setFixedHeight(share.notesHeight);

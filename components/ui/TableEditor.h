@@ -137,6 +137,12 @@ private:
 
     // The width a column needs for its headings, its cells and the captions of its row buttons.
     int ColumnWidth(int visibleColumn) const;
+    // The least it can do with: its headings without the blanks that widen them, and the widest item of a list.
+    int LeastColumnWidth(int visibleColumn) const;
+    int HeadingsWidth(const TColumn& column, bool trimmed) const;
+    // The columns' widths with `rows` rows in view, narrowed where the window's room is short (FitColumnWidths).
+    std::vector<int> ColumnWidthsFor(int rows) const;
+    void ShowColumnWidths(int rows);
     void BuildRowControls(int visibleColumn, TColumn& column);
     void TrackControl(QWidget* control, int visibleColumn, int row);
     void ShowCellText(int visibleColumn, int row);
@@ -191,6 +197,9 @@ private:
     // Rows the window is designed to show; how many show depends on its height too.
     int rowsVisible_ = 0;
     int rowsShown_ = 0;
+    // The width the columns were fitted in when the window took its size: rows shown later, with a scroll bar
+    // or without, share that width and the window keeps its own.
+    int columnRoom_ = 0;
     std::optional<Cell> refused_;
     // The cell of the per-row control that has the focus, which stands for the current cell.
     std::optional<Cell> controlCell_;

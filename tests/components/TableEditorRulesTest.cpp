@@ -82,4 +82,27 @@ TEST(TableEditorRules, AWindowsHeightGoesToTheDesignedRowsThenTheNotesThenMoreRo
         EXPECT_EQ(ShareHeight(c.room, 20, c.designed, c.rowCount, c.notesLeast, c.notesWhole), c.share) << c.what;
 }
 
+// Columns wider than the room give up their spare width in proportion, never below their least, and keep
+// their designed widths where they fit.
+TEST(TableEditorRules, ColumnsGiveUpTheirSpareWidthToTheRoom)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> designed, least;
+        int room;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {"fits", {100, 50}, {60, 50}, 150, {100, 50}},
+        {"room to spare", {100, 50}, {60, 50}, 400, {100, 50}},
+        {"the one column with spare room", {100, 50}, {60, 50}, 134, {84, 50}},
+        {"in proportion", {300, 120, 80}, {100, 20, 80}, 470, {280, 110, 80}},
+        {"rounded shares", {101, 101}, {0, 0}, 199, {99, 100}},
+        {"down to the least, then scrolling", {300, 120, 80}, {100, 20, 80}, 150, {100, 20, 80}},
+        {"no spare room", {100, 50}, {100, 60}, 120, {100, 50}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitColumnWidths(c.designed, c.least, c.room), c.widths) << c.what;
+}
+
 } // namespace

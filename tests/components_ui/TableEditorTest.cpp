@@ -986,6 +986,39 @@ TEST_F(TableEditorTest, ATableWindowShowsAsManyRowsAsItsHeightAllows)
     EXPECT_EQ(rowsInView(), 1);
 }
 
+// Rows that need a scroll bar in a child area a little narrower than the columns' designed widths take the bar's
+// width from the blanks that widen the headings: every column stays whole in view, with no scroll bar for them.
+TEST_F(TableEditorTest, AScrollBarForTheRowsBringsNoneForTheColumns)
+{
+    TableDef loads = LoadsDefinition();
+    loads.columns = {ColumnDef::Enum({"Condition" + std::string(40, ' ')}, {"Shear and moment", "Shear and slope"}),
+                     ColumnDef::Float({"Load"}, "F"), ColumnDef::Enum({"Top y?"}, {"No", "Yes"})};
+    TGridTable& table = Build({loads}, "Loads");
+    table.SetRowCount(12);
+    QMdiArea area;
+    area.resize(1600, 700);
+    area.show();
+    manager.SetMdiArea(&area);
+    OpenEditor(table);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    const int designed = area.subWindowList()[0]->width();
+    table.Hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    area.resize(designed - 6, 700);
+    TableEditor& editor = OpenEditor(table);
+    QApplication::processEvents();
+    const EditorGrid& grid = editor.Grid();
+    ASSERT_LT(editor.RowsVisible(), 12);
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    const int last = grid.columnCount() - 1;
+    EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
+    EXPECT_LE(area.subWindowList()[0]->geometry().right(), area.viewport()->width());
+    // The lists keep room for their items.
+    EXPECT_GE(grid.columnWidth(0), grid.cellWidget(0, 0)->sizeHint().width());
+}
+
 TEST_F(TableEditorTest, NestedTableButtonsShowTheirWholeCaption)
 {
     TableDef profile;
