@@ -30,6 +30,12 @@ public:
         if (!(value > 0))
             Add(kind, text + " for Section " + n_ + " is less than or equal to 0.0");
     }
+    // A value the user may leave at 0 for none given, as a shear capacity the analysis then computes or omits.
+    void NotNegative(const std::string& text, Real value)
+    {
+        if (!(value >= 0))
+            Add(SectionIssueKind::Error, text + " for Section " + n_ + " is less than 0.0");
+    }
     void Count(const std::string& text, int count)
     {
         if (count <= 0)
@@ -127,10 +133,21 @@ void WallLeavesABore(Checks& c, const std::string& what, Real diameter, Real wal
                                            " is one-half of its diameter or more.");
 }
 
+bool RoundElasticShape(int shape)
+{
+    return shape == 2 || shape == 3 || shape == 9;
+}
+
+// The elastic shapes whose bottom values are given apart from the top's: the rest have one set of values.
+bool ElasticShapeHasBottom(int shape)
+{
+    return shape == 1 || shape == 6 || RoundElasticShape(shape);
+}
+
 void Elastic(Checks& c, const TProgramData& data, const SectionRec& s, bool plastic)
 {
     const int shape = s.i_Geometric_Shape;
-    const bool round = shape == 2 || shape == 3 || shape == 9;
+    const bool round = RoundElasticShape(shape);
     const bool pole = shape == 6;
     c.Positive(round ? "The Section Top Diameter" : pole ? "The Section Top Emb. Pole Diameter" : "The Section Top Width",
                s.SectEWidthTop);
@@ -142,7 +159,7 @@ void Elastic(Checks& c, const TProgramData& data, const SectionRec& s, bool plas
     } else {
         c.Positive("Modulus of Elasticity", s.ElasticSectionModulus);
     }
-    if (shape == 1 || round || pole) {
+    if (ElasticShapeHasBottom(shape)) {
         c.Positive(round  ? "The Section Bottom Diameter"
                    : pole ? "The Section Bottom Emb. Pole Diameter"
                           : "The Section Bottom Width",
@@ -159,6 +176,18 @@ void Elastic(Checks& c, const TProgramData& data, const SectionRec& s, bool plas
                   CR + CR +
                   "You must either re-define this section as an elastic-plastic section with a specified moment "
                   "capacity or turn off the LRFD analysis option.");
+}
+
+// A negative capacity would not count as given: the LRFD run would find no shear capacity and check nothing.
+void ShearCapacitiesNotNegative(Checks& c, const SectionRec& s, ShearCapacities shear)
+{
+    if (shear == ShearCapacities::Top)
+        c.NotNegative("The Shear Capacity", s.SectTopShearCapacity);
+    if (shear != ShearCapacities::TopAndBottom)
+        return;
+    c.NotNegative("The Shear Capacity at Top of Section", s.SectTopShearCapacity);
+    if (ElasticShapeHasBottom(s.i_Geometric_Shape))
+        c.NotNegative("The Shear Capacity at Bottom of Section", s.SectBotShearCapacity);
 }
 
 void NonlinearBending(Checks& c, const SectionRec& s)
@@ -324,5 +353,6 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
             c.Add(SectionIssueKind::Error, "No strand size has been chosen for Section " + c.N());
         break;
     }
+    ShearCapacitiesNotNegative(c, s, type->shear);
     return issues;
 }

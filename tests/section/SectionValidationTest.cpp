@@ -278,6 +278,46 @@ TEST(SectionValidationTest, ACasingWallOfHalfTheDiameterIsRefused)
     }
 }
 
+// A shear capacity of 0 is none given; a negative one is refused at OK as a negative diameter is, in the boxes
+// the type offers: the bottom box of an elastic-plastic section only where its shape has bottom values.
+TEST(SectionValidationTest, ANegativeCapacityIsRefused)
+{
+    struct Case {
+        const char* what;
+        int type;
+        std::function<void(SectionRec&)> spoil;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {"shaft, none given", SectionType::DrilledShaft, [](SectionRec& s) { s.SectTopShearCapacity = 0; }, {}},
+        {"shaft", SectionType::DrilledShaft, [](SectionRec& s) { s.SectTopShearCapacity = -5; },
+         {"The Shear Capacity for Section 2 is less than 0.0"}},
+        {"micropile", SectionType::Micropile, [](SectionRec& s) { s.SectTopShearCapacity = -200000; },
+         {"The Shear Capacity for Section 2 is less than 0.0"}},
+        {"pipe, bottom box not offered", SectionType::SteelPipe, [](SectionRec& s) { s.SectBotShearCapacity = -5; }, {}},
+        {"elastic, no box offered", SectionType::Elastic, [](SectionRec& s) { s.SectTopShearCapacity = -5; }, {}},
+        {"elastic-plastic rectangle", SectionType::ElasticPlastic,
+         [](SectionRec& s) { s.SectTopShearCapacity = -200000; s.SectBotShearCapacity = -5; },
+         {"The Shear Capacity at Top of Section for Section 2 is less than 0.0",
+          "The Shear Capacity at Bottom of Section for Section 2 is less than 0.0"}},
+        {"elastic-plastic H-pile, one set of values", SectionType::ElasticPlastic,
+         [](SectionRec& s) { s.i_Geometric_Shape = 4; s.SectBotShearCapacity = -5; }, {}},
+        {"elastic-plastic moment capacities", SectionType::ElasticPlastic,
+         [](SectionRec& s) { s.SectTopMomentCapacity = -200000; s.SectBotMomentCapacity = -5; },
+         {"The Section Moment Capacity at Top of Section for Section 2 is less than or equal to 0.0",
+          "The Section Moment Capacity Bottom for Section 2 is less than or equal to 0.0"}},
+    };
+    const auto data = std::make_unique<TProgramData>();
+    for (const Case& c : cases) {
+        SectionRec s = ValidSection(c.type);
+        c.spoil(s);
+        const std::vector<SectionIssue> issues = ValidateSection(*data, s, 2, true);
+        EXPECT_EQ(Texts(issues), c.texts) << c.what;
+        for (const SectionIssue& issue : issues)
+            EXPECT_EQ(issue.kind, K::Error) << c.what;
+    }
+}
+
 TEST(SectionValidationTest, LengthIsNotCheckedWhenOnlyStiffnessIsComputed)
 {
     auto data = std::make_unique<TProgramData>();
