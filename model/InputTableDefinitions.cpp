@@ -134,7 +134,7 @@ std::vector<TableDef> LoadTables()
     std::vector<TableDef> t;
     t.push_back(
         Plain("PileHeadLoadsGridTable", 52, "Pile-Head Loadings and Options", 1, 100, Pad("Load  Case", 14))
-            .HelpPicture()
+            .HelpPicture("Sign convention for positive pile-head loadings")
             .Columns({ColumnDef::Enum({Pad("Pile-Head Loading Condition", 93)},
                                       {"(1) Shear [lb or kN] and (2) Moment [in-lb or kN-m]",
                                        "(1) Shear [lb or kN] and (2) Slope [rad]",
@@ -187,7 +187,7 @@ std::vector<TableDef> LoadTables()
                              "Snow Load", "Temperature", "Special"};
     t.push_back(
         Chart("LoadTypesGridTable", 18, "Loading Definitions for LRFD Analysis", 1, 100)
-            .HelpPicture()
+            .HelpPicture("Sign convention for positive loads")
             .Columns({ColumnDef::Enum({"Load Type"}, loadTypes), Real0({"Horiz. Load, "}, "F"),
                       Real0({"Vert. Load, "}, "F"), Real0({Pad("Moment,", 17)}, "F-L"),
                       ColumnDef::Enum({"Use Distributed Load?"}, NoYes),

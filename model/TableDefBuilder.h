@@ -60,9 +60,11 @@ public:
         t_.typeChangeQuestion = std::move(text);
         return *this;
     }
-    Def& HelpPicture()
+    // The picture under the grid, and what it shows for a screen reader.
+    Def& HelpPicture(std::string name = {})
     {
         t_.helpPicture = t_.name;
+        t_.helpPictureName = std::move(name);
         return *this;
     }
     // The editor offers a row for reading the values from a text file.

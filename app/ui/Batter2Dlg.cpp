@@ -68,9 +68,7 @@ TBatter2Dlg::TBatter2Dlg(QWidget* parent) : QDialog(parent)
                                       this);
     calculatorHint->setWordWrap(true);
     controls->addWidget(calculatorHint);
-    auto* memo = new QPlainTextEdit(Explanation, this);
-    memo->setObjectName("Memo1");
-    memo->setReadOnly(true);
+    auto* memo = NamedNote(this, "Memo1", "Notes on embedment and pile-head loads", Explanation);
     memo->setMinimumHeight(150);
     controls->addWidget(memo, 1);
 

@@ -76,9 +76,7 @@ TLoadTestDataDlg::TLoadTestDataDlg(QWidget* parent) : QDialog(parent)
                              "Include Display Load Test Data in Graphs Along with Results from Computations");
     displayLayout->addWidget(display_);
 
-    auto* memo = new QPlainTextEdit(Explanation, this);
-    memo->setObjectName("Memo1");
-    memo->setReadOnly(true);
+    auto* memo = NamedNote(this, "Memo1", "Notes on load test data", Explanation);
     memo->setMinimumHeight(130);
 
     auto* read = NamedButton(this, "Read_Load_Test_Data_Button", "Read Load Test Data from File");

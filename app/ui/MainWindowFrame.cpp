@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/StatusBarPanel.h"
+#include "components/AccessKeys.h"
 #include "components/StringUtils.h"
 #include "components/ui/QtString.h"
 #include "results/ui/PlotForm.h"
@@ -28,6 +29,24 @@ QString LargeCaption(std::string_view text)
     if (space > 0)
         caption[space] = '\n';
     return caption;
+}
+
+// The items whose captions mark no access key, and those of its submenus, take one by the menus' rule.
+void GiveAccessKeys(QMenu& menu)
+{
+    std::vector<QAction*> items;
+    std::vector<std::string> texts;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            items.push_back(action);
+            texts.push_back(action->text().toStdString());
+        }
+    const std::vector<std::string> keyed = MenuTextsWithAccessKeys(texts);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setText(QString::fromStdString(keyed[i]));
+        if (QMenu* sub = items[i]->menu())
+            GiveAccessKeys(*sub);
+    }
 }
 
 } // namespace
@@ -97,6 +116,7 @@ void MainWindowFrame::BuildMenus()
                 windowSlots_.push_back(slotAction);
             }
         }
+        GiveAccessKeys(*menu);
     }
 }
 

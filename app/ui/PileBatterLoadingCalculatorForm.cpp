@@ -103,8 +103,7 @@ TPileBatterLoadingCalculatorForm::TPileBatterLoadingCalculatorForm(QWidget* pare
     caseRows->addWidget(rotate, 2, 0);
     caseRows->setColumnStretch(2, 1);
 
-    auto* memo = new QPlainTextEdit(Explanation, this);
-    memo->setReadOnly(true);
+    auto* memo = NamedNote(this, "Memo1", "Notes on the calculator", Explanation);
     memo->setMaximumHeight(110);
 
     auto* chart = new QChart;

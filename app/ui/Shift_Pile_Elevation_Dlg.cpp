@@ -47,9 +47,7 @@ TShift_Pile_Elevation_Dlg::TShift_Pile_Elevation_Dlg(QWidget* parent) : QDialog(
     grid->addWidget(view, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
-    memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName("Memo1");
-    memo_->setReadOnly(true);
+    memo_ = NamedNote(this, "Memo1", "Elevations Report");
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     memo_->setFont(mono);

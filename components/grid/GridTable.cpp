@@ -69,6 +69,7 @@ std::unique_ptr<TGridTable> TGridTable::CreateCopy(const TGridTable& owner, cons
     copy->SetMinRows(source.minRows_);
     copy->maxRows_ = source.maxRows_;
     copy->helpPicture_ = source.helpPicture_;
+    copy->helpPictureName_ = source.helpPictureName_;
     copy->typeChangeQuestion_ = source.typeChangeQuestion_;
     copy->chart_ = source.chart_;
     copy->columns_.reserve(source.columns_.size());

@@ -48,7 +48,13 @@ public:
     const std::string& TopLeft() const { return topLeft_; }
     void SetTopLeft(std::string text) { topLeft_ = std::move(text); }
     const std::string& HelpPicture() const { return helpPicture_; }
-    void SetHelpPicture(std::string resource) { helpPicture_ = std::move(resource); }
+    // What the picture shows, as a screen reader names it.
+    const std::string& HelpPictureName() const { return helpPictureName_; }
+    void SetHelpPicture(std::string resource, std::string name = {})
+    {
+        helpPicture_ = std::move(resource);
+        helpPictureName_ = std::move(name);
+    }
     bool HardwiredButton() const { return hardwiredButton_; }
     void SetHardwiredButton(bool value) { hardwiredButton_ = value; }
     int MinRows() const { return minRows_; }
@@ -192,6 +198,7 @@ private:
     std::string topLeft_;
     int units_ = 1;
     std::string helpPicture_;
+    std::string helpPictureName_;
     std::string typeChangeQuestion_;
     ChartOptions chart_;
     std::vector<std::unique_ptr<TColumn>> columns_;

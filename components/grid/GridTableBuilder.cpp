@@ -209,7 +209,7 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
         table->SetMaxRows(definition.maxRows);
         table->SetHardwiredButton(definition.hardwiredButton);
         table->SetRowGroup(definition.rowGroup);
-        table->SetHelpPicture(definition.helpPicture);
+        table->SetHelpPicture(definition.helpPicture, definition.helpPictureName);
         if (!definition.typeChangeQuestion.empty())
             table->SetTypeChangeQuestion(definition.typeChangeQuestion);
         table->SetChart(definition.chart);

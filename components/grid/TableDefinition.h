@@ -120,6 +120,7 @@ struct TableDef {
     bool hardwiredButton = true;
     int rowGroup = 1;
     std::string helpPicture; // resource name of the picture shown under the grid; empty for none
+    std::string helpPictureName; // what the picture shows, as a screen reader names it
     // Asked before a new choice in column 0 loses values entered in the row's nested table; "%d" the row
     // number. Empty: the table's general question.
     std::string typeChangeQuestion;

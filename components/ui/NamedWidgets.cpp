@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
@@ -34,6 +35,15 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
+}
+
+QPlainTextEdit* NamedNote(QWidget* parent, const char* name, const QString& readerName, const QString& text)
+{
+    auto* note = new QPlainTextEdit(text, parent);
+    note->setObjectName(name);
+    note->setReadOnly(true);
+    note->setAccessibleName(readerName);
+    return note;
 }
 
 QComboBox* NamedComboBox(QWidget* parent, const char* name)

@@ -9,6 +9,7 @@ class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QPlainTextEdit;
 class RadioGroup;
 class TDataEdit;
 
@@ -22,6 +23,9 @@ QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& capti
 // change of the user's, which its handlers (following every change of state) would store.
 void ShowChecked(QAbstractButton& box, bool checked);
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
+// A read-only box of notes or of a report, named for a screen reader by what it holds: the label beside it
+// or the window's title would name something else.
+QPlainTextEdit* NamedNote(QWidget* parent, const char* name, const QString& readerName, const QString& text = {});
 QComboBox* NamedComboBox(QWidget* parent, const char* name);
 RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
                             int columns = 1);

@@ -329,6 +329,8 @@ void TableEditor::Open()
     if (!data_->HelpPicture().empty())
         picture.load(":/help/" + QString::fromStdString(data_->HelpPicture()));
     imgHelp_->setPixmap(picture);
+    // No rule can read a name off a picture: the table says what it shows.
+    imgHelp_->setAccessibleName(QString::fromStdString(data_->HelpPictureName()));
     imgHelp_->setVisible(!picture.isNull());
     notes_->setVisible(!data_->Comments().empty() || !picture.isNull());
     notes_->widget()->layout()->setSpacing(m);

@@ -120,7 +120,7 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
     aiscLayout->addStretch(1);
     column->addWidget(aisc);
 
-    auto* memo = Memo(this, "ShapeMemo");
+    auto* memo = Memo(this, "ShapeMemo", "Description of the shape");
     memo->setMinimumHeight(90);
     memo->setMaximumHeight(150);
     column->addWidget(memo, 1);

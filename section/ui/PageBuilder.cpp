@@ -78,10 +78,12 @@ public:
 
 } // namespace
 
-QPlainTextEdit* Memo(QWidget* parent, const char* name)
+QPlainTextEdit* Memo(QWidget* parent, const char* name, const QString& readerName)
 {
     auto* memo = new NoteMemo(parent);
     memo->setObjectName(name);
+    // What the memo holds: the control before it, or the window's title, would name something else.
+    memo->setAccessibleName(readerName);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
     return memo;

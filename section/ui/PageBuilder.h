@@ -40,7 +40,7 @@ private:
     int row_ = 0;
 };
 
-// A read-only note that takes no focus.
-QPlainTextEdit* Memo(QWidget* parent, const char* name);
+// A read-only note that takes no focus, named for a screen reader by what it holds.
+QPlainTextEdit* Memo(QWidget* parent, const char* name, const QString& readerName);
 // Gives a page the column its controls stand in from the top.
 QVBoxLayout* PageColumn(QWidget* page);

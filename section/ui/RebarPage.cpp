@@ -76,7 +76,7 @@ RebarPage::RebarPage(SectionPageHost& host) : host_(host)
     buttons->addWidget(calculator);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    auto* cage = Memo(this, "CageMemo");
+    auto* cage = Memo(this, "CageMemo", "Bar spacing and percentage of steel");
     cage->setMaximumHeight(70);
     column->addWidget(cage);
     column->addStretch(1);

@@ -13,6 +13,7 @@
 #include "results/ui/SideViewForm.h"
 #include "results/ui/SoilPropertyForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -198,6 +199,20 @@ TEST_F(MainFormOverTheModel, ARefusedEntryStopsTheFileCommandsAndKeepsTheUserInI
     form->Frame().Action("FileSave")->trigger();
     EXPECT_NE(ReadTextFile(pile), text);
     EXPECT_FALSE(form->Controller().DataChanged());
+}
+
+// The sign-convention picture under the pile-head loads is named for a screen reader by what it shows.
+TEST_F(MainFormOverTheModel, TheSignConventionPictureHasAName)
+{
+    Open(pile);
+    form->Frame().Action("DataBoundCond")->trigger();
+    TableEditor* editor = TableEditorManager::EditorOf(Loads());
+    ASSERT_NE(editor, nullptr);
+    QLabel& picture = editor->HelpImage();
+    EXPECT_TRUE(picture.isVisibleTo(editor));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&picture);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), "Sign convention for positive pile-head loadings");
 }
 
 TEST_F(MainFormOverTheModel, AFileThatCannotBeReadLeavesEverything)

@@ -201,7 +201,10 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
     for (const MenuItemInfo& item : MenuItems()) {
         QAction* action = form->Frame().Action(std::string(item.name));
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text().toStdString(), item.caption);
+        // The item shows the caption's words; one that marks no access key is given one.
+        EXPECT_EQ(ShownMenuText(action->text()), ShownMenuText(QString::fromUtf8(item.caption.data(), item.caption.size())));
+        if (item.caption.find('&') != std::string_view::npos)
+            EXPECT_EQ(action->text().toStdString(), item.caption);
     }
     EXPECT_EQ(form->Frame().Action("FileNew")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(form->Frame().Action("DataSoilLayer")->property("helpTopic").toInt(), 8);
@@ -267,7 +270,7 @@ TEST_F(MainFormFixture, ASubmenuIsDisabledWithItsLastItem)
                 return true;
         return false;
     };
-    EXPECT_FALSE(submenus.at("K's vs. Force and Moment")->menuAction()->isEnabled());
+    EXPECT_FALSE(submenus.at("&K's vs. Force and Moment")->menuAction()->isEnabled());
     EXPECT_FALSE(submenus.at("&K's vs. Deflection and Rotation")->menuAction()->isEnabled());
     // Without a manual in the program's folder there is none to offer; one put there is offered as the
     // Help menu opens.
@@ -384,6 +387,22 @@ TEST_F(MainFormFixture, AScreenReaderNamesEveryControl)
             EXPECT_EQ(UnnamedControls(*form), "");
         }
     }
+    // Read-only notes and reports are named by what they hold, not by a label beside them or the title.
+    const std::pair<QWidget*, const char*> notes[] = {
+        {form->findChild<QDialog*>("Batter2Dlg"), "Notes on embedment and pile-head loads"},
+        {form->findChild<QDialog*>("Shift_Pile_Elevation_Dlg"), "Elevations Report"},
+        {form->findChild<QDialog*>("LoadTestDataDlg"), "Notes on load test data"},
+    };
+    for (const auto& [dialog, name] : notes) {
+        ASSERT_NE(dialog, nullptr) << name;
+        auto* note = dialog->findChild<QPlainTextEdit*>("Memo1");
+        ASSERT_NE(note, nullptr) << name;
+        EXPECT_EQ(nameOf(note), name);
+    }
+    EXPECT_EQ(nameOf(form->Windows().SectionEditor()->findChild<QPlainTextEdit*>("CageMemo")),
+              "Bar spacing and percentage of steel");
+    EXPECT_EQ(nameOf(form->Windows().SectionEditor()->findChild<QPlainTextEdit*>("ShapeMemo")),
+              "Description of the shape");
     services.messages.Clear();
 }
 
@@ -587,7 +606,9 @@ TEST_F(MainFormFixture, TextViewerShowsAReportInTheEncodingItIsMarkedWith)
     EXPECT_EQ(form->Windows().TextViewer().Text(), QString::fromUtf8("Input file: /piles/\xE6\xA1\xA9.kn10d\nCaf\xC3\xA9"));
 }
 
-TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
+// Every item of a menu has an access key, of its own as far as the menu's texts have letters to go round: the
+// Graphics menu has more items than letters, and the items left over share a key the menu steps through.
+TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnWhereLettersGoRound)
 {
     auto form = Form();
     QMenu bar;
@@ -606,10 +627,13 @@ TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnInItsMenu)
     for (const QMenu* menu : menus) {
         const MenuAccessKeys keys = AccessKeysOf(*menu);
         SCOPED_TRACE(menu->title().toStdString());
-        EXPECT_TRUE(keys.problems.empty()) << keys.problems.front();
-        // Every item that its text lets have a key of its own has one.
-        EXPECT_EQ(keys.keyed, keys.attainable);
+        EXPECT_EQ(keys.keyed, keys.items);
+        EXPECT_EQ(keys.distinct, keys.attainable);
+        if (keys.attainable == keys.items)
+            EXPECT_TRUE(keys.problems.empty()) << keys.problems.front();
     }
+    // The items that marked no key keep their words.
+    EXPECT_EQ(ShownMenuText(form->Frame().Action("ExportGraphstoExcel1")->text()), "Export Graphs to Excel");
     EXPECT_EQ(QKeySequence::mnemonic(form->Frame().Action("SaveLRFDCombos1")->text()), QKeySequence(Qt::ALT | Qt::Key_L));
     for (const QAction* item : form->findChild<QMenu*>("DataMenu")->actions())
         if (!item->isSeparator()) {

@@ -31,4 +31,24 @@ TEST(AccessKeys, TheKeyIsMarkedAndAmpersandsShowAsThemselves)
     EXPECT_EQ(WithAccessKey("Load & Resistance", -1), "Load && Resistance");
 }
 
+// A menu's marked keys stand; an item that marks none takes a free key, and where the menu has more items than
+// letters, shares a word's first letter with the fewest items holding it.
+TEST(AccessKeys, EveryItemOfAMenuHasAKey)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+        std::vector<std::string> keyed;
+    };
+    const Case cases[] = {
+        {"marked keys stand", {"&Open", "Sa&ve"}, {"&Open", "Sa&ve"}},
+        {"a free key beside the marked ones", {"Open", "&Output"}, {"O&pen", "&Output"}},
+        {"an ampersand stays itself", {"Load && Go", "&Loads"}, {"Load && &Go", "&Loads"}},
+        {"a shared key, of the fewest items", {"&Ab", "A&b", "&Ba", "Ba Ab"}, {"&Ab", "A&b", "&Ba", "Ba &Ab"}},
+        {"no letter to take", {"-", ""}, {"-", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MenuTextsWithAccessKeys(c.texts), c.keyed) << c.what;
+}
+
 } // namespace

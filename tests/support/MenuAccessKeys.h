@@ -17,7 +17,9 @@
 // distinct characters to go round cannot give every item one).
 struct MenuAccessKeys {
     std::vector<std::string> problems; // duplicate keys, with the menu and the items that share them
+    int items = 0;                     // items with a fixed text
     int keyed = 0;                     // items that have an access key
+    int distinct = 0;                  // keys the items hold
     int attainable = 0;                // the most items that could have keys of their own
 };
 
@@ -81,6 +83,7 @@ inline MenuAccessKeys AccessKeysOf(const QMenu& menu, const std::function<bool(c
     for (const QAction* action : menu.actions()) {
         if (action->isSeparator() || action->text().isEmpty() || (dynamic && dynamic(*action)))
             continue;
+        ++result.items;
         candidates.push_back(KeyCandidates(action->text()));
         const QKeySequence key = QKeySequence::mnemonic(action->text());
         if (key.isEmpty())
@@ -88,6 +91,7 @@ inline MenuAccessKeys AccessKeysOf(const QMenu& menu, const std::function<bool(c
         ++result.keyed;
         byKey[key[0].toCombined()] << action->text();
     }
+    result.distinct = static_cast<int>(byKey.size());
     for (const auto& [key, texts] : byKey)
         if (texts.size() > 1)
             result.problems.push_back(menu.title().toStdString() + ": " + texts.join(" | ").toStdString());
