@@ -72,17 +72,19 @@ void TDataEdit::DoExit()
 {
     emit exited();
     DataEditRules::Validation result;
+    MessageKind kind = MessageKind::Information;
     try {
         result = rules_.Validate();
     } catch (const std::exception& e) {
-        // Floating-point errors of the evaluator go to the general error box; OK stays false.
-        Services::Messages().Error(e.what());
-        return;
+        // Floating-point errors of the evaluator go to the general error box; OK stays false, and the box
+        // keeps the focus as it does for any text it refuses.
+        result = {false, e.what()};
+        kind = MessageKind::Error;
     }
     if (result.ok)
         return;
     answeringRefusal = true;
-    Services::Messages().Information(result.message);
+    Services::Messages().Show(kind, result.message, MessageButtons::Ok, {});
     if (isVisible() && window())
         setFocus(Qt::OtherFocusReason);
     answeringRefusal = false;

@@ -788,15 +788,31 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
         RefreshTextCells();
         ValuesChanged();
     } catch (const EAssignError& e) {
-        refused_ = Cell{k, row};
-        refusedText_ = item->text();
-        refusalMessage_ = e.what();
-        ++refusalsTold_;
-        Services::Messages().Information(refusalMessage_);
-        QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
+        Refuse(Cell{k, row}, item->text(), e.what(), MessageKind::Information);
+    } catch (const EMathError& e) {
+        // A number beyond the range of numbers is refused as a text that is no number is, though its
+        // message is the general error's: the cell keeps it, and the focus, until it is mended or Escape
+        // brings back the stored value.
+        Refuse(Cell{k, row}, item->text(), e.what(), MessageKind::Error);
     } catch (const std::exception& e) {
         Services::Messages().Error(UserErrorText(e));
     }
+}
+
+void TableEditor::Refuse(Cell cell, const QString& text, std::string message, MessageKind kind)
+{
+    refused_ = cell;
+    refusedText_ = text;
+    refusalMessage_ = std::move(message);
+    refusalKind_ = kind;
+    ++refusalsTold_;
+    TellRefusal();
+    QTimer::singleShot(0, this, [this] { ReturnToRefusedCell(); });
+}
+
+void TableEditor::TellRefusal() const
+{
+    Services::Messages().Show(refusalKind_, refusalMessage_, MessageButtons::Ok, {});
 }
 
 void TableEditor::CurrentCellMoved(int row, int column)
@@ -848,7 +864,7 @@ bool TableEditor::CommitCell(bool retellRefusal)
         if (refused_)
             ReturnToRefusedCell();
         if (refused_ && retellRefusal && refusalsTold_ == toldBefore)
-            Services::Messages().Information(refusalMessage_);
+            TellRefusal();
     }
     return !refused_;
 }

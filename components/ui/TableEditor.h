@@ -2,6 +2,7 @@
 
 #include "components/grid/GridTableView.h"
 #include "components/grid/TableEditorRules.h"
+#include "platform/Messages.h"
 
 #include <QDialog>
 #include <QTableWidget>
@@ -166,6 +167,9 @@ private:
     // lower and the content scrolls.
     int ContentHeight() const;
     void CellEdited(QTableWidgetItem* item);
+    // Keeps the refused text in its cell, tells the user why and brings the focus back to the cell.
+    void Refuse(Cell cell, const QString& text, std::string message, MessageKind kind);
+    void TellRefusal() const;
     void CurrentCellMoved(int row, int column);
     void ReturnToRefusedCell();
     // Escape over a cell that holds refused text brings back the value the column holds.
@@ -205,6 +209,7 @@ private:
     std::optional<Cell> controlCell_;
     QString refusedText_;
     std::string refusalMessage_;
+    MessageKind refusalKind_ = MessageKind::Information;
     // Refusals told so far, so that a commit tells no refusal twice.
     int refusalsTold_ = 0;
 

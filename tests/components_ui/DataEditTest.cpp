@@ -130,6 +130,26 @@ TEST_F(DataEditWidget, RefusedTextStaysAndFloatingErrorsGoToTheErrorBox)
     EXPECT_EQ(services.messages.Texts()[1], "Floating point division by zero");
 }
 
+// A number beyond the range of numbers is refused as other texts are: the box keeps it and takes the focus
+// back, so that what it shows never stands for the value it holds.
+TEST_F(DataEditWidget, AFloatingErrorKeepsTheTextAndTheFocus)
+{
+    box->SetNumber(3);
+    for (const QString typed : {"1e400", "1e4000*1e4000"}) {
+        services.messages.Clear();
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        Type(box, typed);
+        LeaveTo(other);
+        ASSERT_EQ(services.messages.Messages().size(), 1U) << typed.toStdString();
+        EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+        EXPECT_EQ(services.messages.Texts()[0], "Floating point overflow");
+        EXPECT_TRUE(box->hasFocus()) << typed.toStdString();
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_FALSE(box->OK());
+    }
+}
+
 TEST_F(DataEditWidget, CancelButtonsTakeTheFocusWithoutTheCheck)
 {
     cancel->setProperty(TDataEdit::SkipsEntryCheckProperty, true);

@@ -268,6 +268,43 @@ TEST_F(TableEditorTest, RefusedEntryKeepsItsTextAndTheCellAndBlocksClosing)
     EXPECT_FALSE(loads.FormVisible());
 }
 
+// A number beyond the range of numbers is refused as a text that is no number is: the cell keeps it with the
+// focus, the window does not close over it, and Escape brings back the stored value.
+TEST_F(TableEditorTest, AnOverflowingEntryIsRefusedAndBlocksClosing)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(2);
+    loads.SetFloatValue(1, 0, 1.5L);
+    TableEditor& editor = OpenEditor(loads);
+    EditorGrid& grid = editor.Grid();
+
+    TypeIntoCell(editor, 0, 1, "1e400");
+    ASSERT_EQ(services.messages.Messages().size(), 1U);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(services.messages.Texts()[0], "Floating point overflow");
+    EXPECT_TRUE(editor.HoldsRefusedText());
+    EXPECT_EQ(grid.item(0, 1)->text(), "1e400");
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 1);
+
+    EXPECT_FALSE(editor.close());
+    EXPECT_TRUE(loads.FormVisible());
+    EXPECT_EQ(loads.GetFloatValue(1, 0), 1.5L);
+    // A command of another window that stops on it tells the message again, as the general error it is.
+    EXPECT_FALSE(editor.CommitCell(true));
+    ASSERT_EQ(services.messages.Messages().size(), 2U);
+    EXPECT_EQ(services.messages.Messages()[1].kind, MessageKind::Error);
+
+    grid.DiscardOpenEditor();
+    grid.setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.HoldsRefusedText());
+    EXPECT_EQ(grid.item(0, 1)->text(), "1.5");
+    EXPECT_TRUE(editor.close());
+}
+
 TEST_F(TableEditorTest, EscapeOverARefusedEntryBringsBackTheStoredValue)
 {
     TGridTable& loads = Build({LoadsDefinition()}, "Loads");
