@@ -122,6 +122,8 @@ TableChartEditor::TableChartEditor(TGridTable& table, bool modal, QWidget* paren
     connect(chart_, &QChart::plotAreaChanged, this, [this] { FitAxisTitles(); });
     chartView_ = new QChartView(chart_, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
+    // A picture of the values, which takes no keys: Tab passes over it.
+    chartView_->setFocusPolicy(Qt::NoFocus);
     const QSize chartSize(static_cast<int>(372 * scale), static_cast<int>(170 * scale));
     chartView_->setMinimumSize(chartSize);
     chartView_->setVisible(o.visibleChart && !o.rowsOption);

@@ -274,6 +274,8 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
 
     notes_ = new NotesArea(this);
     notes_->setFrameShape(QFrame::NoFrame);
+    // The notes take no keys: Tab from the grid's last cell goes past them, to where a key typed next lands.
+    notes_->setFocusPolicy(Qt::NoFocus);
     notes_->setWidgetResizable(true);
     auto* notesBody = new QWidget;
     auto* notesLayout = new QVBoxLayout(notesBody);
@@ -586,7 +588,20 @@ bool TableEditor::eventFilter(QObject* watched, QEvent* event)
             control->setPalette(current);
         } else if (watched == grid_) {
             controlCell_.reset();
+            // The current cell looks current again with the focus back in the grid.
+            if (grid_->currentIndex().isValid() && !grid_->selectionModel()->isSelected(grid_->currentIndex()))
+                grid_->selectionModel()->select(grid_->currentIndex(), QItemSelectionModel::ClearAndSelect);
         }
+    }
+    // The current cell looks current only while the grid has the focus: left for another control of the
+    // window, it gives up its highlight, as a row's list or button does. Another window, a menu or a
+    // message box over the grid leaves it as it is.
+    if (event->type() == QEvent::FocusOut && watched == grid_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* focus = QApplication::focusWidget();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            focus && focus != grid_ && !grid_->isAncestorOf(focus) && !focus->property(ControlCellProperty).isValid())
+            grid_->clearSelection();
     }
     if (event->type() == QEvent::FocusOut && watched->property(ControlCellProperty).isValid() &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -954,10 +969,24 @@ bool TableEditor::Navigate(int key)
     default:
         return false;
     }
+    // Tab past the last cell leaves the grid for the window's next control; a window with none wraps to
+    // the first cell (Backtab to the last), so that the key typed next lands in a cell.
+    if (!to && (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !HasControlBesideGrid())
+        to = key == Qt::Key_Tab ? EditorCell{0, 0} : EditorCell{columns - 1, rows - 1};
     if (!to)
         return false;
     GoToCell(Cell{to->column, to->row});
     return true;
+}
+
+bool TableEditor::HasControlBesideGrid() const
+{
+    // As Tab passes them: a widget that hands its focus to another (a view's viewport) is passed over.
+    for (const QWidget* widget : findChildren<QWidget*>())
+        if (widget != grid_ && !grid_->isAncestorOf(widget) && !widget->focusProxy() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled() && widget->isVisibleTo(this))
+            return true;
+    return false;
 }
 
 bool TableEditor::ControlKey(QWidget& control, QKeyEvent& event)

@@ -181,6 +181,8 @@ private:
     void GoToCell(Cell cell);
     // Moves on an arrow key, Tab or Backtab; false for Tab past the last cell (Backtab before the first).
     bool Navigate(int key);
+    // Whether the window has a control besides the grid that Tab reaches.
+    bool HasControlBesideGrid() const;
     // Keys on a row's list or button; true when taken.
     bool ControlKey(QWidget& control, QKeyEvent& event);
     int CurrentDataRow() const;

@@ -1192,6 +1192,49 @@ TEST_F(ChartEditorTest, ChartShowsTheCurveInRowOrderAndFollowsEdits)
     EXPECT_FALSE(again.AxisX().isReverse());
 }
 
+// A soil property table of two fixed rows shows no row buttons. Tab from its last cell goes to the next
+// control, and the cell stops looking current; in a window with no other control it wraps to the first
+// cell, as Backtab from the first wraps to the last. The next key typed lands where the focus shows.
+TEST_F(ChartEditorTest, TabFromTheLastCellOfATwoRowTableLandsWhereTheNextKeyGoes)
+{
+    TableDef properties = CurveDefinition();
+    properties.name = "Properties";
+    properties.maxRows = 2;
+    properties.chart.getDataFromFile = false;
+    properties.comments = "Values at the top and at the bottom of the layer.";
+    TGridTable& table = Build({properties}, "Properties");
+    {
+        TableChartEditor& editor = OpenChart(table);
+        ASSERT_FALSE(editor.AddButton().isVisibleTo(&editor));
+        ASSERT_EQ(KeyboardCell(editor), std::make_pair(0, 0));
+        for (const auto& cell : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 0}}) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(KeyboardCell(editor), cell);
+        }
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(KeyboardCell(editor), std::make_pair(1, 1));
+        QTest::keyClick(QApplication::focusWidget(), '7');
+        Press(Qt::Key_Return);
+        EXPECT_EQ(table.GetFloatValue(1, 1), 7);
+        ASSERT_TRUE(editor.close());
+    }
+    ChartOptions withOk = table.Chart();
+    withOk.okCancelButtons = true;
+    table.SetChart(withOk);
+    TableChartEditor& editor = OpenChart(table);
+    EditorGrid& grid = editor.Grid();
+    for (int tab = 0; tab < 3; ++tab)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(KeyboardCell(editor), std::make_pair(1, 1));
+    EXPECT_TRUE(grid.item(1, 1)->isSelected());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &editor.OkButton());
+    EXPECT_TRUE(grid.selectedItems().isEmpty());
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(KeyboardCell(editor), std::make_pair(1, 1));
+    EXPECT_TRUE(grid.item(1, 1)->isSelected());
+}
+
 TEST_F(ChartEditorTest, ANestedTableOfAModalChartTableOpensOverItAndTakesTheKeys)
 {
     TableDef holderDefinition;
