@@ -14,7 +14,8 @@ inline constexpr int NumSectionGroupItems = 18;
 
 // The radio group's captions, by item: the types' names.
 extern const std::array<const char*, NumSectionGroupItems> SectionGroupItems;
-// Type code and radio item; a value outside 0..18 gives 0. Item 18 stands for type 14.
+// Type code and radio item, from the rows of the section types' table; a code or an item that no row has gives 0.
+// The micropile, which only files give, has the item after the offered ones.
 int SectionTypeToRadioIndex(int sectionType);
 int RadioIndexToSectionType(int radioIndex);
 
@@ -52,5 +53,6 @@ struct SectionPageRules : EditorRules {
 // after choosing the type, which is also the state in which a section of that type is shown.
 SectionPageRules SectionTypePageRules(const SectionPageContext& context);
 
-// The description of a section type shown beside its dimensions; empty for type 14.
+// The description of a section type shown beside its dimensions, as its row gives it (the micropile's is
+// empty); empty for a code that no row has.
 std::string SectionTypeDescription(int sectionType);

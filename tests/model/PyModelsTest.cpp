@@ -50,8 +50,9 @@ TEST(PyModels, LayerTableOffersEachModelWithItsPropertyTable)
         const int number = static_cast<int>(i) + 1;
         EXPECT_EQ(PyModelCodeOfChoice(number), offered[i]->code);
         EXPECT_EQ(PyModelChoiceOfCode(offered[i]->code), number);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(offered[i]->code, offered[i - 1]->code);
+        }
         EXPECT_EQ(choice.names[i], offered[i]->name);
         EXPECT_EQ(properties.templates[i], offered[i]->tableName);
     }

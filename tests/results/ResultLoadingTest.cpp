@@ -327,9 +327,10 @@ TEST_F(ResultLoading, ARunAfterAChangeOfTheInputNamesTheLinesAnewAndKeepsTheEdit
             const TGraphPlot& shown = *GraphTitlePlots(reopened)[r];
             ASSERT_EQ(shown.LineCount(), expected.LineCount()) << expected.Name;
             for (int i = 0; i < shown.LineCount(); ++i)
-                if (&shown != &reopened.pltPY || i != 1)
+                if (&shown != &reopened.pltPY || i != 1) {
                     EXPECT_EQ(shown.Lines(i).LineName(), expected.Lines(i).LineName())
                         << expected.Name << " line " << i << " run " << run;
+                }
         }
         EXPECT_EQ(reopened.pltPY.Lines(0).LineName(), fresh.pltPY.Lines(0).LineName());
         EXPECT_NE(fresh.pltPY.Lines(0).LineName(), plots.pltPY.Lines(0).LineName());

@@ -553,10 +553,11 @@ TEST_F(ChartOutputTest, ChartPropertiesNameEveryControlOfARowByItsRow)
     for (const std::string& name : names) {
         EXPECT_FALSE(name.empty());
         // Only the controls of the four axis groups share a name, told apart by their group.
-        if (names.count(name) > 1)
+        if (names.count(name) > 1) {
             EXPECT_TRUE(name == "Visible" || name == "Inverted" || name == "Grid" || name == "Automatic minimum" ||
                         name == "Automatic maximum" || name == "Tick interval")
                 << name;
+        }
     }
 }
 
