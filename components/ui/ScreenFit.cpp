@@ -299,6 +299,15 @@ void CentreOverParent(QWidget& window)
     window.move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+void CentreFrameOver(QWidget& window, const QRect& over)
+{
+    const QMargins known = KnownFrameMargins(window);
+    const QMargins margins = FrameMargins(window);
+    const QSize frame = window.size().grownBy(margins);
+    const QPoint frameTopLeft = over.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    window.move(frameTopLeft + QPoint(margins.left() - known.left(), margins.top() - known.top()));
+}
+
 bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {

@@ -33,6 +33,11 @@ void FitToContent(QMdiSubWindow& child);
 // fitting on show then keeps it inside the screen.
 void CentreOverParent(QWidget& window);
 
+// Moves a top-level window of its present size so that its frame stands centred over `over`, the same
+// whether the window manager has framed it already or not yet (a window not framed yet is moved by its
+// client area), so that a window placed each time it is shown opens at one place every time.
+void CentreFrameOver(QWidget& window, const QRect& over);
+
 // Makes a top-level window at least as wide as its title needs in the title bar, beside the window
 // manager's icon and buttons, so that the title is not cut; never wider than its screen's available area.
 void KeepTitleWhole(QWidget& window);

@@ -42,8 +42,7 @@ void PlaceOverParent(QWidget& window)
     // the whole of it.
     window.resize(std::max(area.width() / 2, 1100), std::max(area.height() / 2, 720));
     const QWidget* parent = window.parentWidget();
-    const QRect over = parent ? parent->geometry() : area;
-    window.move(over.center() - QPoint(window.width() / 2, window.height() / 2));
+    CentreFrameOver(window, parent ? parent->geometry() : area);
     FitToScreen(window);
 }
 

@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,28 @@ TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
     ASSERT_NE(summary, nullptr) << form->Frame().StatusPanel(0)->text().toStdString();
     EXPECT_EQ(SettledFitProblems(*summary), "");
     EXPECT_EQ(modal.problems, "");
+}
+
+// The summary is centred over the main window each time it is shown: after a run and when View Results shows
+// it again, its frame stands at the same place, framed by the window manager or not yet.
+TEST_F(WindowsFitTheScreen, TheSummaryWindowOpensAtOnePlaceEachTime)
+{
+    Run();
+    QWidget* summary = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle().startsWith("Results for"))
+            summary = window;
+    ASSERT_NE(summary, nullptr);
+    const QPoint first = SettledFramePlace(*summary);
+    for (int again = 1; again <= 2; ++again) {
+        summary->hide();
+        Settle();
+        form->Frame().Button("ViewAllResultsSpeedButton")->click();
+        Settle();
+        ASSERT_TRUE(summary->isVisible());
+        const QPoint moved = SettledFramePlace(*summary) - first;
+        EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0)) << "shown again " << again;
+    }
 }
 
 // The section editor in the workspace, and the chart and calculator windows it opens.
