@@ -28,7 +28,7 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       "${launcher[@]}" -DKALNO_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target kalno_fuzz_targets
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target kalno_fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -59,8 +59,8 @@ run_one() {
   fi
 }
 
-# One target per core, as many at once as there are cores.
-jobs_at_once="$(nproc)"
+# One target per job, as many at once as $JOBS, or there are cores.
+jobs_at_once="${JOBS:-$(nproc)}"
 failed=0
 pids=()
 for name in "${targets[@]}"; do

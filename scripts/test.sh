@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless.
+# Sets up, builds and runs every test headless, with $JOBS parallel jobs (all cores when it is unset).
 #   scripts/test.sh              the ordinary build in build/ (or $KALNO_BUILD_DIR)
 #   scripts/test.sh --sanitize   a build under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
 #                                (or $KALNO_ASAN_BUILD_DIR); any sanitizer report fails its test
@@ -16,4 +16,4 @@ fi
 "$root/scripts/build.sh"
 build="${KALNO_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure
+ctest --test-dir "$build" -j "${JOBS:-$(nproc)}" --output-on-failure
