@@ -119,8 +119,9 @@ void MainController::Start(const std::vector<std::string>& arguments)
     }
     defaultNewFileName_ = ::DefaultNewFileName(settings_.engrUnits);
 
+    // Asked to end while the user's names were asked for, the program looks for no file and asks nothing more.
     bool opened = false;
-    if (!arguments.empty() && !arguments.front().empty()) {
+    if (!endRequested_ && !arguments.empty() && !arguments.front().empty()) {
         const std::string name = CommandLineFileName(arguments.front());
         std::error_code error;
         if (FileExists(name))
@@ -133,7 +134,7 @@ void MainController::Start(const std::vector<std::string>& arguments)
     if (!opened)
         ReplaceDocument(documents_.CreateNew(defaultNewFileName_));
 
-    if (settings_.showUpdateQuery) {
+    if (settings_.showUpdateQuery && !endRequested_) {
         bool showQuery = settings_.showUpdateQuery;
         updateRequested_ = window_.AskUpdateQuestion(showQuery);
         settings_.showUpdateQuery = showQuery;

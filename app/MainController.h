@@ -29,6 +29,10 @@ public:
     // by the first argument (".kn10d" added when it has no "." at all) or creates new data, and asks the
     // update question when the user wants it.
     void Start(const std::vector<std::string>& arguments);
+    // A request to end the program that comes while Start is asking a question: the question open is
+    // answered, then Start opens no file and asks nothing more, and the window closes once Start is done.
+    void RequestEndAtStart() { endRequested_ = true; }
+    bool EndRequested() const { return endRequested_; }
     // Activation: gives data without a unit system the user's default one with its tolerances; does
     // nothing once the data has its units.
     void EnsureUnitsApplied();
@@ -122,6 +126,7 @@ private:
     ResultsOrigin resultsOrigin_;
     bool customBarsFileRead_ = false;
     bool updateRequested_ = false;
+    bool endRequested_ = false;
     // Files this session could not read. Data that carries such a name (it was open before the file went
     // bad) is saved there only when the user chooses the name in Save As.
     std::set<std::string> unreadableFiles_;

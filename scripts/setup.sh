@@ -2,9 +2,9 @@
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is missing.
 set -euo pipefail
 # openbox frames the windows of the screen tests that run under a window manager; libxcb1-dev lets them read
-# the screen as the X server shows it.
+# the screen as the X server shows it; xdotool answers the program's boxes in the tests of its start-up.
 # clang with its compiler runtime (libFuzzer, sanitizers) and llvm (the symbolizer) build the fuzz targets.
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth openbox libxcb1-dev locales
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation libxlsxwriter-dev python3-openpyxl libgtest-dev xvfb xauth openbox libxcb1-dev xdotool locales
           clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -224,6 +225,17 @@ void MainForm::FormShow(const std::vector<std::string>& arguments)
     Guarded([&] { controller_.Start(arguments); });
     started_ = true;
     FormActivate();
+    // On the event loop: the program may not have entered it yet.
+    if (controller_.EndRequested())
+        QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void MainForm::RequestClose()
+{
+    if (started_)
+        close();
+    else
+        controller_.RequestEndAtStart();
 }
 
 void MainForm::FormActivate()

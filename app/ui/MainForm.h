@@ -44,6 +44,9 @@ public:
 
     // Show event and first activation: settings, user dialog, the command-line file, the update question.
     void FormShow(const std::vector<std::string>& arguments);
+    // Asked to end from outside the window system (a signal): closes as the window system's close does;
+    // while FormShow is asking its questions, once the one open is answered and FormShow is done.
+    void RequestClose();
     // Activation: the unit system of new data and the status bar. Safe to run any number of times.
     void FormActivate();
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     services.SetParentWindow(&form);
     form.show();
     // Asked to end by a signal, the program ends as it does when the window system closes its window.
-    TerminationRequests termination([&form] { form.close(); });
+    TerminationRequests termination([&form] { form.RequestClose(); });
 
     std::vector<std::string> arguments;
     const QStringList args = QCoreApplication::arguments();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <fstream>
@@ -137,6 +138,8 @@ public:
     void AskUserInformation(std::string& name, std::string& company) override
     {
         ++userQuestions;
+        if (whileAskingUser)
+            whileAskingUser();
         name = "Ann Example";
         company = "Example Office";
     }
@@ -159,4 +162,6 @@ public:
     bool plotReadsOk = true;
     int userQuestions = 0, updateQuestions = 0;
     bool doNotShowAgain = false, wantUpdate = false;
+    // What happens while the user's names are asked for, as a signal that comes during the question.
+    std::function<void()> whileAskingUser;
 };

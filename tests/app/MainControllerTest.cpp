@@ -163,6 +163,24 @@ TEST_F(Controller, CommandLineFileMissingOrUnreadable)
     EXPECT_EQ(second.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
 }
 
+// Asked to end while the user's names are asked for: the names are kept, the file named is not looked for,
+// the update question is not asked, and the close finds new data to close.
+TEST_F(Controller, AnEndRequestedDuringTheUserQuestionAsksNothingMore)
+{
+    store.DeleteValue(UserSettingsKey, "Name");
+    store.WriteBool(UserSettingsKey, "ShowUpdateQuery", true);
+    window.whileAskingUser = [this] { controller.RequestEndAtStart(); };
+    Started({(dir / "missing").string()});
+    EXPECT_TRUE(controller.EndRequested());
+    EXPECT_EQ(window.userQuestions, 1);
+    EXPECT_EQ(store.ReadValue(UserSettingsKey, "Name"), "Ann Example");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(window.updateQuestions, 0);
+    EXPECT_EQ(controller.Caption(), "Kalno 2018.10.04 - New Kalno (USCS units).kn10d");
+    EXPECT_TRUE(controller.CloseQuery());
+    controller.Close();
+}
+
 TEST_F(Controller, ABareCommandLineNameStaysBare)
 {
     fs::create_directories(dir / "other");
