@@ -116,6 +116,18 @@ QSize CurrentSizeHint(QWidget& window)
     return window.sizeHint();
 }
 
+// Sizes a child window to what its content asks for as its layouts stand, capped to the workspace. Asked
+// for by a layout request of the content, it lays nothing out anew: a layout made invalid here would post
+// the next request, and the child would be laid out and painted again and again.
+void GrowToContent(QMdiSubWindow& child)
+{
+    if (child.isMaximized() || child.isMinimized() || !child.mdiArea())
+        return;
+    child.resize(child.sizeHint().boundedTo(child.mdiArea()->viewport()->size()));
+    FitToWorkspace(child);
+    child.setProperty(FittedSizeProperty, child.size());
+}
+
 class BodyArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -138,7 +150,7 @@ protected:
             QWidget* shown = HoldingWindow(*this);
             if (shown && shown->isVisible() && shown->property(FittedSizeProperty).toSize() == shown->size()) {
                 if (auto* child = qobject_cast<QMdiSubWindow*>(shown)) {
-                    FitToContent(*child);
+                    GrowToContent(*child);
                 } else if (shown->isWindow()) {
                     shown->resize(shown->sizeHint());
                     FitToScreen(*shown);
@@ -270,9 +282,7 @@ void FitToContent(QMdiSubWindow& child)
         if (QScrollArea* body = OwnScrollingBody(child))
             body->updateGeometry();
     }
-    child.resize(child.sizeHint().boundedTo(child.mdiArea()->viewport()->size()));
-    FitToWorkspace(child);
-    child.setProperty(FittedSizeProperty, child.size());
+    GrowToContent(child);
 }
 
 void KeepTitleWhole(QWidget& window)

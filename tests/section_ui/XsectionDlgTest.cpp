@@ -1,6 +1,8 @@
 #include "section/ui/XsectionDlg.h"
 
 #include "components/ui/DataEdit.h"
+#include "components/ui/ScreenFit.h"
+#include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
@@ -20,7 +22,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -1028,6 +1032,58 @@ TEST_F(SectionEditor, TabStopsOnlyOnControlsThatTakeTheKeysAndInTheirOrderOnScre
     }
     EXPECT_EQ(walk, (std::vector<std::string>{"View_Properties_Button", "PrintSectionButton", "OKButton",
                                               "XSectionDlg_Cancel_Button"}));
+}
+
+// Counts the layout requests and paints of a window and every widget in it.
+class LayoutAndPaintCounter : public QObject {
+public:
+    explicit LayoutAndPaintCounter(QWidget& window) : window_(window) { QApplication::instance()->installEventFilter(this); }
+    ~LayoutAndPaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    int layouts = 0, paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == &window_ || window_.isAncestorOf(widget))) {
+            layouts += event->type() == QEvent::LayoutRequest;
+            paints += event->type() == QEvent::Paint;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Opened in a child window fitted to its content, as the program opens it, an editor left alone lays nothing
+// out and paints nothing: an idle editor costs no processor time.
+TEST_F(SectionEditor, AnIdleEditorInItsFittedWindowNeitherLaysOutNorPaints)
+{
+    for (int type : {SectionType::DrilledShaft, SectionType::Elastic}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        editor.reset();
+        workspace.reset();
+        Open({type});
+        ShowInWorkspace();
+        auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        FitToContent(*frame);
+        // Opening lays out and paints the editor, in a few rounds of posted requests.
+        ProcessEventsFor(500);
+        LayoutAndPaintCounter counter(*frame);
+        ProcessEventsFor(1000);
+        EXPECT_EQ(counter.layouts, 0);
+        EXPECT_EQ(counter.paints, 0);
+    }
 }
 
 } // namespace
