@@ -278,6 +278,11 @@ void FitToContent(QMdiSubWindow& child)
         // the page is first shown: the child would open for controls it does not show.
         for (QLayout* layout : content->findChildren<QLayout*>())
             layout->invalidate();
+        // A layout keeps what each control asked for until the control tells it again, which a control of a page
+        // not shown yet does not: the child would open for the pages shown so far, and grow at the first look at
+        // another, to a width that depends on which pages were seen.
+        for (QWidget* control : content->findChildren<QWidget*>())
+            control->updateGeometry();
         // The child's layout keeps the body's size from before the content was polished.
         if (QScrollArea* body = OwnScrollingBody(child))
             body->updateGeometry();

@@ -431,6 +431,9 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
     ASSERT_NE(frame, nullptr);
     auto* pages = editor->findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
+    // It opens as wide as its widest page needs, whichever page is shown first, so that it opens at one width
+    // each time and keeps it from page to page.
+    const int opened = frame->width();
     int shown = 0;
     for (int page = 0; page < pages->count(); ++page) {
         if (!pages->isTabVisible(page))
@@ -442,6 +445,7 @@ TEST_P(SectionEditorPages, EveryPageFitsWhereTheWorkspaceHasRoom)
             Settle();
         EXPECT_EQ(WorkspaceProblems(*frame), "");
         EXPECT_EQ(HiddenButtons(*frame), "");
+        EXPECT_EQ(frame->width(), opened);
         ++shown;
     }
     EXPECT_GE(shown, 3);
