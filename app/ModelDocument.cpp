@@ -55,11 +55,17 @@ void ModelDocument::FillResultInputs(ResultInputs& inputs, int units) const
         inputs = ResultInputsFrom(*data_, tables_);
         return;
     }
-    // A copy converted, since the data on screen keep the units the user chose.
+    // A copy converted, since the data on screen keep the units the user chose. A value the other system cannot
+    // hold leaves the input as it is; the user is told that the units differ all the same.
     TProgramData data = *data_;
     InputTables tables;
     tables.AssignValues(tables_);
-    ::SetUnits(data, tables, units);
+    try {
+        ::SetUnits(data, tables, units);
+    } catch (const std::exception&) {
+        inputs = ResultInputsFrom(*data_, tables_);
+        return;
+    }
     inputs = ResultInputsFrom(data, tables);
 }
 

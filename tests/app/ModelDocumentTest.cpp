@@ -1,7 +1,9 @@
 #include "app/ModelDocument.h"
 
+#include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
+#include "model/UnitSystem.h"
 #include "platform/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,32 @@ TEST_F(ModelDocuments, SavedDataReadsBackIntoTheLiveTables)
     EXPECT_TRUE(state.soilLayerHasUserCurves);
     EXPECT_FALSE(read->TablesChanged());
     EXPECT_FALSE(read->HasInputTables());  // no editor windows in headless use
+}
+
+// Results are drawn with the input in the units of their run: a converted copy, the data on screen untouched;
+// a value the other system cannot hold leaves the copy as the data are rather than fail the reading.
+TEST_F(ModelDocuments, ResultInputsComeInTheUnitsAsked)
+{
+    auto doc = factory.CreateNew("New Kalno (SI units).kn10d");
+    doc->SetUnits(SIUnits);
+    InputTables& tables = factory.Tables();
+    tables.SoilLayer.SetFloatValue(SoilLayerColumn::Top, 0, 0);
+    tables.SoilLayer.SetFloatValue(SoilLayerColumn::Bottom, 0, 9.144L);
+    ResultInputs inputs;
+    doc->FillResultInputs(inputs, USCSUnits);
+    EXPECT_EQ(inputs.Units, USCSUnits);
+    ASSERT_EQ(inputs.SoilLayers.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(inputs.SoilLayers[0].Bottom), 30.0, 1e-6);
+    EXPECT_EQ(doc->Data().Units(), SIUnits);
+    EXPECT_EQ(tables.SoilLayer.GetFloatValue(SoilLayerColumn::Bottom, 0), 9.144L);
+
+    doc->FillResultInputs(inputs, SIUnits);
+    EXPECT_EQ(inputs.SoilLayers[0].Bottom, 9.144L);
+
+    tables.SoilLayer.SetFloatValue(SoilLayerColumn::Bottom, 0, 1e4932L);
+    ASSERT_NO_THROW(doc->FillResultInputs(inputs, USCSUnits));
+    EXPECT_EQ(inputs.Units, SIUnits);
+    EXPECT_EQ(inputs.SoilLayers[0].Bottom, 1e4932L);
 }
 
 // Custom bar sizes loaded into memory stay through the opening of a file; a new problem starts without them.
