@@ -93,23 +93,39 @@ void ReadPropertyLine(const ParsedLine& words, TGridTable& props, int row, int c
     }
 }
 
+// The columns of a model's property table that hold the unit weight and the points of its user-input curve.
+struct UserCurveColumns {
+    int unitWeight;
+    int curve;
+};
+UserCurveColumns UserCurveColumnsOf(int code)
+{
+    const PyModelInfo& model = *FindPyModel(code);
+    return {PropertyColumn(model, PyProperty::UnitWeight), PropertyColumn(model, PyProperty::UserCurve)};
+}
+
 void WriteUserCurve(const BlockWriteContext& ctx, const TGridTable& props, int row, int code, bool uscs)
 {
-    const TGridTable* points = props.GetDataValue(1, row);
+    const UserCurveColumns columns = UserCurveColumnsOf(code);
+    const TGridTable* points = props.GetDataValue(columns.curve, row);
     const int n = points ? points->RowCount() : 0;
-    ctx.Line(ValueLine().Float(props.GetFloatValue(0, row)).Int(n).Comment(PropertyComment(code, uscs, row == 0)));
+    ctx.Line(ValueLine()
+                 .Float(props.GetFloatValue(columns.unitWeight, row))
+                 .Int(n)
+                 .Comment(PropertyComment(code, uscs, row == 0)));
     for (int p = 0; p < n; ++p)
         ctx.Line(ValueLine()
-                     .Float(points->GetFloatValue(0, p))
-                     .Float(points->GetFloatValue(1, p))
+                     .Float(points->GetFloatValue(PointXColumn, p))
+                     .Float(points->GetFloatValue(PointYColumn, p))
                      .Comment(uscs ? " = input y (in), input p (lb/in)" : " = input y (m), input p (kN/m)"));
 }
 
-void ReadUserCurve(BlockReadContext& ctx, TGridTable& props, int row)
+void ReadUserCurve(BlockReadContext& ctx, TGridTable& props, int row, int code)
 {
+    const UserCurveColumns columns = UserCurveColumnsOf(code);
     const ParsedLine head = ctx.reader.readLineParsed();
-    props.SetFloatValue(0, row, head[0].AsReal());
-    TGridTable* points = props.GetDataValue(1, row);
+    props.SetFloatValue(columns.unitWeight, row, head[0].AsReal());
+    TGridTable* points = props.GetDataValue(columns.curve, row);
     if (!points)
         throw EInputFileError("A user-input p-y curve has no point table");
     const int n = TakeCount(head[1], RowCapacity(*points), "p-y curve points");
@@ -126,11 +142,14 @@ void WriteSoilLayersBlock(const BlockWriteContext& ctx)
     ctx.Line(ValueLine().Int(layers.RowCount()).Comment(" = number of soil layers"));
     for (int r = 0; r < layers.RowCount(); ++r) {
         const int code = PyModelCodeOfChoice(layers.GetIntValue(SoilLayerColumn::Model, r));
-        ValueLine layer = ValueLine().Int(code).Float(layers.GetFloatValue(1, r)).Float(layers.GetFloatValue(2, r));
+        ValueLine layer = ValueLine()
+                              .Int(code)
+                              .Float(layers.GetFloatValue(SoilLayerColumn::Top, r))
+                              .Float(layers.GetFloatValue(SoilLayerColumn::Bottom, r));
         if (KnownModel(code))
             layer.Comment(LayerComment(code, uscs));
         ctx.Line(layer);
-        const TGridTable* props = layers.GetDataValue(3, r);
+        const TGridTable* props = layers.GetDataValue(SoilLayerColumn::Properties, r);
         if (!KnownModel(code) || !props)
             continue;
         for (int row = 0; row < 2; ++row) {
@@ -155,14 +174,14 @@ void ReadSoilLayers(BlockReadContext& ctx, const std::function<int(int number, i
         const ParsedLine words = ctx.reader.readLineParsed();
         const int code = modelCode(words[0].AsInteger(), r + 1);
         layers.SetIntValue(SoilLayerColumn::Model, r, PyModelChoiceOfCode(code));
-        layers.SetFloatValue(1, r, words[1].AsReal());
-        layers.SetFloatValue(2, r, words[2].AsReal());
-        TGridTable* props = layers.GetDataValue(3, r);
+        layers.SetFloatValue(SoilLayerColumn::Top, r, words[1].AsReal());
+        layers.SetFloatValue(SoilLayerColumn::Bottom, r, words[2].AsReal());
+        TGridTable* props = layers.GetDataValue(SoilLayerColumn::Properties, r);
         if (!props)
             throw EInputFileError("Soil layer " + std::to_string(r + 1) + " has no property table");
         for (int row = 0; row < 2; ++row) {
             if (HoldsUserCurve(code))
-                ReadUserCurve(ctx, *props, row);
+                ReadUserCurve(ctx, *props, row, code);
             else
                 ReadPropertyLine(ctx.reader.readLineParsed(), *props, row, code);
         }
