@@ -1,5 +1,6 @@
 #include "model/InputFileReader.h"
 
+#include "model/OptionSwitches.h"
 #include "components/Exceptions.h"
 #include "components/files/TextEncoding.h"
 #include "components/files/TextFile.h"
@@ -10,6 +11,13 @@
 #include <cctype>
 #include <optional>
 #include <string>
+
+namespace {
+
+// The letter a keyword compares a character as: a-z upper-cased, every other character as it is.
+char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
 
 namespace {
 
@@ -104,26 +112,34 @@ std::optional<int> UnitsNamedByFile(const std::vector<std::string_view>& lines)
     bool inOptions = false;
     for (const std::string_view line : lines) {
         if (!inOptions) {
-            inOptions = line.size() == 7 && UpperLetters(std::string(line)) == "OPTIONS";
+            inOptions = IsKeyword(line, "OPTIONS");
             continue;
         }
         if (line == "END OPTIONS")
             break;
-        if (line == "Units USCS")
-            return USCSUnits;
-        if (line == "Units SI")
-            return SIUnits;
+        if (const std::optional<OptionOfLine> option = FindOptionOfLine(line);
+            option && option->name == OptionSwitchName::Units)
+            return option->word == OptionWord::Uscs ? USCSUnits : SIUnits;
     }
     return std::nullopt;
 }
 
 } // namespace
 
+bool IsKeyword(std::string_view line, std::string_view keyword)
+{
+    if (line.size() != keyword.size())
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (UpperLetter(line[i]) != keyword[i])
+            return false;
+    return true;
+}
+
 std::string UpperLetters(std::string line)
 {
     for (char& c : line)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = UpperLetter(c);
     return line;
 }
 

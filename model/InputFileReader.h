@@ -71,6 +71,8 @@ LoadedInput ReadDataFromBytes(const std::filesystem::path& fileName, std::string
 
 // A block keyword line as it is compared: the letters a-z upper-cased, nothing else changed.
 std::string UpperLetters(std::string line);
+// Whether a line is the keyword as UpperLetters compares them, without a copy of the line.
+bool IsKeyword(std::string_view line, std::string_view keyword);
 
 // What went wrong in a reader, for the user: a missing line or word named as such, any other error by its
 // own message.

@@ -2,56 +2,49 @@
 
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
+#include "model/OptionSwitches.h"
 #include "model/ProgramData.h"
 #include "model/UnitConversion.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 const std::array<const char*, 3> DesignCodes = {"AASHTO", "ACI318", "Eurocode2"};
-constexpr std::string_view OppositeDirection = "UseOpppositeDirectionLoadforBatterandSoilMovement";
 
-// Whether the line is the option's name, one blank and the value.
-bool IsFlagLine(std::string_view line, std::string_view name, std::string_view value)
-{
-    return line.size() == name.size() + 1 + value.size() && line.starts_with(name) && line[name.size()] == ' ' &&
-           line.ends_with(value);
-}
+using S = OptionSwitchName;
 
-// The keywords of option lines, so that a line following "ComputeShearCapacity YES" or
-// "ComputeInteraction YES" is not taken when it is the next option instead of the expected word.
-bool IsOptionLine(const std::string& line)
-{
-    static const std::array<std::string_view, 22> keywords = {
-        "Units ", "UseLRFD ", "UseLayeringCorrection ", "UseinSoilsofSameType ", "UseOpppositeDirection",
-        "ComputeEIOnly ", "Loading ", "UsePYModifiers ", "UseTipShear ", "UseDistributedLoading ",
-        "UseSoilMovement ", "ComputeKmatrix ", "ComputePushover ", "ComputePileBuckling ", "NumberPileIncrements",
-        "IterationsLimit", "MaxDeflectionLimit", "ConvergenceTolerance", "PrintPYCurves ", "PrintSummaryOnly ",
-        "PrintNarrowReport ", "ComputeInteraction ",
-    };
-    if (line == "END OPTIONS" || line.starts_with("ComputeShearCapacity "))
-        return true;
-    for (std::string_view keyword : keywords)
-        if (line.starts_with(keyword))
-            return true;
-    return false;
-}
+void WriteFlag(const BlockWriteContext& ctx, OptionSwitchName name, bool value) { ctx.Line(OptionLine(name, value)); }
 
-void WriteFlag(const BlockWriteContext& ctx, std::string_view keyword, bool value)
-{
-    ctx.Line(std::string(keyword) + " " + YesNo(value));
-}
-
-void WriteOneAllNo(const BlockWriteContext& ctx, std::string_view keyword, bool one, bool all)
+void WriteOneAllNo(const BlockWriteContext& ctx, OptionSwitchName name, bool one, bool all)
 {
     if (one)
-        ctx.Line(std::string(keyword) + " ONE");
+        ctx.Line(OptionLine(name, OptionWord::One));
     if (all)
-        ctx.Line(std::string(keyword) + " ALL");
+        ctx.Line(OptionLine(name, OptionWord::All));
     if (!one && !all)
-        ctx.Line(std::string(keyword) + " NO");
+        ctx.Line(OptionLine(name, OptionWord::None));
+}
+
+// The flag of the data that a YES/NO switch sets alone; none for the switches that set more.
+bool TProgramData::*FlagOf(OptionSwitchName name)
+{
+    switch (name) {
+    case S::UseLrfd: return &TProgramData::b_UseLRFD;
+    case S::LayeringCorrection: return &TProgramData::b_UseLayeringCorrection;
+    case S::InSoilsOfSameType: return &TProgramData::b_UseinSoilsofSameType;
+    case S::OppositeDirection: return &TProgramData::b_ComputeInterBatterandSoilMovement;
+    case S::PyModifiers: return &TProgramData::b_UsePYMod;
+    case S::TipShear: return &TProgramData::b_UseTipShearResistance;
+    case S::StiffnessMatrix: return &TProgramData::b_ComputeFoundationStiffness;
+    case S::Pushover: return &TProgramData::b_ComputePushoverAnalysis;
+    case S::PileBuckling: return &TProgramData::b_ComputePileBucklingAnalysis;
+    case S::PrintPyCurves: return &TProgramData::b_PrintPYCurvesForVerification;
+    case S::PrintNarrowReport: return &TProgramData::b_PrintNarrowReport;
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -77,29 +70,29 @@ void WriteOptionsBlock(const BlockWriteContext& ctx)
     const TProgramData& d = ctx.data;
     ctx.Line("OPTIONS");
     if (d.Units() == USCSUnits)
-        ctx.Line("Units USCS");
+        ctx.Line(OptionLine(S::Units, OptionWord::Uscs));
     else if (d.Units() == SIUnits)
-        ctx.Line("Units SI");
-    WriteFlag(ctx, "UseLRFD", d.b_UseLRFD);
-    WriteFlag(ctx, "UseLayeringCorrection", d.b_UseLayeringCorrection);
-    WriteFlag(ctx, "UseinSoilsofSameType", d.b_UseinSoilsofSameType);
+        ctx.Line(OptionLine(S::Units, OptionWord::Si));
+    WriteFlag(ctx, S::UseLrfd, d.b_UseLRFD);
+    WriteFlag(ctx, S::LayeringCorrection, d.b_UseLayeringCorrection);
+    WriteFlag(ctx, S::InSoilsOfSameType, d.b_UseinSoilsofSameType);
     // Written so that a file keeps the choice; the reader has always understood it.
-    WriteFlag(ctx, OppositeDirection, d.b_ComputeInterBatterandSoilMovement);
-    WriteFlag(ctx, "ComputeEIOnly", d.i_AnalysisType == AnalysisType::SectionEIOnly);
+    WriteFlag(ctx, S::OppositeDirection, d.b_ComputeInterBatterandSoilMovement);
+    WriteFlag(ctx, S::EIOnly, d.i_AnalysisType == AnalysisType::SectionEIOnly);
     if (d.b_UseCyclicLoading) {
-        ctx.Line("Loading CYCLIC");
+        ctx.Line(OptionLine(S::Loading, OptionWord::Cyclic));
         ctx.Line(Padded(d.i_NumCyclesOfLoading, 5) + " Cycles of Loading");
     } else {
-        ctx.Line("Loading STATIC");
+        ctx.Line(OptionLine(S::Loading, OptionWord::Static));
     }
-    WriteFlag(ctx, "UsePYModifiers", d.b_UsePYMod);
-    WriteFlag(ctx, "UseTipShear", d.b_UseTipShearResistance);
-    WriteOneAllNo(ctx, "UseDistributedLoading", d.b_ComputeUsingOneDistributedLoad,
+    WriteFlag(ctx, S::PyModifiers, d.b_UsePYMod);
+    WriteFlag(ctx, S::TipShear, d.b_UseTipShearResistance);
+    WriteOneAllNo(ctx, S::DistributedLoading, d.b_ComputeUsingOneDistributedLoad,
                   d.b_ComputeUsingMultipleDistributedLoads);
-    WriteOneAllNo(ctx, "UseSoilMovement", d.b_ComputeUsingOneSoilMovement, d.b_ComputeUsingMultipleSoilMovements);
-    WriteFlag(ctx, "ComputeKmatrix", d.b_ComputeFoundationStiffness);
-    WriteFlag(ctx, "ComputePushover", d.b_ComputePushoverAnalysis);
-    WriteFlag(ctx, "ComputePileBuckling", d.b_ComputePileBucklingAnalysis);
+    WriteOneAllNo(ctx, S::SoilMovement, d.b_ComputeUsingOneSoilMovement, d.b_ComputeUsingMultipleSoilMovements);
+    WriteFlag(ctx, S::StiffnessMatrix, d.b_ComputeFoundationStiffness);
+    WriteFlag(ctx, S::Pushover, d.b_ComputePushoverAnalysis);
+    WriteFlag(ctx, S::PileBuckling, d.b_ComputePileBucklingAnalysis);
     ctx.Line("NumberPileIncrements");
     ctx.Line(std::to_string(d.i_NumPileIncrements));
     ctx.Line("IterationsLimit");
@@ -108,27 +101,19 @@ void WriteOptionsBlock(const BlockWriteContext& ctx)
     ctx.Line(LongReal(d.MaximumDeflectionLimit, "the deflection limit"));
     ctx.Line("ConvergenceTolerance");
     ctx.Line(LongReal(d.ConvergenceTolerance, "the convergence tolerance"));
-    WriteFlag(ctx, "PrintPYCurves", d.b_PrintPYCurvesForVerification);
-    if (d.b_PrintSummaryOnly) {
-        ctx.Line("PrintSummaryOnly YES");
-    } else {
-        ctx.Line("PrintSummaryOnly NO");
+    WriteFlag(ctx, S::PrintPyCurves, d.b_PrintPYCurvesForVerification);
+    WriteFlag(ctx, S::PrintSummaryOnly, d.b_PrintSummaryOnly);
+    if (!d.b_PrintSummaryOnly)
         ctx.Line(std::to_string(d.i_LinePrintingIncrement) + " = Printing Increment ");
-    }
-    WriteFlag(ctx, "PrintNarrowReport", d.b_PrintNarrowReport);
+    WriteFlag(ctx, S::PrintNarrowReport, d.b_PrintNarrowReport);
     // The word line is always written, so that the reader never takes the next option for it.
-    if (d.b_ComputeShearCapacity) {
-        ctx.Line("ComputeShearCapacity YES");
+    WriteFlag(ctx, S::ShearCapacity, d.b_ComputeShearCapacity);
+    if (d.b_ComputeShearCapacity)
         ctx.Line(d.i_ShearSteelTypeIndex == 1 ? "Spirals" : "Ties");
-    } else {
-        ctx.Line("ComputeShearCapacity NO");
-    }
+    WriteFlag(ctx, S::Interaction, d.b_ComputeAutomaticInteractionDiagram);
     if (d.b_ComputeAutomaticInteractionDiagram) {
-        ctx.Line("ComputeInteraction YES");
         const int code = d.i_LRFDRuleIndex >= 0 && d.i_LRFDRuleIndex <= 2 ? d.i_LRFDRuleIndex : 0;
         ctx.Line(DesignCodes[static_cast<std::size_t>(code)]);
-    } else {
-        ctx.Line("ComputeInteraction NO");
     }
     ctx.Line("END OPTIONS");
 }
@@ -153,81 +138,60 @@ void ReadOptionsSection(BlockReadContext& ctx)
         d.UnitsApplied = true;
     };
 
+    // A switch's line, as the table spells it, sets what its word gives.
+    auto apply = [&](const OptionOfLine& option) {
+        const bool yes = option.word == OptionWord::Yes;
+        if (bool TProgramData::*flag = FlagOf(option.name)) {
+            d.*flag = yes;
+            return;
+        }
+        switch (option.name) {
+        case S::Units: units(option.word == OptionWord::Uscs ? USCSUnits : SIUnits); break;
+        case S::EIOnly: d.i_AnalysisType = yes ? AnalysisType::SectionEIOnly : AnalysisType::Lateral; break;
+        case S::Loading:
+            d.b_UseCyclicLoading = option.word == OptionWord::Cyclic;
+            d.i_NumCyclesOfLoading = d.b_UseCyclicLoading ? in.readLineParsed()[0].AsInteger() : 1;
+            break;
+        case S::DistributedLoading:
+            d.b_ComputeUsingOneDistributedLoad = option.word == OptionWord::One;
+            d.b_ComputeUsingMultipleDistributedLoads = option.word == OptionWord::All;
+            break;
+        case S::SoilMovement:
+            d.b_ComputeUsingOneSoilMovement = option.word == OptionWord::One;
+            d.b_ComputeUsingMultipleSoilMovements = option.word == OptionWord::All;
+            break;
+        case S::PrintSummaryOnly:
+            d.b_PrintSummaryOnly = yes;
+            d.b_PrintFullEIReportTable = !yes;
+            if (!yes)
+                d.i_LinePrintingIncrement = in.readLineParsed()[0].AsInteger();
+            break;
+        case S::ShearCapacity:
+            d.b_ComputeShearCapacity = yes;
+            if (yes)
+                d.i_ShearSteelTypeIndex = takeWordLine() == "Spirals" ? 1 : 0;
+            break;
+        case S::Interaction:
+            d.b_ComputeAutomaticInteractionDiagram = yes;
+            if (yes) {
+                const std::string code = takeWordLine();
+                for (std::size_t i = 0; i < DesignCodes.size(); ++i)
+                    if (code == DesignCodes[i])
+                        d.i_LRFDRuleIndex = static_cast<int>(i);
+            }
+            break;
+        default: break;
+        }
+    };
+
     // The lines are compared as views, which tell unequal lengths apart before any character.
     for (std::string text = in.readLine(); text != "END OPTIONS"; text = in.readLine()) {
         const std::string_view line = text;
-        if (line == "Units USCS") units(USCSUnits);
-        else if (line == "Units SI") units(SIUnits);
-        else if (line == "UseLRFD YES") d.b_UseLRFD = true;
-        else if (line == "UseLRFD NO") d.b_UseLRFD = false;
-        else if (line == "UseLayeringCorrection YES") d.b_UseLayeringCorrection = true;
-        else if (line == "UseLayeringCorrection NO") d.b_UseLayeringCorrection = false;
-        else if (line == "UseinSoilsofSameType YES") d.b_UseinSoilsofSameType = true;
-        else if (line == "UseinSoilsofSameType NO") d.b_UseinSoilsofSameType = false;
-        else if (IsFlagLine(line, OppositeDirection, "YES")) d.b_ComputeInterBatterandSoilMovement = true;
-        else if (IsFlagLine(line, OppositeDirection, "NO")) d.b_ComputeInterBatterandSoilMovement = false;
-        else if (line == "ComputeEIOnly YES") d.i_AnalysisType = AnalysisType::SectionEIOnly;
-        else if (line == "ComputeEIOnly NO") d.i_AnalysisType = AnalysisType::Lateral;
-        else if (line == "Loading STATIC") {
-            d.b_UseCyclicLoading = false;
-            d.i_NumCyclesOfLoading = 1;
-        } else if (line == "Loading CYCLIC") {
-            d.b_UseCyclicLoading = true;
-            d.i_NumCyclesOfLoading = in.readLineParsed()[0].AsInteger();
-        } else if (line == "UsePYModifiers YES") d.b_UsePYMod = true;
-        else if (line == "UsePYModifiers NO") d.b_UsePYMod = false;
-        else if (line == "UseTipShear YES") d.b_UseTipShearResistance = true;
-        else if (line == "UseTipShear NO") d.b_UseTipShearResistance = false;
-        else if (line == "UseDistributedLoading ONE") {
-            d.b_ComputeUsingOneDistributedLoad = true;
-            d.b_ComputeUsingMultipleDistributedLoads = false;
-        } else if (line == "UseDistributedLoading ALL") {
-            d.b_ComputeUsingOneDistributedLoad = false;
-            d.b_ComputeUsingMultipleDistributedLoads = true;
-        } else if (line == "UseDistributedLoading NO") {
-            d.b_ComputeUsingOneDistributedLoad = false;
-            d.b_ComputeUsingMultipleDistributedLoads = false;
-        } else if (line == "UseSoilMovement ONE") {
-            d.b_ComputeUsingOneSoilMovement = true;
-            d.b_ComputeUsingMultipleSoilMovements = false;
-        } else if (line == "UseSoilMovement ALL") {
-            d.b_ComputeUsingOneSoilMovement = false;
-            d.b_ComputeUsingMultipleSoilMovements = true;
-        } else if (line == "UseSoilMovement NO") {
-            d.b_ComputeUsingOneSoilMovement = false;
-            d.b_ComputeUsingMultipleSoilMovements = false;
-        } else if (line == "ComputeKmatrix YES") d.b_ComputeFoundationStiffness = true;
-        else if (line == "ComputeKmatrix NO") d.b_ComputeFoundationStiffness = false;
-        else if (line == "ComputePushover YES") d.b_ComputePushoverAnalysis = true;
-        else if (line == "ComputePushover NO") d.b_ComputePushoverAnalysis = false;
-        else if (line == "ComputePileBuckling YES") d.b_ComputePileBucklingAnalysis = true;
-        else if (line == "ComputePileBuckling NO") d.b_ComputePileBucklingAnalysis = false;
+        if (const std::optional<OptionOfLine> option = FindOptionOfLine(line)) apply(*option);
         else if (line == "NumberPileIncrements") d.i_NumPileIncrements = in.readLineParsed()[0].AsInteger();
         else if (line == "IterationsLimit") d.i_IterationsLimit = in.readLineParsed()[0].AsInteger();
         else if (line == "MaxDeflectionLimit") d.MaximumDeflectionLimit = in.readLineParsed()[0].AsReal();
         else if (line == "ConvergenceTolerance") d.ConvergenceTolerance = in.readLineParsed()[0].AsReal();
-        else if (line == "PrintPYCurves YES") d.b_PrintPYCurvesForVerification = true;
-        else if (line == "PrintPYCurves NO") d.b_PrintPYCurvesForVerification = false;
-        else if (line == "PrintSummaryOnly YES") {
-            d.b_PrintSummaryOnly = true;
-            d.b_PrintFullEIReportTable = false;
-        } else if (line == "PrintSummaryOnly NO") {
-            d.b_PrintSummaryOnly = false;
-            d.b_PrintFullEIReportTable = true;
-            d.i_LinePrintingIncrement = in.readLineParsed()[0].AsInteger();
-        } else if (line == "PrintNarrowReport YES") d.b_PrintNarrowReport = true;
-        else if (line == "PrintNarrowReport NO") d.b_PrintNarrowReport = false;
-        else if (line == "ComputeShearCapacity YES") {
-            d.b_ComputeShearCapacity = true;
-            d.i_ShearSteelTypeIndex = takeWordLine() == "Spirals" ? 1 : 0;
-        } else if (line == "ComputeShearCapacity NO") d.b_ComputeShearCapacity = false;
-        else if (line == "ComputeInteraction YES") {
-            d.b_ComputeAutomaticInteractionDiagram = true;
-            const std::string code = takeWordLine();
-            for (std::size_t i = 0; i < DesignCodes.size(); ++i)
-                if (code == DesignCodes[i])
-                    d.i_LRFDRuleIndex = static_cast<int>(i);
-        } else if (line == "ComputeInteraction NO") d.b_ComputeAutomaticInteractionDiagram = false;
         else
             ctx.messages.Message(ReadMessageKind::Error,
                                  "An unrecognizable entry was encountered when reading the Options section in the "

@@ -2,64 +2,34 @@
 
 #include "model/EngineInterface.h"
 #include "model/InputFileBlocks.h"
+#include "model/InputFileReader.h"
+#include "model/OptionSwitches.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
 namespace kalno::engine {
 
 namespace {
 
-struct OptionSwitch {
-    const char* keyword;
-    int code;
-    std::initializer_list<const char*> values;
-};
-
-const std::array<OptionSwitch, 6> OptionSwitches = {{
-    {"Units", EngineCode::UnitsUnrecognised, {"USCS", "SI"}},
-    {"UseLRFD", EngineCode::LrfdOptionUnrecognised, {"YES", "NO"}},
-    {"ComputeKmatrix", EngineCode::StiffnessMatrixOptionUnrecognised, {"YES", "NO"}},
-    {"UseTipShear", EngineCode::TipShearOptionUnrecognised, {"YES", "NO"}},
-    {"UseSoilMovement", EngineCode::SoilMovementOptionUnrecognised, {"ONE", "ALL", "NO"}},
-    {"UsePYModifiers", EngineCode::PyModifiersOptionUnrecognised, {"YES", "NO"}},
-}};
-
-// The code of an OPTIONS line that names a switch of the table with a value it does not have, else 0.
+// The code of an OPTIONS line that names a switch of its own code with a word the switch does not have, else 0.
 int OptionFault(std::string_view line)
 {
-    for (const OptionSwitch& option : OptionSwitches) {
+    for (const OptionSwitch& option : OptionSwitches()) {
         const std::string_view keyword = option.keyword;
-        if (!line.starts_with(keyword))
+        if (option.unknownWordCode == 0 || !line.starts_with(keyword))
             continue;
-        // The keyword, one space and the value.
+        // The keyword, one space and the word.
         const std::string_view rest = line.substr(keyword.size());
-        const bool known = std::any_of(option.values.begin(), option.values.end(), [&](std::string_view value) {
-            return rest.size() == value.size() + 1 && rest.front() == ' ' && rest.ends_with(value);
+        const bool known = std::any_of(option.words.begin(), option.words.end(), [&](std::string_view word) {
+            return rest.size() == word.size() + 1 && rest.front() == ' ' && rest.ends_with(word);
         });
-        return known ? 0 : option.code;
+        return known ? 0 : option.unknownWordCode;
     }
     return 0;
-}
-
-// Whether the line is the keyword as the reader compares them, its small letters taken as capitals, without
-// making a capitalised copy of every line.
-bool IsKeyword(std::string_view line, std::string_view keyword)
-{
-    if (line.size() != keyword.size())
-        return false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != keyword[i])
-            return false;
-    }
-    return true;
 }
 
 // The integer a line begins with, after blanks; none where it begins with another word.
