@@ -22,6 +22,7 @@
 #include "model/InputFileReader.h"
 #include "model/InputCodes.h"
 #include "model/InputFileText.h"
+#include "model/PlotFileLayout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -306,7 +307,7 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
     for (InputIssue& w : SectionCurveWarnings(curves, data))
         context.runtimeWarnings.push_back(std::move(w));
     OutputText plot;
-    plot.Line("2 " + std::to_string(data.units) + " 0");
+    plot.Line(PlotFileHeaderLine(PlotFileKind::SectionsOnly, data.units, false));
     try {
         WriteMomentCurvatureBlock(plot, data, curves);
     } catch (const EMathError&) {

@@ -1,5 +1,6 @@
 #include "results/PlotFileReader.h"
 
+#include "model/PlotFileLayout.h"
 #include "components/Exceptions.h"
 #include "components/numbers/NumberText.h"
 #include "components/files/TextFile.h"
@@ -337,16 +338,16 @@ PlotReadStatus ReadPlotFileText(std::string_view text, ResultStore& store)
         Record header = lines.Next(Place::McLevel);
         status.Header = {header.Code(0), header.Code(1), header.Number(2) != 0};
         bool us = status.Header.Units == 1;
-        if (status.Header.Kind == 2 || status.Header.Kind == 3)
-            ReadMomentCurvature(lines, store);
-        if (status.Header.Kind != 2) {
-            ReadPyCurves(lines, store);
-            ReadResponse(lines, store, us);
-            ReadLoadSummary(lines, store, us);
-            if (status.Header.Stiffness)
-                ReadStiffness(lines, store);
-            ReadPushover(lines, store);
-            ReadBuckling(lines, store);
+        for (const PlotBlock block : PlotBlocksOf(status.Header.Kind, status.Header.Stiffness)) {
+            switch (block) {
+            case PlotBlock::MomentCurvature: ReadMomentCurvature(lines, store); break;
+            case PlotBlock::PyCurves: ReadPyCurves(lines, store); break;
+            case PlotBlock::PileResponse: ReadResponse(lines, store, us); break;
+            case PlotBlock::HeadSummary: ReadLoadSummary(lines, store, us); break;
+            case PlotBlock::HeadStiffness: ReadStiffness(lines, store); break;
+            case PlotBlock::Pushover: ReadPushover(lines, store); break;
+            case PlotBlock::Buckling: ReadBuckling(lines, store); break;
+            }
         }
     } catch (const EndOfPlotFile& end) {
         status.Outcome = PlotReadOutcome::Truncated;

@@ -1,5 +1,6 @@
 #include "results/ResultPlotFilling.h"
 
+#include "model/PlotFileLayout.h"
 #include "results/BucklingCapacityCaption.h"
 #include "results/PlotColours.h"
 
@@ -51,19 +52,22 @@ public:
     void Run()
     {
         SetResultAxisTitles(p_, header_.Units);
-        if (header_.Kind != 2)
+        const auto holds = [&](PlotBlock block) { return HoldsBlock(header_.Kind, header_.Stiffness, block); };
+        if (holds(PlotBlock::PyCurves))
             FillPyCurves();
-        if (header_.Kind == 2 || header_.Kind == 3)
+        if (holds(PlotBlock::MomentCurvature))
             FillSections();
         p_.plt_Ytop_vs_L.SetLineCount(0);
-        if (header_.Kind != 2) {
+        if (holds(PlotBlock::PileResponse))
             FillDepthPlots();
+        if (holds(PlotBlock::HeadSummary))
             FillLoadSummary();
-            if (header_.Stiffness)
-                FillStiffness();
+        if (holds(PlotBlock::HeadStiffness))
+            FillStiffness();
+        if (holds(PlotBlock::Pushover))
             FillPushover();
+        if (holds(PlotBlock::Buckling))
             FillBuckling();
-        }
     }
 
 private:

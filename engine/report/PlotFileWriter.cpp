@@ -1,5 +1,6 @@
 #include "engine/report/PlotFileWriter.h"
 
+#include "model/PlotFileLayout.h"
 #include "engine/common/OutputText.h"
 
 #include <cstdint>
@@ -120,10 +121,10 @@ OutputText PlotFileText(const AnalysisData& data, const LateralResults& results,
 {
     const UnitScale& u = data.scale;
     OutputText out;
-    const bool nonlinear = HasMomentCurvature(results.sectionCurves);
-    out.Line(std::string(nonlinear ? "3 " : "1 ") + std::to_string(data.units) +
-             (results.head.stiffnessComputed ? " 1" : " 0"));
-    if (nonlinear)
+    const int kind = HasMomentCurvature(results.sectionCurves) ? PlotFileKind::LateralWithCurves : PlotFileKind::Lateral;
+    const bool stiffness = results.head.stiffnessComputed;
+    out.Line(PlotFileHeaderLine(kind, data.units, stiffness));
+    if (HoldsBlock(kind, stiffness, PlotBlock::MomentCurvature))
         WriteMomentCurvatureBlock(out, data, results.sectionCurves);
 
     // Block 2: one symmetric curve per output depth (direction 0), or one for each direction of loading.
