@@ -155,9 +155,12 @@ template <class Values> void ReserveRowsIn(Values& values, int count)
         values.reserve(std::max(wanted, 2 * values.capacity()));
 }
 
-// A column that stores one value of type T per row.
+// A column that stores one value of type T per row; new rows take the column's default.
 template <class T> class TValueColumn : public TColumn {
 public:
+    const T& Default() const { return default_; }
+    void SetDefault(T value) { default_ = std::move(value); }
+
     // Whether the first `rows` values are those of a column of the same kind, an extended real by its ten bytes
     // (a zero's sign too; the padding of its storage aside): the values compared in bulk rather than read one
     // cell at a time. False where either column holds fewer rows.
@@ -178,13 +181,25 @@ public:
     }
 
 protected:
-    using TColumn::TColumn;
+    explicit TValueColumn(TGridTable& table, T defaultValue = T()) : TColumn(table), default_(std::move(defaultValue)) {}
 
     const T& Stored(int row) const
     {
         CheckRow(row);
         return values_[static_cast<std::size_t>(row)];
     }
+    // Stores the value in the row and, in a SameGroup column, in the other rows of its group; each cell tells
+    // its change.
+    void StoreInGroup(int row, const T& value)
+    {
+        CheckRow(row);
+        const auto [first, last] = GroupOf(row);
+        for (int r = first; r <= last; ++r) {
+            values_[static_cast<std::size_t>(r)] = value;
+            CellChanged(r);
+        }
+    }
+    void InsertRows(int index, int count) override { InsertValues(index, count, default_); }
     void InsertValues(int index, int count, const T& value)
     {
         values_.insert(values_.begin() + index, static_cast<std::size_t>(count), value);
@@ -202,4 +217,5 @@ protected:
     }
 
     std::vector<T> values_;
+    T default_;
 };

@@ -73,11 +73,6 @@ void TEnumColumn::SetStringValue(int row, const std::string& text)
     SetIntValue(row, static_cast<int>(FloatRound(x)));
 }
 
-void TEnumColumn::InsertRows(int index, int count)
-{
-    InsertValues(index, count, 1);
-}
-
 void TEnumColumn::CopyDefinition(TColumn& target) const
 {
     static_cast<TEnumColumn&>(target).names_ = names_;

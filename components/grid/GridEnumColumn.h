@@ -10,7 +10,7 @@
 class TEnumColumn : public TValueColumn<int> {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::Enum;
-    explicit TEnumColumn(TGridTable& table) : TValueColumn(table) {}
+    explicit TEnumColumn(TGridTable& table) : TValueColumn(table, 1) {}
     ColumnKind Kind() const override { return StaticKind; }
 
     const std::vector<std::string>& Names() const { return names_; }
@@ -26,7 +26,6 @@ public:
     int MinimumWidth(int pixelsPerInch) const override { return pixelsPerInch * 3 / 2; }
 
 protected:
-    void InsertRows(int index, int count) override;
     void CopyDefinition(TColumn& target) const override;
     void WriteTypePart(ValueWriter& writer) const override;
     void ReadTypePart(ValueReader& reader) override;

@@ -71,11 +71,7 @@ void TFloatColumn::SetFloatValue(int row, Real value)
     CheckRow(row);
     CheckFinite(value);
     if (SameGroup()) {
-        const auto [first, last] = GroupOf(row);
-        for (int r = first; r <= last; ++r) {
-            Store(r, value);
-            CellChanged(r);
-        }
+        StoreInGroup(row, value);
         return;
     }
     Store(row, value);

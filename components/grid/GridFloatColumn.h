@@ -12,8 +12,6 @@ public:
     explicit TFloatColumn(TGridTable& table) : TValueColumn(table) {}
     ColumnKind Kind() const override { return StaticKind; }
 
-    Real Default() const { return default_; }
-    void SetDefault(Real value) { default_ = value; }
     bool TopDepth() const { return topDepth_; }
     void SetTopDepth(bool value) { topDepth_ = value; }
     const std::string& UnitsString() const { return unitsString_; }
@@ -40,7 +38,6 @@ private:
     TFloatColumn* TopColumn() const;    // the TopDepth column to the left of a bottom column, or null
     void Store(int row, Real value);
 
-    Real default_ = 0;
     bool topDepth_ = false;
     std::string unitsString_;
 };

@@ -16,12 +16,7 @@ int TIntColumn::GetIntValue(int row) const
 
 void TIntColumn::SetIntValue(int row, int value)
 {
-    CheckRow(row);
-    const auto [first, last] = GroupOf(row);
-    for (int r = first; r <= last; ++r) {
-        values_[static_cast<std::size_t>(r)] = value;
-        CellChanged(r);
-    }
+    StoreInGroup(row, value);
 }
 
 std::string TIntColumn::GetStringValue(int row) const
@@ -44,11 +39,6 @@ void TIntColumn::SetStringValue(int row, const std::string& text)
     if (!(x > static_cast<Real>(INT32_MIN) - 0.5L && x < static_cast<Real>(INT32_MAX) + 0.5L))
         throw EAssignError(rangeMessage);
     SetIntValue(row, static_cast<int>(FloatRound(x)));
-}
-
-void TIntColumn::InsertRows(int index, int count)
-{
-    InsertValues(index, count, default_);
 }
 
 void TIntColumn::CopyDefinition(TColumn& target) const

@@ -12,8 +12,6 @@ public:
     explicit TIntColumn(TGridTable& table) : TValueColumn(table) {}
     ColumnKind Kind() const override { return StaticKind; }
 
-    int Default() const { return default_; }
-    void SetDefault(int value) { default_ = value; }
     void SetMinimum(int value) { minimum_ = value; }
     int Maximum() const { return maximum_; }
     void SetMaximum(int value) { maximum_ = value; }
@@ -25,13 +23,11 @@ public:
     int MinimumWidth(int pixelsPerInch) const override { return pixelsPerInch / 2; }
 
 protected:
-    void InsertRows(int index, int count) override;
     void CopyDefinition(TColumn& target) const override;
     void WriteTypePart(ValueWriter& writer) const override;
     void ReadTypePart(ValueReader& reader) override;
 
 private:
-    int default_ = 0;
     int minimum_ = INT32_MIN;
     int maximum_ = INT32_MAX;
 };

@@ -10,22 +10,12 @@ std::string TStringColumn::GetStringValue(int row) const
 
 void TStringColumn::SetStringValue(int row, const std::string& text)
 {
-    CheckRow(row);
-    const auto [first, last] = GroupOf(row);
-    for (int r = first; r <= last; ++r) {
-        values_[static_cast<std::size_t>(r)] = text;
-        CellChanged(r);
-    }
+    StoreInGroup(row, text);
 }
 
 int TStringColumn::MinimumWidth(int pixelsPerInch) const
 {
     return static_cast<int>(FloatRound(pixelsPerInch * minWidth_));
-}
-
-void TStringColumn::InsertRows(int index, int count)
-{
-    InsertValues(index, count, default_);
 }
 
 void TStringColumn::CopyDefinition(TColumn& target) const

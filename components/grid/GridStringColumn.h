@@ -11,8 +11,6 @@ public:
     explicit TStringColumn(TGridTable& table) : TValueColumn(table) {}
     ColumnKind Kind() const override { return StaticKind; }
 
-    const std::string& Default() const { return default_; }
-    void SetDefault(std::string value) { default_ = std::move(value); }
     Real MinWidth() const { return minWidth_; }
     void SetMinWidth(Real inches) { minWidth_ = inches; }
 
@@ -21,12 +19,10 @@ public:
     int MinimumWidth(int pixelsPerInch) const override;
 
 protected:
-    void InsertRows(int index, int count) override;
     void CopyDefinition(TColumn& target) const override;
     void WriteTypePart(ValueWriter& writer) const override;
     void ReadTypePart(ValueReader& reader) override;
 
 private:
-    std::string default_;
     Real minWidth_ = 1.0;
 };

@@ -24,6 +24,14 @@ bool IsPlainKey(const QEvent* event, const std::vector<int>& keys)
     return false;
 }
 
+QPushButton* DefaultButtonIn(const QWidget& holder)
+{
+    for (QPushButton* button : holder.findChildren<QPushButton*>())
+        if (button->isDefault() && button->window() == holder.window())
+            return button;
+    return nullptr;
+}
+
 namespace {
 
 // Watches a window, or a button, and presses the button on its key. A key event that no control takes
@@ -83,10 +91,8 @@ private:
 
     QPushButton* Default() const
     {
-        for (QPushButton* button : window_->findChildren<QPushButton*>())
-            if (button->isDefault() && Holds(button))
-                return button;
-        return ok_;
+        QPushButton* button = DefaultButtonIn(*window_);
+        return button ? button : ok_.data();
     }
 
     void Follow(QWidget* now)

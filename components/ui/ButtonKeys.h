@@ -10,6 +10,10 @@ class QWidget;
 // Whether an event is a press of one of `keys` without modifiers (the keypad's aside).
 bool IsPlainKey(const QEvent* event, const std::vector<int>& keys);
 
+// The push button drawn as the default among those `holder` holds in its own window (a dialog it holds
+// is a window of its own); null when none is.
+QPushButton* DefaultButtonIn(const QWidget& holder);
+
 // Keys that press a window's buttons where the buttons themselves do not take them.
 
 // Escape that no control of the window takes presses the window's Close or Cancel button, so that the

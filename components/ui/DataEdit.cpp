@@ -1,6 +1,7 @@
 #include "components/ui/DataEdit.h"
 
 #include "components/AccessKeys.h"
+#include "components/ui/ButtonKeys.h"
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -140,11 +141,9 @@ QPushButton* TDataEdit::DefaultOkButton() const
             holder = w;
     if (!holder)
         return nullptr;
-    for (QPushButton* button : holder->findChildren<QPushButton*>())
-        if (button->isDefault() && button->window() == window() && button->isVisible() && button->isEnabled() &&
-            button->text().remove('&') == "OK")
-            return button;
-    return nullptr;
+    QPushButton* button = DefaultButtonIn(*holder);
+    return button && button->isVisible() && button->isEnabled() && button->text().remove('&') == "OK" ? button
+                                                                                                      : nullptr;
 }
 
 void TDataEdit::changeEvent(QEvent* event)

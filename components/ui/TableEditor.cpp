@@ -38,10 +38,6 @@
 
 namespace {
 
-// The text a cell showed when it was last written from its value; typed text that differs from it is
-// committed, so moving through cells without typing never rewrites a value.
-constexpr int ShownTextRole = Qt::UserRole + 1;
-
 // The cell (visible column, row) under a per-row control.
 constexpr const char* ControlCellProperty = "editorCell";
 
@@ -479,6 +475,11 @@ int TableEditor::LeastColumnWidth(int visibleColumn) const
     return std::min(width, ColumnWidth(visibleColumn));
 }
 
+int TableEditor::RowHeaderWidth() const
+{
+    return std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
+}
+
 std::vector<int> TableEditor::ColumnWidthsFor(int rows) const
 {
     std::vector<int> designed, least;
@@ -486,8 +487,7 @@ std::vector<int> TableEditor::ColumnWidthsFor(int rows) const
         designed.push_back(ColumnWidth(k));
         least.push_back(LeastColumnWidth(k));
     }
-    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
-    int room = (columnRoom_ > 0 ? columnRoom_ : RoomWidth()) - 2 * grid_->frameWidth() - rowHeaderWidth;
+    int room = (columnRoom_ > 0 ? columnRoom_ : RoomWidth()) - 2 * grid_->frameWidth() - RowHeaderWidth();
     if (rows < grid_->rowCount())
         room -= grid_->verticalScrollBar()->sizeHint().width();
     return FitColumnWidths(designed, least, room);
@@ -621,7 +621,6 @@ void TableEditor::ShowCellText(int visibleColumn, int row)
     const QString text = QString::fromStdString(column.GetStringValue(row));
     const QSignalBlocker blocker(grid_);
     item->setText(text);
-    item->setData(ShownTextRole, text);
     // A screen reader names a cell by its column's heading and its row, and reads its value after them,
     // so that an empty cell is named too.
     const QString place = CellPlace(visibleColumn, row);
@@ -688,8 +687,7 @@ QSize TableEditor::GridSize(int rows) const
 {
     const int frame = 2 * grid_->frameWidth();
     const int headerHeight = grid_->horizontalHeader()->sizeHint().height();
-    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
-    int width = frame + rowHeaderWidth;
+    int width = frame + RowHeaderWidth();
     for (const int column : ColumnWidthsFor(rows))
         width += column;
     if (rows < grid_->rowCount())
@@ -724,8 +722,7 @@ void TableEditor::SizeToWholeCells()
     ShowColumnWidths(rowsShown_);
     grid_->SetWholeCellSize(GridSize(rowsShown_));
     notes_->setFixedHeight(notes_->WholeHeight());
-    const int rowHeaderWidth = std::max(grid_->verticalHeader()->sizeHint().width(), grid_->verticalHeader()->minimumWidth());
-    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth,
+    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), RowHeaderWidth(),
                           grid_->horizontalHeader()->sizeHint().height());
     topLeft_->raise();
     // At its least the window shows one row and a few lines of its notes.
@@ -792,13 +789,20 @@ void TableEditor::CellEdited(QTableWidgetItem* item)
     const int k = item->column();
     const int row = item->row();
     const bool refusedHere = refused_ && refused_->column == k && refused_->row == row;
-    if (item->text() == item->data(ShownTextRole).toString()) {
+    // A cell under a list or a button shows no text, and text that reads as the column's value is no edit,
+    // so moving through cells without typing never rewrites a value.
+    const TColumn& shown = data_->VisibleColumn(k);
+    if (shown.HasControl())
+        return;
+    const std::string typed = item->text().toStdString();
+    const int column = data_->IndexOf(&shown);
+    if (typed == shown.GetStringValue(row)) {
         if (refusedHere)
             refused_.reset();
         return;
     }
     try {
-        data_->CommitCellText(data_->IndexOf(&data_->VisibleColumn(k)), row, item->text().toStdString());
+        data_->CommitCellText(column, row, typed);
         refused_.reset();
         RefreshTextCells();
         ValuesChanged();

@@ -141,6 +141,8 @@ private:
     // The least it can do with: its headings without the blanks that widen them, and the widest item of a list.
     int LeastColumnWidth(int visibleColumn) const;
     int HeadingsWidth(const TColumn& column, bool trimmed) const;
+    // The width of the row numbers, at least what their heading asks for.
+    int RowHeaderWidth() const;
     // The columns' widths with `rows` rows in view, narrowed where the window's room is short (FitColumnWidths).
     std::vector<int> ColumnWidthsFor(int rows) const;
     void ShowColumnWidths(int rows);
