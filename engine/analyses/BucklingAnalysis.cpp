@@ -1,6 +1,7 @@
 #include "engine/analyses/BucklingAnalysis.h"
 
 #include "engine/solver/HeadLoadSolver.h"
+#include "engine/solver/Stability.h"
 #include "model/EngineInterface.h"
 #include "model/InputCodes.h"
 
@@ -25,6 +26,8 @@ Real BucklingResult::UnstableThrust() const
 BucklingBound BucklingResult::Governs() const
 {
     BucklingBound bound = BucklingBound::None;
+    if (error != 0)
+        return bound;
     Real least = std::numeric_limits<Real>::infinity();
     for (auto [value, which] : {std::pair{axialCapacity, BucklingBound::Axial},
                                 std::pair{UnstableThrust(), BucklingBound::Unstable},
@@ -126,32 +129,59 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
     }
     out.reference = {0, none.headDeflection, none.maxMoment, none.headSlope};
 
+    // A step is stable where its case solves and its head deflection grows beyond that of the last stable one;
+    // past the buckling load the equations hold only an unstable equilibrium, which the solve reports.
+    enum class Step { Stable, NoSolution, NotGrowing };
+    Real lastDeflection = out.reference.deflection;
+    auto solveStep = [&](HeadLoadSolver& s, Real thrust, std::string& reason, BucklingRow& row) {
+        if (s.CurveError(thrust, &reason) != 0)
+            return Step::NoSolution;
+        CaseResult r = s.Solve(condition, shear, second, thrust);
+        if (!r.ok()) {
+            reason = std::string(CaseFailureText(r.failure)) + ".";
+            return Step::NoSolution;
+        }
+        if (r.headDeflection * lastDeflection <= 0 || std::fabs(r.headDeflection) <= std::fabs(lastDeflection)) {
+            reason = "the pile-head deflection no longer grows with the axial load: the equilibrium found is "
+                     "unstable.";
+            return Step::NotGrowing;
+        }
+        lastDeflection = r.headDeflection;
+        row = {thrust, r.headDeflection, r.maxMoment, r.headSlope};
+        return Step::Stable;
+    };
+    // Whether the series ended where a step had no solution, the thrust where it ends then located between that
+    // step and the last stable one.
+    bool located = false;
     for (Real thrust : thrusts) {
-        if (solver.CurveError(thrust, &why) != 0) {
-            out.endReason = why;
-        } else {
-            CaseResult r = solver.Solve(condition, shear, second, thrust);
-            const Real before = out.rows.empty() ? out.reference.deflection : out.rows.back().deflection;
-            if (!r.ok())
-                out.endReason = std::string(CaseFailureText(r.failure)) + ".";
-            else if (r.headDeflection * before <= 0 || std::fabs(r.headDeflection) <= std::fabs(before))
-                out.endReason = "the pile-head deflection no longer grows with the axial load: the equilibrium "
-                                     "found is unstable.";
-            else
-                out.rows.push_back({thrust, r.headDeflection, r.maxMoment, r.headSlope});
+        BucklingRow row;
+        const Step step = solveStep(solver, thrust, out.endReason, row);
+        if (step == Step::Stable) {
+            out.rows.push_back(row);
+            continue;
         }
-        if (!out.endReason.empty()) {
-            out.endThrust = thrust;
-            break;
+        out.endThrust = thrust;
+        if (step == Step::NoSolution) {
+            // Each trial on the curves of its own thrust; the rows keep the steps alone.
+            std::string trialReason;
+            out.endThrust = LocateCriticalThrust(
+                out.rows.empty() ? Real(0) : out.rows.back().thrust, thrust,
+                [&](Real trial) {
+                    HeadLoadSolver at(data, {trial}, distributed, movement);
+                    return solveStep(at, trial, trialReason, row) == Step::Stable;
+                },
+                [&](Real) { out.endReason = trialReason; });
+            located = true;
         }
+        break;
     }
-    if (out.rows.size() < 2) {
+    FitSouthwell(out);
+    // The thrust located where the series ended bounds the capacity, however few steps it solved.
+    if (out.rows.size() < 2 && !located) {
         out.error = EngineCode::BucklingWithoutSolution;
         out.problem = "The buckling analysis has fewer than two load steps with a solution in which the "
                       "pile-head deflection grows with the axial load.";
-        return out;
     }
-    FitSouthwell(out);
     return out;
 }
 

@@ -32,8 +32,8 @@ struct BucklingResult {
     Real b = 0;
     // N, 1/a; infinite when the fit finds no buckling load (a not above 0).
     Real fittedCapacity = std::numeric_limits<Real>::infinity();
-    // N, the load after the last row, where the series found no solution; infinite when it solved every step.
-    // `endReason` says why.
+    // N, where the series ends: the least thrust found without a stable solution, located between the last row (or
+    // no thrust) and the step after it (Stability.h); infinite when it solved every step. `endReason` says why.
     Real endThrust = std::numeric_limits<Real>::infinity();
     std::string endReason;
     // N, the least compression capacity of the pile's nonlinear sections; infinite when none has one.
@@ -43,14 +43,14 @@ struct BucklingResult {
     Real largestLoad = 0;     // N, after the cut
     bool distributedLoad = false; // the series carries the distributed load of load case 1
     bool soilMovement = false;    // and its soil movement
-    int error = 0;                // 247 when fewer than two steps have a solution
+    int error = 0;                // 247 when fewer than two steps solve and nothing bounds the capacity
     std::string problem;
 
     // The end of the series below the axial capacity: there the pile was found unstable. At the axial capacity
     // itself the section crushes, which that bound already says.
     Real UnstableThrust() const;
     bool EndsAtAxialCapacity() const { return std::isfinite(endThrust) && !std::isfinite(UnstableThrust()); }
-    // The least of the three bounds, and which it is (None when all three are infinite).
+    // The least of the three bounds, and which it is (None when all three are infinite, or the analysis failed).
     BucklingBound Governs() const;
     // N; 0 when nothing bounds it.
     Real Capacity() const;
@@ -63,7 +63,8 @@ void FitSouthwell(BucklingResult& result);
 
 // The axial load grows in equal steps P_k = k·Pmax/N, k = 1..N, under the given head loads, with the distributed
 // load and soil movement of load case 1; the series stops at the first step without a solution and where the
-// head deflection no longer grows (past the buckling load the equations hold only an unstable equilibrium).
+// head deflection no longer grows (past the buckling load the equations hold only an unstable equilibrium), and
+// the thrust where it stops is located between that step and the last stable one.
 BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& input);
 
 } // namespace kalno::engine

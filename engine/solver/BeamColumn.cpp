@@ -2,6 +2,7 @@
 
 #include "engine/common/SameBits.h"
 #include "engine/solver/RigidBodyRestraint.h"
+#include "engine/solver/Stability.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -341,7 +342,7 @@ BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
-    : extended_(maxIncrements), fast_(maxIncrements), unloadedRows_(static_cast<std::size_t>(maxIncrements) + 1)
+    : extended_(maxIncrements), fast_(maxIncrements)
 {
     const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     ei_.resize(nodes);
@@ -1006,6 +1007,31 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     return IterationEnd::Failed;
 }
 
+bool BeamColumnSolver::BeyondCriticalThrust(const PileModel& pile, const LoadCaseSi& load, const Real* bending,
+                                            const Real* springs, Real tipStiffness, CaseFailure failure) const
+{
+    switch (failure) {
+    case CaseFailure::None:
+    case CaseFailure::ExcessiveDeflection:
+    case CaseFailure::SectionCapacity:
+    case CaseFailure::NotConverged:
+    case CaseFailure::StillConverging: break;
+    default: return false;
+    }
+    if (!(load.axial > 0))
+        return false;
+    StabilitySystem system;
+    system.increments = pile.increments();
+    system.step = pile.step();
+    system.thrust = load.axial;
+    system.bending = bending;
+    system.springs = springs;
+    system.tipStiffness = tipStiffness;
+    system.condition = load.condition;
+    system.rotationalStiffness = load.value2;
+    return kalno::engine::BeyondCriticalThrust(system);
+}
+
 CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
                                    const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
 {
@@ -1050,7 +1076,6 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // extended real with the diagonal kept takes the same course.
     IterationCourse course;
     IterationEnd end = IterationEnd::Restart;
-    bool convergedInDouble = false; // the last system was factorised in double, into fast_
     // Where an attempt in double handed over, it goes on in the extended real; where it converged, its last
     // solution is refined once more with the correction added in the extended real.
     auto finishInDouble = [&](Attempt attempt) {
@@ -1067,12 +1092,10 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
             Refine(pile);
             for (std::size_t k = 0; k < count + 4; ++k)
                 extended_.y[k] += correction_[k];
-            if (AllFinite(extended_.y, count + 4)) {
+            if (AllFinite(extended_.y, count + 4))
                 result.lastHeadDeflection = extended_.y[2];
-                convergedInDouble = true;
-            } else {
+            else
                 end = IterationEnd::Restart;
-            }
         }
     };
     if (!anyCurve) {
@@ -1091,8 +1114,16 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         course = {};
         end = Iterate(extended_, pile, load, anyCurve, Attempt::PartialPivoting, course, tipStiffness, result);
     }
-    if (end == IterationEnd::Failed)
+    // An iteration that did not settle has no state of its own to test: its last iterate, far beyond the deflection
+    // limit, can have springs that hold nothing. The system it started from is tested, the soil's moduli at a small
+    // deflection: beyond its critical thrust the pile has no stable state at those deflections or larger ones.
+    if (end == IterationEnd::Failed) {
+        const Real startTip = TipSecant(pile.data(), 0);
+        if (BeyondCriticalThrust(pile, load, pile.equationStiffnesses().data(), pile.startModuli().data(), startTip,
+                                 result.failure))
+            result.failure = CaseFailure::BeyondBuckling;
         return result;
+    }
     const std::vector<Real>& es = extended_.es;
     const std::vector<Real>& ys = extended_.ys;
 
@@ -1189,33 +1220,9 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                  phi > curve->points.back().curvature)
             result.failure = CaseFailure::SectionCapacity;
     }
-    // Past the buckling load of the pile in its soil the equations still have a solution, but an unstable one: it
-    // moves against the load, or with it on a branch that unloads. The system's determinant changes sign where
-    // the thrust passes a buckling load, so the system of the solution against the same one without the thrust
-    // tells whether the thrust has passed one (or an odd number of them). Where two pass together (the head and
-    // the tip of a long pile buckle at nearly one thrust), loads at the head alone still show it: a stable pile
-    // does positive work on them, V y + M θ with θ = −S.
-    if (result.ok() && q > 0 && !distributed && !movement &&
-        result.headShear * result.headDeflection - result.headMoment * result.headSlope < 0)
+    // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
+    if (BeyondCriticalThrust(pile, load, ei_.data(), es.data(), tipStiffness, result.failure))
         result.failure = CaseFailure::BeyondBuckling;
-    // The unloaded system is factorised in double, with the diagonal kept as the iteration's first attempt keeps
-    // it: only its determinant's sign is wanted, and with no thrust the system is far from singular wherever the
-    // soil restrains the pile, so that the pivots its node rows take do not move the sign.
-    if (result.ok() && q > 0) {
-        const bool negative =
-            convergedInDouble ? fast_.system.NegativeDeterminant() : extended_.system.NegativeDeterminant();
-        LoadCaseSi unloaded = load;
-        unloaded.axial = 0;
-        for (std::size_t k = 0; k < count; ++k)
-            fast_.es[k] = static_cast<double>(es[k]);
-        NodeRows<double>& loadedRows = fast_;
-        std::swap(loadedRows, unloadedRows_);
-        const bool solved =
-            fast_.system.Solve(PivotLimit, KeptDiagonal, Assemble(fast_, pile, unloaded, tipStiffness, true));
-        std::swap(loadedRows, unloadedRows_);
-        if (solved && fast_.system.NegativeDeterminant() != negative)
-            result.failure = CaseFailure::BeyondBuckling;
-    }
     return result;
 }
 

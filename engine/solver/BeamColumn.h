@@ -241,6 +241,11 @@ private:
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
                          Attempt attempt, IterationCourse& course, Real& tipStiffness, CaseResult& result);
     Real TipSecant(const AnalysisData& data, Real y) const;
+    // Whether the system of the given bending stiffnesses and soil moduli lies beyond a critical thrust
+    // (Stability.h), for a case that ended with `failure`: converged, or without settling or beyond the deflection
+    // limit, where the instability is why; never for a system that could not be solved.
+    bool BeyondCriticalThrust(const PileModel& pile, const LoadCaseSi& load, const Real* bending, const Real* springs,
+                              Real tipStiffness, CaseFailure failure) const;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
     // in double, with the same pivots, errs by about its condition times double's unit round-off, and the extended
     // real by as much less as its unit round-off is smaller. 0 where double cannot solve it. Sets whether the
@@ -293,9 +298,6 @@ private:
 
     IterationState<Real> extended_;
     IterationState<double> fast_;
-    // The rows of the check against buckling, without the thrust, kept apart from those of the iteration in double
-    // so that neither set displaces the other from one case to the next.
-    NodeRows<double> unloadedRows_;
     std::vector<Real> ei_, w_;
     std::size_t unloadedNodes_ = 0; // the nodes whose loads and movements the last case left +0, all or none
     std::vector<BendingState> bending_;

@@ -172,12 +172,43 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
         EXPECT_EQ(r.code, c.code);
         EXPECT_FALSE(r.plotWritten);
         EXPECT_NE(r.report.find("Return code " + std::to_string(c.code)), std::string::npos);
+        // A buckling analysis with no capacity names none.
+        if (c.code == 247)
+            EXPECT_EQ(r.report.find("Buckling capacity ="), std::string::npos) << r.report;
     }
 }
 
+// A 36 in drilled shaft 60 ft long on a subgrade of 1 pci, its cracked stiffness following the moment-curvature
+// curve of each thrust, buckling under 5 kips at the head: three steps to 4E6 lb solve the first alone, yet with the
+// row of no thrust and the thrust where the series ends, located within the second step, they give a capacity, the
+// same within 3 % as twenty steps give, with a plot file and no runtime code.
+TEST(HeadAnalysesRun, ANonlinearShaftHasOneBucklingCapacityForAnyNumberOfSteps)
+{
+    std::ifstream fixture(fs::path(KALNO_FIXTURES) / "engine" / "buckling-shaft-USCS.kn10d", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    Real capacities[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        std::string input = text;
+        if (k == 1)
+            input.replace(input.find("3 = Number of buckling axial loads"), 1, "20");
+        RunOutput r = RunIn(EngineInput{}, "shaft" + std::to_string(k), input);
+        ASSERT_EQ(r.code, 0) << r.report;
+        ASSERT_TRUE(r.status.Ok()) << r.status.Message;
+        ASSERT_GE(r.store.BucklingCount(), 2);
+        capacities[k] = r.store.BucklingCapacity;
+        EXPECT_NE(r.report.find(" lb, unstable thrust governs"), std::string::npos) << r.report;
+    }
+    EXPECT_NEAR(capacities[0] / capacities[1], 1, 0.03);
+    // Below the thrusts of the second of three steps, 2.67E6 lb, above the first.
+    EXPECT_GT(capacities[0], 4e6 / 3);
+    EXPECT_LT(capacities[0], 8e6 / 3);
+}
+
 // The head held from turning, on the long pile of 30 m: its free tip buckles at √(Epy EI) = 48990 kN whatever
-// holds the head, so steps of 0.18 of it end after 0.9, found unstable at 1.08 √(Epy EI), the capacity, though
-// the fit of the rows lies far above; the report names that thrust, the plot file and the caption give it.
+// holds the head, so steps of 0.18 of it end after 0.9, found unstable at 1.08 √(Epy EI); the thrust where the
+// series ends is located between them, at √(Epy EI) within the error of the differences, and is the capacity,
+// though the fit of the rows lies far above; the report names that thrust, the plot file and the caption give it.
 TEST(HeadAnalysesRun, BucklingReportNamesTheThrustAtWhichThePileWasFoundUnstable)
 {
     const Real unstable = 1.08L * std::sqrt(12000 * 2e5L), lb = 4.4482216152605e-3L; // kN, kN per lb
@@ -191,11 +222,11 @@ TEST(HeadAnalysesRun, BucklingReportNamesTheThrustAtWhichThePileWasFoundUnstable
         RunOutput r = RunIn(in, "unstable" + std::to_string(units));
         ASSERT_EQ(r.code, 0) << r.report;
         const std::string force = units == 1 ? " lb" : " kN";
-        const std::string thrust = OutputText::Number(in.buckling.maxLoad, 6) + force;
+        ASSERT_EQ(r.store.BucklingCount(), 6);
+        EXPECT_NEAR(r.store.BucklingCapacity * (units == 1 ? lb : 1) / std::sqrt(12000 * 2e5L), 1, 0.005);
+        const std::string thrust = OutputText::Number(r.store.BucklingCapacity, 6) + force;
         EXPECT_NE(r.report.find("  At " + thrust + " the pile was found unstable;"), std::string::npos) << r.report;
         EXPECT_NE(r.report.find("  Buckling capacity = " + thrust + ", unstable thrust governs"), std::string::npos);
-        ASSERT_EQ(r.store.BucklingCount(), 6);
-        EXPECT_NEAR(r.store.BucklingCapacity * (units == 1 ? lb : 1) / unstable, 1, 1e-9);
         EXPECT_LT(r.store.BucklingCapacity * r.store.BucklingFitA, 0.9);
         ResultInputs inputs;
         inputs.Units = units;
@@ -342,8 +373,9 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
 
     // The squash load of the weaker (lower) shaft, 0.85 f'c (Ag - As) + fy As with 36 in, 4000 psi and 8 bars of
     // 1 in2 at 60 ksi. In 20 steps to it Southwell's fit lies above it, and the last step, at the squash load
-    // itself, has no solution: the squash load governs, and the report, the plot file and the graphs' caption give
-    // it and say so.
+    // itself, has no solution; between it and the step before, the moment capacity of the shaft, which falls to
+    // nothing at the squash load, is passed under the head loads: the thrust located there governs, and the report,
+    // the plot file and the graphs' caption give it and say so.
     const Real area = std::numbers::pi_v<Real> * 18 * 18, steel = 8;
     const Real squash = 0.85L * 4000 * (area - steel) + 60000 * steel;
     auto after = [](const std::string& report, const std::string& words) {
@@ -355,14 +387,19 @@ TEST(HeadAnalysesRun, ControlsAreReadFromTheInputFile)
     EXPECT_EQ(longer.code, -356) << longer.report;
     EXPECT_GT(after(longer.report, "Fitted capacity 1/a = "), squash);
     EXPECT_NEAR(after(longer.report, "Axial capacity of the pile = ") / squash, 1, 1e-3);
-    EXPECT_NEAR(after(longer.report, "At the axial capacity, ") / squash, 1, 1e-3);
-    EXPECT_NEAR(after(longer.report, "Buckling capacity = ") / squash, 1, 1e-3);
-    EXPECT_NE(longer.report.find(" lb, axial capacity governs"), std::string::npos);
-    EXPECT_NEAR(longer.store.BucklingCapacity / squash, 1, 1e-3);
+    const Real located = after(longer.report, "Buckling capacity = ");
+    EXPECT_GT(located, 0.95 * squash * (1 + 1e-3));
+    EXPECT_LT(located, squash * (1 - 1e-3));
+    const std::size_t ends = longer.report.find("the pile was found unstable; the series ends there");
+    ASSERT_NE(ends, std::string::npos) << longer.report;
+    EXPECT_EQ(longer.report.find("the bending moment exceeds the moment capacity of a nonlinear section.", ends),
+              longer.report.find('\n', ends) + 5);
+    EXPECT_NE(longer.report.find(" lb, unstable thrust governs"), std::string::npos);
+    EXPECT_NEAR(longer.store.BucklingCapacity / located, 1, 1e-5);
     ResultInputs inputs;
     inputs.i_BucklingNumberSteps = 20;
     inputs.BucklingMaxCompressionLoad = 5e6;
-    EXPECT_TRUE(BucklingCapacityCaption(longer.store, inputs).ends_with(" lbs, axial capacity governs"))
+    EXPECT_TRUE(BucklingCapacityCaption(longer.store, inputs).ends_with(" lbs, unstable thrust governs"))
         << BucklingCapacityCaption(longer.store, inputs);
 
     // A largest rotation of 0.01 rad with no deflection needs more moment than the shafts carry: the matrix ends

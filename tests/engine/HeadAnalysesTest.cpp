@@ -276,11 +276,11 @@ TEST(Buckling, FreeHeadOfALongPileBucklesAtTheSemiInfiniteBeamColumnLoad)
             ASSERT_EQ(r.error, 0) << r.problem;
             EXPECT_LT(Relative(r.Capacity() / newtons, pcr), 0.03L) << static_cast<double>(r.Capacity() / newtons / pcr);
             EXPECT_LT(Relative(r.reference.deflection / inches, 2 * v * lambda / epy), 0.002L);
-            // Past the buckling load the series ends at the first step beyond it, which bounds the capacity.
+            // Past the buckling load the series ends within the step beyond it, where the thrust that bounds the
+            // capacity is located: the buckling load of the differences, within their error of the closed form's.
             EXPECT_EQ(std::isfinite(r.UnstableThrust()), largest > 1);
             if (largest > 1) {
-                EXPECT_GT(r.UnstableThrust() / newtons, pcr);
-                EXPECT_LT(r.UnstableThrust() / newtons, pcr + largest * pcr / steps);
+                EXPECT_LT(Relative(r.UnstableThrust() / newtons, pcr), 0.005L);
                 EXPECT_LE(r.Capacity(), r.UnstableThrust());
             }
             // The fit passes near the rows it was made from.
@@ -295,8 +295,9 @@ TEST(Buckling, FreeHeadOfALongPileBucklesAtTheSemiInfiniteBeamColumnLoad)
 // With the head rotation held (slope 0) the same solution has B = αA/β and V = EI y'''(0) = 4EIαλ² y0, so
 // y0 = V/(4EIαλ²): it grows as 1/√(1 − Q/2√(Epy EI)), with no pole at √(Epy EI). The pile's free tip, though, is
 // the free end of a semi-infinite beam-column too, and buckles at √(Epy EI): steps of 0.16 Pcr stay short of it,
-// steps of 0.18 Pcr end after 0.9 Pcr, found unstable at 1.08 Pcr. That thrust bounds the capacity, though the
-// fit of the rows below it, which sees only the head, lies far above.
+// steps of 0.18 Pcr end after 0.9 Pcr, found unstable at 1.08 Pcr, and the thrust where the series ends is located
+// between them, at √(Epy EI) within the error of the differences. That thrust bounds the capacity, though the fit
+// of the rows below it, which sees only the head, lies far above.
 TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedFormUntilTheTipBuckles)
 {
     AnalysisData data = BuildAnalysis(WinklerInput(400));
@@ -325,7 +326,7 @@ TEST(Buckling, RestrainedHeadRowsFollowTheBeamColumnClosedFormUntilTheTipBuckles
             }
             if (largest < 1)
                 continue;
-            EXPECT_LT(Relative(r.UnstableThrust(), largest * pcr), 1e-12L);
+            EXPECT_LT(Relative(r.UnstableThrust(), pcr), 0.005L);
             EXPECT_GT(r.fittedCapacity, largest * pcr);
             EXPECT_EQ(r.Governs(), BucklingBound::Unstable);
             EXPECT_EQ(r.Capacity(), r.UnstableThrust());
