@@ -445,3 +445,22 @@ TEST(Stability, BucklingCapacityIsTheCriticalThrustForAnyNumberOfSteps)
         }
     }
 }
+
+// A short pile a million times stiffer than the long one, 10 m long on the same soil (λL = 0.2): it turns as a rigid
+// body about its middle, its springs resisting with Epy L³/12 per unit of rotation and the thrust pushing it over with
+// Q L, so that it is unstable from Q = Epy L²/12 = 1e8 N on. Its springs are some 1e-10 of the terms of its bending:
+// the count keeps their sign.
+TEST(Stability, ARigidPileTipsOverAtTheThrustOfItsSprings)
+{
+    EngineInput in = ElasticPileInput(10, 600, 2e14L, 1e9L, 100);
+    in.layers.push_back(Layer(16, 0, 10, Subgrade(20000), Subgrade(20000)));
+    AnalysisData data = BuildAnalysis(in);
+    PileModel pile(data, data.length);
+    BeamColumnSolver solver(data.increments);
+    const Real critical = Epy() * 10 * 10 / 12;
+    for (Real fraction : {0.5L, 0.97L, 1.03L, 2.0L}) {
+        CaseResult r = solver.Solve(pile, {HeadCondition::ShearMoment, 100e3, 0, fraction * critical}, nullptr, nullptr);
+        EXPECT_EQ(r.failure, fraction < 1 ? CaseFailure::None : CaseFailure::BeyondBuckling)
+            << static_cast<double>(fraction) << ": " << CaseFailureText(r.failure);
+    }
+}
