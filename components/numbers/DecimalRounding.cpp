@@ -18,63 +18,18 @@ int BitLength(Wide v)
     return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(v));
 }
 
-// m * 5^j / 2^t (t > 0) for j beyond the reach of 128 bits: the product in 64-bit limbs, the quotient taken
-// from its bits above t, the half from bit t - 1 and the bits below it.
-bool LongQuotient(std::uint64_t m, int j, int t, std::uint64_t limit, std::uint64_t& whole, int& half)
-{
-    // Enough for the smallest doubles and far beyond (5^432 has 1004 bits), so that only the extended real's
-    // own far range takes the library's conversion.
-    constexpr int Limbs = 24;
-    if (j > 16 * MaxPowerOfFive || t <= 0 || t >= 64 * (Limbs - 2))
-        return false;
-    // Only the limbs the product reaches are written, and the two above it cleared for the reads of the
-    // quotient: clearing all of them costs more than the product of a small value.
-    std::uint64_t limbs[Limbs];
-    limbs[0] = m;
-    int size = 1;
-    for (int left = j; left > 0; left -= MaxPowerOfFive) {
-        const std::uint64_t factor = PowerOfFive(left < MaxPowerOfFive ? left : MaxPowerOfFive);
-        Wide carry = 0;
-        for (int i = 0; i < size; ++i) {
-            const Wide product = Wide(limbs[i]) * factor + carry;
-            limbs[i] = static_cast<std::uint64_t>(product);
-            carry = product >> 64;
-        }
-        if (carry)
-            limbs[size++] = static_cast<std::uint64_t>(carry);
-    }
-    const int word = t / 64;
-    for (int i = size; i <= word + 1; ++i)
-        limbs[i] = 0;
-    const int shift = t % 64;
-    const std::uint64_t q = shift ? (limbs[word] >> shift) | (limbs[word + 1] << (64 - shift)) : limbs[word];
-    if (shift ? (limbs[word + 1] >> shift) != 0 : false)
-        return false;
-    for (int i = word + 2; i < size; ++i)
-        if (limbs[i] != 0)
-            return false;
-    if (q > limit)
-        return false;
-    const int halfWord = (t - 1) / 64;
-    const int halfShift = (t - 1) % 64;
-    const bool halfBit = (limbs[halfWord] >> halfShift) & 1;
-    bool below = (limbs[halfWord] & ((std::uint64_t(1) << halfShift) - 1)) != 0;
-    for (int i = 0; i < halfWord; ++i)
-        below = below || limbs[i] != 0;
-    whole = q;
-    half = !halfBit ? -1 : below ? 1 : 0;
-    return true;
-}
-
 // value / 10^k for value = m * 2^e, as its integer part and the comparison of the fraction with one half
 // (-1 below, 0 equal, 1 above). False when the quotient cannot be formed exactly in 128 bits.
 bool Quotient(std::uint64_t m, int e, int k, std::uint64_t limit, std::uint64_t& whole, int& half)
 {
     if (k <= 0) {
         // m * 5^j * 2^(e + j), j = -k.
+        // Beyond 5^27 the value lies below the table of powers of ten (about 1e-390), or within 2^-62 of a half
+        // at a magnitude where no exact half lies: the library's conversion, slower than products of many words,
+        // but no engineering value lies so low (the engine writes zero below 1e-300).
         const int j = -k;
         if (j > MaxPowerOfFive)
-            return LongQuotient(m, j, -(e + j), limit, whole, half);
+            return false;
         const Wide a = Wide(m) * PowerOfFive(j);
         const int s = e + j;
         if (s >= 0) {
@@ -145,40 +100,6 @@ bool Quotient(std::uint64_t m, int e, int k, std::uint64_t limit, std::uint64_t&
     whole = static_cast<std::uint64_t>(q);
     half = twice < denominator ? -1 : twice == denominator ? 0 : 1;
     return true;
-}
-
-// The rounded digits of m * 2^e at 10^k for small values, 5^-k beyond 64 bits but within two factors of them
-// (about 1e-16 to 1e-43 at twelve digits, where the deflections and reactions deep along a pile lie): the
-// product m * 5^-k in three 64-bit limbs, without LongQuotient's general loop. m has its leading bit set. False
-// where k proves one off, which the general road mends.
-bool SmallDigits(std::uint64_t m, int e, int k, int precision, std::uint64_t& digits, int& exponent)
-{
-    const int j = -k;
-    const Wide a = Wide(m) * PowerOfFive(MaxPowerOfFive);
-    const std::uint64_t factor = PowerOfFive(j - MaxPowerOfFive);
-    const Wide low = Wide(static_cast<std::uint64_t>(a)) * factor;
-    // The product is high * 2^64 + lowLimb.
-    const Wide high = Wide(static_cast<std::uint64_t>(a >> 64)) * factor + (low >> 64);
-    const auto lowLimb = static_cast<std::uint64_t>(low);
-    const int t = -(e + j);
-    const int s = t - 64;
-    if (s < 0 || s >= 127)
-        return false;
-    const Wide q = high >> s;
-    const std::uint64_t top = PowersOfTen[static_cast<std::size_t>(precision)];
-    if (q < PowersOfTen[static_cast<std::size_t>(precision - 1)] || q >= top)
-        return false;
-    // The remainder below 2^t against its half, 2^(t - 1); ties to even.
-    bool up = false;
-    if (s == 0) {
-        const std::uint64_t halfUnit = std::uint64_t(1) << 63;
-        up = lowLimb > halfUnit || (lowLimb == halfUnit && (q & 1) != 0);
-    } else {
-        const Wide rest = high & ((Wide(1) << s) - 1);
-        const Wide halfUnit = Wide(1) << (s - 1);
-        up = rest > halfUnit || (rest == halfUnit && (lowLimb != 0 || (q & 1) != 0));
-    }
-    return CarriedDigits(static_cast<std::uint64_t>(q) + (up ? 1 : 0), k, top, digits, exponent);
 }
 
 // Unsigned integers of up to Limbs 64-bit limbs, least significant first, for making the table of powers of ten
@@ -336,9 +257,6 @@ bool RoundToDecimalDigits(std::uint64_t m, int e, int precision, std::uint64_t& 
             return CarriedDigits(q + (up ? 1 : 0), k, top, digits, exponent);
         }
     }
-    if (k < 0 && -k > MaxPowerOfFive && -k <= 2 * MaxPowerOfFive)
-        if (SmallDigits(m, e, k, precision, digits, exponent))
-            return true;
     std::uint64_t whole = 0;
     int half = 0;
     for (int attempt = 0;; ++attempt) {

@@ -49,9 +49,9 @@ inline int BinaryExponent(const RealLayout& layout)
 
 // The significant digits of a positive finite value rounded to `precision` (1..18) digits, exactly as a
 // correctly rounding conversion gives them (ties to even): value ~ digits * 10^exponent, where digits has
-// exactly `precision` digits. Computed in integers, many times faster than a general conversion. False
-// when the value lies beyond the reach of 128-bit integers (far from 1 in magnitude); the caller then
-// takes the general conversion.
+// exactly `precision` digits. Computed in integers, about ten times faster than the library's conversion.
+// False beyond the table of powers of ten (about 1e-390 to 1e390), and for the few values within 2^-62 of a
+// half that 128-bit integers cannot decide; the caller then takes the library's conversion.
 bool RoundToDecimalDigits(Real value, int precision, std::uint64_t& digits, int& exponent);
 // The same for the value significand * 2^binaryExponent, for a caller that has the bits of the real already.
 bool RoundToDecimalDigits(std::uint64_t significand, int binaryExponent, int precision, std::uint64_t& digits,

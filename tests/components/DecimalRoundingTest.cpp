@@ -1,5 +1,7 @@
 #include "components/numbers/DecimalRounding.h"
 
+#include "tests/support/PrintfNumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -11,24 +13,12 @@
 
 namespace {
 
-// The digits and exponent the library's own conversion gives: the reference the integer path must match.
+// The digits and exponent of the C library's correctly rounded conversion: the reference the integers must match.
 bool Reference(Real value, int precision, std::uint64_t& digits, int& exponent)
 {
-    char buffer[128];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
-    if (ec != std::errc())
-        return false;
-    digits = 0;
-    const char* c = buffer;
-    for (; *c != 'e'; ++c)
-        if (*c != '.')
-            digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
-    int e10 = 0;
-    ++c;
-    if (*c == '+')
-        ++c;
-    std::from_chars(c, end, e10);
-    exponent = e10 - precision + 1;
+    const printf_number_text::Digits d = printf_number_text::DigitsOf(value, precision);
+    digits = std::stoull(d.digits);
+    exponent = d.point - precision;
     return true;
 }
 
@@ -92,6 +82,16 @@ TEST(DecimalRounding, TiesCarriesAndBoundaries)
     Check(std::numeric_limits<Real>::denorm_min(), declined);
     Check(std::numeric_limits<Real>::min(), declined);
     Check(std::numeric_limits<Real>::max(), declined);
+}
+
+// The digits at every precision where a rounding of its own most likely goes wrong: exact halves, carries,
+// subnormals, the largest reals; where it declines, the writers take the library's digits.
+TEST(DecimalRounding, MatchesPrintfAtHalvesSubnormalsAndTheLargest)
+{
+    int declined = 0;
+    for (const Real value : printf_number_text::HardDecimalValues(20261226))
+        if (value > 0)
+            Check(value, declined);
 }
 
 TEST(DecimalRounding, DeclinesWhatItCannotRound)

@@ -1,6 +1,8 @@
 #include "components/numbers/NumberText.h"
 
 #include "components/Exceptions.h"
+#include "components/numbers/DecimalRounding.h"
+#include "tests/support/PrintfNumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -162,68 +164,6 @@ TEST(NumberText, ParseGivesTheCorrectlyRoundedValueOfEveryShortDecimal)
     }
 }
 
-// The texts as the library's own conversion gives their digits, laid out by plain string edits: the reference
-// that the writers' integer rounding and fixed-length copies must match byte for byte.
-struct LibraryText {
-    std::string digits; // significant digits, `precision` of them
-    int point = 0;      // digits before the decimal point
-};
-
-LibraryText LibraryDigits(Real value, int precision)
-{
-    char buffer[128];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                   precision - 1);
-    const std::string text(buffer, end);
-    const std::size_t e = text.find('e');
-    LibraryText result;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            result.digits += c;
-    result.point = std::stoi(text.substr(e + 1)) + 1;
-    return result;
-}
-
-std::string ReferenceExponent(int exponent, int minDigits)
-{
-    std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-    return (exponent < 0 ? "-" : "") + digits;
-}
-
-std::string ReferenceGeneral(Real value, int precision, char separator, int minExponent, bool scientificOnly)
-{
-    if (value == 0)
-        return "0";
-    LibraryText d = LibraryDigits(value, precision);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    const std::string sign = value < 0 ? "-" : "";
-    const std::string sep(1, separator);
-    const int size = static_cast<int>(d.digits.size());
-    if (!scientificOnly && d.point <= precision && d.point >= -4) {
-        if (d.point <= 0)
-            return sign + "0" + sep + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
-        if (size <= d.point)
-            return sign + d.digits + std::string(static_cast<std::size_t>(d.point - size), '0');
-        return sign + d.digits.substr(0, static_cast<std::size_t>(d.point)) + sep +
-               d.digits.substr(static_cast<std::size_t>(d.point));
-    }
-    return sign + d.digits.substr(0, 1) + (size > 1 ? sep + d.digits.substr(1) : "") + "E" +
-           ReferenceExponent(d.point - 1, minExponent);
-}
-
-std::string ReferenceExp23(Real value)
-{
-    if (value == 0)
-        return " 0.00000000000000E+0000";
-    const LibraryText d = LibraryDigits(value, 15);
-    const int exponent = d.point - 1;
-    return std::string(value < 0 ? "-" : " ") + d.digits.substr(0, 1) + "." + d.digits.substr(1) + "E" +
-           (exponent < 0 ? "-" : "+") + ReferenceExponent(std::abs(exponent), 4);
-}
-
 // Values where a quicker road would most likely write another digit: ties and near-ties at the last digit of
 // every precision, powers of ten and their neighbours, the edges of fixed notation, subnormals, the largest
 // reals, tiny results of cancellation, negative zero, and random bit patterns over the whole range.
@@ -280,19 +220,19 @@ TEST(NumberText, EveryFormatMatchesTheLibraryConversion)
                               {18, '.', 0}, {4, ',', 2}, {5, '.', 2},  {1, '.', 0},  {2, '.', 0},  {16, '.', 0}, {17, '.', 0}};
     for (const Real value : AwkwardValues()) {
         const std::string shown = std::to_string(static_cast<double>(value));
-        ASSERT_EQ(FormatExp23(value), ReferenceExp23(value)) << shown;
+        ASSERT_EQ(FormatExp23(value), printf_number_text::Exp23(value)) << shown;
         for (const Format& f : formats) {
             ASSERT_EQ(FormatGeneral(value, f.precision, f.separator, f.minExponent),
-                      ReferenceGeneral(value, f.precision, f.separator, f.minExponent, false))
+                      printf_number_text::General(value, f.precision, f.separator, f.minExponent))
                 << shown << " at " << f.precision;
             ASSERT_EQ(FormatScientific(value, f.precision, f.separator, f.minExponent),
-                      ReferenceGeneral(value, f.precision, f.separator, f.minExponent, true))
+                      printf_number_text::General(value, f.precision, f.separator, f.minExponent, true))
                 << shown << " at " << f.precision;
         }
         std::string appended = "x";
         AppendGeneral(appended, value, 12, '.');
         AppendExp23(appended, value);
-        ASSERT_EQ(appended, "x" + ReferenceGeneral(value, 12, '.', 0, false) + ReferenceExp23(value)) << shown;
+        ASSERT_EQ(appended, "x" + printf_number_text::General(value, 12) + printf_number_text::Exp23(value)) << shown;
     }
 }
 
@@ -365,3 +305,23 @@ TEST(NumberText, EveryGroupOfFourDigitsInEveryPlace)
 }
 
 } // namespace
+
+// Every writer of the general, scientific and long-real forms at every precision, against printf's correctly
+// rounded digits: exact halves of every precision and their neighbours, carries, subnormals and the largest reals.
+TEST(NumberText, EveryWriterMatchesPrintfAtHalvesSubnormalsAndTheLargest)
+{
+    namespace ref = printf_number_text;
+    for (const Real value : ref::HardDecimalValues(20261225)) {
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.21Lg", value);
+        ASSERT_EQ(FormatExp23(value), ref::Exp23(value)) << shown;
+        for (int precision = 1; precision <= 18; ++precision) {
+            ASSERT_EQ(FormatGeneral(value, precision, '.'), ref::General(value, precision)) << shown << " at " << precision;
+            ASSERT_EQ(FormatScientific(value, precision, ',', 2), ref::General(value, precision, ',', 2, true))
+                << shown << " at " << precision;
+            char text[GeneralTextRoom];
+            const std::string written(text, WriteGeneral(text, LayoutOf(value), precision, ',', 4));
+            ASSERT_EQ(written, ref::General(value, precision, ',', 4)) << shown << " at " << precision;
+        }
+    }
+}

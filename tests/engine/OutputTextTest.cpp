@@ -1,6 +1,7 @@
 #include "engine/common/OutputText.h"
 
 #include "components/Exceptions.h"
+#include "tests/support/PrintfNumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,35 @@ TEST(OutputText, LinesOfRepeatedValuesReadAsTheNumbersOneByOne)
         }
         EXPECT_EQ(text.str(), expected) << precision;
     }
+}
+
+// The engine's words and fields at the precisions its files use, and fields of five digits from words of twelve,
+// against printf's correctly rounded digits: exact halves of every precision and their neighbours, carries, the
+// least and largest reals it writes (below 1e-300 it writes zero).
+TEST(OutputText, NumbersMatchPrintfAtHalvesAndTheLargest)
+{
+    auto expected = [](Real value, int precision) {
+        return std::fabs(value) < 1e-300L ? std::string("0") : printf_number_text::General(value, precision);
+    };
+    const std::vector<Real> values = printf_number_text::HardDecimalValues(20261227);
+    OutputText words, fields, kept;
+    std::string expectedWords, expectedFields;
+    for (std::size_t i = 0; i + 2 <= values.size(); i += 2) {
+        const Real a = values[i], b = values[i + 1];
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.21Lg", a);
+        for (const int precision : {12, 5, 6, 4, 8, 15})
+            ASSERT_EQ(OutputText::Number(a, precision), expected(a, precision)) << shown << " at " << precision;
+        OutputText::WordNumber numbers[2];
+        words.Words("", {a, b}, "", numbers);
+        fields.Fields({a, b}, 13, 5);
+        kept.FieldsOfWords("", {numbers[0], numbers[1]}, 13, 5);
+        expectedWords += expected(a, 12) + " " + expected(b, 12) + "\r\n";
+        expectedFields += OutputText::Field(expected(a, 5), 13) + OutputText::Field(expected(b, 5), 13) + "\r\n";
+    }
+    EXPECT_EQ(words.str(), expectedWords);
+    EXPECT_EQ(fields.str(), expectedFields);
+    EXPECT_EQ(kept.str(), expectedFields);
 }
 
 } // namespace
