@@ -228,7 +228,7 @@ std::vector<PixelRect> SoilChartCells(int count, int width, int height)
     std::vector<PixelRect> cells;
     const ChartGridSize grid = SoilChartGrid(count);
     const int w = width / grid.Columns;
-    const int h = std::max(0, height - 50) / grid.Rows;
+    const int h = std::max(0, height) / grid.Rows;
     for (int p = 1; p <= count; ++p) {
         const int left = (p - 1) / 2 * w, top = (p - 1) % 2 * h;
         cells.push_back({left, top, left + w, top + h});

@@ -46,6 +46,5 @@ struct ChartGridSize {
 };
 ChartGridSize SoilChartGrid(int count);
 
-// The cells of `count` charts in a client area of `width` x `height`, 50 pixels kept below for the
-// buttons: filled column by column, top cell first.
+// The cells of `count` charts in an area of `width` x `height`: filled column by column, top cell first.
 std::vector<PixelRect> SoilChartCells(int count, int width, int height);

@@ -264,6 +264,8 @@ QCategoryAxis* MakeAxis(const ChartDescription& description, const ChartStyle& s
 
 } // namespace
 
+QStringList AxisTickLabels(const QAbstractAxis& axis) { return axis.property(TickLabelsKey).toStringList(); }
+
 QColor ToQColor(const RgbColour& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
 RgbColour FromQColor(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }

@@ -7,9 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-std::vector<double> TickValuesOf(const QValueAxis& axis)
+std::vector<double> ValueAxisTickValues(const QValueAxis& axis)
 {
     std::vector<double> values;
     const double low = axis.min(), high = axis.max();
@@ -30,9 +28,11 @@ std::vector<double> TickValuesOf(const QValueAxis& axis)
     return values;
 }
 
+namespace {
+
 void ChooseFormat(QValueAxis& axis)
 {
-    const std::vector<double> values = TickValuesOf(axis);
+    const std::vector<double> values = ValueAxisTickValues(axis);
     if (values.size() < 2)
         return;
     const AxisNumberFormat format = ChooseAxisNumberFormat(values);

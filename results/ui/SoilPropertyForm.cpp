@@ -2,6 +2,8 @@
 
 #include "components/ui/ButtonKeys.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/ReadableChartSize.h"
+#include "components/ui/ScreenFit.h"
 #include "components/ui/ValueAxisNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -14,7 +16,6 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -96,6 +98,16 @@ TSoil_Property_Form::TSoil_Property_Form(std::function<SoilProfileInput()> input
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("ChartScrollArea");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setPalette(white);
+    grid_ = new QWidget(scroll_);
+    grid_->setPalette(white);
+    grid_->installEventFilter(this);
+    scroll_->setWidget(grid_);
     static const char* const names[SoilChartCount] = {"Soil_Profile_Chart", "Chart1", "Chart2", "Chart3",
                                                       "Chart4",             "Chart6", "Chart7", "Chart8"};
     for (int i = 0; i < SoilChartCount; ++i) {
@@ -104,7 +116,7 @@ TSoil_Property_Form::TSoil_Property_Form(std::function<SoilProfileInput()> input
         // The number of the last tick is centred on the right edge of the plot: room for half of it.
         const int halfLabel = QFontMetrics(ToQFont(SoilChartStyle().AxisLabelFont)).horizontalAdvance("00,000") / 2;
         chart->setMargins(QMargins(2, 2, halfLabel + 2, 2));
-        auto* view = new QChartView(chart, this);
+        auto* view = new QChartView(chart, grid_);
         view->setObjectName(names[i]);
         view->setRenderHint(QPainter::Antialiasing);
         view->setFrameShape(QFrame::NoFrame);
@@ -132,6 +144,14 @@ void TSoil_Property_Form::Open()
     raise();
     activateWindow();
     FormActivate();
+    // Taller or wider where the charts need it to read whole, as far as the screen allows; beyond it they scroll.
+    const QSize wanted = (grid_->minimumSize() + QSize(0, height() - scroll_->height())).expandedTo(size()).boundedTo(area);
+    if (wanted != size()) {
+        const QPoint centre = geometry().center();
+        resize(wanted);
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
+        FitToScreen(*this);
+    }
 }
 
 void TSoil_Property_Form::FormActivate()
@@ -220,8 +240,24 @@ void TSoil_Property_Form::FillProfile()
 
 void TSoil_Property_Form::ApplyLayout()
 {
+    // The buttons keep the 50 pixels below the charts.
+    scroll_->setGeometry(0, 0, width(), std::max(0, height() - 50));
     const int count = static_cast<int>(charts_.Shown.size());
-    const std::vector<PixelRect> cells = SoilChartCells(count, width(), height());
+    QSize least(0, 0);
+    for (const SoilChart shown : charts_.Shown)
+        least = least.expandedTo(ReadableChartSize(*View(shown)->chart()));
+    const ChartGridSize grid = SoilChartGrid(std::max(count, 1));
+    grid_->setMinimumSize(grid.Columns * least.width(), grid.Rows * least.height());
+    PlaceCharts();
+    const int top = scroll_->height() + 12;
+    close_->move((2 * width()) / 3 - close_->width() / 2, top);
+    print_->move(std::max(0, width() / 3 - close_->width() / 2), top);
+}
+
+void TSoil_Property_Form::PlaceCharts()
+{
+    const int count = static_cast<int>(charts_.Shown.size());
+    const std::vector<PixelRect> cells = SoilChartCells(count, grid_->width(), grid_->height());
     for (QChartView* view : views_)
         view->hide();
     for (int p = 0; p < count; ++p) {
@@ -230,10 +266,13 @@ void TSoil_Property_Form::ApplyLayout()
         view->setGeometry(c.Left, c.Top, c.Width(), c.Height());
         view->show();
     }
-    const int h = SoilChartCells(std::max(count, 1), width(), height()).front().Height();
-    const int top = SoilChartGrid(count).Rows == 1 ? h + 12 : 2 * h + 12;
-    close_->move((2 * width()) / 3 - close_->width() / 2, top);
-    print_->move(std::max(0, width() / 3 - close_->width() / 2), top);
+}
+
+bool TSoil_Property_Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::Resize)
+        PlaceCharts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSoil_Property_Form::resizeEvent(QResizeEvent* event)

@@ -12,10 +12,11 @@
 class QChart;
 class QChartView;
 class QPushButton;
+class QScrollArea;
 
 // The window "Soil Properties": the soil profile and the soil property charts the layers' models call
 // for, in a grid filling the window, rebuilt from the current input at every activation, and printed
-// on one page.
+// on one page. The grid scrolls where the window is smaller than the charts can be read at.
 class TSoil_Property_Form : public QWidget {
     Q_OBJECT
 public:
@@ -37,13 +38,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillProfile();
     void ApplyLayout();
+    void PlaceCharts();
 
     std::function<SoilProfileInput()> input_;
     SoilPropertyCharts charts_;
+    QScrollArea* scroll_;
+    QWidget* grid_;
     std::array<QChartView*, SoilChartCount> views_{};
     QPushButton* print_;
     QPushButton* close_;

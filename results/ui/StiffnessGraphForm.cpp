@@ -47,6 +47,7 @@ void TStiffness_2Graph_Form::FormActivate(int stiffGraphMode)
     descriptions_ = *charts;
     for (int chart = 1; chart <= 6; ++chart)
         ApplyChartDescription(*grid_->Chart(chart), descriptions_[static_cast<std::size_t>(chart - 1)], style);
+    grid_->KeepChartsReadable();
 }
 
 bool TStiffness_2Graph_Form::PrintCharts(QPrinter& printer) { return grid_->Print(printer, {1, 2, 3, 4, 5, 6}); }

@@ -1,4 +1,6 @@
 #include "results/ui/SummaryChartGrid.h"
+
+#include "components/ui/ReadableChartSize.h"
 #include "components/ui/ScreenFit.h"
 
 #include "results/ChartPageGrid.h"
@@ -12,6 +14,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -48,13 +52,24 @@ void PlaceOverParent(QWidget& window)
 
 SummaryChartGrid::SummaryChartGrid(QWidget* parent) : QWidget(parent)
 {
-    grid_ = new QGridLayout(this);
+    // The charts fill the window and scroll where it is smaller than their readable sizes.
+    auto* area = new QScrollArea(this);
+    area->setObjectName("ChartScrollArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    auto* charts = new QWidget(area);
+    area->setWidget(charts);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    grid_ = new QGridLayout(charts);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(4);
     for (int c = 0; c < 6; ++c) {
         auto* chart = new QChart;
         chart->legend()->hide();
-        auto* view = new QChartView(chart, this);
+        auto* view = new QChartView(chart, charts);
         view->setObjectName(QString("Chart%1").arg(c + 1));
         view->setRenderHint(QPainter::Antialiasing);
         views_[static_cast<std::size_t>(c)] = view;
@@ -74,8 +89,15 @@ void SummaryChartGrid::SetChartVisible(int chart, bool visible)
     Layout();
 }
 
+void SummaryChartGrid::KeepChartsReadable()
+{
+    for (QChartView* view : views_)
+        view->setMinimumSize(ReadableChartSize(*view->chart()));
+}
+
 void SummaryChartGrid::Layout()
 {
+    KeepChartsReadable();
     for (QChartView* view : views_)
         grid_->removeWidget(view);
     for (std::size_t c = 0; c < views_.size(); ++c) {

@@ -20,7 +20,7 @@ ChartStyle SmallChartStyle();
 
 // Six small charts in three columns of two, as the summary and stiffness windows show them: Chart1 over
 // Chart3, Chart2 over Chart4, Chart5 over Chart6. A chart whose partner below is hidden stretches over
-// its place.
+// its place. The grid fills its place and scrolls where that is smaller than the charts can be read at.
 class SummaryChartGrid : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +31,9 @@ public:
     QChart* Chart(int chart) const;
     // Shows or hides chart 1 to 6 and lays the grid out again.
     void SetChartVisible(int chart, bool visible);
+    // Keeps each chart at least the size at which its titles and numbers read whole, once it is filled; the
+    // grid scrolls where the window is smaller.
+    void KeepChartsReadable();
 
     // Prints the shown charts on one page, two columns and three rows one inch inside the paper with
     // quarter-inch gaps, the cells filled row by row with the charts in `order`; a hidden chart leaves its

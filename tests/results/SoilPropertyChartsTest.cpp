@@ -173,12 +173,12 @@ TEST(SoilPropertyCharts, ProfileBarsTakeTheirLabelAndColourFromTheModelTable)
 
 TEST(SoilPropertyCharts, WindowCellsFillColumnByColumn)
 {
-    const std::vector<PixelRect> four = SoilChartCells(4, 800, 650);
+    const std::vector<PixelRect> four = SoilChartCells(4, 800, 600);
     EXPECT_EQ(four, (std::vector<PixelRect>{{0, 0, 400, 300}, {0, 300, 400, 600}, {400, 0, 800, 300},
                                             {400, 300, 800, 600}}));
-    EXPECT_EQ(SoilChartCells(1, 800, 650), (std::vector<PixelRect>{{0, 0, 800, 600}}));
-    EXPECT_EQ(SoilChartCells(2, 800, 650), (std::vector<PixelRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
-    EXPECT_EQ(SoilChartCells(7, 800, 650).back(), (PixelRect{600, 0, 800, 300}));
+    EXPECT_EQ(SoilChartCells(1, 800, 600), (std::vector<PixelRect>{{0, 0, 800, 600}}));
+    EXPECT_EQ(SoilChartCells(2, 800, 600), (std::vector<PixelRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
+    EXPECT_EQ(SoilChartCells(7, 800, 600).back(), (PixelRect{600, 0, 800, 300}));
 }
 
 // Any number of charts is printed, each in its own cell inside the page's box, row by row.

@@ -1,6 +1,7 @@
 #include "results/ui/SoilPropertyForm.h"
 
 #include "platform/TestServices.h"
+#include "tests/support/SoilProfileLayers.h"
 
 #include <QAbstractSeries>
 #include <QApplication>
@@ -25,22 +26,7 @@ namespace {
 
 using C = SoilChart;
 
-SoilProfileInput Profile(std::vector<int> codes)
-{
-    SoilProfileInput in;
-    Real depth = 0;
-    for (int code : codes) {
-        SoilProfileInput::Layer layer;
-        layer.Code = code;
-        layer.Top = depth;
-        layer.Bottom = depth + 10;
-        layer.Properties[0] = {110, 1000, 200, 30, 0.001, 5, 900};
-        layer.Properties[1] = {115, 1200, 300, 40, 0.002, 6, 950};
-        in.Layers.push_back(layer);
-        depth += 10;
-    }
-    return in;
-}
+SoilProfileInput Profile(const std::vector<int>& codes) { return SoilProfileOfLayers(codes); }
 
 std::vector<C> Visible(const TSoil_Property_Form& form)
 {
