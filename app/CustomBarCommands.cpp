@@ -59,11 +59,10 @@ bool ReadCustomBarsAtStartup(const CustomBarFolders& folders, TGridTable& table,
     return true;
 }
 
-void EditCustomRebarSizes(const CustomBarFolders& folders, TGridTable& table, int units)
+void ReadCustomRebarSizesToEdit(const CustomBarFolders& folders, TGridTable& table, int units)
 {
     if (const auto file = folders.FileToRead())
         ReadIntoTable(*file, table, units);
-    table.Show();
 }
 
 void LoadCustomBarsIntoMemory(const CustomBarFolders& folders, const TGridTable& table, int units,

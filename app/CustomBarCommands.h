@@ -23,8 +23,9 @@ struct CustomBarFolders {
 // Start-up: reads the file into the table and copies the table into the catalogue, without a message
 // unless the file is faulty. False when there was no file to read.
 bool ReadCustomBarsAtStartup(const CustomBarFolders& folders, TGridTable& table, int units, RebarCatalogue& catalogue);
-// "Edit Custom Reinforcing Steel Bar Sizes": reads the file when there is one, then opens the table's editor.
-void EditCustomRebarSizes(const CustomBarFolders& folders, TGridTable& table, int units);
+// "Edit Custom Reinforcing Steel Bar Sizes": reads the file into the table when there is one, before the
+// table's editor opens.
+void ReadCustomRebarSizesToEdit(const CustomBarFolders& folders, TGridTable& table, int units);
 // "Load Custom Bars Sizes into Memory": copies the table into the catalogue and says where the file is kept.
 void LoadCustomBarsIntoMemory(const CustomBarFolders& folders, const TGridTable& table, int units,
                               RebarCatalogue& catalogue);

@@ -30,8 +30,8 @@ public:
 } // namespace
 
 ModelDocument::ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables,
-                             std::function<std::string()> graphTitles)
-    : data_(std::move(data)), tables_(tables), graphTitles_(std::move(graphTitles))
+                             std::function<std::string()> graphTitles, const ShowTableWindowFunction* showTable)
+    : data_(std::move(data)), tables_(tables), graphTitles_(std::move(graphTitles)), showTable_(showTable)
 {
 }
 
@@ -80,9 +80,13 @@ std::string ModelDocument::InputText() const
 
 const TGridTable* ModelDocument::CustomBarTable() const { return &tables_.Custom_Rebar_GridTableChart; }
 
-bool ModelDocument::HasInputTables() const { return tables_.SoilLayer.Context().ViewOpener() != nullptr; }
+bool ModelDocument::HasInputTables() const { return showTable_ && *showTable_; }
 
-void ModelDocument::ShowTableEditor(const std::string& table) { tables_.Table(table).Show(); }
+void ModelDocument::ShowTableEditor(const std::string& table)
+{
+    if (HasInputTables())
+        (*showTable_)(tables_.Table(table));
+}
 int ModelDocument::TableRowCount(const std::string& table) const { return tables_.Table(table).RowCount(); }
 void ModelDocument::SetTableRowCount(const std::string& table, int rows) { tables_.Table(table).SetRowCount(rows); }
 
@@ -116,7 +120,7 @@ std::unique_ptr<DataDocument> ModelDocumentFactory::CreateNew(const std::string&
     tables_->Reset();
     // A new problem starts without the custom bar sizes; the user loads them again when wanted.
     ApplicationRebars().ClearCustomBarsInMemory();
-    return std::make_unique<ModelDocument>(std::make_unique<TProgramData>(fileName), *tables_, graphTitles_);
+    return std::make_unique<ModelDocument>(std::make_unique<TProgramData>(fileName), *tables_, graphTitles_, &showTable_);
 }
 
 std::unique_ptr<DataDocument> ModelDocumentFactory::Read(const std::string& fileName, TKalnoVersion version)
@@ -127,5 +131,5 @@ std::unique_ptr<DataDocument> ModelDocumentFactory::Read(const std::string& file
     services.legacy = &EarlierFormats();
     LoadedInput loaded = ReadDataFromFile(fileName, version, services);
     tables_->AssignValues(*loaded.tables);
-    return std::make_unique<ModelDocument>(std::move(loaded.data), *tables_, graphTitles_);
+    return std::make_unique<ModelDocument>(std::move(loaded.data), *tables_, graphTitles_, &showTable_);
 }

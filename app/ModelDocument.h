@@ -6,12 +6,19 @@
 
 class InputTables;
 
+class TGridTable;
+
+// Shows the editor window of a table; the program's windows give it, and headless use has none.
+using ShowTableWindowFunction = std::function<void(TGridTable& table)>;
+
 // The program's documents: a data object of the data model with the application's one live set of input
 // tables. Reading a file fills a fresh problem and, once it was read, assigns its tables to the live
 // ones, so that open editors stay bound to them.
 class ModelDocument : public DataDocument {
 public:
-    ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables, std::function<std::string()> graphTitles);
+    // `showTable`, which the factory keeps, shows the tables' windows once the program has them.
+    ModelDocument(std::unique_ptr<TProgramData> data, InputTables& tables, std::function<std::string()> graphTitles,
+                  const ShowTableWindowFunction* showTable = nullptr);
 
     TProgramData& Data() override { return *data_; }
     const TProgramData& Data() const override { return *data_; }
@@ -39,6 +46,7 @@ private:
     std::unique_ptr<TProgramData> data_;
     InputTables& tables_;
     std::function<std::string()> graphTitles_;
+    const ShowTableWindowFunction* showTable_;
 };
 
 class ModelDocumentFactory : public DataDocumentFactory {
@@ -52,8 +60,11 @@ public:
     InputTables& Tables() { return *tables_; }
     // The graph-title text that a save writes beside the input file (the result plots give it).
     void SetGraphTitleText(std::function<std::string()> text) { graphTitles_ = std::move(text); }
+    // How the documents' tables are shown in windows, for the documents made before and after.
+    void SetTableWindows(ShowTableWindowFunction show) { showTable_ = std::move(show); }
 
 private:
     std::unique_ptr<InputTables> tables_;
     std::function<std::string()> graphTitles_;
+    ShowTableWindowFunction showTable_;
 };

@@ -8,6 +8,7 @@
 #include "components/numbers/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTableRows.h"
 #include "model/UnitSystem.h"
 #include "components/ui/RadioGroup.h"
@@ -34,7 +35,7 @@ void Fill(TGridTable& table, const std::vector<Real>& values)
     table.SetRowCount(static_cast<int>(values.size()));
     for (std::size_t r = 0; r < values.size(); ++r)
         table.SetFloatValue(ValueColumn, static_cast<int>(r), values[r]);
-    table.Update();
+    ReopenTableWindow(table);
 }
 
 } // namespace
@@ -250,7 +251,7 @@ void TAxialThrustDlg::EditValuesButtonClick()
         return;
     RunShowingErrors([this] {
         TGridTable& table = Table(TypeRadioGroup->ItemIndex());
-        table.ShowModal();
+        ShowTableWindow(table, true);
         ShowValue(NumberValuesDataEdit, table.RowCount());
         SetListRows(table.RowCount());
         (TypeRadioGroup->ItemIndex() == Factors ? ThrustFactorValues : ThrustLoadValues) = ValuesOf(table);

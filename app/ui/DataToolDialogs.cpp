@@ -8,6 +8,7 @@
 #include "app/ui/Shift_Pile_Elevation_Dlg.h"
 #include "components/grid/GridColumn.h"
 #include "components/grid/GridEnumColumn.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTableRows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
@@ -118,9 +119,11 @@ void DataToolDialogs::DatafromLateralLoadTest1Click()
 
 void DataToolDialogs::ToolsMenuEditCustomRebarSizes1Click()
 {
-    if (InputTables* tables = controller_.Document().Tables())
-        EditCustomRebarSizes(Folders(programFolder_), tables->Custom_Rebar_GridTableChart,
-                             controller_.Document().Data().Units());
+    if (InputTables* tables = controller_.Document().Tables()) {
+        ReadCustomRebarSizesToEdit(Folders(programFolder_), tables->Custom_Rebar_GridTableChart,
+                                   controller_.Document().Data().Units());
+        ShowTableWindow(tables->Custom_Rebar_GridTableChart);
+    }
 }
 
 void DataToolDialogs::ToolsMenuLoadCustomBarsSizesintoMemory1Click()

@@ -6,6 +6,7 @@
 #include "components/grid/GridTableView.h"
 #include "components/WindowPlacement.h"
 #include "components/ui/TableEditor.h"
+#include "components/ui/TableWindows.h"
 #include "model/ProgramData.h"
 
 #include <QCheckBox>
@@ -146,9 +147,9 @@ void TLoadTestDataDlg::Input_Load_Test_Data_ButtonClick()
     table_->GetColumn(DeflectionColumn).SetVisible(deflections);
     // An open editor is rebuilt so that it shows the columns now chosen.
     if (columnsChange && table_->FormVisible())
-        table_->Update();
+        ReopenTableWindow(*table_);
     else
-        table_->Show();
+        ShowTableWindow(*table_);
     auto* editor = dynamic_cast<QWidget*>(table_->View());
     if (!editor)
         return;

@@ -7,6 +7,7 @@
 #include "components/numbers/NumberUtils.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTableRows.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -102,8 +103,8 @@ void TPushover_Controls_Form::DeflectionComputationMethodRadioGroupClick()
 void TPushover_Controls_Form::EnterDeflectionValuesButtonClick()
 {
     if (TGridTable* table = document_ ? document_->InputTable(DeflectionsTable) : nullptr) {
-        table->SetReadOnly(false);
-        table->Show();
+        SetTableReadOnly(*table, false);
+        ShowTableWindow(*table);
     }
 }
 
@@ -145,14 +146,14 @@ void TPushover_Controls_Form::ShowDeflectionValuesButtonClick()
                                          MessageButtons::OkCancel) != MessageAnswer::Ok)
             return;
         // The engine computes these deflections itself: they are shown for reading.
-        table->SetReadOnly(true);
+        SetTableReadOnly(*table, true);
         table->SetRowCount(static_cast<int>(out.values.size()));
         for (std::size_t k = 0; k < out.values.size(); ++k)
             table->SetFloatValue(ValueColumn, static_cast<int>(k), out.values[k]);
-        table->Update();
+        ReopenTableWindow(*table);
         if (changed_)
             changed_();
-        table->Show();
+        ShowTableWindow(*table);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "components/ui/AccessibleNames.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
 #include "results/GraphTitleFile.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv)
     documents.SetGraphTitleText([&form] { return GraphTitleFileText(form.Results().Plots()); });
     TableEditorManager editors(form.MdiArea());
     editors.SetParentWindow(&form);
-    documents.Tables().SoilLayer.Context().SetViewOpener(&editors);
+    InstallTableWindows(editors.Opener());
+    documents.SetTableWindows([](TGridTable& table) { ShowTableWindow(table); });
     services.SetParentWindow(&form);
     form.show();
     // Asked to end by a signal, the program ends as it does when the window system closes its window.

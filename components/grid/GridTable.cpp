@@ -5,11 +5,11 @@
 #include "components/grid/GridTableColumn.h"
 #include "components/grid/GridTableContext.h"
 #include "components/grid/GridTableList.h"
-#include "components/grid/GridTableView.h"
 #include "components/numbers/TextFormat.h"
 #include "components/numbers/ValueCodec.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,9 +50,11 @@ TGridTable::TGridTable(GridTableContext& context, GridFamily family, const TGrid
 
 TGridTable::~TGridTable()
 {
-    if (TableView* view = view_) {
+    if (view_) {
         view_ = nullptr;
-        view->TableDestroyed();
+        const TableViewEvents events = std::exchange(viewEvents_, {});
+        if (events.tableDestroyed)
+            events.tableDestroyed();
     }
     columns_.clear();
     context_->Unregister(this, family_);
@@ -95,8 +97,8 @@ int TGridTable::NestingDepth() const
 void TGridTable::SetID(int id)
 {
     id_ = id;
-    if (view_)
-        view_->SetTitle(WindowTitle());
+    if (view_ && viewEvents_.setTitle)
+        viewEvents_.setTitle(WindowTitle());
 }
 
 void TGridTable::SetIdentifier(int identifier)
@@ -356,8 +358,8 @@ std::string TGridTable::IDPath() const
 
 void TGridTable::MajorChange()
 {
-    if (view_)
-        view_->MajorChange();
+    if (view_ && viewEvents_.majorChange)
+        viewEvents_.majorChange();
 }
 
 void TGridTable::ColumnRowTypeChange(TColumn& column, int row, int previousType)
@@ -373,11 +375,11 @@ void TGridTable::ColumnRowTypeChange(TColumn& column, int row, int previousType)
 
 void TGridTable::ColumnCellChange(TColumn& column, int row)
 {
-    if (!view_)
+    if (!view_ || !viewEvents_.showCell)
         return;
     const int index = IndexOf(&column);
     if (index >= 0)
-        view_->ShowCell(index, row);
+        viewEvents_.showCell(index, row);
 }
 
 void TGridTable::ColumnNamesChange(TColumn& column)
@@ -408,45 +410,18 @@ void TGridTable::CheckRowType(const TColumn& column, int value) const
         }
 }
 
-void TGridTable::AttachView(TableView* view)
+void TGridTable::AttachView(TableView* view, TableViewEvents events)
 {
     view_ = view;
+    viewEvents_ = std::move(events);
 }
 
 void TGridTable::DetachView(const TableView* view)
 {
-    if (view_ == view)
+    if (view_ == view) {
         view_ = nullptr;
-}
-
-bool TGridTable::IsModal() const
-{
-    return view_ && view_->IsModal();
-}
-
-int TGridTable::FormWidth() const
-{
-    return view_ ? view_->Width() : 0;
-}
-
-void TGridTable::Show()
-{
-    if (VisibleColumnCount() == 0)
-        return;
-    if (view_)
-        view_->BringToFront();
-    else if (TableViewOpener* opener = context_->ViewOpener())
-        opener->Open(*this, false);
-}
-
-void TGridTable::ShowModal()
-{
-    if (VisibleColumnCount() == 0)
-        return;
-    if (view_)
-        view_->BringToFront();
-    else if (TableViewOpener* opener = context_->ViewOpener())
-        opener->Open(*this, true);
+        viewEvents_ = {};
+    }
 }
 
 void TGridTable::Hide()
@@ -456,27 +431,13 @@ void TGridTable::Hide()
         column->Hide();
 }
 
-void TGridTable::Update()
-{
-    if (!view_)
-        return;
-    Hide();
-    Show();
-}
-
-void TGridTable::SetReadOnly(bool readOnly)
-{
-    if (readOnly == readOnly_)
-        return;
-    readOnly_ = readOnly;
-    Update();
-}
-
 void TGridTable::Updater()
 {
-    if (TableView* view = view_) {
+    if (view_) {
         view_ = nullptr;
-        view->Close();
+        const TableViewEvents events = std::exchange(viewEvents_, {});
+        if (events.close)
+            events.close();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/grid/GridColumn.h"
+#include "components/grid/GridTableView.h"
 #include "components/grid/GridTypes.h"
 #include "components/grid/TableDefinition.h"
 
@@ -10,13 +11,12 @@
 #include <vector>
 
 class GridTableContext;
-class TableView;
 class ValueReader;
 class ValueWriter;
 
 // One input table: typed columns with a common row count, row limits for the editor, an identifier by which
-// nested-table columns name it as a template, a unit system, a changed state and an editor window that
-// attaches as a TableView. Column and row indexes are 0-based; an index outside its list raises the
+// nested-table columns name it as a template, a unit system, a changed state and the editor window it is
+// open in, which attaches as a TableView; the windows themselves are opened on the ui side. Column and row indexes are 0-based; an index outside its list raises the
 // list-index error.
 class TGridTable {
 public:
@@ -139,21 +139,18 @@ public:
     // "Points 5 2"; a table held by no row has its caption alone.
     std::string WindowTitle() const { return caption_ + IDPath(); }
 
-    // Editor window.
-    void AttachView(TableView* view);
+    // Editor window: the view attached, told of the table's changes through its events.
+    void AttachView(TableView* view, TableViewEvents events);
     void DetachView(const TableView* view);
     TableView* View() const { return view_; }
     bool FormVisible() const { return view_ != nullptr; }
-    bool IsModal() const;
-    int FormWidth() const;
-    void Show();
-    void ShowModal();
+    // Closes the table's window and those of its nested tables.
     void Hide();
-    void Update();
-    // Values the program derives and shows for reading: the editor window offers no edits of them. An open
-    // window follows a change at once.
+    // Values the program derives and shows for reading: the editor window offers no edits of them. A window
+    // shows the state it was opened with.
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly);
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Detaches the view and tells it to close.
     void Updater();
 
     // The column stream: the column definitions (and a chart table's chart settings) in the tagged value
@@ -203,6 +200,7 @@ private:
     ChartOptions chart_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     TableView* view_ = nullptr;
+    TableViewEvents viewEvents_;
 };
 
 template <class C> C& TGridTable::Column(int index) const

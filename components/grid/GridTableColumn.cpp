@@ -73,19 +73,6 @@ std::string TTableColumn::RowCaption(int row) const
     return FormatText("%d: %s", {row + 1, nested ? nested->Caption() : std::string()});
 }
 
-void TTableColumn::ButtonClick(int row)
-{
-    TGridTable* nested = GetDataValue(row);
-    if (!nested)
-        return;
-    // Over a modal window a window of its own could not be used: the nested table is modal too, whichever
-    // family it is of.
-    if (Table().IsModal())
-        nested->ShowModal();
-    else
-        nested->Show();
-}
-
 bool TTableColumn::GetChanged() const
 {
     return std::any_of(values_.begin(), values_.end(), [](const auto& nested) { return nested && nested->Changed(); });

@@ -38,9 +38,6 @@ public:
     bool ChangeDiscards(int row, int newType) const;
     // Caption of the row's button: "3: Soft Clay".
     std::string RowCaption(int row) const;
-    // The row's button was pressed: opens its nested table, modally when the holder's editor is modal,
-    // whatever the family of either table (a chart table's nested tables included).
-    void ButtonClick(int row);
 
 protected:
     void ReserveRows(int count) override { ReserveRowsIn(values_, count); }

@@ -5,7 +5,6 @@
 #include <vector>
 
 class TGridTable;
-class TableViewOpener;
 
 // The live tables of one set of input tables, per family, in order of creation, with the counter that gives
 // each new table its provisional identifier. Template references by identifier and by position are resolved
@@ -28,10 +27,6 @@ public:
     int GridTableIndexByIdentifier(GridFamily family, int identifier) const;
     TGridTable* GridTableByIdentifier(GridFamily family, int identifier) const;
 
-    // Where Show and ShowModal open editor windows; none in headless use.
-    void SetViewOpener(TableViewOpener* opener) { viewOpener_ = opener; }
-    TableViewOpener* ViewOpener() const { return viewOpener_; }
-
 private:
     friend class TGridTable;
     struct Registry {
@@ -44,5 +39,4 @@ private:
     void Unregister(TGridTable* table, GridFamily family);
 
     Registry registries_[2];
-    TableViewOpener* viewOpener_ = nullptr;
 };

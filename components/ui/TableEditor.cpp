@@ -1,6 +1,7 @@
 #include "components/ui/TableEditor.h"
 
 #include "components/ui/ScreenFit.h"
+#include "components/ui/TableWindows.h"
 
 #include "components/Exceptions.h"
 #include "components/grid/GridColumn.h"
@@ -306,7 +307,9 @@ TableEditor::~TableEditor()
 
 void TableEditor::Open()
 {
-    data_->AttachView(this);
+    data_->AttachView(this, {[this] { Fill(); }, [this](int column, int row) { ShowCell(column, row); },
+                             [this](const std::string& title) { SetTitle(title); }, [this] { Close(); },
+                             [this] { TableDestroyed(); }});
     data_->SetRowCount(std::max(data_->RowCount(), data_->MinRows()));
     setWindowTitle(QString::fromStdString(data_->WindowTitle()));
     const int m = Margin();
@@ -546,8 +549,14 @@ void TableEditor::BuildRowControls(int visibleColumn, TColumn& column)
             auto* button = new QPushButton(QString::fromStdString(tableColumn.RowCaption(r)));
             button->setAutoDefault(false);
             button->setFocusPolicy(Qt::ClickFocus);
-            connect(button, &QPushButton::clicked, this,
-                    [this, &tableColumn, r] { RunGuarded([&] { tableColumn.ButtonClick(r); }); });
+            // Over a modal window a window of its own could not be used: the nested table is modal too,
+            // whatever the family of either table.
+            connect(button, &QPushButton::clicked, this, [this, &tableColumn, r] {
+                RunGuarded([&] {
+                    if (TGridTable* nested = tableColumn.GetDataValue(r))
+                        ShowTableWindow(*nested, modal_);
+                });
+            });
             TrackControl(button, visibleColumn, r);
             grid_->setCellWidget(r, visibleColumn, button);
             NameControlCell(visibleColumn, r);
@@ -1214,7 +1223,3 @@ void TableEditor::Detach()
     }
 }
 
-int TableEditor::Width() const
-{
-    return Host()->frameGeometry().width();
-}

@@ -98,15 +98,8 @@ public:
     void InsertRowClick();
     void DeleteRowClick();
 
-    // TableView
-    void MajorChange() override { Fill(); }
-    void ShowCell(int column, int row) override;
-    void SetTitle(const std::string& title) override;
-    void BringToFront() override;
-    void Close() override;
-    void TableDestroyed() override;
-    bool IsModal() const override { return modal_; }
-    int Width() const override;
+    void BringToFront();
+    bool IsModal() const { return modal_; }
 
 public slots:
     void reject() override;
@@ -135,6 +128,12 @@ private:
         int column; // visible column
         int row;
     };
+
+    // What the table tells the window.
+    void ShowCell(int column, int row);
+    void SetTitle(const std::string& title);
+    void Close();
+    void TableDestroyed();
 
     // The width a column needs for its headings, its cells and the captions of its row buttons.
     int ColumnWidth(int visibleColumn) const;

@@ -18,6 +18,11 @@ TableEditor* TableEditorManager::EditorOf(const TGridTable& table)
     return dynamic_cast<TableEditor*>(table.View());
 }
 
+TableWindowOpener TableEditorManager::Opener()
+{
+    return [this](TGridTable& table, bool modal) { Open(table, modal); };
+}
+
 void TableEditorManager::Open(TGridTable& table, bool modal)
 {
     if (TableEditor* open = EditorOf(table)) {

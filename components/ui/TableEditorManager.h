@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/grid/GridTableView.h"
+#include "components/ui/TableWindows.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -9,11 +9,12 @@
 #include <functional>
 
 class TableEditor;
+class TGridTable;
 
 // Opens the editor windows of tables: a chart table's editor for chart tables, the plain editor for
 // the others; as an MDI child window when an MDI area is set, else as a window of its own; modally when
-// the table asks for it. Installed on the tables' context by the application.
-class TableEditorManager : public TableViewOpener {
+// the table asks for it. The application installs its opener (InstallTableWindows).
+class TableEditorManager {
 public:
     using ModalRunner = std::function<void(TableEditor&)>;
 
@@ -25,7 +26,10 @@ public:
     // Runs a modal editor until it closes; by default its own event loop. Tests script the window instead.
     void SetModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
-    void Open(TGridTable& table, bool modal) override;
+    // Opens the table's editor window, or brings the open one to the front.
+    void Open(TGridTable& table, bool modal);
+    // Open, as the table windows' opener.
+    TableWindowOpener Opener();
 
     // The open editor of a table, or null.
     static TableEditor* EditorOf(const TGridTable& table);

@@ -2,6 +2,7 @@
 
 #include "components/grid/GridTable.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -74,7 +75,7 @@ void MicropilePage::EditMPBarPositionsButtonClick()
         return;
     SectionRec& s = host_.Session().Buffer();
     ShowMicropileBarsInTable(s, host_.Tables()->MPBarLayoutGridTable);
-    host_.Tables()->MPBarLayoutGridTable.ShowModal();
+    ShowTableWindow(host_.Tables()->MPBarLayoutGridTable, true);
     StoreMicropileBars(host_.Tables()->MPBarLayoutGridTable, s);
     host_.ShowEditedSection();
 }
@@ -85,7 +86,7 @@ void MicropilePage::EnterGroutCurveButtonClick()
         return;
     SectionRec& s = host_.Session().Buffer();
     ShowGroutCurveInTable(s, host_.Tables()->GroutGridTable);
-    host_.Tables()->GroutGridTable.ShowModal();
+    ShowTableWindow(host_.Tables()->GroutGridTable, true);
     if (const std::optional<std::string> refused = StoreGroutCurve(host_.Tables()->GroutGridTable, s))
         Services::Messages().Error(*refused);
     host_.ShowEditedSection();

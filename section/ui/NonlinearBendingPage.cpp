@@ -2,6 +2,7 @@
 
 #include "components/grid/GridTable.h"
 #include "components/ui/NamedWidgets.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -126,7 +127,7 @@ void NonlinearBendingPage::OpenNonlinearTable(bool momentCurvature)
     } else {
         table.SetComments(texts.topSectionComments);
     }
-    table.ShowModal();
+    ShowTableWindow(table, true);
     const bool takesThisInput = momentCurvature ? s.b_InpNLEI_InputMvsCurv : s.b_InpNLEI_InputMvsEI;
     if (takesThisInput)
         if (const std::optional<std::string> refused =

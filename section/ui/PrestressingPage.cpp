@@ -4,6 +4,7 @@
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/StepButtons.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "platform/Messages.h"
@@ -104,7 +105,7 @@ void PrestressingPage::EditPrestressingButtonClick()
     SectionRec& s = host_.Session().Buffer();
     TGridTable& table = FamilyStrandTable(*host_.Tables(), s.i_StrandFamilyType);
     ShowStrandLayoutInTable(s, table);
-    table.ShowModal();
+    ShowTableWindow(table, true);
     StoreStrandLayout(table, s);
     host_.ShowEditedSection();
 }

@@ -5,6 +5,7 @@
 #include "components/ui/NamedWidgets.h"
 #include "components/ui/ScreenFit.h"
 #include "components/ui/StepButtons.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
@@ -253,7 +254,7 @@ void RebarPage::EditBarsPositionsButtonClick()
         return;
     SectionRec& s = host_.Session().Buffer();
     ShowManualBarsInTable(s, host_.Tables()->RebarLayout);
-    host_.Tables()->RebarLayout.ShowModal();
+    ShowTableWindow(host_.Tables()->RebarLayout, true);
     ReadBarLayoutFromTable(host_.Tables()->RebarLayout, s, ApplicationRebars(), host_.Data().Units());
     host_.ShowEditedSection();
 }

@@ -15,6 +15,7 @@
 #include "components/ui/DataEdit.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
@@ -91,7 +92,8 @@ protected:
             ++modalEditors;
             editor.close();
         });
-        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        InstallTableWindows(editors->Opener());
+        documents->SetTableWindows([](TGridTable& table) { ShowTableWindow(table); });
         form->FormShow({});
     }
     void TearDown() override
@@ -100,7 +102,7 @@ protected:
         EXPECT_EQ(services.messages.PendingAnswers(), 0u);
         EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
         form.reset();
-        documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        InstallTableWindows({});
         Services::SetSettings(&services.settings);
     }
     std::string Fixture(const std::string& name)

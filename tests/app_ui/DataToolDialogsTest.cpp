@@ -15,6 +15,7 @@
 #include "components/ui/DataEdit.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
@@ -73,7 +74,8 @@ protected:
         documents = std::make_unique<ModelDocumentFactory>();
         form = std::make_unique<MainForm>(MainForm::Context{*documents, modal}, ProgramFolder());
         editors = std::make_unique<TableEditorManager>(form->MdiArea());
-        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        InstallTableWindows(editors->Opener());
+        documents->SetTableWindows([](TGridTable& table) { ShowTableWindow(table); });
         form->FormShow({pile});
     }
     void TearDown() override
@@ -82,8 +84,7 @@ protected:
         EXPECT_EQ(services.messages.PendingAnswers(), 0u);
         EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
         form.reset();
-        if (documents)
-            documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        InstallTableWindows({});
         Services::SetSettings(&services.settings);
         ApplicationRebars().LoadCustomBars(USCSUnits, {{0, 0, 0}});
     }
@@ -327,7 +328,7 @@ TEST_F(DataToolDialogsTest, LoadTestDialogSetsFlagsColumnsAndFiles)
     const QRect beforeNested = dialog.frameGeometry();
     TGridTable* moments = table.GetDataValue(2, 0);
     ASSERT_NE(moments, nullptr);
-    moments->Show();
+    ShowTableWindow(*moments);
     QCoreApplication::processEvents();
     const QWidget* nested = dynamic_cast<QWidget*>(moments->View())->parentWidget();
     const QRect nestedOnScreen(nested->mapToGlobal(QPoint(0, 0)), nested->size());
@@ -386,7 +387,7 @@ TEST_F(DataToolDialogsTest, TheLrfdLoadTableShowsTheSignConventionItsCommentsPoi
 {
     StartForm();
     TGridTable& loads = Tables().LoadTypesGridTable;
-    loads.Show();
+    ShowTableWindow(loads);
     auto* editor = TableEditorManager::EditorOf(loads);
     ASSERT_NE(editor, nullptr);
     EXPECT_NE(loads.Comments().find("The sign convention for positive loads is shown below."), std::string::npos);
@@ -400,7 +401,7 @@ TEST_F(DataToolDialogsTest, ThePileHeadLoadTableShowsItsSignConventionDrawing)
 {
     StartForm();
     TGridTable& loads = Tables().PileHeadLoadsGridTable;
-    loads.Show();
+    ShowTableWindow(loads);
     auto* editor = TableEditorManager::EditorOf(loads);
     ASSERT_NE(editor, nullptr);
     // Its comments end by pointing at the drawing below them.

@@ -6,6 +6,7 @@
 #include "components/files/TextFile.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
@@ -47,7 +48,8 @@ protected:
         documents = std::make_unique<ModelDocumentFactory>();
         form = std::make_unique<MainForm>(MainForm::Context{*documents, modal}, temp.path().toStdString());
         editors = std::make_unique<TableEditorManager>(form->MdiArea());
-        documents->Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        InstallTableWindows(editors->Opener());
+        documents->SetTableWindows([](TGridTable& table) { ShowTableWindow(table); });
         form->FormShow({});
     }
     void TearDown() override
@@ -56,7 +58,7 @@ protected:
         EXPECT_EQ(services.messages.PendingAnswers(), 0u);
         EXPECT_EQ(services.fileDialogs.PendingAnswers(), 0u);
         form.reset();
-        documents->Tables().SoilLayer.Context().SetViewOpener(nullptr);
+        InstallTableWindows({});
         Services::SetSettings(&services.settings);
     }
     std::string Fixture(const std::string& name)

@@ -352,10 +352,9 @@ TEST(GridTableView, ViewFollowsTheTable)
     auto table = std::make_unique<TGridTable>(context, GridFamily::Plain);
     table->SetCaption("Loads");
     table->Add<TIntColumn>();
-    auto* view = new RecordingView(*table, true);
+    auto* view = new RecordingView(*table);
     EXPECT_TRUE(table->FormVisible());
-    EXPECT_TRUE(table->IsModal());
-    EXPECT_EQ(table->FormWidth(), 300);
+    EXPECT_EQ(table->View(), view);
     table->AddRowGroup();
     table->SetIntValue(0, 0, 4);
     table->SetID(3);
@@ -365,83 +364,24 @@ TEST(GridTableView, ViewFollowsTheTable)
     delete view;
 }
 
-class RecordingOpener : public TableViewOpener {
-public:
-    void Open(TGridTable& table, bool modal) override
-    {
-        opened.push_back({&table, modal});
-        views.push_back(std::make_unique<RecordingView>(table, modal));
-    }
-    std::vector<std::pair<TGridTable*, bool>> opened;
-    std::vector<std::unique_ptr<RecordingView>> views;
-};
-
-TEST(GridTableView, ShowOpensThroughTheContextAndHideCloses)
+TEST(GridTableView, HideClosesTheWindowsOfTheNestedTablesToo)
 {
     GridTableContext context;
-    RecordingOpener opener;
-    context.SetViewOpener(&opener);
-    TGridTable table(context, GridFamily::Plain);
-    table.Show(); // no visible column: nothing opens
-    EXPECT_TRUE(opener.opened.empty());
-
-    table.Add<TIntColumn>();
-    table.Show();
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_FALSE(opener.opened[0].second);
-    table.Show();
-    EXPECT_EQ(opener.views[0]->events.back(), "front");
-    table.Hide();
-    EXPECT_FALSE(table.FormVisible());
-    EXPECT_EQ(opener.views[0]->events.back(), "close");
-    table.ShowModal();
-    ASSERT_EQ(opener.opened.size(), 2u);
-    EXPECT_TRUE(opener.opened[1].second);
-}
-
-TEST(GridTableView, HideClosesNestedWindowsAndUpdateReopens)
-{
-    GridTableContext context;
-    RecordingOpener opener;
-    context.SetViewOpener(&opener);
     TGridTable source(context, GridFamily::Plain);
     source.Add<TIntColumn>();
     TGridTable holder(context, GridFamily::Plain);
     holder.Add<TTableColumn>().Templates().SetElements(0, &source);
     holder.SetRowCount(2);
-    holder.Show();
-    holder.Column<TTableColumn>(0).ButtonClick(1);
-    TGridTable* nested = holder.GetDataValue(0, 1);
-    ASSERT_TRUE(nested->FormVisible());
-    holder.Update();
-    EXPECT_TRUE(holder.FormVisible());
-    EXPECT_FALSE(nested->FormVisible());
-    EXPECT_EQ(opener.opened.size(), 3u);
+    RecordingView holderView(holder);
+    RecordingView nestedView(*holder.GetDataValue(0, 1));
     holder.Hide();
     EXPECT_FALSE(holder.FormVisible());
-}
-
-// Over a modal holder a nested window that is not modal could not be used: it is modal in both families,
-// and a holder that is not modal opens it as a window of its own.
-TEST(GridTableView, NestedTablesOfAModalHolderOpenModally)
-{
-    for (GridFamily family : {GridFamily::Plain, GridFamily::Chart})
-        for (bool modalHolder : {true, false}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(family)) + (modalHolder ? " modal" : " not modal"));
-            GridTableContext context;
-            RecordingOpener opener;
-            context.SetViewOpener(&opener);
-            TGridTable source(context, family);
-            source.Add<TIntColumn>();
-            TGridTable holder(context, family);
-            holder.Add<TTableColumn>().Templates().SetElements(0, &source);
-            holder.SetRowCount(1);
-            RecordingView holderView(holder, modalHolder);
-            holder.Column<TTableColumn>(0).ButtonClick(0);
-            ASSERT_EQ(opener.opened.size(), 1u);
-            EXPECT_EQ(opener.opened[0].first, holder.GetDataValue(0, 0));
-            EXPECT_EQ(opener.opened[0].second, modalHolder);
-        }
+    EXPECT_FALSE(holder.GetDataValue(0, 1)->FormVisible());
+    EXPECT_EQ(holderView.events.back(), "close");
+    EXPECT_EQ(nestedView.events.back(), "close");
+    // A detached view is told nothing more.
+    holder.SetID(2);
+    EXPECT_EQ(holderView.events.back(), "close");
 }
 
 TEST(GridTableAssign, ValuesOfAnotherSetAreCopiedAsTheyAre)

@@ -21,9 +21,21 @@ inline FloatPairs FirstTwoColumns(const TGridTable& table)
 // An editor window stand-in that records what its table tells it.
 class RecordingView : public TableView {
 public:
-    explicit RecordingView(TGridTable& table, bool modal = false) : table_(&table), modal_(modal)
+    explicit RecordingView(TGridTable& table) : table_(&table)
     {
-        table.AttachView(this);
+        table.AttachView(this, {[this] { events.push_back("major"); },
+                                [this](int column, int row) {
+                                    events.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+                                },
+                                [this](const std::string& title) { events.push_back("title " + title); },
+                                [this] {
+                                    events.push_back("close");
+                                    table_ = nullptr;
+                                },
+                                [this] {
+                                    events.push_back("destroyed");
+                                    table_ = nullptr;
+                                }});
     }
     ~RecordingView() override
     {
@@ -31,29 +43,8 @@ public:
             table_->DetachView(this);
     }
 
-    void MajorChange() override { events.push_back("major"); }
-    void ShowCell(int column, int row) override
-    {
-        events.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
-    }
-    void SetTitle(const std::string& title) override { events.push_back("title " + title); }
-    void BringToFront() override { events.push_back("front"); }
-    void Close() override
-    {
-        events.push_back("close");
-        table_ = nullptr;
-    }
-    void TableDestroyed() override
-    {
-        events.push_back("destroyed");
-        table_ = nullptr;
-    }
-    bool IsModal() const override { return modal_; }
-    int Width() const override { return 300; }
-
     std::vector<std::string> events;
 
 private:
     TGridTable* table_;
-    bool modal_;
 };

@@ -7,6 +7,7 @@
 #include "components/grid/GridTable.h"
 #include "components/grid/GridTableBuilder.h"
 #include "components/grid/GridTableContext.h"
+#include "components/ui/TableWindows.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/TestServices.h"
 
@@ -66,10 +67,11 @@ protected:
     void SetUp() override
     {
         SetDecimalSeparator('.');
-        context.SetViewOpener(&manager);
+        InstallTableWindows(manager.Opener());
     }
     void TearDown() override
     {
+        InstallTableWindows({});
         tables.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -86,7 +88,7 @@ protected:
 
     TableEditor& OpenEditor(TGridTable& table)
     {
-        table.Show();
+        ShowTableWindow(table);
         TableEditor* editor = TableEditorManager::EditorOf(table);
         if (!editor)
             throw std::logic_error("no editor opened");
@@ -901,7 +903,7 @@ TEST_F(TableEditorTest, ListsAndNestedTableButtonsOpenThatTableAsTheirOwnerOpene
             qobject_cast<QPushButton*>(modal.CellControl(1, 0))->click();
         modal.close();
     });
-    owner.ShowModal();
+    ShowTableWindow(owner, true);
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_EQ(opened[0].first, &owner);
     EXPECT_EQ(opened[1].first, owner.GetDataValue(1, 0));
@@ -919,12 +921,42 @@ TEST_F(TableEditorTest, OpensAsAnMdiChildAndClosesWithIt)
     ASSERT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(area.subWindowList()[0]->widget(), &editor);
     // Show on an open table brings its window forward instead of opening another.
-    loads.Show();
+    ShowTableWindow(loads);
     EXPECT_EQ(area.subWindowList().size(), 1);
     area.subWindowList()[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(loads.FormVisible());
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// A table with no column to show has no window; reopening closes the windows of the nested tables and opens
+// the table's again, with the read-only state it has now, and leaves a table that is not open closed.
+TEST_F(TableEditorTest, TableWindowsOpenReopenAndFollowTheReadOnlyState)
+{
+    std::vector<TableDef> definitions = PropertyTemplates();
+    definitions.push_back(SoilDefinition({ColumnDef::Enum({"Type"}, {"Soft Clay", "Sand"}),
+                                          ColumnDef::Table({"Properties"}, {"Clay", "Sand"})}));
+    TGridTable& soil = Build(definitions, "Soil");
+    soil.SetRowCount(1);
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    for (int c = 0; c < loads.ColCount(); ++c)
+        loads.GetColumn(c).SetVisible(false);
+    ShowTableWindow(loads);
+    EXPECT_FALSE(loads.FormVisible());
+
+    ReopenTableWindow(soil);
+    EXPECT_FALSE(soil.FormVisible());
+    TableEditor& editor = OpenEditor(soil);
+    qobject_cast<QPushButton*>(editor.CellControl(1, 0))->click();
+    TGridTable* nested = soil.GetDataValue(1, 0);
+    ASSERT_TRUE(nested->FormVisible());
+    SetTableReadOnly(soil, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(nested->FormVisible());
+    TableEditor* reopened = TableEditorManager::EditorOf(soil);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->AddButton().isVisibleTo(reopened));
+    EXPECT_FALSE(reopened->CellControl(0, 0)->isEnabled());
 }
 
 TEST_F(TableEditorTest, WindowsOpenInsideTheChildAreaAndWrapLongCommentLines)
@@ -1274,7 +1306,7 @@ TEST_F(ChartEditorTest, ANestedTableOfAModalChartTableOpensOverItAndTakesTheKeys
         qobject_cast<QPushButton*>(outer->CellControl(1, 0))->click();
         outer->close();
     });
-    holder.ShowModal();
+    ShowTableWindow(holder, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(nestedChecked);
     EXPECT_FALSE(holder.FormVisible());

@@ -9,6 +9,7 @@
 #include "components/ui/ScreenFit.h"
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
+#include "components/ui/TableWindows.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
@@ -269,13 +270,15 @@ protected:
         form = std::make_unique<MainForm>(MainForm::Context{documents, modal}, (temp / "program").string());
         editors = std::make_unique<TableEditorManager>(form->MdiArea());
         editors->SetParentWindow(form.get());
-        documents.Tables().SoilLayer.Context().SetViewOpener(editors.get());
+        InstallTableWindows(editors->Opener());
+        documents.SetTableWindows([](TGridTable& table) { ShowTableWindow(table); });
         form->show();
         form->FormShow({pile});
         Settle();
     }
     void TearDown() override
     {
+        InstallTableWindows({});
         form.reset();
         fs::current_path(original_);
     }

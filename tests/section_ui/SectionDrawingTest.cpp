@@ -2,7 +2,7 @@
 
 #include "components/grid/GridTable.h"
 #include "components/grid/GridTableContext.h"
-#include "components/grid/GridTableView.h"
+#include "components/ui/TableWindows.h"
 #include "components/ui/DataEdit.h"
 #include "model/InputTables.h"
 #include "platform/DecimalSeparator.h"
@@ -86,11 +86,11 @@ std::unique_ptr<SectionRec> Drawable(int type)
 }
 
 // Opens table windows for the tests: each modal opening runs the edit the test gives.
-class ScriptedTableOpener : public TableViewOpener {
+class ScriptedTableOpener {
 public:
     std::function<void(TGridTable&)> edit;
     int opened = 0;
-    void Open(TGridTable& table, bool modal) override
+    void Open(TGridTable& table, bool modal)
     {
         EXPECT_TRUE(modal);
         ++opened;
@@ -106,6 +106,7 @@ protected:
         SetDecimalSeparator('.');
         data = std::make_unique<TProgramData>();
     }
+    void TearDown() override { InstallTableWindows({}); }
 
     void Open(std::initializer_list<int> types)
     {
@@ -113,7 +114,7 @@ protected:
         for (int type : types)
             data->SectionData[++k] = *Drawable(type);
         data->i_NumSections = k;
-        tables.Table("RebarLayout").Context().SetViewOpener(&opener);
+        InstallTableWindows([this](TGridTable& table, bool modal) { opener.Open(table, modal); });
         editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
         editor->resize(1100, 700);
         QCoreApplication::processEvents();
@@ -486,7 +487,7 @@ TEST_F(SectionDrawing, NonlinearTableOfALowerSectionTakesTheTopThrusts)
     data->SectionData[1] = *curves(2, 100);
     data->SectionData[2] = *curves(1, 50);
     data->i_NumSections = 2;
-    tables.Table("RebarLayout").Context().SetViewOpener(&opener);
+    InstallTableWindows([this](TGridTable& table, bool modal) { opener.Open(table, modal); });
     editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
     TGridTable& table = tables.UserInput_M_EI_Thrust_GridTableChart;
 
@@ -523,7 +524,7 @@ TEST_F(SectionDrawing, MomentCurvatureTableHasItsOwnTexts)
         data->SectionData[k].b_InpNLEI_InputMvsEI = false;
     }
     data->i_NumSections = 2;
-    tables.Table("RebarLayout").Context().SetViewOpener(&opener);
+    InstallTableWindows([this](TGridTable& table, bool modal) { opener.Open(table, modal); });
     editor = std::make_unique<TXsectionDlg>(*data, DatabasePath, nullptr, nullptr, &tables);
     const TGridTable& table = tables.UserInput_Mom_Curv_Thrust_GridTableChart;
     const std::string reference = "Kalno interpolates between the input sets of nonlinear bending \r"
