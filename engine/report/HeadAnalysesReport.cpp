@@ -129,13 +129,20 @@ void BucklingSection(OutputText& out, const AnalysisData& data, const EngineInpu
                  F(row.slope));
     out.Line("  With no axial load the head deflects " + N(r.reference.deflection / u.length) + " " + n.length +
              "; d is the deflection beyond it.");
-    out.Line("  Southwell fit thrust = d/(a d + b):");
-    out.Line("    a = " + N(r.a * u.force) + " 1/" + n.force + ", b = " + N(r.b * u.force / u.length) + " " + n.length +
-             "/" + n.force);
-    if (std::isfinite(r.fittedCapacity))
-        out.Line("  Fitted capacity 1/a = " + N(r.fittedCapacity / u.force) + " " + n.force);
-    else
-        out.Line("  The fit finds no buckling load: the deflection does not grow faster than the axial load.");
+    // A series that ends within its second step has one row: no fit, though the thrust where it ends bounds the
+    // capacity.
+    if (r.rows.size() < 2) {
+        out.Line("  Southwell's fit needs two load steps with a solution; the series has " +
+                 std::to_string(r.rows.size()) + ".");
+    } else {
+        out.Line("  Southwell fit thrust = d/(a d + b):");
+        out.Line("    a = " + N(r.a * u.force) + " 1/" + n.force + ", b = " + N(r.b * u.force / u.length) + " " +
+                 n.length + "/" + n.force);
+        if (std::isfinite(r.fittedCapacity))
+            out.Line("  Fitted capacity 1/a = " + N(r.fittedCapacity / u.force) + " " + n.force);
+        else
+            out.Line("  The fit finds no buckling load: the deflection does not grow faster than the axial load.");
+    }
     if (r.EndsAtAxialCapacity()) {
         out.Line("  At the axial capacity, " + N(r.endThrust / u.force) + " " + n.force + ", the series has no solution:");
         out.Line("    " + r.endReason);

@@ -198,6 +198,11 @@ TEST(HeadAnalysesRun, ANonlinearShaftHasOneBucklingCapacityForAnyNumberOfSteps)
         ASSERT_GE(r.store.BucklingCount(), 2);
         capacities[k] = r.store.BucklingCapacity;
         EXPECT_NE(r.report.find(" lb, unstable thrust governs"), std::string::npos) << r.report;
+        // One stable step has no fit, and the report gives none.
+        EXPECT_EQ(r.report.find("Southwell's fit needs two load steps with a solution; the series has 1.") !=
+                      std::string::npos,
+                  k == 0);
+        EXPECT_EQ(r.report.find("Southwell fit thrust") == std::string::npos, k == 0);
     }
     EXPECT_NEAR(capacities[0] / capacities[1], 1, 0.03);
     // Below the thrusts of the second of three steps, 2.67E6 lb, above the first.
