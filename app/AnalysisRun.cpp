@@ -200,7 +200,7 @@ std::optional<EngineResult> CallEngine(const fs::path& library, const std::strin
 void ShowResults(AnalysisRunContext& c)
 {
     if (!c.batch.BatchRunActive)
-        c.results.ShowResultsWindow(c.document.Data().b_ComputeFoundationStiffness);
+        c.window.ShowResultsWindow(c.document.Data().b_ComputeFoundationStiffness);
 }
 
 // The box after an LRFD run names the checks the report shows as made, and whether every case passed them.

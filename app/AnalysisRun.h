@@ -27,7 +27,7 @@ public:
     virtual void SetDataChanged() = 0;
 };
 
-// The result side: the result plots, the result store and the window that shows them.
+// The result side: the result plots and the result store, and whether the results count as shown.
 class RunResults {
 public:
     virtual ~RunResults() = default;
@@ -36,9 +36,6 @@ public:
     // Reads the plot file into the store and the plots without error boxes; true when read without
     // error, and the results then count as shown.
     virtual bool ReadPlotData(const std::string& plotFile) = 0;
-    // After a successful interactive run: the stiffness window when the data computes the pile-head
-    // stiffness, else the summary window.
-    virtual void ShowResultsWindow(bool stiffness) = 0;
 };
 
 // What the run does to the main window while it works.
@@ -62,6 +59,9 @@ public:
     // The engine was called or could not be loaded: the toolbar and the result commands are brought up
     // to date.
     virtual void RunEnded() = 0;
+    // After a successful interactive run: the stiffness window when the data computes the pile-head
+    // stiffness, else the summary window.
+    virtual void ShowResultsWindow(bool stiffness) = 0;
 };
 
 struct AnalysisRunContext {

@@ -15,3 +15,7 @@ std::string ControllerRunDocument::UserName() const { return controller_.Setting
 std::string ControllerRunDocument::UserCompany() const { return controller_.Settings().userCompany; }
 
 void ControllerRunDocument::SetDataChanged() { controller_.SetDataChanged(true); }
+
+void ControllerRunDocument::InitPlotData() { controller_.ClearRunResults(); }
+
+bool ControllerRunDocument::ReadPlotData(const std::string& plotFile) { return controller_.ReadRunResults(plotFile); }

@@ -5,8 +5,9 @@
 class MainController;
 
 // The analysis run's view of the main window's current problem: its data and tables, the Save command,
-// the user's names and the data-changed state, all through the main window's controller.
-class ControllerRunDocument : public RunDocument {
+// the user's names, the data-changed state and the results of the problem, all through the main window's
+// controller.
+class ControllerRunDocument : public RunDocument, public RunResults {
 public:
     explicit ControllerRunDocument(MainController& controller) : controller_(controller) {}
 
@@ -17,6 +18,9 @@ public:
     std::string UserName() const override;
     std::string UserCompany() const override;
     void SetDataChanged() override;
+
+    void InitPlotData() override;
+    bool ReadPlotData(const std::string& plotFile) override;
 
 private:
     MainController& controller_;

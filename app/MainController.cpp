@@ -243,6 +243,19 @@ bool MainController::ReadPlotData(const std::string& plotFile, std::string& fail
     return results_.ReadPlotData(plotFile, inputs, &failure);
 }
 
+void MainController::ClearRunResults()
+{
+    showOutput_ = false;
+    results_.InitPlotData();
+}
+
+bool MainController::ReadRunResults(const std::string& plotFile)
+{
+    std::string failure;
+    showOutput_ = ReadPlotData(plotFile, failure);
+    return showOutput_;
+}
+
 void MainController::TellIfResultsAreOfOtherData()
 {
     if (!showOutput_)

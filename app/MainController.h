@@ -51,6 +51,11 @@ public:
     // that system whatever the data's units are now. `savedSince`: the input file was saved after the plot
     // file was written.
     bool ReadPlotData(const std::string& plotFile, std::string& failure, bool savedSince = false);
+    // The results of an analysis run: emptied before the engine is called, and then read from the plot file
+    // it wrote, silently, which tells whether they count as shown. The run tells the user of a plot file it
+    // cannot read in its own words.
+    void ClearRunResults();
+    bool ReadRunResults(const std::string& plotFile);
     // Tells the user, once for the results read, when they no longer belong to the data: units or data
     // changed since the analysis. Called before a result window opens.
     void TellIfResultsAreOfOtherData();
@@ -92,9 +97,8 @@ public:
     // The user's names as the About box gives them back, stored at once.
     void SetUserNames(const std::string& name, const std::string& company);
     const std::string& DefaultNewFileName() const { return defaultNewFileName_; }
+    // Whether the results of the data's plot file were read without error and are shown.
     bool ShowOutput() const { return showOutput_; }
-    // Set by the analysis run: whether the results of its plot file are shown.
-    void SetShowOutput(bool shown) { showOutput_ = shown; }
     bool CustomBarsFileRead() const { return customBarsFileRead_; }
     void SetCustomBarsFileRead() { customBarsFileRead_ = true; }
 

@@ -9,6 +9,8 @@ bool ResultSession::ReadPlotData(const std::string& plotFile, const ResultInputs
 
 bool ResultSession::ReadCapData(const std::string& titleFile) { return ::ReadCapData(titleFile, false, plots_); }
 
+void ResultSession::InitPlotData() { ::InitPlotData(plots_); }
+
 void ResultSession::FillResultState(AppState& state)
 {
     state.plotsWithLines.clear();

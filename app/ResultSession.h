@@ -17,6 +17,7 @@ public:
     // On a failure of the plot file `failure`, when given, receives the message that tells why.
     bool ReadPlotData(const std::string& plotFile, const ResultInputs& inputs, std::string* failure = nullptr) override;
     bool ReadCapData(const std::string& titleFile) override;
+    void InitPlotData() override;
 
     void FillResultState(AppState& state);
     // The status line after a finished run: the load cases of the plot file that carry a response, of all

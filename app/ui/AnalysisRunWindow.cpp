@@ -6,7 +6,6 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/MainWindowFrame.h"
 #include "platform/Services.h"
-#include "results/ResultLoading.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,7 +33,7 @@ AnalysisRunWindow::AnalysisRunWindow(MainForm& form, const std::filesystem::path
 void AnalysisRunWindow::CompRunClick()
 {
     ControllerRunDocument document(form_.Controller());
-    AnalysisRunContext context{document, *this, *this, Services::Messages(), batch_, engineLibrary_};
+    AnalysisRunContext context{document, document, *this, Services::Messages(), batch_, engineLibrary_};
     ::CompRunClick(context);
 }
 
@@ -70,19 +69,6 @@ void AnalysisRunWindow::EndWait()
 }
 
 void AnalysisRunWindow::RunEnded() { form_.UpdateSpeedButtons(); }
-
-void AnalysisRunWindow::InitPlotData()
-{
-    form_.Controller().SetShowOutput(false);
-    ::InitPlotData(form_.Results().Plots());
-}
-
-bool AnalysisRunWindow::ReadPlotData(const std::string& plotFile)
-{
-    const bool read = form_.ReadPlotData(plotFile);
-    form_.Controller().SetShowOutput(read);
-    return read;
-}
 
 // The run ends with the result plots filled, the result commands enabled, the status bar telling how it
 // went and the results window showing what was computed.

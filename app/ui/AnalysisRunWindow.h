@@ -8,9 +8,9 @@ class MainForm;
 class QLabel;
 
 // The main window's side of the Run Analysis command: the wait panel and the busy cursor during the
-// engine call, the result plots and the result state, and the toolbar after the run. The engine is the
-// library beside the program.
-class AnalysisRunWindow : private RunWindow, private RunResults {
+// engine call, the toolbar and the results window after the run. The engine is the library beside the
+// program; the results are read through the main window's controller.
+class AnalysisRunWindow : private RunWindow {
 public:
     AnalysisRunWindow(MainForm& form, const std::filesystem::path& programFolder);
 
@@ -29,9 +29,6 @@ private:
     void EndWait() override;
     void ShowWaitPanel(const char* text);
     void RunEnded() override;
-
-    void InitPlotData() override;
-    bool ReadPlotData(const std::string& plotFile) override;
     void ShowResultsWindow(bool stiffness) override;
 
     MainForm& form_;

@@ -525,12 +525,6 @@ bool MainForm::CommitTableEntries(bool retellRefusal)
     return true;
 }
 
-bool MainForm::ReadPlotData(const std::string& plotFile)
-{
-    std::string failure;
-    return controller_.ReadPlotData(plotFile, failure);
-}
-
 void MainForm::FillResultState(AppState& state) { results_.FillResultState(state); }
 
 void MainForm::AskUserInformation(std::string& name, std::string& company)

@@ -122,8 +122,6 @@ private:
     void CheckWindows() override;
     void HideAll() override;
     bool DeactivateActiveMDIChild() override;
-    // The run's reading of the results it wrote, through the controller.
-    bool ReadPlotData(const std::string& plotFile);
     void FillResultState(AppState& state) override;
     void AskUserInformation(std::string& name, std::string& company) override;
     bool AskUpdateQuestion(bool& showQuery) override;

@@ -49,7 +49,6 @@ public:
         read = session.ReadPlotData(plotFile, inputs);
         return read;
     }
-    void ShowResultsWindow(bool) override {}
 
     ResultSession session;
     bool read = false;

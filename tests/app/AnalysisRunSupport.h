@@ -74,7 +74,6 @@ public:
         readText = std::filesystem::exists(plotFile) ? ReadWholeFile(plotFile) : std::string();
         return readSucceeds;
     }
-    void ShowResultsWindow(bool stiffness) override { events_.Add(stiffness ? "stiffness window" : "summary window"); }
 
     bool readSucceeds = true;
     std::string readFile;
@@ -105,6 +104,7 @@ public:
     void KeepPainted() override {}
     void EndWait() override { events_.Add("end wait"); }
     void RunEnded() override { events_.Add("run ended"); }
+    void ShowResultsWindow(bool stiffness) override { events_.Add(stiffness ? "stiffness window" : "summary window"); }
 
 private:
     RunEvents& events_;

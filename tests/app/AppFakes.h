@@ -127,6 +127,7 @@ public:
         calls.push_back("ReadCapData " + f);
         return true;
     }
+    void InitPlotData() override { calls.push_back("InitPlotData"); }
     bool ReadPlotData(const std::string& f, const ResultInputs&, std::string* failure) override
     {
         calls.push_back("ReadPlotData " + f);

@@ -259,6 +259,33 @@ TEST_F(Controller, OpenUsesTheChosenFilterAndReadsResultsBesideTheFile)
     EXPECT_EQ(documents.reads.back().version, TKalnoVersion::KNvKalno9);
 }
 
+// An analysis run empties the results before the engine is called and reads the plot file it wrote: the
+// results count as shown when that file reads without error, and a damaged one shows no box of its own.
+TEST_F(Controller, ARunsResultsCountAsShownWhenItsPlotFileReads)
+{
+    Started();
+    const std::string file = File("pile.kn10d");
+    const std::string plot = File("pile.kn10p");
+    OpenAnswer(file, 1);
+    ASSERT_TRUE(controller.FileOpenClick());
+    ASSERT_TRUE(controller.ShowOutput());
+
+    window.calls.clear();
+    controller.ClearRunResults();
+    EXPECT_FALSE(controller.ShowOutput());
+    EXPECT_FALSE(controller.State().ResultsAvailable());
+    EXPECT_TRUE(controller.ReadRunResults(plot));
+    EXPECT_TRUE(controller.ShowOutput());
+    EXPECT_TRUE(controller.State().ResultsAvailable());
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"InitPlotData", "ReadPlotData " + plot}));
+
+    window.plotReadsOk = false;
+    controller.ClearRunResults();
+    EXPECT_FALSE(controller.ReadRunResults(plot));
+    EXPECT_FALSE(controller.ShowOutput());
+    EXPECT_TRUE(Shown().empty());
+}
+
 // Results opened beside their input are drawn with the input in the plot file's units, and the user learns
 // once when they are no longer those of the data: other units, data changed, an input saved after them.
 TEST_F(Controller, ResultsOfOtherDataAreSaidToBeSoOnce)
