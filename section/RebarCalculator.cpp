@@ -140,9 +140,12 @@ RebarCombinationTable BuildRebarCombinationTable(const RebarCalculatorInputs& in
     if (us || si) {
         out.lines = {table.title, table.sizes, table.rule};
         const char* unit = us ? " in." : " mm";
-        out.diameterLabel = "Shaft Diameter = " + FormatFixed(in.shaftDiameter, us ? 2 : 1, separator) + unit;
-        out.aggregateLabel = "Maximum Coarse Aggregate Size = " + FormatFixed(in.maxAggregate, us ? 3 : 1, separator) + unit;
-        out.coverLabel = "Concrete Cover Thickness = " + FormatFixed(in.cover, us ? 3 : 1, separator) + unit;
+        // The section's own values, which the decimals may round.
+        out.diameterLabel =
+            "Shaft Diameter = " + FormatFixedKeepingValue(in.shaftDiameter, us ? 2 : 1, separator) + unit;
+        out.aggregateLabel =
+            "Maximum Coarse Aggregate Size = " + FormatFixedKeepingValue(in.maxAggregate, us ? 3 : 1, separator) + unit;
+        out.coverLabel = "Concrete Cover Thickness = " + FormatFixedKeepingValue(in.cover, us ? 3 : 1, separator) + unit;
     }
 
     const Real diameter = in.shaftDiameter * toMetres;

@@ -40,6 +40,13 @@ TEST(RebarCalculatorTest, ShaftOf36InchesWithTheDefaultOptions)
     EXPECT_EQ(t.diameterLabel, "Shaft Diameter = 36.00 in.");
     EXPECT_EQ(t.aggregateLabel, "Maximum Coarse Aggregate Size = 0.750 in.");
     EXPECT_EQ(t.coverLabel, "Concrete Cover Thickness = 3.000 in.");
+    // The section's values where the decimals would round them, as the section holds them.
+    RebarCalculatorInputs given = Shaft36;
+    given.shaftDiameter = 36.125L;
+    given.cover = 2.0625L;
+    const RebarCombinationTable exact = BuildRebarCombinationTable(given, {});
+    EXPECT_EQ(exact.diameterLabel, "Shaft Diameter = 36.125 in.");
+    EXPECT_EQ(exact.coverLabel, "Concrete Cover Thickness = 2.0625 in.");
     EXPECT_EQ(t.areaLabel, "Area = 1017.88 sq. in.");
     EXPECT_EQ(t.minimumLabel, "");
     EXPECT_FALSE(t.cebChoiceVisible);
