@@ -16,8 +16,8 @@ class ValueWriter;
 
 // One input table: typed columns with a common row count, row limits for the editor, an identifier by which
 // nested-table columns name it as a template, a unit system, a changed state and the editor window it is
-// open in, which attaches as a TableView; the windows themselves are opened on the ui side. Column and row indexes are 0-based; an index outside its list raises the
-// list-index error.
+// open in, which attaches as a TableView (the windows are opened on the ui side). Column and row indexes
+// are 0-based; an index outside its list raises the list-index error.
 class TGridTable {
 public:
     // A top-level table (ownerTable null, unit system 1) or one held by `ownerTable` (its unit system).
