@@ -3,6 +3,7 @@
 #include "engine/common/SameBits.h"
 #include "engine/solver/RigidBodyRestraint.h"
 #include "engine/solver/Stability.h"
+#include "engine/solver/SettlingWatch.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -342,7 +343,7 @@ BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
-    : extended_(maxIncrements), fast_(maxIncrements)
+    : extended_(maxIncrements), fast_(maxIncrements), fallback_(maxIncrements)
 {
     const std::size_t nodes = static_cast<std::size_t>(maxIncrements) + 1;
     ei_.resize(nodes);
@@ -717,6 +718,7 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     // The changes of this attempt and its last relaxed deflections, one cycle of them, for the extrapolation of a
     // cycling iteration.
     std::vector<T> changes, cycleDeflections, cycleSolutions;
+    SettlingWatch settling(data.iterationLimit);
     while (iteration < data.iterationLimit) {
         ++iteration;
         const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
@@ -830,6 +832,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 return IterationEnd::Converged;
             }
         }
+        if (settling.Unsettled(change, iteration))
+            return HandOver(s.y, count + 4, largestHead, iteration, result);
         // Softening curves can make the secant iteration swing from one side to the other, and round-off then
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
         // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
@@ -1032,6 +1036,59 @@ bool BeamColumnSolver::BeyondCriticalThrust(const PileModel& pile, const LoadCas
     return kalno::engine::BeyondCriticalThrust(system);
 }
 
+template <class T>
+BeamColumnSolver::IterationEnd BeamColumnSolver::HandOver(const std::vector<T>& y, std::size_t count,
+                                                          Real largestHead, int iteration, CaseResult& result)
+{
+    fallbackStart_.assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(count));
+    fallbackLargestHead_ = largestHead;
+    result.iterations = iteration;
+    return IterationEnd::Unsettled;
+}
+
+bool BeamColumnSolver::GoOnByNewton(const PileModel& pile, const LoadCaseSi& load, Real& tipStiffness,
+                                    CaseResult& result)
+{
+    const AnalysisData& data = pile.data();
+    const std::size_t count = pile.nodes().size();
+    const NewtonFallback::Problem problem{&pile, &load, &w_, &extended_.ys, &nodeCurves_};
+    const NewtonFallback::Outcome outcome =
+        fallback_.Solve(problem, fallbackStart_, data.iterationLimit - result.iterations, alongLoads_);
+    result.iterations += outcome.iterations;
+    result.lastChange = outcome.lastChange;
+    result.lastHeadDeflection = fallbackStart_[2];
+    // As where the secant iteration fails, on the course of all the iterates.
+    const bool beyondLimit = std::max(outcome.largestHead, fallbackLargestHead_) > data.deflectionLimit;
+    switch (outcome.end) {
+    case NewtonFallback::End::Converged: break;
+    case NewtonFallback::End::StillConverging:
+        result.failure = beyondLimit ? CaseFailure::ExcessiveDeflection : CaseFailure::StillConverging;
+        return false;
+    case NewtonFallback::End::NotConverged:
+        result.failure = beyondLimit ? CaseFailure::ExcessiveDeflection : CaseFailure::NotConverged;
+        return false;
+    case NewtonFallback::End::RunAway: result.failure = CaseFailure::ExcessiveDeflection; return false;
+    case NewtonFallback::End::Singular:
+    case NewtonFallback::End::NotCarried:
+        result.failure = beyondLimit ? CaseFailure::ExcessiveDeflection : CaseFailure::SoilFailure;
+        return false;
+    case NewtonFallback::End::NonFinite: result.failure = CaseFailure::NonFinite; return false;
+    case NewtonFallback::End::Unstable: result.failure = CaseFailure::BeyondBuckling; return false;
+    case NewtonFallback::End::SectionCapacity: result.failure = CaseFailure::SectionCapacity; return false;
+    }
+    // The secant state of the solution, as the secant iteration leaves its own: the results and the check against
+    // buckling read the moduli and stiffnesses.
+    fallback_.SecantState(problem, fallbackStart_, extended_.es, ei_, tipStiffness);
+    for (std::size_t k = 0; k < count; ++k)
+        if (nodeCurves_[k])
+            bending_[k].taken = std::fabs((fallbackStart_[k + 3] - fallbackStart_[k + 2]) -
+                                          (fallbackStart_[k + 2] - fallbackStart_[k + 1])) /
+                                (pile.step() * pile.step()) * pile.nodes()[k].curvatureScale;
+    std::copy(fallbackStart_.begin(), fallbackStart_.begin() + static_cast<std::ptrdiff_t>(count + 4),
+              extended_.y.begin());
+    return true;
+}
+
 CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
                                    const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
 {
@@ -1075,7 +1132,12 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // attempt goes to partial pivoting at once: double's round-off stayed far below its changes, and the
     // extended real with the diagonal kept takes the same course.
     IterationCourse course;
-    IterationEnd end = IterationEnd::Restart;
+    IterationEnd end = alongLoads_ ? IterationEnd::Unsettled : IterationEnd::Restart;
+    if (alongLoads_) {
+        fallbackStart_.assign(count + 4, Real(0));
+        fallbackLargestHead_ = 0;
+        result.iterations = alongLoadsAfter_;
+    }
     // Where an attempt in double handed over, it goes on in the extended real; where it converged, its last
     // solution is refined once more with the correction added in the extended real.
     auto finishInDouble = [&](Attempt attempt) {
@@ -1098,7 +1160,7 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                 end = IterationEnd::Restart;
         }
     };
-    if (!anyCurve) {
+    if (!anyCurve && !alongLoads_) {
         end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
         finishInDouble(Attempt::Fast);
         if (end == IterationEnd::Restart) {
@@ -1114,6 +1176,8 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
         course = {};
         end = Iterate(extended_, pile, load, anyCurve, Attempt::PartialPivoting, course, tipStiffness, result);
     }
+    if (end == IterationEnd::Unsettled && !GoOnByNewton(pile, load, tipStiffness, result))
+        end = IterationEnd::Failed;
     // An iteration that did not settle has no state of its own to test: its last iterate, far beyond the deflection
     // limit, can have springs that hold nothing. The system it started from is tested, the soil's moduli at a small
     // deflection: beyond its critical thrust the pile has no stable state at those deflections or larger ones.
@@ -1223,6 +1287,14 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
     if (BeyondCriticalThrust(pile, load, ei_.data(), es.data(), tipStiffness, result.failure))
         result.failure = CaseFailure::BeyondBuckling;
+    if (result.failure == CaseFailure::BeyondBuckling && !alongLoads_ && result.iterations < data.iterationLimit) {
+        alongLoads_ = true;
+        alongLoadsAfter_ = result.iterations;
+        CaseResult stable = Solve(pile, load, distributed, movement, curves);
+        alongLoads_ = false;
+        if (stable.ok())
+            result = std::move(stable);
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BandedSolver.h"
+#include "engine/solver/NewtonFallback.h"
 #include "engine/solver/SplitReal.h"
 #include "engine/section/BendingStiffnessUpdate.h"
 #include "engine/section/MomentCurvature.h"
@@ -227,8 +228,9 @@ private:
     // of its course (it crept, swung, ran away or reached the iteration limit); the changes stayed far above the
     // round-off of its solves, so that the extended real with the same pivots would take the same course, and
     // partial pivoting solves it from the start. Failed: the result says why. Handover: the iteration in double
-    // came as close as its round-off allows, and goes on in the extended real.
-    enum class IterationEnd { Converged, Restart, Diverted, Failed, Handover };
+    // came as close as its round-off allows, and goes on in the extended real. Unsettled: the iteration does not
+    // settle (SettlingWatch), and the Newton solve goes on from its last iterate, in fallbackStart_.
+    enum class IterationEnd { Converged, Restart, Diverted, Failed, Handover, Unsettled };
 
     // Writes the boundary rows into `s`, and returns the node rows for its solve to write.
     // `stiffnessChanged`: the bending stiffness differs from that of the last assembly of this solve into `s`.
@@ -246,6 +248,20 @@ private:
     // limit, where the instability is why; never for a system that could not be solved.
     bool BeyondCriticalThrust(const PileModel& pile, const LoadCaseSi& load, const Real* bending, const Real* springs,
                               Real tipStiffness, CaseFailure failure) const;
+    // Keeps the first `count` deflections of an iteration that does not settle, and the largest head deflection
+    // it reached, for the Newton solve: out of the iteration's loop, which it would otherwise crowd.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] IterationEnd HandOver(const std::vector<T>& y, std::size_t count, Real largestHead,
+                                                       int iteration, CaseResult& result);
+    // The Newton solve from fallbackStart_ within the iterations the secant iteration left; where it converges,
+    // the state of its solution stands where the secant iteration leaves its own. False with the failure in
+    // `result` where it does not.
+    bool GoOnByNewton(const PileModel& pile, const LoadCaseSi& load, Real& tipStiffness, CaseResult& result);
+    // A case whose secant iteration settled on an unstable equilibrium is solved again along the path of its loads
+    // from the unloaded pile, with the iterations the first solve left: where a stable equilibrium lies on that
+    // path, it is the solution.
+    bool alongLoads_ = false;
+    int alongLoadsAfter_ = 0;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
     // in double, with the same pivots, errs by about its condition times double's unit round-off, and the extended
     // real by as much less as its unit round-off is smaller. 0 where double cannot solve it. Sets whether the
@@ -301,6 +317,9 @@ private:
     std::vector<Real> ei_, w_;
     std::size_t unloadedNodes_ = 0; // the nodes whose loads and movements the last case left +0, all or none
     std::vector<BendingState> bending_;
+    NewtonFallback fallback_;
+    std::vector<Real> fallbackStart_;
+    Real fallbackLargestHead_ = 0; // the largest head deflection of the secant iteration before it
     std::vector<const MomentCurvatureCurve*> nodeCurves_; // per node, null for an elastic section
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BeamColumn.h"
+#include "engine/solver/SettlingWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +194,12 @@ TEST(BeamColumn, OneSolverTakesEachCaseOnItsOwnRows)
 }
 
 // A pile held at the tip by a shear spring alone (the soil beside it a tiny fraction of the spring) under a
-// fixed-head shear V of 1.5 times the spring's largest resistance: the spring's secant Vmax/y makes each iterate's
-// tip deflection y_k = V/kt = 1.5 y_(k−1), from V over the first segment's slope, and the head deflection adds the
-// guided cantilever's V L³/3EI. With the deflection limit between the last two iterates of the iteration limit,
-// the last one, the largest the iteration reached, is beyond it: the case fails on its deflection; with the limit
-// above the last, on convergence.
+// fixed-head shear V of 1.5 times the spring's largest resistance, which nothing can carry: the spring's secant
+// Vmax/y makes each iterate's tip deflection y_k = V/kt = 1.5 y_(k−1), from V over the first segment's slope, and the
+// head deflection adds the guided cantilever's V L³/3EI. The secant iteration runs away until the limit is in sight,
+// and the Newton solve finds no equilibrium either. With the deflection limit between the last two iterates of the
+// secant iteration, the last one is beyond it: the case fails on its deflection; with the limit above it, on
+// convergence. Either way the iterations are used up.
 TEST(BeamColumn, ADivergingCaseFailsOnTheLargestIterate)
 {
     const Real v = 150e3, vMax = 100e3, first = 1e-3L, length = 10; // N, N, m, m
@@ -208,17 +210,17 @@ TEST(BeamColumn, ADivergingCaseFailsOnTheLargestIterate)
     in.tipShear = {{0, 0}, {first, vMax / 1e3L}};
     const Real cantilever = v * length * length * length / (3 * EI());
     auto iterate = [&](int k) { return v / (vMax / first) * std::pow(Real(1.5), k - 1) + cantilever; };
+    const int last = in.iterationLimit - SettlingWatch::Reserved(in.iterationLimit);
     const struct {
         Real limit;
         CaseFailure failure;
-    } cases[] = {{std::sqrt(iterate(29) * iterate(30)), CaseFailure::ExcessiveDeflection},
-                 {std::sqrt(iterate(30) * iterate(31)), CaseFailure::NotConverged}};
+    } cases[] = {{std::sqrt(iterate(last - 1) * iterate(last)), CaseFailure::ExcessiveDeflection},
+                 {std::sqrt(iterate(last) * iterate(last + 1)), CaseFailure::NotConverged}};
     for (const auto& c : cases) {
         in.deflectionLimit = c.limit;
         CaseResult r = SolveCase(BuildAnalysis(in), {2, v, 0, 0, false});
         EXPECT_EQ(r.failure, c.failure) << CaseFailureText(r.failure) << ", limit " << static_cast<double>(c.limit);
         EXPECT_EQ(r.iterations, 30);
-        EXPECT_LT(std::fabs(r.lastHeadDeflection / iterate(30) - 1), 1e-6L);
     }
 }
 

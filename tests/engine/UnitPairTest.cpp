@@ -308,7 +308,8 @@ TEST_P(UnitPairs, BothSystemsAgreeAfterConversion)
 // sections of different widths; an elastic-plastic section whose iteration settles with changes of 1e-14 of its
 // deflections that round-off keeps from shrinking further, alone, in a buckling series and in a series of pile
 // lengths; three random problems whose series of pile lengths cut short stiff piles into hundreds of increments,
-// where each node's spring is some 1e-14 of its bending terms.
+// where each node's spring is some 1e-14 of its bending terms; a steel pipe at its plastic moment under soil movement
+// with a tolerance of 1e-8 in, whose secant iteration crept in one system until the limit and settled in the other.
 INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                          ::testing::Values("section-boundary", "kmatrix-fixed-head", "cover-threshold",
                                            "rc-moment-curvature", "stiffclay-water-curve-end", "rc-hinge-soilmove",
@@ -318,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Engine, UnitPairs,
                                            "random-pushover-problem", "random-two-case-problem",
                                            "elastic-plastic-pushover", "series-cut-at-joint", "cut-at-joint-alone",
                                            "roundoff-stall", "buckling-roundoff-stall", "length-series-roundoff-stall",
-                                           "short-cut-piles-a", "short-cut-piles-b", "short-cut-piles-c"),
+                                           "short-cut-piles-a", "short-cut-piles-b", "short-cut-piles-c",
+                                           "hinge-at-plastic-moment"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -383,6 +385,40 @@ TEST(UnitPairVerdicts, ALargerLoadNeverTurnsAFailedCaseIntoASolvedOne)
             EXPECT_EQ(run.store.LoadCases[c].HasResponse, longest.store.LoadCases[c].HasResponse) << "case " << c + 1;
     }
     EXPECT_EQ(verdicts[0], verdicts[1]);
+}
+
+// Eleven levels, 0.1 to 1.0, of one load on a drilled shaft in stiff clay over rock, and on an elastic pile: the
+// secant iteration of some middle levels stalled (changes below the tolerance that the end rule does not accept) or
+// swung until the limit, while every larger level solved. Every level solves, with the file's limit of 500 and with
+// 1000 alike, and its deflections agree with the same levels converged a thousand times tighter to the tolerance.
+TEST(UnitPairVerdicts, EveryLevelOfALoadSeriesSolves)
+{
+    for (const char* name : {"load-levels-stall-USCS", "load-levels-shaft-USCS"}) {
+        SCOPED_TRACE(name);
+        const PairRun run = RunFixture(name);
+        const PairRun longest = RunFixture(name, [](std::string& text) {
+            const std::string limit = "IterationsLimit\r\n500";
+            const std::size_t at = text.find(limit);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, limit.size(), "IterationsLimit\r\n1000");
+        });
+        const PairRun tight = RunFixture(name, DivideTolerance(1000));
+        ASSERT_EQ(run.store.LoadCases.size(), 11u);
+        const double tolerance = Tolerance(name);
+        for (const PairRun* other : {&longest, &tight}) {
+            ASSERT_EQ(other->store.LoadCases.size(), 11u);
+            for (std::size_t c = 0; c < 11; ++c) {
+                ASSERT_TRUE(run.store.LoadCases[c].HasResponse) << "level " << c + 1;
+                ASSERT_TRUE(other->store.LoadCases[c].HasResponse) << "level " << c + 1;
+                const auto &a = run.store.LoadCases[c].Nodes, &b = other->store.LoadCases[c].Nodes;
+                ASSERT_EQ(a.size(), b.size());
+                for (std::size_t i = 0; i < a.size(); ++i)
+                    EXPECT_NEAR(static_cast<double>(a[i].Deflection), static_cast<double>(b[i].Deflection),
+                                2 * tolerance)
+                        << "level " << c + 1 << " [" << i << "]";
+            }
+        }
+    }
 }
 
 // The elastic-plastic pile under soil movement, its head deflection changed by 3e-14 of itself up and down: the
@@ -520,8 +556,8 @@ TEST(UnitPairVerdicts, ACaseWithoutSolutionHasTheSameReasonInBothSystems)
 
 // The head deflection of one case scaled by 1.0 to 2.0 in eleven steps, on an elastic-plastic pile in cyclic
 // liquefied sand, whose iteration once relaxed creeps with each change 0.995 of the one before: every step solves
-// within the default iteration limit in both systems. With the smallest limit the steps that do not solve in it
-// are still converging there, and say that a larger limit would solve them.
+// within the default iteration limit in both systems, and within the smallest limit too, where the Newton solve
+// takes over from the creeping iteration as the limit comes in sight.
 TEST(UnitPairVerdicts, AnIterationThatCreepsEndsWithinTheDefaultLimit)
 {
     for (const char* name : {"creeping-load-series-SI", "creeping-load-series-USCS"}) {
@@ -536,14 +572,15 @@ TEST(UnitPairVerdicts, AnIterationThatCreepsEndsWithinTheDefaultLimit)
             ASSERT_NE(at, std::string::npos);
             text.replace(at, limit.size(), "IterationsLimit\r\n30");
         });
-        bool anyFailed = false;
-        for (const std::string& verdict : CaseVerdicts(limited.report)) {
-            if (verdict == "  solved")
-                continue;
-            anyFailed = true;
-            EXPECT_NE(verdict.find("still converging: raise the iteration limit"), std::string::npos) << verdict;
+        ASSERT_EQ(limited.store.LoadCases.size(), 11u);
+        for (std::size_t c = 0; c < 11; ++c) {
+            const auto &a = run.store.LoadCases[c].Nodes, &b = limited.store.LoadCases[c].Nodes;
+            ASSERT_TRUE(limited.store.LoadCases[c].HasResponse) << "step " << c + 1;
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i)
+                EXPECT_NEAR(b[i].Deflection, a[i].Deflection, 2 * Tolerance(name))
+                    << "step " << c + 1 << " [" << i << "]";
         }
-        EXPECT_TRUE(anyFailed);
     }
 }
 

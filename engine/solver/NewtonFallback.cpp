@@ -1,0 +1,525 @@
+#include "engine/solver/NewtonFallback.h"
+
+#include "engine/solver/BeamColumn.h"
+#include "model/InputCodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalno::engine {
+
+namespace {
+
+constexpr Real PivotLimit = 1e-12L;
+// A step is cut in half until the residual falls by this fraction of what the full step's linearisation promises
+// (Armijo's rule), at most this many times.
+constexpr Real SufficientFall = 1e-4L;
+constexpr int LongestCut = 30;
+// The relative step of the differences that give a spring's tangent: far above the extended real's round-off of
+// p, far below the scale over which a curve bends; across a kink of a piecewise-linear curve it gives the mean of
+// the two slopes.
+constexpr Real TangentStep = 1e-7L;
+// A step this small, relative to the largest deflection, is round-off of the solve.
+constexpr Real RoundOffStep = 1e-15L;
+// The relative step of the chord that gives a node's bending tangent.
+constexpr Real CurveTangentStep = 1e-3L;
+// A step cut to less than this fraction of the Newton step changes the kind of the bending tangents.
+constexpr Real SlowStep = 0.125L;
+// A node whose moment is within this share of its curve's peak is at the section's capacity.
+constexpr Real PeakShare = 1e-3L;
+// The longest Newton step where the deflections are still small, over the tolerance.
+constexpr Real LongestStepOverTolerance = 1000;
+// A step this small, relative to the tolerance, after one below it ends the solve.
+constexpr Real KinkStep = 1e-3L;
+// Two successive ratios of steps within this spread of each other count as steady.
+constexpr Real SteadySpread = 0.1L;
+// The path of the loads: its first step, the smallest before it ends, and the Newton steps of each.
+constexpr Real FirstLoadStep = 0.25L;
+constexpr Real SmallestLoadStep = 1.0L / 64;
+constexpr int IterationsPerLoadStep = 10;
+// The Newton steps from the secant iteration's last iterate before the path of the loads takes over: from so near
+// a point Newton's method converges in a few, or not at all.
+constexpr int DirectIterations = 15;
+
+// The moment-curvature curve as the secant iteration follows it: M linear in φ between its points, the secant of
+// the first point below it and of the last beyond it. The moment at |φ| and its slope there.
+void OnCurve(const MomentCurvatureCurve& curve, Real phi, Real& moment, Real& slope)
+{
+    const auto& p = curve.points;
+    if (phi <= p.front().curvature || phi > p.back().curvature) {
+        slope = (phi <= p.front().curvature ? p.front() : p.back()).Stiffness();
+        moment = slope * phi;
+        return;
+    }
+    auto it = std::lower_bound(p.begin(), p.end(), phi, [](const CurvePoint& a, Real v) { return a.curvature < v; });
+    const CurvePoint& b = *it;
+    const CurvePoint& a = *(it - 1);
+    slope = (b.moment - a.moment) / (b.curvature - a.curvature);
+    moment = a.moment + slope * (phi - a.curvature);
+}
+
+// The secant R and tangent T of a node's moment m = R c at the second difference c, on its curve scaled as the
+// node's: M(φ) = a Mr(s φ) with φ = c/h².
+void OnNodeCurve(const PileNode& node, const MomentCurvatureCurve& curve, Real c, Real h2, bool chord, Real& secant,
+                 Real& tangent)
+{
+    const Real a = node.momentScale, s = node.curvatureScale;
+    const Real phi = s * std::fabs(c) / h2;
+    Real m = 0, slope = 0;
+    OnCurve(curve, phi, m, slope);
+    secant = phi > 0 ? a * s * m / phi : a * s * slope;
+    // The chord's slope, across a kink of the curve within its step the mean of those on either side.
+    const Real d = CurveTangentStep * phi;
+    Real above = 0, below = 0, unused = 0;
+    if (chord && d > 0) {
+        OnCurve(curve, phi + d, above, unused);
+        OnCurve(curve, phi - d, below, unused);
+        slope = (above - below) / (2 * d);
+    }
+    tangent = a * s * slope;
+}
+
+// The convergence tolerance of the case.
+Real CaseTolerance(const NewtonFallback::Problem& problem)
+{
+    return problem.load->tolerance > 0 ? problem.load->tolerance : problem.pile->data().tolerance;
+}
+
+// The signed resistance of a node's spring at deflection u relative to the soil.
+Real Resistance(const PileNode& node, Real u) { return node.hasSoil ? node.Modulus(u) * u : Real(0); }
+
+} // namespace
+
+NewtonFallback::NewtonFallback(int maxIncrements) : size_(static_cast<std::size_t>(maxIncrements) + 5) {}
+
+void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y, bool tangents)
+{
+    const PileModel& pile = *problem.pile;
+    const LoadCaseSi& load = *problem.load;
+    const AnalysisData& data = pile.data();
+    const auto& nodes = pile.nodes();
+    const auto& curves = *problem.curves;
+    const auto& stiffness = pile.equationStiffnesses();
+    const int n = pile.increments();
+    const std::size_t count = static_cast<std::size_t>(n) + 1, size = count + 4;
+    const Real h = pile.step(), h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const Real qh2 = loadFactor_ * thrustFactor_ * load.axial * h2;
+    auto Y = [&](int i) { return y[static_cast<std::size_t>(i + 2)]; };
+    curvature_.resize(count + 2);
+    secant_.resize(count);
+    tangent_.resize(count);
+    moment_.resize(count + 2);
+    resistance_.resize(count);
+    resistanceSlope_.resize(count);
+    residual_.assign(size, 0);
+    // c(j) at nodes −1 .. n+1, as the difference of two first differences, as the refinement takes them.
+    auto C = [&](int j) -> Real& { return curvature_[static_cast<std::size_t>(j + 1)]; };
+    for (int j = -1; j <= n + 1; ++j)
+        C(j) = (Y(j + 1) - Y(j)) - (Y(j) - Y(j - 1));
+    for (int j = 0; j <= n; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        const MomentCurvatureCurve* curve = curves[k];
+        if (!curve) {
+            secant_[k] = tangent_[k] = stiffness[k];
+        } else {
+            OnNodeCurve(nodes[k], *curve, C(j), h2, chords_, secant_[k], tangent_[k]);
+        }
+    }
+    auto M = [&](int j) -> Real& { return moment_[static_cast<std::size_t>(j + 1)]; };
+    auto R = [&](int j) { return secant_[static_cast<std::size_t>(std::clamp(j, 0, n))]; };
+    for (int j = -1; j <= n + 1; ++j)
+        M(j) = R(j) * C(j);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Real u = y[k + 2] - loadFactor_ * (*problem.movements)[k];
+        resistance_[k] = Resistance(nodes[k], u);
+        if (tangents && startSlopes_) {
+            resistanceSlope_[k] = pile.startModuli()[k];
+        } else if (tangents) {
+            const Real d = TangentStep * std::max(std::fabs(u), 1e-6L * nodes[k].width);
+            resistanceSlope_[k] = (Resistance(nodes[k], u + d) - Resistance(nodes[k], u - d)) / (2 * d);
+        }
+    }
+    const Real yn = Y(n);
+    tipForce_ = data.useTipSpring ? TipSpringSecant(data.tipSpring, yn) * yn : 0;
+    if (tangents && data.useTipSpring) {
+        const Real d = TangentStep * std::max(std::fabs(yn), 1e-6L * nodes.back().width);
+        tipSlope_ = (TipSpringSecant(data.tipSpring, yn + d) * (yn + d) -
+                     TipSpringSecant(data.tipSpring, yn - d) * (yn - d)) /
+                    (2 * d);
+    } else {
+        tipSlope_ = 0;
+    }
+
+    // Node rows: m(i−1) − 2 m(i) + m(i+1) + Q h² c(i) + h⁴ (p(i) − w(i)).
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        residual_[k + 2] = (M(i - 1) - 2 * M(i)) + M(i + 1) + qh2 * C(i) +
+                           h4 * (resistance_[k] - loadFactor_ * (*problem.loads)[k]);
+    }
+    // Head and tip rows as the iteration writes them, the rows of the deflection and slope scaled by the head's
+    // stiffness so that every row has the magnitude of the node equations.
+    const Real r0 = stiffness[0];
+    auto central = [&](int j) { return Y(j + 1) - Y(j - 1); };
+    const int c = load.condition;
+    // A rotational restraint is a property of the head, not a load.
+    const Real v1 = loadFactor_ * load.value1,
+               v2 = c == HeadCondition::ShearRotationalStiffness ? load.value2 : loadFactor_ * load.value2;
+    auto shearResidual = [&]() { return (M(1) - M(-1)) + qh2 * central(0) - 2 * h3 * v1; };
+    switch (c) {
+    case HeadCondition::ShearMoment:
+        residual_[0] = M(0) - v2 * h2;
+        residual_[1] = shearResidual();
+        break;
+    case HeadCondition::ShearSlope:
+        residual_[0] = r0 * (central(0) - 2 * h * v2);
+        residual_[1] = shearResidual();
+        break;
+    case HeadCondition::ShearRotationalStiffness:
+        residual_[0] = M(0) - v2 * h / 2 * central(0);
+        residual_[1] = shearResidual();
+        break;
+    case HeadCondition::DeflectionMoment:
+        residual_[0] = r0 * (Y(0) - v1);
+        residual_[1] = M(0) - v2 * h2;
+        break;
+    default:
+        residual_[0] = r0 * (Y(0) - v1);
+        residual_[1] = r0 * (central(0) - 2 * h * v2);
+        break;
+    }
+    residual_[count + 2] = M(n);
+    residual_[count + 3] = (M(n + 1) - M(n - 1)) + qh2 * central(n) - 2 * h3 * tipForce_;
+    if (!tangents)
+        return;
+
+    // The tangent system: each row's derivatives by the deflections, the moment m(j) = R(c(j)) c(j) of a node by
+    // its curvature T(j), the tangent of its curve; the imaginary nodes' moments R(0) c(−1) and R(n) c(n+1) also
+    // through the change of R(0) and R(n) with the curvature at the end node.
+    system_->Clear();
+    auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
+    auto addCurvature = [&](std::size_t row, int j, Real factor) {
+        system_->Add(row, col(j - 1), factor);
+        system_->Add(row, col(j), -2 * factor);
+        system_->Add(row, col(j + 1), factor);
+    };
+    auto addMoment = [&](std::size_t row, int j, Real factor) {
+        if (j >= 0 && j <= n) {
+            addCurvature(row, j, factor * tangent_[static_cast<std::size_t>(j)]);
+            return;
+        }
+        const int end = j < 0 ? 0 : n;
+        addCurvature(row, j, factor * R(end));
+        const Real cEnd = C(end);
+        if (cEnd != 0)
+            addCurvature(row, end, factor * C(j) * (tangent_[static_cast<std::size_t>(end)] - R(end)) / cEnd);
+    };
+    auto addCentral = [&](std::size_t row, int j, Real factor) {
+        system_->Add(row, col(j + 1), factor);
+        system_->Add(row, col(j - 1), -factor);
+    };
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t row = col(i);
+        addMoment(row, i - 1, 1);
+        addMoment(row, i, -2);
+        addMoment(row, i + 1, 1);
+        addCurvature(row, i, qh2);
+        system_->Add(row, col(i), h4 * resistanceSlope_[static_cast<std::size_t>(i)]);
+    }
+    auto shearRow = [&](std::size_t row) {
+        addMoment(row, 1, 1);
+        addMoment(row, -1, -1);
+        addCentral(row, 0, qh2);
+    };
+    switch (c) {
+    case HeadCondition::ShearMoment:
+        addMoment(0, 0, 1);
+        shearRow(1);
+        break;
+    case HeadCondition::ShearSlope:
+        addCentral(0, 0, r0);
+        shearRow(1);
+        break;
+    case HeadCondition::ShearRotationalStiffness:
+        addMoment(0, 0, 1);
+        addCentral(0, 0, -v2 * h / 2);
+        shearRow(1);
+        break;
+    case HeadCondition::DeflectionMoment:
+        system_->Add(0, col(0), r0);
+        addMoment(1, 0, 1);
+        break;
+    default:
+        system_->Add(0, col(0), r0);
+        addCentral(1, 0, r0);
+        break;
+    }
+    addMoment(count + 2, n, 1);
+    addMoment(count + 3, n + 1, 1);
+    addMoment(count + 3, n - 1, -1);
+    addCentral(count + 3, n, qh2);
+    system_->Add(count + 3, col(n), -2 * h3 * tipSlope_);
+    for (std::size_t row = 0; row < size; ++row)
+        system_->Rhs(row) = -residual_[row];
+}
+
+Real NewtonFallback::ResidualNorm() const
+{
+    Real sum = 0;
+    for (Real r : residual_)
+        sum += r * r;
+    return sum;
+}
+
+NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vector<Real>& y, int iterations)
+{
+    const PileModel& pile = *problem.pile;
+    const AnalysisData& data = pile.data();
+    const std::size_t count = static_cast<std::size_t>(pile.increments()) + 1, size = count + 4;
+    const Real tolerance = CaseTolerance(problem);
+    Outcome outcome;
+    outcome.largestHead = std::fabs(y[2]);
+    Real previous = 0, before = 0;
+    bool steady = false, polishing = false;
+    Evaluate(problem, y, true);
+    Real norm = ResidualNorm();
+    while (outcome.iterations < iterations) {
+        ++outcome.iterations;
+        if (!std::isfinite(norm)) {
+            outcome.end = End::NonFinite;
+            return outcome;
+        }
+        if (!system_->Solve(PivotLimit, 1)) {
+            outcome.end = End::Singular;
+            return outcome;
+        }
+        const auto& full = system_->Solution();
+        step_.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        Real change = 0, largest = 0;
+        for (std::size_t k = 2; k < count + 2; ++k) {
+            change = std::max(change, std::fabs(step_[k]));
+            largest = std::max(largest, std::fabs(y[k]));
+        }
+        if (!std::isfinite(change)) {
+            outcome.end = End::NonFinite;
+            return outcome;
+        }
+        // Where the linearisation holds, each full step leaves an error of the order of its square, so that the
+        // steps fall ever faster: a full step below the tolerance whose remainder Δ ρ/(1 − ρ), ρ its ratio to the
+        // step before, is below it too ends the solve, as one at the round-off of the deflections does, or two
+        // steps below the tolerance, the second a thousandth of it, where the steps go to and fro over a kink of a
+        // curve. A first step alone proves nothing: on a curve of infinite initial slope it is small because the
+        // tangent is large.
+        // Once converged, one more step takes the error from the order of the tolerance to that of its square,
+        // where it lowers the residual.
+        const Real rho = previous > 0 ? change / previous : 1;
+        const bool last = polishing || change <= RoundOffStep * largest ||
+                          (change < tolerance && rho < 1 && change * rho < tolerance * (1 - rho)) ||
+                          (previous > 0 && previous < tolerance && change < KinkStep * tolerance);
+        // The merit is the sum of the squared residuals: the full Newton step would take it to zero, so its slope
+        // along the step is −2 of it. A step is no longer than the largest deflection, or a thousand times the
+        // tolerance: where the tangent system is nearly singular (a soil near its capacity) a full step can fling the
+        // pile far beyond any equilibrium it has, in a valley of the residual that leads nowhere.
+        Real alpha = std::min(Real(1), std::max(largest, LongestStepOverTolerance * tolerance) / change);
+        Real trialNorm = 0;
+        for (int cut = 0;; ++cut) {
+            trial_.resize(size);
+            for (std::size_t k = 0; k < size; ++k)
+                trial_[k] = y[k] + alpha * step_[k];
+            Evaluate(problem, trial_, false);
+            trialNorm = ResidualNorm();
+            if (polishing && !(trialNorm <= norm)) {
+                outcome.end = End::Converged;
+                return outcome;
+            }
+            if (last || (std::isfinite(trialNorm) && trialNorm <= (1 - 2 * SufficientFall * alpha) * norm))
+                break;
+            if (cut == LongestCut) {
+                outcome.end = End::NotConverged;
+                outcome.lastChange = change;
+                return outcome;
+            }
+            alpha /= 2;
+        }
+        y.swap(trial_);
+        // A step cut short: the tangents of the sections' curves, taken on one side of a kink where a node's
+        // curvature stands near one, do not point the way; the next step takes the other kind.
+        if (alpha < SlowStep)
+            chords_ = !chords_;
+        outcome.lastChange = alpha * change;
+        outcome.largestHead = std::max(outcome.largestHead, std::fabs(y[2]));
+        if (last && (polishing || change <= RoundOffStep * largest || outcome.iterations == iterations)) {
+            outcome.end = End::Converged;
+            return outcome;
+        }
+        polishing = last;
+        if (std::fabs(y[2]) > 1000 * data.deflectionLimit) {
+            outcome.end = End::RunAway;
+            return outcome;
+        }
+        // Still converging: full steps whose ratios fall below one and agree.
+        const Real ratio = previous > 0 ? change / previous : 1, ratioBefore = before > 0 ? previous / before : 1;
+        steady = alpha == 1 && ratio < 1 && std::fabs(ratio - ratioBefore) < SteadySpread * ratio;
+        before = previous;
+        previous = change;
+        Evaluate(problem, y, true);
+        norm = trialNorm;
+    }
+    outcome.end = steady ? End::StillConverging : End::NotConverged;
+    return outcome;
+}
+
+bool NewtonFallback::Stable(const Problem& problem, const std::vector<Real>& y, Real thrust)
+{
+    if (!(problem.load->axial > 0))
+        return true;
+    bool negative[2] = {};
+    for (int loaded = 0; loaded < 2; ++loaded) {
+        thrustFactor_ = loaded * thrust;
+        Evaluate(problem, y, true);
+        if (!system_->Solve(PivotLimit, 1)) {
+            thrustFactor_ = 1;
+            return false;
+        }
+        negative[loaded] = system_->NegativeDeterminant();
+    }
+    thrustFactor_ = 1;
+    return negative[0] == negative[1];
+}
+
+bool NewtonFallback::AtSectionCapacity(const Problem& problem, const std::vector<Real>& y) const
+{
+    const PileModel& pile = *problem.pile;
+    const Real h2 = pile.step() * pile.step();
+    for (std::size_t k = 0; k < pile.nodes().size(); ++k) {
+        const MomentCurvatureCurve* curve = (*problem.curves)[k];
+        if (!curve)
+            continue;
+        const Real phi = pile.nodes()[k].curvatureScale * std::fabs((y[k + 3] - y[k + 2]) - (y[k + 2] - y[k + 1])) / h2;
+        Real m = 0, slope = 0;
+        OnCurve(*curve, phi, m, slope);
+        if (phi > curve->points.back().curvature || m >= (1 - PeakShare) * curve->PeakMoment())
+            return true;
+    }
+    return false;
+}
+
+NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vector<Real>& y, int iterations,
+                                              bool alongLoads)
+{
+    if (!system_)
+        system_.emplace(size_);
+    loadFactor_ = 1;
+    chords_ = false;
+    Outcome direct;
+    if (!alongLoads) {
+        direct = Newton(problem, y, std::min(iterations, DirectIterations));
+        if ((direct.end == End::Converged && Stable(problem, y)) || direct.iterations >= iterations)
+            return direct;
+    }
+    // The path of the loads from the unloaded pile. Each step starts from the line through the last two points of
+    // the path, and is taken where Newton's method converges from there to a stable equilibrium within the step's
+    // predicted change of it: a solution further off may lie on another branch. A step that is not taken is
+    // halved; one that is, doubled.
+    const std::size_t size = y.size();
+    std::vector<Real> path(size, 0), before(size, 0), trial(size);
+    Outcome outcome;
+    outcome.iterations = direct.iterations;
+    Real factor = 0, step = FirstLoadStep, lastStep = 0;
+    bool advanced = false; // the last step was taken
+    while (factor < 1) {
+        // Out of iterations while the path still advanced: a larger limit would take it further.
+        const int left = iterations - outcome.iterations;
+        if (left <= 0) {
+            outcome.end = advanced ? End::StillConverging : End::NotConverged;
+            break;
+        }
+        step = std::min(step, 1 - factor);
+        loadFactor_ = factor + step;
+        const Real along = lastStep > 0 ? step / lastStep : 0;
+        Real predicted = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            trial[k] = path[k] + along * (path[k] - before[k]);
+            predicted = std::max(predicted, std::fabs(trial[k] - path[k]));
+        }
+        // From the unloaded pile, whose springs on curves of infinite initial slope have no tangent, the first
+        // guess is the solve of the secant iteration's first system, with the moduli of a small deflection.
+        if (factor == 0) {
+            startSlopes_ = true;
+            Evaluate(problem, trial, true);
+            startSlopes_ = false;
+            if (system_->Solve(PivotLimit, 1))
+                for (std::size_t k = 0; k < size; ++k)
+                    trial[k] += system_->Solution()[k];
+        }
+        std::vector<Real> guess = trial;
+        const Outcome o = Newton(problem, trial, std::min(left, IterationsPerLoadStep));
+        outcome.iterations += o.iterations;
+        outcome.lastChange = o.lastChange;
+        const bool converged = o.end == End::Converged;
+        Real corrected = 0;
+        for (std::size_t k = 0; converged && k < size; ++k)
+            corrected = std::max(corrected, std::fabs(trial[k] - guess[k]));
+        const bool near = lastStep == 0 || corrected <= predicted + CaseTolerance(problem);
+        const bool stable = converged && Stable(problem, trial);
+        // At the smallest step a stable solution is taken however far it lies: the path snaps through there, as
+        // where a section cracks onto the level part of its curve.
+        const bool taken = stable && (near || step <= SmallestLoadStep);
+        advanced = taken;
+        if (taken) {
+            factor = loadFactor_;
+            before.swap(path);
+            path.swap(trial);
+            lastStep = step;
+            outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
+            step *= 2;
+            continue;
+        }
+        if (step > SmallestLoadStep) {
+            step /= 2;
+            continue;
+        }
+        // The path ends short of the loads: at a thrust that the pile no longer carries, where the step found an
+        // unstable equilibrium or the whole thrust on the pile as the path leaves it is past its buckling load;
+        // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
+        // passed its end; else at a load that the soil no longer resists.
+        loadFactor_ = factor;
+        if ((converged && !stable) || (factor > 0 && !Stable(problem, path, 1 / factor)))
+            outcome.end = End::Unstable;
+        else if (o.end == End::NonFinite)
+            outcome.end = o.end;
+        else if (AtSectionCapacity(problem, trial) || AtSectionCapacity(problem, path))
+            outcome.end = End::SectionCapacity;
+        else
+            outcome.end = End::NotCarried;
+        outcome.largestHead = std::max(outcome.largestHead, o.largestHead);
+        break;
+    }
+    loadFactor_ = 1;
+    y.swap(path);
+    if (factor >= 1)
+        outcome.end = End::Converged;
+    return outcome;
+}
+
+void NewtonFallback::SecantState(const Problem& problem, const std::vector<Real>& y, std::vector<Real>& moduli,
+                                 std::vector<Real>& stiffness, Real& tipSecant) const
+{
+    const PileModel& pile = *problem.pile;
+    const AnalysisData& data = pile.data();
+    const auto& nodes = pile.nodes();
+    const int n = pile.increments();
+    const Real h2 = pile.step() * pile.step();
+    for (int i = 0; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const PileNode& node = nodes[k];
+        moduli[k] = node.hasSoil ? node.Modulus(y[k + 2] - (*problem.movements)[k]) : 0;
+        const MomentCurvatureCurve* curve = (*problem.curves)[k];
+        Real tangent = 0;
+        if (curve)
+            OnNodeCurve(node, *curve, (y[k + 3] - y[k + 2]) - (y[k + 2] - y[k + 1]), h2, false, stiffness[k], tangent);
+    }
+    const Real yn = y[static_cast<std::size_t>(n + 2)];
+    tipSecant = data.useTipSpring ? TipSpringSecant(data.tipSpring, yn) : 0;
+}
+
+} // namespace kalno::engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BandedSolver.h"
+#include "engine/section/MomentCurvature.h"
+#include "platform/Real.h"
+
+#include <optional>
+#include <vector>
+
+namespace kalno::engine {
+
+class PileModel;
+
+// Newton's method on the equations whose fixed point the secant iteration looks for, for the cases where that
+// iteration does not settle: on curves that stiffen, the secant of a deflection lies below the tangent, and the
+// iteration swings about the solution for ever; near a hinge or a soil's capacity it creeps. Each node's soil
+// resistance p(y − ys) and bending moment M(φ) are linearised by their tangents (dp/dy of the node's spring,
+// dM/dφ of its moment-curvature curve), and each step is cut back until the residual of the equations falls, so
+// that the solve converges from wherever the secant iteration stood whenever the equations have a solution near
+// it. The equations are those of the secant iteration at its fixed point, in the difference form of the moments:
+// the node rows of the moments m(j) = R(j) c(j), with c the second differences and R the secant stiffness at c,
+// the head and tip rows as the head condition and tip spring give them.
+class NewtonFallback {
+public:
+    explicit NewtonFallback(int maxIncrements);
+
+    // What the equations hold besides the deflections: the pile, the load case, per node its distributed load
+    // (N/m), soil movement (m) and moment-curvature curve (null for an elastic node).
+    struct Problem {
+        const PileModel* pile = nullptr;
+        const LoadCaseSi* load = nullptr;
+        const std::vector<Real>* loads = nullptr;
+        const std::vector<Real>* movements = nullptr;
+        const std::vector<const MomentCurvatureCurve*>* curves = nullptr;
+    };
+    enum class End {
+        Converged,
+        // The steps still fell steadily, or the path of the loads still advanced, when the iterations ran out.
+        StillConverging,
+        // The steps did not settle, or no step along the Newton direction lowered the residual.
+        NotConverged,
+        // The head went beyond a thousand times the deflection limit.
+        RunAway,
+        // The tangent system is singular.
+        Singular,
+        NonFinite,
+        // The solution found is unstable, and the path of the loads from the unloaded pile leaves the stable
+        // branch before it reaches them, or the whole thrust on the pile where the path ends is past its buckling
+        // load: the thrust exceeds what the pile carries at these loads.
+        Unstable,
+        // The path of the loads ends short of them: no equilibrium lies a small step beyond its last point, where
+        // the soil no longer resists a larger load.
+        NotCarried,
+        // The path of the loads ends short of them with a section at the peak of its curve or beyond its end.
+        SectionCapacity
+    };
+    struct Outcome {
+        End end = End::NotConverged;
+        int iterations = 0;       // the Newton steps taken
+        Real lastChange = 0;      // the largest change of deflection of the last step
+        Real largestHead = 0;     // the largest head deflection of its iterates
+    };
+    // Goes on from the deflections y(-2) .. y(n+2) in `y` for at most `iterations` steps; `y` holds the last iterate.
+    // Where that does not converge, or converges on an unstable equilibrium of a pile under thrust, the loads are
+    // followed from the unloaded pile in steps along the stable branch, within the same steps.
+    // `alongLoads`: the path from the unloaded pile alone, for a case whose secant iteration settled on an
+    // unstable equilibrium.
+    Outcome Solve(const Problem& problem, std::vector<Real>& y, int iterations, bool alongLoads = false);
+
+    // The secant state at the deflections `y`: per node, the soil modulus and the bending stiffness R of its
+    // difference equation, and the secant of the tip spring; what the rest of the solve reads of a solution.
+    void SecantState(const Problem& problem, const std::vector<Real>& y, std::vector<Real>& moduli,
+                     std::vector<Real>& stiffness, Real& tipSecant) const;
+
+private:
+    // The residual of every row at `y` into `residual_`, and where `tangents`, the tangent system into `system_`.
+    void Evaluate(const Problem& problem, const std::vector<Real>& y, bool tangents);
+    Real ResidualNorm() const;
+    // Newton's method from `y` at the loads times loadFactor_.
+    Outcome Newton(const Problem& problem, std::vector<Real>& y, int iterations);
+    // Whether the tangent system at `y` is stable: its determinant has the sign of the same system without the
+    // thrust, so that no eigenvalue has passed through zero as the thrust grew; with the thrust times `thrust`.
+    bool Stable(const Problem& problem, const std::vector<Real>& y, Real thrust = 1);
+    // Whether a node of a nonlinear section bends beyond the last point of its curve at `y`, or to the peak of its
+    // moment.
+    bool AtSectionCapacity(const Problem& problem, const std::vector<Real>& y) const;
+
+    // Made at the first case that falls back, since most runs have none.
+    std::optional<BandedSolver<4, 4, Real>> system_;
+    std::size_t size_;
+    std::vector<Real> residual_, curvature_, secant_, tangent_, moment_, resistance_, resistanceSlope_;
+    std::vector<Real> trial_, step_;
+    Real tipForce_ = 0, tipSlope_ = 0;
+    // The share of the loads (head loads, distributed loads, soil movement, thrust) and of the thrust alone that the
+    // equations take.
+    Real loadFactor_ = 1, thrustFactor_ = 1;
+    // Whether a node's bending tangent is the chord of its curve over a small step about its curvature, rather
+    // than the slope of the segment it stands on.
+    bool chords_ = false;
+    bool startSlopes_ = false; // the springs' slopes are the moduli of a small deflection, as the first secants
+};
+
+} // namespace kalno::engine
