@@ -258,7 +258,7 @@ private:
     // `result` where it does not.
     bool GoOnByNewton(const PileModel& pile, const LoadCaseSi& load, Real& tipStiffness, CaseResult& result);
     // A case whose secant iteration settled on an unstable equilibrium is solved again along the path of its loads
-    // from the unloaded pile, with the iterations the first solve left: where a stable equilibrium lies on that
+    // from the straight pile, with the iterations the first solve left: where a stable equilibrium lies on that
     // path, it is the solution.
     bool alongLoads_ = false;
     int alongLoadsAfter_ = 0;

@@ -21,7 +21,8 @@ constexpr int LongestCut = 30;
 constexpr Real TangentStep = 1e-7L;
 // A step this small, relative to the largest deflection, is round-off of the solve.
 constexpr Real RoundOffStep = 1e-15L;
-// The relative step of the chord that gives a node's bending tangent.
+// The relative step of the chords that give the tangents of a node's bending and spring after a step that the
+// line search cut short.
 constexpr Real CurveTangentStep = 1e-3L;
 // A step cut to less than this fraction of the Newton step changes the kind of the bending tangents.
 constexpr Real SlowStep = 0.125L;
@@ -37,6 +38,8 @@ constexpr Real SteadySpread = 0.1L;
 constexpr Real FirstLoadStep = 0.25L;
 constexpr Real SmallestLoadStep = 1.0L / 64;
 constexpr int IterationsPerLoadStep = 10;
+// How many times the path's prediction a snap to the whole loads reaches at most.
+constexpr Real LongestSnap = 8;
 // The Newton steps from the secant iteration's last iterate before the path of the loads takes over: from so near
 // a point Newton's method converges in a few, or not at all.
 constexpr int DirectIterations = 15;
@@ -103,7 +106,7 @@ void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y
     const int n = pile.increments();
     const std::size_t count = static_cast<std::size_t>(n) + 1, size = count + 4;
     const Real h = pile.step(), h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
-    const Real qh2 = loadFactor_ * thrustFactor_ * load.axial * h2;
+    const Real qh2 = thrustFactor_ * load.axial * h2;
     auto Y = [&](int i) { return y[static_cast<std::size_t>(i + 2)]; };
     curvature_.resize(count + 2);
     secant_.resize(count);
@@ -135,7 +138,7 @@ void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y
         if (tangents && startSlopes_) {
             resistanceSlope_[k] = pile.startModuli()[k];
         } else if (tangents) {
-            const Real d = TangentStep * std::max(std::fabs(u), 1e-6L * nodes[k].width);
+            const Real d = (chords_ ? CurveTangentStep : TangentStep) * std::max(std::fabs(u), 1e-6L * nodes[k].width);
             resistanceSlope_[k] = (Resistance(nodes[k], u + d) - Resistance(nodes[k], u - d)) / (2 * d);
         }
     }
@@ -341,8 +344,8 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
             alpha /= 2;
         }
         y.swap(trial_);
-        // A step cut short: the tangents of the sections' curves, taken on one side of a kink where a node's
-        // curvature stands near one, do not point the way; the next step takes the other kind.
+        // A step cut short: the tangents of the curves, taken on one side of a kink where a node's curvature or
+        // deflection stands near one, do not point the way; the next step takes the other kind.
         if (alpha < SlowStep)
             chords_ = !chords_;
         outcome.lastChange = alpha * change;
@@ -368,13 +371,13 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
     return outcome;
 }
 
-bool NewtonFallback::Stable(const Problem& problem, const std::vector<Real>& y, Real thrust)
+bool NewtonFallback::Stable(const Problem& problem, const std::vector<Real>& y)
 {
     if (!(problem.load->axial > 0))
         return true;
     bool negative[2] = {};
     for (int loaded = 0; loaded < 2; ++loaded) {
-        thrustFactor_ = loaded * thrust;
+        thrustFactor_ = loaded;
         Evaluate(problem, y, true);
         if (!system_->Solve(PivotLimit, 1)) {
             thrustFactor_ = 1;
@@ -384,6 +387,16 @@ bool NewtonFallback::Stable(const Problem& problem, const std::vector<Real>& y, 
     }
     thrustFactor_ = 1;
     return negative[0] == negative[1];
+}
+
+void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)
+{
+    startSlopes_ = true;
+    Evaluate(problem, y, true);
+    startSlopes_ = false;
+    if (system_->Solve(PivotLimit, 1))
+        for (std::size_t k = 0; k < y.size(); ++k)
+            y[k] += system_->Solution()[k];
 }
 
 bool NewtonFallback::AtSectionCapacity(const Problem& problem, const std::vector<Real>& y) const
@@ -416,10 +429,11 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if ((direct.end == End::Converged && Stable(problem, y)) || direct.iterations >= iterations)
             return direct;
     }
-    // The path of the loads from the unloaded pile. Each step starts from the line through the last two points of
-    // the path, and is taken where Newton's method converges from there to a stable equilibrium within the step's
-    // predicted change of it: a solution further off may lie on another branch. A step that is not taken is
-    // halved; one that is, doubled.
+    // The path of the lateral loads from the straight pile under the whole thrust, as a pile is loaded: the thrust,
+    // then the loads across it. Each step starts from the line through the last two points of the path, and is
+    // taken where Newton's method converges from there to a stable equilibrium within the step's predicted change
+    // of it: a solution further off may lie on another branch. A step that is not taken is halved; one that is,
+    // doubled.
     const std::size_t size = y.size();
     std::vector<Real> path(size, 0), before(size, 0), trial(size);
     Outcome outcome;
@@ -441,18 +455,13 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
             trial[k] = path[k] + along * (path[k] - before[k]);
             predicted = std::max(predicted, std::fabs(trial[k] - path[k]));
         }
-        // From the unloaded pile, whose springs on curves of infinite initial slope have no tangent, the first
-        // guess is the solve of the secant iteration's first system, with the moduli of a small deflection.
-        if (factor == 0) {
-            startSlopes_ = true;
-            Evaluate(problem, trial, true);
-            startSlopes_ = false;
-            if (system_->Solve(PivotLimit, 1))
-                for (std::size_t k = 0; k < size; ++k)
-                    trial[k] += system_->Solution()[k];
-        }
+        if (factor == 0)
+            FirstGuess(problem, trial);
         std::vector<Real> guess = trial;
-        const Outcome o = Newton(problem, trial, std::min(left, IterationsPerLoadStep));
+        // The smallest step, where the path may snap through to a distant equilibrium, takes as many as the
+        // first solve from the secant iterate.
+        const int allowed = step > SmallestLoadStep ? IterationsPerLoadStep : DirectIterations;
+        const Outcome o = Newton(problem, trial, std::min(left, allowed));
         outcome.iterations += o.iterations;
         outcome.lastChange = o.lastChange;
         const bool converged = o.end == End::Converged;
@@ -479,11 +488,35 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
             continue;
         }
         // The path ends short of the loads: at a thrust that the pile no longer carries, where the step found an
-        // unstable equilibrium or the whole thrust on the pile as the path leaves it is past its buckling load;
+        // unstable equilibrium or the pile under the thrust is past its buckling load where the path leaves it;
         // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
         // passed its end; else at a load that the soil no longer resists.
         loadFactor_ = factor;
-        if ((converged && !stable) || (factor > 0 && !Stable(problem, path, 1 / factor)))
+        const bool unstable = (converged && !stable) || !Stable(problem, path);
+        // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
+        // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
+        // it predicts may find it.
+        bool snapped = false;
+        for (Real reach = 2; !unstable && !snapped && reach <= LongestSnap && iterations > outcome.iterations;
+             reach *= 2) {
+            loadFactor_ = 1;
+            const Real along = reach * (1 - factor) / lastStep;
+            for (std::size_t k = 0; k < size; ++k)
+                trial[k] = path[k] + along * (path[k] - before[k]);
+            const Outcome snap = Newton(problem, trial, std::min(iterations - outcome.iterations, DirectIterations));
+            outcome.iterations += snap.iterations;
+            snapped = snap.end == End::Converged && Stable(problem, trial);
+            if (snapped) {
+                outcome.lastChange = snap.lastChange;
+                outcome.largestHead = std::max(outcome.largestHead, std::fabs(trial[2]));
+                path.swap(trial);
+                factor = 1;
+            }
+        }
+        if (snapped)
+            break;
+        loadFactor_ = factor;
+        if (unstable)
             outcome.end = End::Unstable;
         else if (o.end == End::NonFinite)
             outcome.end = o.end;

@@ -45,9 +45,9 @@ public:
         // The tangent system is singular.
         Singular,
         NonFinite,
-        // The solution found is unstable, and the path of the loads from the unloaded pile leaves the stable
-        // branch before it reaches them, or the whole thrust on the pile where the path ends is past its buckling
-        // load: the thrust exceeds what the pile carries at these loads.
+        // The solution found is unstable, and the path of the lateral loads under the whole thrust leaves the
+        // stable branch before it reaches them, or ends where the pile under the thrust is past its buckling load:
+        // the thrust exceeds what the pile carries at these loads.
         Unstable,
         // The path of the loads ends short of them: no equilibrium lies a small step beyond its last point, where
         // the soil no longer resists a larger load.
@@ -62,9 +62,10 @@ public:
         Real largestHead = 0;     // the largest head deflection of its iterates
     };
     // Goes on from the deflections y(-2) .. y(n+2) in `y` for at most `iterations` steps; `y` holds the last iterate.
-    // Where that does not converge, or converges on an unstable equilibrium of a pile under thrust, the loads are
-    // followed from the unloaded pile in steps along the stable branch, within the same steps.
-    // `alongLoads`: the path from the unloaded pile alone, for a case whose secant iteration settled on an
+    // Where that does not converge, or converges on an unstable equilibrium of a pile under thrust, the lateral loads
+    // are followed from the straight pile under the whole thrust in steps along the stable branch, within the same
+    // steps.
+    // `alongLoads`: the path from the straight pile alone, for a case whose secant iteration settled on an
     // unstable equilibrium.
     Outcome Solve(const Problem& problem, std::vector<Real>& y, int iterations, bool alongLoads = false);
 
@@ -80,8 +81,12 @@ private:
     // Newton's method from `y` at the loads times loadFactor_.
     Outcome Newton(const Problem& problem, std::vector<Real>& y, int iterations);
     // Whether the tangent system at `y` is stable: its determinant has the sign of the same system without the
-    // thrust, so that no eigenvalue has passed through zero as the thrust grew; with the thrust times `thrust`.
-    bool Stable(const Problem& problem, const std::vector<Real>& y, Real thrust = 1);
+    // thrust, so that no eigenvalue has passed through zero as the thrust grew.
+    bool Stable(const Problem& problem, const std::vector<Real>& y);
+    // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
+    // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
+    // small deflection; added to `y`, which holds the straight pile's zeros.
+    void FirstGuess(const Problem& problem, std::vector<Real>& y);
     // Whether a node of a nonlinear section bends beyond the last point of its curve at `y`, or to the peak of its
     // moment.
     bool AtSectionCapacity(const Problem& problem, const std::vector<Real>& y) const;
@@ -92,11 +97,11 @@ private:
     std::vector<Real> residual_, curvature_, secant_, tangent_, moment_, resistance_, resistanceSlope_;
     std::vector<Real> trial_, step_;
     Real tipForce_ = 0, tipSlope_ = 0;
-    // The share of the loads (head loads, distributed loads, soil movement, thrust) and of the thrust alone that the
+    // The share of the lateral loads (head loads, distributed loads, soil movement) and of the thrust that the
     // equations take.
     Real loadFactor_ = 1, thrustFactor_ = 1;
-    // Whether a node's bending tangent is the chord of its curve over a small step about its curvature, rather
-    // than the slope of the segment it stands on.
+    // Whether a node's bending and spring tangents are the chords of their curves over a small step about its
+    // curvature and deflection, rather than the slopes of the segments they stand on.
     bool chords_ = false;
     bool startSlopes_ = false; // the springs' slopes are the moduli of a small deflection, as the first secants
 };
