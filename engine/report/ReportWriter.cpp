@@ -53,7 +53,12 @@ std::string T(const std::string& text, int width = 13) { return OutputText::Fiel
 // A value of the input, with its digits.
 std::string G(Real v) { return OutputText::GivenNumber(v); }
 // The same in a column of `width`, a blank before it however long it is.
-std::string GF(Real v, int width) { return " " + T(G(v), width - 1); }
+std::string GF(Real v, int width)
+{
+    std::string field(1, ' ');
+    field += T(G(v), width - 1);
+    return field;
+}
 
 const char* ConditionText(int condition)
 {

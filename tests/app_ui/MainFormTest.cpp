@@ -203,8 +203,9 @@ TEST_F(MainFormFixture, MenusAndToolbarCarryEveryCommand)
         ASSERT_NE(action, nullptr) << item.name;
         // The item shows the caption's words; one that marks no access key is given one.
         EXPECT_EQ(ShownMenuText(action->text()), ShownMenuText(QString::fromUtf8(item.caption.data(), item.caption.size())));
-        if (item.caption.find('&') != std::string_view::npos)
+        if (item.caption.find('&') != std::string_view::npos) {
             EXPECT_EQ(action->text().toStdString(), item.caption);
+        }
     }
     EXPECT_EQ(form->Frame().Action("FileNew")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(form->Frame().Action("DataSoilLayer")->property("helpTopic").toInt(), 8);
@@ -629,8 +630,9 @@ TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKeyOfItsOwnWhereLettersGoRound)
         SCOPED_TRACE(menu->title().toStdString());
         EXPECT_EQ(keys.keyed, keys.items);
         EXPECT_EQ(keys.distinct, keys.attainable);
-        if (keys.attainable == keys.items)
+        if (keys.attainable == keys.items) {
             EXPECT_TRUE(keys.problems.empty()) << keys.problems.front();
+        }
     }
     // The items that marked no key keep their words.
     EXPECT_EQ(ShownMenuText(form->Frame().Action("ExportGraphstoExcel1")->text()), "Export Graphs to Excel");

@@ -173,8 +173,9 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
         EXPECT_FALSE(r.plotWritten);
         EXPECT_NE(r.report.find("Return code " + std::to_string(c.code)), std::string::npos);
         // A buckling analysis with no capacity names none.
-        if (c.code == 247)
+        if (c.code == 247) {
             EXPECT_EQ(r.report.find("Buckling capacity ="), std::string::npos) << r.report;
+        }
     }
 }
 
