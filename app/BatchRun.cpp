@@ -103,48 +103,58 @@ std::vector<std::string> BatchFileList::DisplayLines() const
 
 std::string BatchFileList::CountLabel() const { return "Number of files = " + std::to_string(BatchFileCount()); }
 
-std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host)
+BatchRun::BatchRun(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host)
+    : list_(list), batch_(batch), host_(host)
 {
-    batch.RunMessagesMemo.clear();
-    const int count = list.BatchFileCount();
-    if (count == 0 || count > MaxBatchFiles)
-        return {};
-    const auto start = Services::Clock().Now();
-    std::vector<std::string> notProcessed;
-    for (int n = 1; n <= count; ++n) {
-        batch.BatchFileNumber = n;
-        const std::string& file = list.Files()[static_cast<std::size_t>(n - 1)];
-        const std::string prefix = "File " + std::to_string(n);
-        bool processed = false;
-        try {
-            std::string errors;
-            if (OpenKeepingErrors(host, file, errors)) {
-                const ActiveRun active(batch);
-                host.RunAnalysis();
-                processed = true;
-            } else {
-                batch.RunMessagesMemo.push_back(prefix + ": " +
-                                                (errors.empty() ? file + " could not be opened." : errors));
-            }
-        } catch (const std::exception& e) {
-            batch.RunMessagesMemo.push_back(prefix + ": " + LogLineText(e.what()));
-            Services::Messages().Error(e.what());
+    batch_.RunMessagesMemo.clear();
+    const int count = list_.BatchFileCount();
+    if (count > 0 && count <= MaxBatchFiles)
+        count_ = count;
+    start_ = Services::Clock().Now();
+}
+
+bool BatchRun::RunNextFile()
+{
+    if (done_ == count_)
+        return false;
+    const int n = ++done_;
+    batch_.BatchFileNumber = n;
+    const std::string& file = list_.Files()[static_cast<std::size_t>(n - 1)];
+    const std::string prefix = "File " + std::to_string(n);
+    bool processed = false;
+    try {
+        std::string errors;
+        if (OpenKeepingErrors(host_, file, errors)) {
+            const ActiveRun active(batch_);
+            host_.RunAnalysis();
+            processed = true;
+        } else {
+            batch_.RunMessagesMemo.push_back(prefix + ": " + (errors.empty() ? file + " could not be opened." : errors));
         }
-        if (!processed)
-            notProcessed.push_back(prefix + " : " + file);
-        host.Progress(n);
+    } catch (const std::exception& e) {
+        batch_.RunMessagesMemo.push_back(prefix + ": " + LogLineText(e.what()));
+        Services::Messages().Error(e.what());
     }
-    const auto seconds = std::chrono::duration<Real>(Services::Clock().Now() - start).count();
-    const int done = count - static_cast<int>(notProcessed.size());
-    const std::string counted = notProcessed.empty() ? std::to_string(count)
-                                                     : std::to_string(done) + " of " + std::to_string(count);
-    batch.RunMessagesMemo.push_back(counted + " data files have been processed in " +
-                                    FormatFixed(std::fabs(seconds), 3, DecimalSeparator()) + " seconds.");
-    batch.BatchFileNumber = 0;
-    if (notProcessed.empty())
-        return "All " + std::to_string(count) + " data files have been processed.";
+    if (!processed)
+        notProcessed_.push_back(prefix + " : " + file);
+    return true;
+}
+
+std::string BatchRun::Finish()
+{
+    if (count_ == 0)
+        return {};
+    const auto seconds = std::chrono::duration<Real>(Services::Clock().Now() - start_).count();
+    const int processed = count_ - static_cast<int>(notProcessed_.size());
+    const std::string counted = notProcessed_.empty() ? std::to_string(count_)
+                                                      : std::to_string(processed) + " of " + std::to_string(count_);
+    batch_.RunMessagesMemo.push_back(counted + " data files have been processed in " +
+                                     FormatFixed(std::fabs(seconds), 3, DecimalSeparator()) + " seconds.");
+    batch_.BatchFileNumber = 0;
+    if (notProcessed_.empty())
+        return "All " + std::to_string(count_) + " data files have been processed.";
     std::string text = counted + " data files have been processed.\r\rThese files were not processed:";
-    for (const std::string& line : notProcessed)
+    for (const std::string& line : notProcessed_)
         text += "\r" + line;
     return text;
 }

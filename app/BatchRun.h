@@ -3,6 +3,7 @@
 #include "app/BatchRunState.h"
 #include "platform/Real.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ private:
     std::vector<std::string> files_;
 };
 
-// What a batch run asks of the program.
+// What a batch run asks of the program for each file.
 class BatchRunHost {
 public:
     virtual ~BatchRunHost() = default;
@@ -46,15 +47,34 @@ public:
     virtual bool OpenForBatch(const std::string& fileName) = 0;
     // The Run Analysis command over the current data.
     virtual void RunAnalysis() = 0;
-    virtual void Progress(int filesDone) = 0;
 };
 
-// Runs every file of the list: the log is cleared, gets the lines of each file and then the totals line.
-// The engine's outcome of each file is a log line; every other box (a file that cannot be read, the input
-// checks, the run's errors and questions) appears and waits for the user, and the log keeps a line of it.
-// A file that fails never stops the batch and the batch state is cleared on every path. Returns the
-// closing information text, which names the files that were not processed; empty when nothing was run.
-std::string RunAllAnalyses(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host);
+// A run of every file of a list, file by file as the batch window asks, so that the window shows its
+// progress between them. The log is cleared when the run is made, gets the lines of each file and then the
+// totals line. The engine's outcome of each file is a log line; every other box (a file that cannot be read,
+// the input checks, the run's errors and questions) appears and waits for the user, and the log keeps a line
+// of it. A file that fails never stops the batch, and the batch is active only while a file runs.
+class BatchRun {
+public:
+    // Nothing is run from an empty list or one longer than MaxBatchFiles.
+    BatchRun(const BatchFileList& list, BatchRunState& batch, BatchRunHost& host);
+
+    // Opens and runs the next file of the list; false once every file has had its turn.
+    bool RunNextFile();
+    int FilesDone() const { return done_; }
+    // Writes the totals line and clears the file number; returns the closing information text, which names
+    // the files that were not processed, empty when nothing was run.
+    std::string Finish();
+
+private:
+    const BatchFileList& list_;
+    BatchRunState& batch_;
+    BatchRunHost& host_;
+    int count_ = 0;
+    int done_ = 0;
+    std::chrono::steady_clock::time_point start_;
+    std::vector<std::string> notProcessed_;
+};
 
 // A message text on one line of the batch log: its line breaks become single blanks.
 std::string LogLineText(const std::string& text);

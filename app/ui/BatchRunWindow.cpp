@@ -180,7 +180,10 @@ void TBatch_Mode_Controls_Form::Run_All_BitBtnClick()
     // The runs save their files, but a batch leaves the recent files as they were.
     const RecentFiles recent = form_.Controller().Settings().recentFiles;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string done = RunAllAnalyses(list_, form_.Windows().AnalysisRun().Batch(), *this);
+    BatchRun run(list_, form_.Windows().AnalysisRun().Batch(), *this);
+    while (run.RunNextFile())
+        ShowProgress(run.FilesDone());
+    const std::string done = run.Finish();
     QApplication::restoreOverrideCursor();
     form_.Controller().Settings().recentFiles = recent;
     ShowLog();
@@ -217,7 +220,7 @@ bool TBatch_Mode_Controls_Form::OpenForBatch(const std::string& fileName)
 
 void TBatch_Mode_Controls_Form::RunAnalysis() { form_.Windows().AnalysisRun().CompRunClick(); }
 
-void TBatch_Mode_Controls_Form::Progress(int filesDone)
+void TBatch_Mode_Controls_Form::ShowProgress(int filesDone)
 {
     progress_->setValue(filesDone);
     ShowLog();

@@ -33,7 +33,8 @@ public:
 private:
     bool OpenForBatch(const std::string& fileName) override;
     void RunAnalysis() override;
-    void Progress(int filesDone) override;
+    // The bar and the log after each file, painted before the next file runs.
+    void ShowProgress(int filesDone);
     void ShowLog();
 
     MainForm& form_;

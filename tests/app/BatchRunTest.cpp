@@ -81,7 +81,6 @@ public:
         answers.push_back(Services::Messages().Confirm("Continue?", MessageButtons::YesNo));
         batch_.RunMessagesMemo.push_back("File " + std::to_string(batch_.BatchFileNumber) + " ran " + current);
     }
-    void Progress(int filesDone) override { progress.push_back(filesDone); }
 
     std::vector<std::string> opened;
     std::vector<bool> activeDuringRun;
@@ -93,6 +92,15 @@ private:
     BatchRunState& batch_;
 };
 
+// Runs every file of the list as the batch window does, the files done counted after each.
+std::string RunEveryFile(const BatchFileList& list, BatchRunState& batch, FakeHost& host)
+{
+    BatchRun run(list, batch, host);
+    while (run.RunNextFile())
+        host.progress.push_back(run.FilesDone());
+    return run.Finish();
+}
+
 // Every file is run whatever the one before it did; the boxes of a file that cannot be opened, of a failed
 // run and of a question appear and wait, the log keeps a line of each, and the closing text counts the
 // files processed and names those that were not.
@@ -103,7 +111,7 @@ TEST(BatchRun, EveryFileIsRunAndThoseNotProcessedAreNamed)
     batch.RunMessagesMemo = {"old line"};
     FakeHost host(batch);
     services.messages.Answer(MessageAnswer::Yes);
-    const std::string done = RunAllAnalyses(ListOf({"unreadable", "throws", "good"}), batch, host);
+    const std::string done = RunEveryFile(ListOf({"unreadable", "throws", "good"}), batch, host);
 
     ASSERT_EQ(services.messages.Messages().size(), 3u);
     EXPECT_EQ(services.messages.Messages()[0].text, "INPUT DATA ERROR\rin unreadable");
@@ -127,7 +135,7 @@ TEST(BatchRun, EveryFileIsRunAndThoseNotProcessedAreNamed)
 
     // With every file opened and run, the text says all were processed.
     services.messages.Answer(MessageAnswer::No);
-    EXPECT_EQ(RunAllAnalyses(ListOf({"good"}), batch, host), "All 1 data files have been processed.");
+    EXPECT_EQ(RunEveryFile(ListOf({"good"}), batch, host), "All 1 data files have been processed.");
     EXPECT_TRUE(std::regex_match(batch.RunMessagesMemo.back(),
                                  std::regex(R"(1 data files have been processed in \d+\.\d{3} seconds\.)")));
 }
@@ -138,7 +146,7 @@ TEST(BatchRun, AnEmptyListRunsNothingAndClearsTheLog)
     BatchRunState batch;
     batch.RunMessagesMemo = {"old line"};
     FakeHost host(batch);
-    EXPECT_EQ(RunAllAnalyses(BatchFileList{}, batch, host), "");
+    EXPECT_EQ(RunEveryFile(BatchFileList{}, batch, host), "");
     EXPECT_TRUE(batch.RunMessagesMemo.empty());
     EXPECT_TRUE(host.opened.empty());
 }
