@@ -266,7 +266,7 @@ void MainController::TellIfResultsAreOfOtherData()
 
 void MainController::FileNewClick()
 {
-    window_.CheckWindows();
+    window_.EndSectionEditing();
     if (!QuerySaveChanges())
         return;
     ReplaceDocument(documents_.CreateNew(defaultNewFileName_));
@@ -274,7 +274,7 @@ void MainController::FileNewClick()
 
 bool MainController::FileOpenClick()
 {
-    window_.CheckWindows();
+    window_.EndSectionEditing();
     if (!QuerySaveChanges())
         return false;
     FileDialogOptions options;
@@ -296,7 +296,7 @@ bool MainController::FileMRUClick(int slot)
     const RecentFiles::Entry entry = settings_.recentFiles.Slot(slot);
     if (entry.caption.empty())
         return false;
-    window_.CheckWindows();
+    window_.EndSectionEditing();
     if (!QuerySaveChanges())
         return false;
     // The stored tag is the filter the file was opened with; a file opened through an explicit filter is
@@ -329,7 +329,7 @@ bool MainController::OpenDroppedFiles(const std::vector<std::string>& fileNames)
 {
     if (fileNames.empty())
         return false;
-    window_.CheckWindows();
+    window_.EndSectionEditing();
     if (!QuerySaveChanges())
         return false;
     return OpenRoad(fileNames.front(), FileNameToVersion(fileNames.front()));
@@ -437,7 +437,7 @@ bool MainController::FileSaveAsClick()
         return false;
     }
 
-    window_.CheckWindows();
+    window_.EndSectionEditing();
     if (!SaveUnder(*name, true))
         return false;
     unreadableFiles_.erase(*name);

@@ -10,8 +10,9 @@ class MainWindowHooks {
 public:
     virtual ~MainWindowHooks() = default;
 
-    // Closes the side view and presentation windows before the data file changes.
-    virtual void CheckWindows() = 0;
+    // Before the data or its file name changes: the section editor's pass ends, its edits kept or dropped on
+    // the user's word, so that they go into the data they were made for.
+    virtual void EndSectionEditing() = 0;
     // Closes every result window.
     virtual void HideAll() = 0;
     // Lets the child windows commit their pending edits; false when one refuses its text, and the user is

@@ -502,7 +502,7 @@ void MainForm::dropEvent(QDropEvent* event)
 
 // New, Open and Save As end the section editor's pass first, so that the save question that follows
 // knows of the edits the user keeps, and they go into the data they were made for.
-void MainForm::CheckWindows() { windows_->EndSectionEditing(); }
+void MainForm::EndSectionEditing() { windows_->EndSectionEditing(); }
 
 void MainForm::HideAll()
 {

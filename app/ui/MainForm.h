@@ -119,7 +119,7 @@ private:
                         const std::string& command) const;
 
     // MainWindowHooks
-    void CheckWindows() override;
+    void EndSectionEditing() override;
     void HideAll() override;
     bool DeactivateActiveMDIChild() override;
     void FillResultState(AppState& state) override;

@@ -114,7 +114,7 @@ public:
 
 class RecordingWindow : public MainWindowHooks, public ResultFiles {
 public:
-    void CheckWindows() override { calls.push_back("CheckWindows"); }
+    void EndSectionEditing() override { calls.push_back("EndSectionEditing"); }
     void HideAll() override { calls.push_back("HideAll"); }
     bool DeactivateActiveMDIChild() override
     {
