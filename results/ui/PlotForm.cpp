@@ -89,8 +89,30 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_
     legendOffered_ = plot_.HasSomethingToDraw() && plot_.ShowLegend;
     legend_->setVisible(legendOffered_);
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
-    menu_ = new TPlotMenu(*this);
+    menu_ = new TPlotMenu(this, plot_, legendOffered_);
+    ConnectPlotMenu();
+    menu_->SetCurves(view_.Legend);
     FormResize(true);
+}
+
+void TPlotForm::ConnectPlotMenu()
+{
+    const std::pair<const char*, void (TPlotForm::*)()> commands[] = {
+        {"PlotLegend", &TPlotForm::PlotLegendClick},     {"PlotSoilLayer", &TPlotForm::PlotSoilLayerClick},
+        {"ShowWallGeometry", &TPlotForm::ShowWallGeometryClick}, {"PlotCaption", &TPlotForm::PlotCaptionClick},
+        {"mLineName", &TPlotForm::mLineNameClick},       {"ActiveGraphs", &TPlotForm::ActiveGraphsClick},
+        {"PlotPrint", &TPlotForm::PlotPrintClick},       {"PlotPage", &TPlotForm::PlotPageClick},
+        {"PlotSave", &TPlotForm::PlotSaveClick}};
+    for (const auto& [name, command] : commands)
+        connect(menu_->Item(name), &QAction::triggered, this, command);
+    const std::pair<const char*, void (TPlotForm::*)(int)> choices[] = {
+        {"PlotMarkers", &TPlotForm::MarkClick}, {"FontSize", &TPlotForm::SizeClick}, {"LineWidth", &TPlotForm::WidthClick}};
+    for (const auto& [name, command] : choices)
+        for (QAction* choice : menu_->Choices(name)->actions())
+            if (!choice->isSeparator())
+                connect(choice, &QAction::triggered, this,
+                        [this, command, value = choice->data().toInt()] { (this->*command)(value); });
+    connect(menu_, &TPlotMenu::CurveChosen, this, &TPlotForm::CurveMenuClick);
 }
 
 QString TPlotForm::Caption() const
@@ -292,7 +314,7 @@ void TPlotForm::LegendChanged()
     FormResize(false);
     if (row >= 0 && row < legend_->count())
         legend_->setCurrentRow(row);
-    menu_->SetCurves();
+    menu_->SetCurves(view_.Legend);
     legend_->update();
     update();
 }

@@ -77,6 +77,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The items of the Plot menu run the window's commands, the window being the connections' context.
+    void ConnectPlotMenu();
     void FillLegend();
     int LegendBorder() const;
     void LegendDoubleClicked();

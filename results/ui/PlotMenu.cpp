@@ -1,20 +1,20 @@
 #include "results/ui/PlotMenu.h"
 
 #include "components/StringUtils.h"
-#include "results/ui/PlotForm.h"
+#include "results/PlotData.h"
 
 #include <QActionGroup>
 
-TPlotMenu::TPlotMenu(TPlotForm& form) : QMenu("&Plot", &form), form_(form)
+TPlotMenu::TPlotMenu(QWidget* parent, const TGraphPlot& plot, bool legendOffered)
+    : QMenu("&Plot", parent), plot_(plot)
 {
     setObjectName("PlotMenu");
-    AddItem(this, "PlotLegend", "Show &Legend", &TPlotForm::PlotLegendClick)->setCheckable(true);
-    AddItem(this, "PlotSoilLayer", "Show &Soil Layer", &TPlotForm::PlotSoilLayerClick)->setCheckable(true);
-    AddItem(this, "ShowWallGeometry", "Show &Wall Geometry", &TPlotForm::ShowWallGeometryClick)->setCheckable(true);
+    AddItem("PlotLegend", "Show &Legend")->setCheckable(true);
+    AddItem("PlotSoilLayer", "Show &Soil Layer")->setCheckable(true);
+    AddItem("ShowWallGeometry", "Show &Wall Geometry")->setCheckable(true);
     markers_ = AddChoices("PlotMarkers", "Show &Markers",
                           {{"&Never", 0}, {nullptr, 0}, {"Every &Increment", 1}, {"Every &2 Increments", 2},
-                           {"Every &3 Increments", 3}, {"Every &5 Increments", 5}, {"Every &10 Increments", 10}},
-                          &TPlotForm::MarkClick);
+                           {"Every &3 Increments", 3}, {"Every &5 Increments", 5}, {"Every &10 Increments", 10}});
     auto* group = new QActionGroup(markers_);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* choice : markers_->actions())
@@ -25,42 +25,36 @@ TPlotMenu::TPlotMenu(TPlotForm& form) : QMenu("&Plot", &form), form_(form)
     connect(markers_, &QMenu::aboutToShow, this, [this] {
         for (QAction* choice : markers_->actions())
             if (!choice->isSeparator())
-                choice->setChecked(choice->data().toInt() == form_.Data().Markers);
+                choice->setChecked(choice->data().toInt() == plot_.Markers);
     });
     AddChoices("FontSize", "&Font Size",
                {{"&Default", 10}, {nullptr, 0}, {"&1.5 * Default", 15}, {"&2 * Default", 20}, {"2.&5 * Default", 25},
-                {"&3 * Default", 30}, {"&4 * Default", 40}},
-               &TPlotForm::SizeClick);
+                {"&3 * Default", 30}, {"&4 * Default", 40}});
     // Every item has an access key of its own in its menu: "Show &Legend" keeps the L.
     AddChoices("LineWidth", "L&ine Width",
                {{"&Default", 1}, {nullptr, 0}, {"&2 * Default", 2}, {"&4 * Default", 4}, {"&6 * Default", 6},
-                {"&10 * Default", 10}},
-               &TPlotForm::WidthClick);
-    AddItem(this, "PlotCaption", "&Graph Title", &TPlotForm::PlotCaptionClick);
-    AddItem(this, "mLineName", "&Edit Legend", &TPlotForm::mLineNameClick);
-    AddItem(this, "ActiveGraphs", "&Active Curves", &TPlotForm::ActiveGraphsClick);
+                {"&10 * Default", 10}});
+    AddItem("PlotCaption", "&Graph Title");
+    AddItem("mLineName", "&Edit Legend");
+    AddItem("ActiveGraphs", "&Active Curves");
     addSeparator();
-    AddItem(this, "PlotPrint", "&Print...", &TPlotForm::PlotPrintClick);
-    AddItem(this, "PlotPage", "Page Set&up", &TPlotForm::PlotPageClick);
-    AddItem(this, "PlotSave", "Save &To Disk...", &TPlotForm::PlotSaveClick);
+    AddItem("PlotPrint", "&Print...");
+    AddItem("PlotPage", "Page Set&up");
+    AddItem("PlotSave", "Save &To Disk...");
     addSeparator();
-    Item("PlotLegend")->setVisible(form_.LegendOffered());
+    Item("PlotLegend")->setVisible(legendOffered);
     connect(this, &QMenu::aboutToShow, this, &TPlotMenu::PlotMenuClick);
-    SetCurves();
 }
 
-QAction* TPlotMenu::AddItem(QMenu* menu, const char* name, const char* caption, void (TPlotForm::*command)())
+QAction* TPlotMenu::AddItem(const char* name, const char* caption)
 {
-    QAction* item = menu->addAction(caption);
+    QAction* item = addAction(caption);
     item->setObjectName(name);
-    // The command belongs to the form, the connection's context: it does not reach through the menu.
-    connect(item, &QAction::triggered, &form_, [form = &form_, command] { (form->*command)(); });
     return item;
 }
 
 QMenu* TPlotMenu::AddChoices(const char* name, const char* caption,
-                             const std::vector<std::pair<const char*, int>>& choices,
-                             void (TPlotForm::*command)(int))
+                             const std::vector<std::pair<const char*, int>>& choices)
 {
     QMenu* menu = addMenu(caption);
     menu->setObjectName(name);
@@ -70,9 +64,7 @@ QMenu* TPlotMenu::AddChoices(const char* name, const char* caption,
             menu->addSeparator();
             continue;
         }
-        QAction* choice = menu->addAction(text);
-        choice->setData(value);
-        connect(choice, &QAction::triggered, &form_, [form = &form_, command, value = value] { (form->*command)(value); });
+        menu->addAction(text)->setData(value);
     }
     return menu;
 }
@@ -85,17 +77,19 @@ QAction* TPlotMenu::Item(const char* name) const
     return nullptr;
 }
 
-void TPlotMenu::SetCurves()
+QMenu* TPlotMenu::Choices(const char* name) const { return findChild<QMenu*>(name, Qt::FindDirectChildrenOnly); }
+
+void TPlotMenu::SetCurves(const std::vector<LegendEntry>& legend)
 {
     for (QAction* item : curves_)
         delete item;
     curves_.clear();
-    for (const LegendEntry& entry : form_.View().Legend) {
+    for (const LegendEntry& entry : legend) {
         QAction* item = addAction(QString::fromStdString(LiteralMenuText(entry.Text)));
         item->setCheckable(true);
         const int tag = entry.Tag;
         item->setData(tag);
-        connect(item, &QAction::triggered, &form_, [form = &form_, tag] { form->CurveMenuClick(tag); });
+        connect(item, &QAction::triggered, this, [this, tag] { emit CurveChosen(tag); });
         curves_.push_back(item);
     }
     PlotMenuClick();
@@ -103,7 +97,7 @@ void TPlotMenu::SetCurves()
 
 void TPlotMenu::PlotMenuClick()
 {
-    const TGraphPlot& plot = form_.Data();
+    const TGraphPlot& plot = plot_;
     Item("PlotLegend")->setChecked(plot.ShowLegend);
     QAction* layers = Item("PlotSoilLayer");
     layers->setChecked(plot.ShowLayers);
