@@ -129,7 +129,7 @@ public:
         case 3:
         case 4:
             c_.Show({"AISCGroupBox"});
-            TakeSteelShape();
+            UseChosenSteelShape();
             break;
         default:
             break;
@@ -195,7 +195,7 @@ public:
             c_.SetColour("ShapeMemo", ControlState::Colour::InfoBackground);
     }
 
-    void TakeSteelShape()
+    void UseChosenSteelShape()
     {
         r_.steelShapeInUse = true;
         r_.takeSteelShape = true;
@@ -363,7 +363,7 @@ void ApplyFieldSteps(PageBuilder& b, ControlState& c, SectionPageRules& rules, c
         b.Describe(type);
         c.Disable({"ElasticEModulusDataEdit", "ShapeComboBox", "XsectFyCoreDataEdit", "CoreModulusDataEdit"});
         b.ShearTopOnly();
-        b.TakeSteelShape();
+        b.UseChosenSteelShape();
         break;
     case SectionForm::Micropile:
         // Its own page, with the size list that selects its casing.
