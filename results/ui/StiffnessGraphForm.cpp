@@ -8,11 +8,9 @@
 #include "components/ui/ChartAdapter.h"
 #include "results/ui/SummaryChartGrid.h"
 
-#include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, DialogRunner runDialog, QWidget* parent)
     : QDialog(parent), store_(store), runDialog_(std::move(runDialog))
@@ -23,16 +21,7 @@ TStiffness_2Graph_Form::TStiffness_2Graph_Form(const ResultStore& store, DialogR
     grid_ = new SummaryChartGrid(this);
     QPushButton* print = NamedButton(this, "Print_Button", "Print");
     QPushButton* close = NamedButton(this, "Close_Button", "Close");
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addStretch();
-    bottom->addWidget(close);
-    bottom->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 6);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(bottom);
+    LayOutChartsAboveControls(*this, *grid_, {print, close});
     connect(print, &QPushButton::clicked, this, &TStiffness_2Graph_Form::Print_ButtonClick);
     connect(close, &QPushButton::clicked, this, &TStiffness_2Graph_Form::Close_ButtonClick);
 }

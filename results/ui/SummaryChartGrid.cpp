@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -133,4 +134,18 @@ bool SummaryChartGrid::Print(QPrinter& printer, const std::array<int, 6>& order)
         RenderChart(*View(chart), painter, QRectF(cell.Left, cell.Top, cell.Width(), cell.Height()));
     }
     return painter.end();
+}
+
+void LayOutChartsAboveControls(QWidget& window, SummaryChartGrid& grid, std::initializer_list<QWidget*> controls)
+{
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    for (QWidget* control : controls) {
+        bottom->addWidget(control);
+        bottom->addStretch();
+    }
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(2, 2, 2, 6);
+    layout->addWidget(&grid, 1);
+    layout->addLayout(bottom);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 
 class QChart;
 class QChartView;
@@ -47,3 +48,6 @@ private:
     std::array<QChartView*, 6> views_{};
     std::array<bool, 6> visible_{true, true, true, true, true, true};
 };
+
+// A results window's body: `grid` above a row of `controls`, spaced evenly with room at both ends.
+void LayOutChartsAboveControls(QWidget& window, SummaryChartGrid& grid, std::initializer_list<QWidget*> controls);

@@ -9,12 +9,10 @@
 
 #include <QChart>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLegend>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -33,18 +31,7 @@ TSummary_Graph_Form::TSummary_Graph_Form(Sources sources, QWidget* parent)
         button->setAutoDefault(false);
     close->setDefault(true);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addStretch();
-    bottom->addWidget(legends_);
-    bottom->addStretch();
-    bottom->addWidget(close);
-    bottom->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 6);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(bottom);
+    LayOutChartsAboveControls(*this, *grid_, {print, legends_, close});
 
     connect(print, &QPushButton::clicked, this, &TSummary_Graph_Form::Print_ButtonClick);
     connect(close, &QPushButton::clicked, this, &TSummary_Graph_Form::Close_ButtonClick);
