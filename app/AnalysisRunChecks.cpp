@@ -227,7 +227,7 @@ std::vector<int> SectionsWithOneThrustLevel(const TProgramData& d)
     std::vector<int> sections;
     for (int section = 1; section <= std::min(d.i_NumSections, MaxSections); ++section) {
         const SectionRec& s = d.SectionData[section];
-        if (s.i_SectionType == SectionType::NonlinearEI && s.i_InpNLEI_Num_AxialThrusts == 1)
+        if (IsOfForm(s.i_SectionType, SectionForm::NonlinearEI) && s.i_InpNLEI_Num_AxialThrusts == 1)
             sections.push_back(section);
     }
     return sections;

@@ -38,14 +38,6 @@ inline constexpr int RolledShapeStrong = 17;
 inline constexpr int RolledShapeWeak = 18;
 inline constexpr int First = Rectangular;
 inline constexpr int Last = RolledShapeWeak;
-
-inline constexpr bool IsPrestressed(int type) { return type >= RoundPrestressed && type <= HollowOctagonalPrestressed; }
-inline constexpr bool IsHollowPrestressed(int type)
-{
-    return type == HollowRoundPrestressed || type == HollowSquarePrestressed || type == HollowOctagonalPrestressed;
-}
-inline constexpr bool IsSteelH(int type) { return type == SteelHStrong || type == SteelHWeak; }
-inline constexpr bool IsRolledShape(int type) { return type == RolledShapeStrong || type == RolledShapeWeak; }
 } // namespace SectionType
 
 // The steel core or insert of a cased shaft with core (`i_CoreType`): a pipe, an H section or a rolled shape,

@@ -453,6 +453,12 @@ const SectionTypeInfo* FindSectionType(int code)
     return &types[static_cast<std::size_t>(code - SectionType::First)];
 }
 
+bool IsOfForm(int code, SectionForm form)
+{
+    const SectionTypeInfo* type = FindSectionType(code);
+    return type && type->form == form;
+}
+
 bool HasRebar(int code)
 {
     const SectionTypeInfo* type = FindSectionType(code);

@@ -106,6 +106,10 @@ std::span<const SectionTypeInfo> SectionTypes();
 // The type of a code; nullptr for a code that names none.
 const SectionTypeInfo* FindSectionType(int code);
 
+// Whether a section of the code is of the form; false for a code that names no type. A rule of a form asks this,
+// so that a type added in a form that exists follows it.
+bool IsOfForm(int code, SectionForm form);
+
 // Whether a section of the code holds reinforcing bars (the rectangular section and the drilled and cased
 // shafts), and whether they stand in a round cage (the shafts).
 bool HasRebar(int code);

@@ -4,6 +4,7 @@
 #include "model/InputTables.h"
 #include "model/ProgramData.h"
 #include "model/PyModels.h"
+#include "model/SectionTypes.h"
 #include "model/SectionsMaterials.h"
 #include "results/SummaryCharts.h"
 
@@ -25,7 +26,7 @@ std::vector<ResultInputs::Table> PointsOfEach(const std::vector<const TGridTable
 std::vector<ResultInputs::NonlinearEISet> NonlinearEISets(const SectionRec& section)
 {
     std::vector<ResultInputs::NonlinearEISet> sets;
-    if (section.i_SectionType != SectionType::NonlinearEI)
+    if (!IsOfForm(section.i_SectionType, SectionForm::NonlinearEI))
         return sets;
     const bool byCurvature = NonlinearEIByCurvature(section);
     const int thrusts = std::clamp(section.i_InpNLEI_Num_AxialThrusts, 0, MaxNLEIThrusts);

@@ -39,13 +39,13 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
     const Real percent = 100 * ratio;
 
     CageMessage m;
-    m.text = std::string(in.sectionType == SectionType::CasedShaftWithCore ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(spacing) + " " + unit +
+    m.text = std::string(HasCore(in.sectionType) ? "Axial Bar Spacing = " : "Bar Spacing = ") + f2(spacing) + " " + unit +
              ", Area of Steel = " + f2(steelArea) + " sq. " + unit + ", Percentage of Steel = " + f2(percent) + "%";
     const auto warn = [&m](std::string text) {
         m.text = std::move(text);
         m.highlighted = m.bold = true;
     };
-    if (in.sectionType == SectionType::DrilledShaft) {
+    if (IsOfForm(in.sectionType, SectionForm::DrilledShaft)) {
         if (ratio < 0.0095L) {
             m.highlighted = true;
             m.text = "CAUTION:  Percentage of steel is less than 0.95%. This is permissible only if lateral geotechnical "
@@ -59,7 +59,7 @@ std::optional<CageMessage> BuildCageMessage(const CageInputs& in, char separator
             warn("WARNING - The percentage of steel in this rebar cage is more than 8%. Percentage = " +
                  FixedSignificant(percent, 2, 5, separator) + "%.");
     }
-    if (spacing <= 5 * in.aggregateSize && (in.sectionType != SectionType::DrilledShaft || in.count > 1))
+    if (spacing <= 5 * in.aggregateSize && (!IsOfForm(in.sectionType, SectionForm::DrilledShaft) || in.count > 1))
         warn("WARNING - This rebar cage is too tight for aggregate to pass through the spacing between the "
              "longitudinal bars. Bar Spacing = " +
              f2(spacing) + " " + unit + ", 5 x Max. Agg. Diam. = " + f2(5 * in.aggregateSize) + " " + unit);

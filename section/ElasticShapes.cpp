@@ -1,6 +1,7 @@
 #include "section/ElasticShapes.h"
 
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 #include "section/CodeItemMap.h"
 
 #include <numbers>
@@ -105,11 +106,11 @@ bool HasOneSetOfValues(int shapeCode)
 void ApplySectionType(ControlState& c, int shapeCode, int sectionType)
 {
     const ShapeTexts& texts = Descriptions[shapeCode - 1];
-    if (sectionType == SectionType::Elastic) {
+    if (IsOfForm(sectionType, SectionForm::Elastic)) {
         c.Disable({"SectionTopCapacityDataEdit", "SectionBottomCapacityDataEdit", "SectionTopShearCapDataEdit",
                    "SectionBotShearCapDataEdit"});
         c.SetCaption("ShapeMemo", texts.elastic);
-    } else if (sectionType == SectionType::ElasticPlastic) {
+    } else if (IsOfForm(sectionType, SectionForm::ElasticPlastic)) {
         const bool topOnly = HasOneSetOfValues(shapeCode);
         c.Enable({"SectionTopCapacityDataEdit", "SectionTopShearCapDataEdit"});
         c.SetEnabled("SectionBottomCapacityDataEdit", !topOnly);

@@ -453,10 +453,11 @@ SectionView BuildSectionView(const SectionRec& s, const SectionSceneContext& con
 std::optional<Real> FallbackRebarCover(int sectionType, int units)
 {
     const bool si = units == SiUnits;
-    switch (sectionType) {
-    case SectionType::Rectangular:
-    case SectionType::DrilledShaft: return si ? 76.2L : 3.0L;
-    case SectionType::CasedShaft: return si ? 4 * MillimetresPerInch : 4.0L;
+    const SectionTypeInfo* type = FindSectionType(sectionType);
+    switch (type ? type->form : SectionForm::Micropile) {
+    case SectionForm::Rectangular:
+    case SectionForm::DrilledShaft: return si ? 76.2L : 3.0L;
+    case SectionForm::CasedShaft: return si ? 4 * MillimetresPerInch : 4.0L;
     default: return std::nullopt;
     }
 }

@@ -78,7 +78,7 @@ public:
                    "CageMemo"});
         c_.Hide({"XsectNumBarDataEdit", "OvcSpinner1", "Label9", "XsectNumBarXDataEdit", "OvcSpinner5", "Label70",
                  "XsectNumBarYDataEdit", "OvcSpinner6", "Label71"});
-        if (x_.sectionType != SectionType::Rectangular) {
+        if (!IsOfForm(x_.sectionType, SectionForm::Rectangular)) {
             if (x_.autoPositionBarsInCircle)
                 AutomaticBars();
             else
@@ -191,7 +191,7 @@ public:
     void Describe(int type)
     {
         c_.SetCaption("ShapeMemo", SectionTypeDescription(type));
-        if (type != SectionType::NonlinearEI)
+        if (!IsOfForm(type, SectionForm::NonlinearEI))
             c_.SetColour("ShapeMemo", ControlState::Colour::InfoBackground);
     }
 
@@ -461,5 +461,10 @@ SectionPageRules SectionTypePageRules(const SectionPageContext& context)
 
 bool BarsPlacedByHand(const SectionRec& s)
 {
-    return s.i_SectionType == SectionType::Rectangular ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
+    return IsOfForm(s.i_SectionType, SectionForm::Rectangular) ? s.i_SectRebarPattern == ManualBarPattern : !s.b_SectRebarInCircle;
+}
+
+bool HoopsOnly(int sectionType, int rebarPatternItem)
+{
+    return IsOfForm(sectionType, SectionForm::Rectangular) && rebarPatternItem != CircleBarPattern;
 }

@@ -26,6 +26,9 @@ struct SectionRec;
 // A rectangular section places its bars by hand in the manual pattern, the round ones when the bars
 // are not positioned in a circle automatically.
 bool BarsPlacedByHand(const SectionRec& s);
+// A section of the rectangular form with its bars on a rectangle or placed by hand (a pattern item other than the
+// circle's) is confined by hoops only, never by a spiral.
+bool HoopsOnly(int sectionType, int rebarPatternItem);
 
 // What the page rules of a section type depend on besides the type.
 struct SectionPageContext {

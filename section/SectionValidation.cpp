@@ -101,7 +101,7 @@ void BarsFit(Checks& c, const SectionRec& s, int units)
 {
     if (BarsPlacedByHand(s) || BarsOf(s) <= 0)
         return;
-    const Real size = s.i_SectionType == SectionType::Rectangular ? std::min(s.SectRectWidth, s.SectRectDepth)
+    const Real size = IsOfForm(s.i_SectionType, SectionForm::Rectangular) ? std::min(s.SectRectWidth, s.SectRectDepth)
                                                                   : s.SectWidthDiameter;
     if (size > 0 && s.SectRebarCover > size / 2) {
         c.Add(SectionIssueKind::Error, "The specified rebar cover for Section " + c.N() +

@@ -2,6 +2,7 @@
 
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 
 namespace kalno::engine {
 
@@ -90,7 +91,7 @@ void MapProgramData(const TProgramData& data, EngineInput& in)
         s.drilledDiameter = r.SectWidthDiameter;
         s.shapeFamily = r.AISCitype;
         s.shapeName = r.AISCname;
-        if (r.i_SectionType != SectionType::Elastic)
+        if (!IsOfForm(r.i_SectionType, SectionForm::Elastic))
             s.record = std::make_shared<SectionRec>(r);
         in.sections.push_back(std::move(s));
     }

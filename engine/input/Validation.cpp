@@ -80,7 +80,7 @@ Real GreatestWidth(const EngineInput& input)
     for (const SectionInput& s : input.sections) {
         // A nonlinear section has the width of its model, which meets the soil; its elastic fields are empty.
         SectionFibers model;
-        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
+        if (!IsOfForm(s.type, SectionForm::Elastic) && s.record && HasFiberModel(s.type)) {
             if (BuildSectionFibers(*s.record, scale, NominalConcreteStrain(input.designCode), model) == 0)
                 width = std::max(width, model.width / scale.dimension);
             continue;
@@ -344,14 +344,14 @@ ValidationResult ValidateInput(const EngineInput& in)
         // and the section editor asks for none when only the bending stiffness is computed.
         if (s.length <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
             error(EngineCode::PileLengthZero, name + ": the section length must be greater than zero.");
-        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
+        if (!IsOfForm(s.type, SectionForm::Elastic) && s.record && HasFiberModel(s.type)) {
             NonlinearSectionChecks(*s.record, uscs, name, error, warning);
             continue;
         }
-        if (s.type == SectionType::ElasticPlastic && s.record &&
+        if (IsOfForm(s.type, SectionForm::ElasticPlastic) && s.record &&
             (s.record->SectTopMomentCapacity <= 0 || s.record->SectBotMomentCapacity <= 0))
             error(EngineCode::SectionDimensionsZero, name + ": the moment capacities of the elastic-plastic section must be greater than zero.");
-        if (s.type != SectionType::Elastic && s.type != SectionType::ElasticPlastic) {
+        if (!IsOfForm(s.type, SectionForm::Elastic) && !IsOfForm(s.type, SectionForm::ElasticPlastic)) {
             unsupported(name + ": the " + std::string(SectionTypeName(s.type)) + " section (type " + Int(s.type) +
                         ")");
             continue;
@@ -367,7 +367,7 @@ ValidationResult ValidateInput(const EngineInput& in)
         if (s.modulus <= 0 || zeroWidth || s.areaTop <= 0 || (bottom && s.areaBottom <= 0) || s.inertiaTop <= 0 ||
             (bottom && s.inertiaBottom <= 0))
             error(EngineCode::SectionDimensionsZero, name + ": the elastic modulus, width, area and moment of inertia must all be greater than zero.");
-        else if (s.type == SectionType::ElasticPlastic && s.record && s.record->SectTopMomentCapacity > 0 &&
+        else if (IsOfForm(s.type, SectionForm::ElasticPlastic) && s.record && s.record->SectTopMomentCapacity > 0 &&
                  s.record->SectBotMomentCapacity > 0)
             PlasticMomentChecks(s, *s.record, uscs, name, error);
     }
@@ -420,14 +420,13 @@ ValidationResult ValidateInput(const EngineInput& in)
         // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
         // combined inclination of the ground and the pile no greater than φ either.
         const Real phi = l.atTop.frictionAngle;
-        const bool sand = l.model == PyModelCode::ReeseSand || l.model == PyModelCode::ApiSand;
-        if (i == 0 && (sand || l.model == PyModelCode::CementedSilt) && phi > 0) {
-            const bool silt = l.model == PyModelCode::CementedSilt;
+        const PyLawFlags law = PyLawFlagsOf(l.model);
+        if (i == 0 && law.frictionWedge.slopeSteeper != 0 && phi > 0) {
             if (std::fabs(in.groundSlope) > phi)
-                error(silt ? EngineCode::SlopeExceedsSiltFriction : EngineCode::SlopeExceedsSandFriction, name + ": the ground slope " + Num(in.groundSlope) +
+                error(law.frictionWedge.slopeSteeper, name + ": the ground slope " + Num(in.groundSlope) +
                                             " deg is steeper than the friction angle " + Num(phi) + " deg.");
             else if (std::fabs(in.groundSlope) + std::fabs(in.batter) > phi)
-                error(silt ? EngineCode::SlopeAndBatterExceedSiltFriction : EngineCode::SlopeAndBatterExceedSandFriction, name + ": the ground slope and the pile batter together (" +
+                error(law.frictionWedge.slopeAndBatterSteeper, name + ": the ground slope and the pile batter together (" +
                                             Num(std::fabs(in.groundSlope) + std::fabs(in.batter)) +
                                             " deg) exceed the friction angle " + Num(phi) + " deg.");
         }
@@ -489,12 +488,11 @@ ValidationResult ValidateInput(const EngineInput& in)
                 warning(uscs ? EngineCode::UnitWeightOutsideUscsLimits : EngineCode::UnitWeightOutsideSiLimits, name + ": the effective unit weight " + Num(p->unitWeight) +
                                                 " lies outside the usual range " + Num(gammaLow) + " to " +
                                                 Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
-            if (sand && p->subgradeK <= 0 && p->frictionAngle > 0) {
+            if (law.kChartWarning != 0 && p->subgradeK <= 0 && p->frictionAngle > 0) {
                 bool outside = false;
                 SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
                 if (outside)
-                    warning(l.model == PyModelCode::ApiSand ? EngineCode::SandKOutsideChart
-                                                        : EngineCode::ReeseSandKOutsideChart,
+                    warning(law.kChartWarning,
                             name + ": the default k is taken at the end of the chart for the friction angle " +
                                 Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
             }
@@ -535,7 +533,7 @@ ValidationResult ValidateInput(const EngineInput& in)
     if (!in.useLrfd && DistinctThrusts(axial).size() > 1)
         for (std::size_t i = 0; i < in.sections.size() && i < 20; ++i) {
             const SectionInput& s = in.sections[i];
-            if (s.type == SectionType::NonlinearEI && s.record && s.record->i_InpNLEI_Num_AxialThrusts == 1)
+            if (IsOfForm(s.type, SectionForm::NonlinearEI) && s.record && s.record->i_InpNLEI_Num_AxialThrusts == 1)
                 error(EngineCode::ThrustLevelsOfNonlinearEI, "Section " + Int(static_cast<long long>(i) + 1) +
                                ": the load cases have several axial thrusts, but the given bending stiffness has "
                                "only one thrust level.");

@@ -10,6 +10,7 @@
 #include "engine/common/OutputText.h"
 #include "engine/soil/PyLaws.h"
 #include "model/InputCodes.h"
+#include "model/SectionTypes.h"
 
 #include <cmath>
 
@@ -149,7 +150,7 @@ void EchoInput(OutputText& out, const EngineInput& in, const Labels& l, const So
              T(std::string("I top ") + l.dimension + "4", 14) + T(std::string("I bot ") + l.dimension + "4", 14));
     for (std::size_t i = 0; i < in.sections.size(); ++i) {
         const SectionInput& s = in.sections[i];
-        if (s.type == SectionType::Elastic || s.type == SectionType::ElasticPlastic || !s.record) {
+        if (IsOfForm(s.type, SectionForm::Elastic) || IsOfForm(s.type, SectionForm::ElasticPlastic) || !s.record) {
             out.Line(T(std::to_string(i + 1), 7) + T(std::to_string(s.type), 6) + T(std::to_string(s.shape), 7) +
                      GF(s.length, 14) + GF(s.modulus, 14) + GF(s.widthTop, 14) + GF(s.widthBottom, 14) +
                      GF(s.inertiaTop, 14) + GF(s.inertiaBottom, 14));

@@ -331,7 +331,8 @@ PyLawFlags PyLawFlagsOf(int code)
     return std::visit(
         [](const auto& l) {
             using L = std::decay_t<decltype(l)>;
-            return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::eps50Default, L::kIsTheLaw, L::inRockMass};
+            return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::eps50Default, L::kIsTheLaw,
+                              L::inRockMass, L::frictionWedge, L::kChartWarning};
         },
         *law);
 }

@@ -5,6 +5,7 @@
 #include "engine/soil/PyCurve.h"
 #include "engine/soil/SlopeAndBatter.h"
 #include "engine/soil/SoilProfile.h"
+#include "model/EngineInterface.h"
 #include "model/PyModels.h"
 #include "platform/Real.h"
 
@@ -74,6 +75,14 @@ using ColumnText = std::optional<std::string>;
 // (engine/soil/SoilProfile.h).
 enum class Eps50Default { None, SoftClay, StiffClay };
 
+// The input errors of a law whose resistance at the ground is a wedge of soil held by its friction: a ground slope
+// steeper than the friction angle of the top layer, and a slope and batter together steeper than it, leave no
+// wedge. 0 for a law without such a wedge.
+struct FrictionWedgeCodes {
+    int slopeSteeper = 0;
+    int slopeAndBatterSteeper = 0;
+};
+
 // What a law is unless it says otherwise.
 struct PyLawTraits {
     // Whether the equivalent-depth correction for layered soil acts on its layers: those whose ultimate resistance
@@ -88,6 +97,11 @@ struct PyLawTraits {
     static constexpr bool inRockMass = false;
     // Whether k is the law itself, so that a zero k at one end is a value to interpolate and not a default.
     static constexpr bool kIsTheLaw = false;
+    // What the top layer's friction angle must hold against the ground slope and the batter.
+    static constexpr FrictionWedgeCodes frictionWedge{};
+    // The warning where a zero k takes the default of the sand chart at a friction angle beyond the chart; 0 for a
+    // law that warns of none.
+    static constexpr int kChartWarning = 0;
     ColumnText Column(PyProperty, const SoilProperties&, const LayerReportUnits&, bool) const { return {}; }
 };
 
@@ -129,6 +143,9 @@ struct StiffClayFreeWaterLaw : PyLawTraits {
 // Reese, Cox & Koop (1974) sand.
 struct ReeseSandLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
+    static constexpr FrictionWedgeCodes frictionWedge{EngineCode::SlopeExceedsSandFriction,
+                                                      EngineCode::SlopeAndBatterExceedSandFriction};
+    static constexpr int kChartWarning = EngineCode::ReeseSandKOutsideChart;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -139,6 +156,9 @@ struct ReeseSandLaw : PyLawTraits {
 // API RP 2A sand (O'Neill & Murchison 1983).
 struct ApiSandLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
+    static constexpr FrictionWedgeCodes frictionWedge{EngineCode::SlopeExceedsSandFriction,
+                                                      EngineCode::SlopeAndBatterExceedSandFriction};
+    static constexpr int kChartWarning = EngineCode::SandKOutsideChart;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -174,6 +194,8 @@ struct StrongRockLaw : PyLawTraits {
 // Soil with both c and φ: the sand curve with the soft clay wedge added to its resistances.
 struct CementedSiltLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
+    static constexpr FrictionWedgeCodes frictionWedge{EngineCode::SlopeExceedsSiltFriction,
+                                                      EngineCode::SlopeAndBatterExceedSiltFriction};
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -208,6 +230,8 @@ struct PyLawFlags {
     Eps50Default eps50Default = Eps50Default::None;
     bool kIsTheLaw = false;
     bool inRockMass = false;
+    FrictionWedgeCodes frictionWedge;
+    int kChartWarning = 0;
 };
 PyLawFlags PyLawFlagsOf(int code);
 

@@ -2,6 +2,7 @@
 
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
+#include "model/SectionTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +124,7 @@ AnalysisData BuildAnalysis(const EngineInput& input)
 
     Real top = 0;
     for (const SectionInput& s : input.sections) {
-        if (s.type != SectionType::Elastic && s.record && HasFiberModel(s.type)) {
+        if (!IsOfForm(s.type, SectionForm::Elastic) && s.record && HasFiberModel(s.type)) {
             SectionFibers f;
             int code = BuildSectionFibers(*s.record, u, NominalConcreteStrain(input.designCode), f);
             if (code != 0 && d.sectionError == 0) {
@@ -139,7 +140,7 @@ AnalysisData BuildAnalysis(const EngineInput& input)
             si.fibers = static_cast<int>(d.fiberSections.size());
             d.fiberSections.push_back(std::move(f));
             d.sections.push_back(si);
-        } else if (s.type == SectionType::ElasticPlastic && s.record) {
+        } else if (IsOfForm(s.type, SectionForm::ElasticPlastic) && s.record) {
             // The bilinear curve of the section's top; the nodes of a tapered section scale it to their own
             // stiffness and plastic moment, both linear from the top to the bottom.
             SectionSi si = ElasticSection(s, u, top);

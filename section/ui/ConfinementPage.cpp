@@ -66,9 +66,8 @@ void ConfinementPage::BarSizeConfinedComboBoxChange(int item)
 
 void ConfinementPage::ConfinedCheckBoxClick(bool checked)
 {
-    // A rectangular section with bars on a rectangle or placed by hand is confined by hoops.
-    if (checked && host_.Session().Buffer().i_SectionType == SectionType::Rectangular &&
-        host_.Control<RadioGroup>("RebarPatternGroup")->ItemIndex() != CircleBarPattern)
+    if (checked &&
+        HoopsOnly(host_.Session().Buffer().i_SectionType, host_.Control<RadioGroup>("RebarPatternGroup")->ItemIndex()))
         findChild<RadioGroup*>("RebarTypeRadioGroup")->SetItemIndex(1);
     host_.ControlsChanged(false);
 }
@@ -80,8 +79,7 @@ void ConfinementPage::ApplyConfinementEnables(const SectionRec& s)
                              "NumberLegsXDataEdit", "NumberLegsYDataEdit", "StrainHardeningCheckBox"})
         findChild<QWidget*>(name)->setEnabled(confined);
     findChild<QWidget*>("BarAreaConfinedDataEdit")->setEnabled(confined && s.i_SectConfBarSize <= 0);
-    // A rectangular section with bars on a rectangle or placed by hand has hoops only.
-    const bool hoopsOnly = s.i_SectionType == SectionType::Rectangular && s.i_SectRebarPattern != CircleBarPattern;
+    const bool hoopsOnly = HoopsOnly(s.i_SectionType, s.i_SectRebarPattern);
     findChild<QWidget*>("RebarTypeRadioGroup")->setEnabled(confined && !hoopsOnly);
     for (const char* name : {"fufyDataEdit", "EshDataEdit", "EsuDataEdit"})
         findChild<QWidget*>(name)->setEnabled(StrainHardeningValuesEnabled(confined, s.b_SectUseHardening));

@@ -7,6 +7,7 @@
 #include "components/ui/TableWindows.h"
 #include "model/InputCodes.h"
 #include "model/InputTables.h"
+#include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "section/SectionEditSession.h"
@@ -189,7 +190,7 @@ void PrestressingPage::ClearStalePrestress()
 void PrestressingPage::ApplyRules(const SectionRec& s)
 {
     // Strands placed by hand are edited in their table.
-    if (SectionType::IsPrestressed(s.i_SectionType)) {
+    if (IsOfForm(s.i_SectionType, SectionForm::Prestressed)) {
         findChild<QWidget*>("EditPrestressingButton")->setEnabled(!s.b_AutoPositionStrands);
         // The table then decides the number, the sizes and the positions.
         for (const char* name : {"StrandNumberDataEdit", "PS_Strand_Size_ComboBox"})

@@ -298,11 +298,11 @@ void RebarPage::ShowCageMessage(const SectionRec& drawn, const SectionView& view
     in.sectionType = type;
     in.count = drawn.i_SectNumBars;
     in.bundle = drawn.i_SectNumBarsInBundle;
-    in.barArea = type == SectionType::CasedShaftWithCore && drawn.i_SectBarSize < 0
+    in.barArea = HasCore(type) && drawn.i_SectBarSize < 0
                      ? 0
                      : ChosenBarSize(ApplicationRebars(), host_.Data().Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
     in.clearSpacing = view.barLayout->Placed() ? std::optional(lastClearSpacing_) : std::nullopt;
-    in.diameter = type == SectionType::DrilledShaft ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
+    in.diameter = IsOfForm(type, SectionForm::DrilledShaft) ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
     in.aggregateSize = drawn.SectMaxAggSize;
     in.units = host_.Data().Units();
     const std::optional<CageMessage> message = BuildCageMessage(in, DecimalSeparator());
@@ -346,7 +346,7 @@ void RebarPage::TakeDrawnLayout(SectionRec& drawn, const SectionView& view)
 {
     if (InputTables* tables = host_.Tables()) {
         const int type = drawn.i_SectionType;
-        if ((type == SectionType::CasedShaft || type == SectionType::CasedShaftWithCore) && view.barLayout && view.barLayout->Placed())
+        if ((IsOfForm(type, SectionForm::CasedShaft) || HasCore(type)) && view.barLayout && view.barLayout->Placed())
             CopyAutoBarLayoutToTable(view.barLayout->positions, drawn.i_SectBarSize, drawn.SectBarArea, ApplicationRebars(),
                                      host_.Data().Units(), tables->RebarLayout, drawn);
     }

@@ -1,9 +1,12 @@
 #include "EngineTestSupport.h"
 
 #include "engine/input/Validation.h"
+#include "engine/soil/PyLaws.h"
+#include "model/PyModels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,4 +130,63 @@ TEST(RangeWarnings, DepthsWithinRoundOffOfALimitLieOnIt)
         in.layers[0].bottom = tip * 0.999L;
         EXPECT_EQ(ValidateInput(in).FirstError(), 118);
     }
+}
+
+// The checks a model takes from its family, for every model of the table the engine computes, so that a new row of a
+// family takes them as well: a sand that reads a friction angle rests on a wedge of friction at the ground, which a
+// ground slope steeper than the angle of the top layer (109), or the slope and the batter together (102), leave, and
+// it warns where a zero k takes the end of the sand chart, each sand criterion with its chart's code; cemented silt
+// has the wedge with codes of its own. No other model takes these checks.
+TEST(RangeWarnings, EveryModelTakesTheChecksOfItsFamily)
+{
+    const std::vector<int> wedgeCodes{109, 102, 111, 223}, kChartCodes{-3020, -3030};
+    auto codes = [](const std::vector<InputIssue>& issues) {
+        std::vector<int> c;
+        for (const InputIssue& i : issues)
+            c.push_back(i.code);
+        return c;
+    };
+    auto holdsAny = [](const std::vector<int>& found, const std::vector<int>& any) {
+        return std::any_of(found.begin(), found.end(),
+                           [&any](int c) { return std::find(any.begin(), any.end(), c) != any.end(); });
+    };
+    int sands = 0;
+    for (const PyModelInfo& model : PyModels()) {
+        if (!PyLawOf(model.code))
+            continue;
+        SCOPED_TRACE(model.name);
+        const bool friction = PropertyColumn(model, PyProperty::FrictionAngle) >= 0;
+        const bool sand = model.family == SoilFamily::Sand && friction;
+        const bool silt = model.code == PyModelCode::CementedSilt;
+        sands += sand;
+        SoilProperties soil = Sand(60, 30);
+        soil.cohesion = 500;
+        struct Case {
+            Real slope, batter;
+            int expected; // the error, 0 for none
+        };
+        for (const Case& c : {Case{35, 0, sand ? 109 : silt ? 111 : 0}, Case{20, 15, sand ? 102 : silt ? 223 : 0},
+                              Case{20, 5, 0}}) {
+            SCOPED_TRACE(::testing::Message() << "slope " << double(c.slope) << ", batter " << double(c.batter));
+            EngineInput in = Problem(1, model.code, soil);
+            in.groundSlope = c.slope;
+            in.batter = c.batter;
+            const std::vector<int> errors = codes(ValidateInput(in).errors);
+            if (c.expected == 0)
+                EXPECT_FALSE(holdsAny(errors, wedgeCodes)) << ::testing::PrintToString(errors);
+            else
+                EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end())
+                    << ::testing::PrintToString(errors);
+        }
+        // 25 deg lies below the chart's 28.8 to 40 deg.
+        soil.frictionAngle = 25;
+        const std::vector<int> warnings = codes(ValidateInput(Problem(1, model.code, soil)).warnings);
+        const int kWarning = model.code == PyModelCode::ReeseSand ? -3020 : -3030;
+        if (sand && PropertyColumn(model, PyProperty::SubgradeK) >= 0)
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(), kWarning), warnings.end())
+                << ::testing::PrintToString(warnings);
+        else
+            EXPECT_FALSE(holdsAny(warnings, kChartCodes)) << ::testing::PrintToString(warnings);
+    }
+    EXPECT_GE(sands, 2);
 }

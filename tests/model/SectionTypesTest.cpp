@@ -28,17 +28,13 @@ TEST(SectionTypes, CodesRunInOrderAndGroupItemsAreOneToOne)
     EXPECT_EQ(FindSectionType(SectionType::Last + 1), nullptr);
 }
 
-// The columns of a row agree with its form and with the named predicates of the codes.
+// The columns of a row agree with its form.
 TEST(SectionTypes, ColumnsAgreeWithTheForm)
 {
     for (const SectionTypeInfo& t : SectionTypes()) {
         const bool prestressed = t.form == SectionForm::Prestressed;
         const bool steelShape = t.form == SectionForm::SteelH || t.form == SectionForm::RolledShape;
         const bool elastic = t.form == SectionForm::Elastic || t.form == SectionForm::ElasticPlastic;
-        EXPECT_EQ(prestressed, SectionType::IsPrestressed(t.code)) << t.code;
-        EXPECT_EQ(prestressed && t.hollow, SectionType::IsHollowPrestressed(t.code)) << t.code;
-        EXPECT_EQ(t.form == SectionForm::SteelH, SectionType::IsSteelH(t.code)) << t.code;
-        EXPECT_EQ(t.form == SectionForm::RolledShape, SectionType::IsRolledShape(t.code)) << t.code;
         EXPECT_EQ(prestressed, t.outline != PrestressOutline::None) << t.code;
         EXPECT_EQ(prestressed, t.materials.strands) << t.code;
         EXPECT_EQ(elastic, t.materials.elastic) << t.code;
@@ -55,12 +51,13 @@ TEST(SectionTypes, ColumnsAgreeWithTheForm)
 
 // What the rules of the editor, the checks and the elevation ask of a code, against the types as the input
 // file defines them: bars in the rectangular section and the three shafts, a round cage in the shafts,
-// transverse reinforcement in the rectangle and the drilled shaft, a core in type 3.
+// transverse reinforcement in the rectangle and the drilled shaft, a core in type 3, the rectangular form in type 0.
 TEST(SectionTypes, WhatACodeHolds)
 {
     const std::set<int> rebar = {0, 1, 2, 3}, roundCage = {1, 2, 3}, confinement = {0, 1}, core = {3};
     for (int code = SectionType::First - 1; code <= SectionType::Last + 1; ++code) {
         EXPECT_EQ(HasRebar(code), rebar.count(code) == 1) << code;
+        EXPECT_EQ(IsOfForm(code, SectionForm::Rectangular), code == 0) << code;
         EXPECT_EQ(HasRoundCage(code), roundCage.count(code) == 1) << code;
         EXPECT_EQ(HasConfinement(code), confinement.count(code) == 1) << code;
         EXPECT_EQ(HasCore(code), core.count(code) == 1) << code;
