@@ -664,9 +664,3 @@ int PropertyColumn(const PyModelInfo& model, PyProperty property)
             return static_cast<int>(c);
     return -1;
 }
-
-std::string PyModelNameOf(int code)
-{
-    const PyModelInfo* model = FindPyModel(code);
-    return model ? model->name : "";
-}

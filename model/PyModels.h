@@ -119,5 +119,3 @@ int PyModelCodeOfChoice(int choice);
 int PyModelChoiceOfCode(int code);
 // The column of a property in the model's property table; -1 when the model has none.
 int PropertyColumn(const PyModelInfo& model, PyProperty property);
-// The model's name, or "" for a code that names none.
-std::string PyModelNameOf(int code);

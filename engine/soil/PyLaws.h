@@ -36,7 +36,6 @@ struct PyLawSetting {
     // sees it.
     SandCoefficients SandCoefficientsAt(Real frictionAngleDeg, int direction) const;
     // The wedge or flow resistance of sand, with the slope and the batter of the loading direction.
-    Real SandResistance(const PyLawPoint& p) const { return SandResistanceIn(p); }
     template <class T>
     T SandResistanceIn(const PyLawPointOf<T>& p) const;
 };

@@ -82,6 +82,22 @@ bool AllFinite(const std::vector<T>& values, std::size_t count)
                        [](T v) { return std::isfinite(v); });
 }
 
+// How far a solution in double lies from the extended real's solution of the same system over its first `count`
+// values: the largest gap, and the largest deflection of the extended solution that the gap is measured against.
+struct SolutionGap {
+    Real gap = 0;
+    Real largest = 0;
+};
+SolutionGap GapToPrecise(const std::vector<double>& coarse, const std::vector<Real>& precise, std::size_t count)
+{
+    SolutionGap g;
+    for (std::size_t k = 0; k < count; ++k) {
+        g.gap = std::max(g.gap, std::fabs(static_cast<Real>(coarse[k]) - precise[k]));
+        g.largest = std::max(g.largest, std::fabs(precise[k]));
+    }
+    return g;
+}
+
 } // namespace
 
 const char* CaseFailureText(CaseFailure failure)
@@ -649,13 +665,7 @@ Real BeamColumnSolver::ExtendedRoundOff(const PileModel& pile, const LoadCaseSi&
     refineExtended_ = true;
     if (!fast_.system.Solve(PivotLimit, keepDiagonal, Assemble(fast_, pile, load, tipStiffness, true)))
         return 0;
-    const std::vector<double>& coarse = fast_.system.Solution();
-    const std::vector<Real>& precise = extended_.system.Solution();
-    Real error = 0, largest = 0;
-    for (std::size_t k = 0; k < count + 4; ++k) {
-        error = std::max(error, std::fabs(static_cast<Real>(coarse[k]) - precise[k]));
-        largest = std::max(largest, std::fabs(precise[k]));
-    }
+    const auto [error, largest] = GapToPrecise(fast_.system.Solution(), extended_.system.Solution(), count + 4);
     refineExtended_ = !std::isfinite(error) || error > LargestDoubleError * largest;
     if (!std::isfinite(error) || error > LinearDoubleError * largest)
         return 0;
@@ -762,12 +772,9 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 if (!extended_.system.Solve(PivotLimit, keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;
                 Refine(pile);
-                Real error = 0, largest = 0;
-                for (std::size_t k = 0; k < count + 4; ++k) {
-                    error = std::max(error, std::fabs(precise[k] - static_cast<Real>(s.y[k])));
-                    largest = std::max(largest, std::fabs(precise[k]));
+                const auto [error, largest] = GapToPrecise(s.y, precise, count + 4);
+                for (std::size_t k = 0; k < count + 4; ++k)
                     s.y[k] = static_cast<double>(precise[k]);
-                }
                 const Real largestError =
                     attempt == Attempt::PartialPivoting ? LargestPivotingDoubleError : LargestDoubleError;
                 if (error > largestError * largest)

@@ -32,8 +32,6 @@ TEST(PyModels, CodesRunFromOneWithoutGapsAndNamesAreUnique)
     }
     EXPECT_EQ(FindPyModel(0), nullptr);
     EXPECT_EQ(FindPyModel(expected), nullptr);
-    EXPECT_EQ(PyModelNameOf(PyModelCode::ApiSand), "API Sand (O'Neill)");
-    EXPECT_EQ(PyModelNameOf(99), "");
 }
 
 // The layer table offers the models with a property table in code order; its choices and the codes of the
