@@ -42,18 +42,14 @@ void SetBold(QWidget* widget, bool bold)
     }
 }
 
-struct BoxInfo {
-    OptionBox box;
-    const char* name;
-    const char* caption;
-};
+using BoxTable = std::span<const OptionBoxInfo>;
 
-constexpr BoxInfo ModeBoxes[] = {
+constexpr OptionBoxInfo ModeBoxes[] = {
     {OptionBox::Conventional, "UseConventionalAnalysisCheckBox", "Conventional Analysis Mode"},
     {OptionBox::LRFD, "LRFDCheckBox", "LRFD Analysis Mode"},
     {OptionBox::EIOnly, "EIOnlyCheckBox", "Nonlinear EI Only Mode (Interaction diagram, input required)"},
 };
-constexpr BoxInfo ConventionalBoxes[] = {
+constexpr OptionBoxInfo ConventionalBoxes[] = {
     {OptionBox::SingleDistributedLoad, "UseSingleDistibutedLoadCheckBox",
      "Use Loading by Single Distributed Load Profile (input required)"},
     {OptionBox::MultipleDistributedLoads, "UseMultipleDistributedLoadsCheckBox",
@@ -66,16 +62,16 @@ constexpr BoxInfo ConventionalBoxes[] = {
     {OptionBox::Pushover, "ComputePushOverAnalysisCheckBox", "Compute Push-over Analysis (input required)"},
     {OptionBox::Buckling, "ComputePileBucklingAnalysisCheckBox", "Compute Pile Buckling Analysis (input required)"},
 };
-constexpr BoxInfo SharedBoxes[] = {
+constexpr OptionBoxInfo SharedBoxes[] = {
     {OptionBox::PYModFactors, "UsePYModFactorsCheckBox", "Use Modification Factors for p-y Curves (input required)"},
     {OptionBox::TipShear, "UseTipShearCheckBox", "Include Shearing Resistance at Pile Tip (input required)"},
 };
-constexpr BoxInfo LayeringBoxes[] = {
+constexpr OptionBoxInfo LayeringBoxes[] = {
     {OptionBox::LayeringCorrection, "UseLayeringCorrectionCheckBox", "Use Layering Correction (Method of Georgiadis)"},
     {OptionBox::SameType, "UseinSoilsofSameTypeCheckBox",
      "Do not Compute Layering Correction if Layer Above is of Same Type"},
 };
-constexpr BoxInfo OutputBoxes[] = {
+constexpr OptionBoxInfo OutputBoxes[] = {
     {OptionBox::PrintPYCurves, "PrintPYCurvesCheckBox", "Generate p-y Curves at User-Specified Depths (input required)"},
     {OptionBox::SummaryOnly, "PrintSummaryOnlyCheckBox", "Output Summary Tables Only"},
     {OptionBox::NarrowReport, "NarrowReportCheckBox", "Use Narrow Output Report Format"},
@@ -89,46 +85,65 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle("Program Options and Settings");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto addBox = [this](QLayout* layout, const BoxInfo& info) {
-        auto* box = new QCheckBox(info.caption, this);
-        box->setObjectName(info.name);
-        layout->addWidget(box);
-        boxes_[info.box] = box;
-    };
-    auto addRadio = [this](QLayout* layout, OptionBox option, const char* name, const char* caption) {
-        auto* radio = new QRadioButton(caption, this);
-        radio->setObjectName(name);
-        radio->setAutoExclusive(false);  // the rules keep the pair exclusive
-        layout->addWidget(radio);
-        boxes_[option] = radio;
-    };
     auto* columns = new QHBoxLayout;
+    columns->addWidget(ComputationalGroup());
+    auto* right = new QVBoxLayout;
+    right->addWidget(AnalysisControlGroup());
+    right->addWidget(LoadingGroup());
+    right->addWidget(OutputGroup());
+    EngrUnitsRadioGroup = NamedRadioGroup(
+        this, "EngrUnitsRadioGroup", " Engineering Units of Input Data and Computations ",
+        {"US Customary Units (inches, feet, and pounds)", "SI Units (millimeters, meters and kilonewtons)"}, 1);
+    right->addWidget(EngrUnitsRadioGroup);
+    right->addWidget(ViewerGroup());
+    right->addWidget(OneBoxGroup("Internet Update Notice Query",
+                                 {OptionBox::UpdateQuery, "UpdateQueryCheckBox",
+                                  "Check Internet for Program Update on Program Startup"}));
+    right->addWidget(OneBoxGroup("Data from Load Test",
+                                 {OptionBox::LoadTestData, "InputLoadTestDataCheckBox",
+                                  "Input Data from Load Test for Comparison to Computed Values"}));
+    right->addStretch(1);
+    columns->addLayout(right);
 
+    QPushButton* ok = NamedButton(this, "OKButton", "OK");
+    ok->setToolTip("Click to close this dialog");
+    ok->setDefault(true);
+    // The options take effect as they are chosen, so Escape closes the dialog as OK does.
+    PressOnEscape(*this, *ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ScrollingBody(columns, this), 1);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+
+    GiveKeys(ok);
+    KeepRoomForBoldCaptions();
+    FollowControls(ok);
+}
+
+QGroupBox* TOptionsDlg::ComputationalGroup()
+{
     auto* computational = new QGroupBox(" Computational Options ", this);
     auto* comp = new QVBoxLayout(computational);
-    for (const BoxInfo& info : ModeBoxes)
-        addBox(comp, info);
+    AddBoxes(comp, ModeBoxes);
     OpenLRFDButton = NamedButton(this, "OpenLRFDButton", "Open LRFD Load Case File");
     comp->addWidget(OpenLRFDButton, 0, Qt::AlignLeft);
     Label8 = NamedLabel(this, "Label8", "The options below are available only for conventional analysis mode");
     comp->addSpacing(6);
     comp->addWidget(Label8);
-    for (const BoxInfo& info : ConventionalBoxes)
-        addBox(comp, info);
+    AddBoxes(comp, ConventionalBoxes);
     Label9 = NamedLabel(this, "Label9", "The options below are available for conventional and LRFD modes      ");
     comp->addSpacing(6);
     comp->addWidget(Label9);
-    for (const BoxInfo& info : SharedBoxes)
-        addBox(comp, info);
+    AddBoxes(comp, SharedBoxes);
     auto* layered = new QLabel("Options for Response of Layered Soils", this);
     comp->addSpacing(6);
     comp->addWidget(layered);
-    for (const BoxInfo& info : LayeringBoxes)
-        addBox(comp, info);
+    AddBoxes(comp, LayeringBoxes);
     comp->addStretch(1);
-    columns->addWidget(computational);
+    return computational;
+}
 
-    auto* right = new QVBoxLayout;
+QGroupBox* TOptionsDlg::AnalysisControlGroup()
+{
     auto* control = new QGroupBox(" Analysis Control Options ", this);
     auto* controlGrid = new QGridLayout(control);
     NumPileIncrDataEdit = AddNumberBox(controlGrid, 0, "NumPileIncrDataEdit", "Number of Pile Increments", "",
@@ -143,22 +158,27 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     IterationsLimitDataEdit->Configure(30, 1000, true, 500);
     ConvTolDataEdit->Configure(1e-10L, 0.01L, false, 1e-5L);
     ExcessDeflDataEdit->Configure(1, 300, false, 100);
-    right->addWidget(control);
+    return control;
+}
 
+QGroupBox* TOptionsDlg::LoadingGroup()
+{
     auto* loading = new QGroupBox(" Loading Type and Number of Cycles of Loading ", this);
     auto* loadingGrid = new QGridLayout(loading);
     auto* loadingButtons = new QHBoxLayout;
-    addRadio(loadingButtons, OptionBox::StaticLoading, "StaticRadioButton", "Static Loading");
-    addRadio(loadingButtons, OptionBox::CyclicLoading, "CyclicRadioButton", "Cyclic Loading");
+    AddRadio(loadingButtons, {OptionBox::StaticLoading, "StaticRadioButton", "Static Loading"});
+    AddRadio(loadingButtons, {OptionBox::CyclicLoading, "CyclicRadioButton", "Cyclic Loading"});
     loadingGrid->addLayout(loadingButtons, 0, 0, 1, 2);
     NumberCyclesDataEdit = AddNumberBox(loadingGrid, 1, "NumberCyclesDataEdit", "Number of Cycles of Loading");
     NumberCyclesDataEdit->Configure(2, 5000, true, 2);
-    right->addWidget(loading);
+    return loading;
+}
 
+QGroupBox* TOptionsDlg::OutputGroup()
+{
     auto* output = new QGroupBox(" Output Options ", this);
     auto* outputLayout = new QVBoxLayout(output);
-    for (const BoxInfo& info : OutputBoxes)
-        addBox(outputLayout, info);
+    AddBoxes(outputLayout, OutputBoxes);
     auto* printRow = new QGridLayout;
     outputLayout->addLayout(printRow);
     PrintingIncrementDataEdit = AddNumberBox(printRow, 0, "PrintingIncrementDataEdit", "Print Pile Response Every", "",
@@ -167,13 +187,11 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     nodesLabel_ = new QLabel("nodes", this);
     printRow->addWidget(nodesLabel_, 0, 2);
     printRow->setColumnStretch(3, 1);
-    right->addWidget(output);
+    return output;
+}
 
-    EngrUnitsRadioGroup = NamedRadioGroup(
-        this, "EngrUnitsRadioGroup", " Engineering Units of Input Data and Computations ",
-        {"US Customary Units (inches, feet, and pounds)", "SI Units (millimeters, meters and kilonewtons)"}, 1);
-    right->addWidget(EngrUnitsRadioGroup);
-
+RadioGroup* TOptionsDlg::ViewerGroup()
+{
     ViewerRadioGroup = NamedRadioGroup(this, "ViewerRadioGroup", " Text Viewer Options ",
                                        {"Use Internal Text Viewer (faster)", "Use External Viewing Program"}, 1);
     boxes_[OptionBox::InternalViewer] = ViewerRadioGroup->Button(0);
@@ -186,30 +204,42 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
     viewerRow->addWidget(BrowseButton);
     auto* viewerGrid = static_cast<QGridLayout*>(ViewerRadioGroup->layout());
     viewerGrid->addLayout(viewerRow, viewerGrid->rowCount(), 0);
-    right->addWidget(ViewerRadioGroup);
+    return ViewerRadioGroup;
+}
 
-    auto* update = new QGroupBox("Internet Update Notice Query", this);
-    auto* updateLayout = new QVBoxLayout(update);
-    addBox(updateLayout, {OptionBox::UpdateQuery, "UpdateQueryCheckBox",
-                          "Check Internet for Program Update on Program Startup"});
-    right->addWidget(update);
-    auto* loadTest = new QGroupBox("Data from Load Test", this);
-    auto* loadTestLayout = new QVBoxLayout(loadTest);
-    addBox(loadTestLayout, {OptionBox::LoadTestData, "InputLoadTestDataCheckBox",
-                            "Input Data from Load Test for Comparison to Computed Values"});
-    right->addWidget(loadTest);
-    right->addStretch(1);
-    columns->addLayout(right);
+QGroupBox* TOptionsDlg::OneBoxGroup(const char* title, const OptionBoxInfo& info)
+{
+    auto* group = new QGroupBox(title, this);
+    auto* groupLayout = new QVBoxLayout(group);
+    AddBox(groupLayout, info);
+    return group;
+}
 
-    QPushButton* ok = NamedButton(this, "OKButton", "OK");
-    ok->setToolTip("Click to close this dialog");
-    ok->setDefault(true);
-    // The options take effect as they are chosen, so Escape closes the dialog as OK does.
-    PressOnEscape(*this, *ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ScrollingBody(columns, this), 1);
-    layout->addWidget(ok, 0, Qt::AlignCenter);
+void TOptionsDlg::AddBox(QLayout* layout, const OptionBoxInfo& info)
+{
+    auto* box = new QCheckBox(info.caption, this);
+    box->setObjectName(info.name);
+    layout->addWidget(box);
+    boxes_[info.box] = box;
+}
 
+void TOptionsDlg::AddBoxes(QLayout* layout, BoxTable table)
+{
+    for (const OptionBoxInfo& info : table)
+        AddBox(layout, info);
+}
+
+void TOptionsDlg::AddRadio(QLayout* layout, const OptionBoxInfo& info)
+{
+    auto* radio = new QRadioButton(info.caption, this);
+    radio->setObjectName(info.name);
+    radio->setAutoExclusive(false);  // the rules keep the pair exclusive
+    layout->addWidget(radio);
+    boxes_[info.box] = radio;
+}
+
+void TOptionsDlg::GiveKeys(QWidget* ok)
+{
     // Alt with a letter reaches every control that can have a letter of its own, the unit systems, the
     // viewers, the number boxes and OK before the many options.
     std::vector<QWidget*> keyed{EngrUnitsRadioGroup->Button(0), EngrUnitsRadioGroup->Button(1),
@@ -219,18 +249,20 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
                                 IterationsLimitDataEdit,        ConvTolDataEdit,
                                 ExcessDeflDataEdit,             NumberCyclesDataEdit,
                                 PrintingIncrementDataEdit};
-    for (std::span<const BoxInfo> table : {std::span<const BoxInfo>(ModeBoxes), std::span<const BoxInfo>(ConventionalBoxes)})
-        for (const BoxInfo& info : table)
+    for (BoxTable table : {BoxTable(ModeBoxes), BoxTable(ConventionalBoxes)})
+        for (const OptionBoxInfo& info : table)
             keyed.push_back(boxes_[info.box]);
     keyed.push_back(OpenLRFDButton);
-    for (std::span<const BoxInfo> table : {std::span<const BoxInfo>(SharedBoxes), std::span<const BoxInfo>(LayeringBoxes),
-                                           std::span<const BoxInfo>(OutputBoxes)})
-        for (const BoxInfo& info : table)
+    for (BoxTable table : {BoxTable(SharedBoxes), BoxTable(LayeringBoxes), BoxTable(OutputBoxes)})
+        for (const OptionBoxInfo& info : table)
             keyed.push_back(boxes_[info.box]);
     for (QWidget* control : std::initializer_list<QWidget*>{BrowseButton, boxes_[OptionBox::UpdateQuery], boxes_[OptionBox::LoadTestData]})
         keyed.push_back(control);
     GiveAccessKeys(keyed);
+}
 
+void TOptionsDlg::KeepRoomForBoldCaptions()
+{
     // Captions turn bold as options are chosen: each control keeps room for its bold caption, so the
     // layout does not shift.
     std::vector<QWidget*> captions{Label8, Label9};
@@ -241,7 +273,10 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent)
         widget->setMinimumWidth(widget->sizeHint().width());
         SetBold(widget, false);
     }
+}
 
+void TOptionsDlg::FollowControls(QPushButton* ok)
+{
     // A screen reader toggles a box without clicking it: the rules follow every change of state. A radio
     // button that goes off answers to the one that goes on, or, unchecked alone, is shown checked again.
     for (auto& [option, button] : boxes_) {

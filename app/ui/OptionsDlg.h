@@ -6,15 +6,25 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 class DataDocument;
 class QAbstractButton;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class TDataEdit;
 struct UserSettings;
+
+// An option's box in the dialog: the option, the control's object name and its caption.
+struct OptionBoxInfo {
+    OptionBox box;
+    const char* name;
+    const char* caption;
+};
 
 // "Program Options and Settings": the analysis mode, the options, the iteration controls, the loading
 // type, the output options, the unit system and the text viewer. The boxes act on the data at once through
@@ -57,6 +67,22 @@ protected:
     void reject() override;
 
 private:
+    // The dialog's groups, each built with its controls in the order of the focus chain.
+    QGroupBox* ComputationalGroup();
+    QGroupBox* AnalysisControlGroup();
+    QGroupBox* LoadingGroup();
+    QGroupBox* OutputGroup();
+    RadioGroup* ViewerGroup();
+    QGroupBox* OneBoxGroup(const char* title, const OptionBoxInfo& info);
+    void AddBox(QLayout* layout, const OptionBoxInfo& info);
+    void AddBoxes(QLayout* layout, std::span<const OptionBoxInfo> table);
+    // A radio button of a pair that the rules keep exclusive.
+    void AddRadio(QLayout* layout, const OptionBoxInfo& info);
+    void GiveKeys(QWidget* ok);
+    void KeepRoomForBoldCaptions();
+    // Connects the controls to their handlers.
+    void FollowControls(QPushButton* ok);
+
     void Mirror();
     // Runs a handler; an error is shown in the general error box.
     void Guarded(const std::function<void()>& action);
