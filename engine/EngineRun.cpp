@@ -320,6 +320,112 @@ int RunSectionOnly(const RunFiles& files, const EngineInput&, const AnalysisData
     return Finish(files, context, notes, code, true);
 }
 
+// The code of a run whose cases stopped on the arithmetic, with its message in the report: the first case the
+// solution found singular (a pile too stiff for its soil or one nothing restrains), else a value that is not a
+// number. 0 where the cases went through.
+int ArithmeticFailure(const LateralResults& results, const AnalysisData& data, ReportContext& context)
+{
+    if (results.singular) {
+        auto singular = [](CaseFailure f) { return f == CaseFailure::Singular || f == CaseFailure::TooStiffForSoil; };
+        std::size_t first = 0;
+        while (first + 1 < results.cases.size() && !singular(results.cases[first].result.failure))
+            ++first;
+        const std::string loadCase = "The numerical solution of load case " + std::to_string(first + 1);
+        if (results.cases[first].result.failure == CaseFailure::TooStiffForSoil) {
+            context.messages.push_back(loadCase + " failed: " + TooStiffForSoilText(data));
+            return EngineCode::PileTooStiffForSoil;
+        }
+        context.messages.push_back(loadCase + " failed due to a small pivot: nothing restrains the pile.");
+        return EngineCode::SmallPivot;
+    }
+    if (results.nonFinite) {
+        context.messages.push_back("A computed value is not a number; the analysis stopped.");
+        return EngineCode::NotANumber;
+    }
+    return 0;
+}
+
+// A line of the run notes for each load case; returns the number of cases without a solution.
+std::size_t AddCaseNotes(const LateralResults& results, const AnalysisData& data, RunNotes& notes)
+{
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < results.cases.size(); ++i) {
+        notes.Add(CaseNote(i, results.cases[i].result, data.scale, data.units));
+        failed += results.cases[i].result.ok() ? 0 : 1;
+    }
+    return failed;
+}
+
+// The warnings the analyses raise of their results, after those of the validation: an incomplete stiffness
+// series, a buckling load reduced to the capacity, the sections' curves, and the limits the soil laws met.
+void AddRuntimeWarnings(const LateralResults& results, const AnalysisData& data, ReportContext& context, RunNotes& notes)
+{
+    // Points of the stiffness matrix without a solution end its series; the points before them, the load cases, the
+    // pushover and the buckling are written and can be drawn.
+    if (results.head.stiffnessComputed && results.head.stiffness.incomplete) {
+        notes.Add(results.head.stiffness.problem);
+        context.runtimeWarnings.push_back({EngineCode::StiffnessIncomplete, results.head.stiffness.problem});
+    }
+    if (results.head.bucklingComputed && results.head.buckling.loadReduced)
+        context.runtimeWarnings.push_back(
+            {EngineCode::BucklingLoadReduced,
+             "The maximum compression loading specified for the pile buckling analysis exceeds the structural "
+             "capacity of the pile. The maximum compression loading has been reduced to the axial compression "
+             "capacity of the pile."});
+    std::vector<Real> caseThrusts;
+    for (const LoadCaseSi& load : data.loads)
+        caseThrusts.push_back(load.axial);
+    for (InputIssue& w : SectionCurveWarnings(results.sectionCurves, data, &caseThrusts))
+        context.runtimeWarnings.push_back(std::move(w));
+    if (results.tinyDeflectionInSoftClay)
+        context.runtimeWarnings.push_back(
+            {EngineCode::TinySoftClayDeflection,
+             "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
+             "the soil modulus was used there."});
+    if (results.pastRockFailure)
+        context.runtimeWarnings.push_back(
+            {EngineCode::VuggyLimestoneFailureDeflection, "The pile deflection has exceeded the failure deflection (0.0024 times the width) of the vuggy "
+                   "limestone criterion in one or more load cases; the resistance was held at its ultimate value "
+                   "there. Check the computed deflections and bending moments."});
+}
+
+// Writes the plot file and the report of a run that reached its results, ending with `code` unless an output
+// fails.
+int WritePlotAndReport(const RunFiles& files, ReportContext& context, RunNotes& notes, const AnalysisData& data,
+                       const LateralResults& results, const CaseTexts& caseTexts, int code)
+{
+    // The plot file is made and written while the report of a run whose plot file is written is made and
+    // written; should the plot file fail, the report of that failure replaces this one. Each of them makes the
+    // cases it finds unmade on the threads the other leaves.
+    OutputText plot;
+    bool plotNotANumber = false;
+    int plotError = 0;
+    int reportCode = code;
+    OutputText report;
+    int reportError = 0;
+    ForEachIndex(2, 2, [&](int, std::size_t task) {
+        if (task == 1) {
+            report = ReportOf(context, reportCode);
+            reportError = WriteOwnOutput(files.report, report);
+            return;
+        }
+        try {
+            plot = PlotFileText(data, results, &caseTexts);
+        } catch (const EMathError&) {
+            plotNotANumber = true;
+            return;
+        }
+        plotError = WriteOwnOutput(files.plot, plot);
+    });
+    if (plotNotANumber) {
+        context.messages.push_back("A computed value is not a number; no plot file was written.");
+        return Finish(files, context, notes, EngineCode::NotANumber);
+    }
+    if (plotError != 0)
+        return PlotNotWritten(files, context, notes, plotError);
+    return WriteNotesAfterReport(files, reportError, notes, reportCode, true);
+}
+
 } // namespace
 
 int ReadEngineInput(const std::string& path, EngineInput& input, std::string& message)
@@ -466,28 +572,9 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
             notes.Add("One or more load combinations develop a moment beyond the factored moment capacity: see the "
                       "LRFD Performance by Load Case Combination section of the output report.");
     }
-    std::size_t failed = 0;
-    for (std::size_t i = 0; i < results.cases.size(); ++i) {
-        notes.Add(CaseNote(i, results.cases[i].result, data.scale, data.units));
-        failed += results.cases[i].result.ok() ? 0 : 1;
-    }
-    if (results.singular) {
-        auto singular = [](CaseFailure f) { return f == CaseFailure::Singular || f == CaseFailure::TooStiffForSoil; };
-        std::size_t first = 0;
-        while (first + 1 < results.cases.size() && !singular(results.cases[first].result.failure))
-            ++first;
-        const std::string loadCase = "The numerical solution of load case " + std::to_string(first + 1);
-        if (results.cases[first].result.failure == CaseFailure::TooStiffForSoil) {
-            context.messages.push_back(loadCase + " failed: " + TooStiffForSoilText(data));
-            return Finish(files, context, notes, EngineCode::PileTooStiffForSoil);
-        }
-        context.messages.push_back(loadCase + " failed due to a small pivot: nothing restrains the pile.");
-        return Finish(files, context, notes, EngineCode::SmallPivot);
-    }
-    if (results.nonFinite) {
-        context.messages.push_back("A computed value is not a number; the analysis stopped.");
-        return Finish(files, context, notes, EngineCode::NotANumber);
-    }
+    const std::size_t failed = AddCaseNotes(results, data, notes);
+    if (const int code = ArithmeticFailure(results, data, context))
+        return Finish(files, context, notes, code);
     results.head = RunHeadAnalyses(input, data, results.cases.empty() ? nullptr : &results.cases.front().result);
     std::string headProblem;
     if (int headError = results.head.Error(&headProblem)) {
@@ -497,67 +584,10 @@ int RunWithInput(const RunFiles& files, const EngineInput& given)
     }
     for (const std::string& line : HeadAnalysesNotes(data, results.head))
         notes.Add(line);
-    // Points of the stiffness matrix without a solution end its series; the points before them, the load cases, the
-    // pushover and the buckling are written and can be drawn.
-    if (results.head.stiffnessComputed && results.head.stiffness.incomplete) {
-        notes.Add(results.head.stiffness.problem);
-        context.runtimeWarnings.push_back({EngineCode::StiffnessIncomplete, results.head.stiffness.problem});
-    }
-    if (results.head.bucklingComputed && results.head.buckling.loadReduced)
-        context.runtimeWarnings.push_back(
-            {EngineCode::BucklingLoadReduced,
-             "The maximum compression loading specified for the pile buckling analysis exceeds the structural "
-             "capacity of the pile. The maximum compression loading has been reduced to the axial compression "
-             "capacity of the pile."});
-    std::vector<Real> caseThrusts;
-    for (const LoadCaseSi& load : data.loads)
-        caseThrusts.push_back(load.axial);
-    for (InputIssue& w : SectionCurveWarnings(results.sectionCurves, data, &caseThrusts))
-        context.runtimeWarnings.push_back(std::move(w));
-    if (results.tinyDeflectionInSoftClay)
-        context.runtimeWarnings.push_back(
-            {EngineCode::TinySoftClayDeflection,
-             "The pile deflection is less than 1.0E-14 of the width at a node in soft clay; the limiting value of "
-             "the soil modulus was used there."});
-
-    if (results.pastRockFailure)
-        context.runtimeWarnings.push_back(
-            {EngineCode::VuggyLimestoneFailureDeflection, "The pile deflection has exceeded the failure deflection (0.0024 times the width) of the vuggy "
-                   "limestone criterion in one or more load cases; the resistance was held at its ultimate value "
-                   "there. Check the computed deflections and bending moments."});
-    std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
-    int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
-
-    // The plot file is made and written while the report of a run whose plot file is written is made and
-    // written; should the plot file fail, the report of that failure replaces this one. Each of them makes the
-    // cases it finds unmade on the threads the other leaves.
-    OutputText plot;
-    bool plotNotANumber = false;
-    int plotError = 0;
-    int reportCode = code;
-    OutputText report;
-    int reportError = 0;
-    ForEachIndex(2, 2, [&](int, std::size_t task) {
-        if (task == 1) {
-            report = ReportOf(context, reportCode);
-            reportError = WriteOwnOutput(files.report, report);
-            return;
-        }
-        try {
-            plot = PlotFileText(data, results, &caseTexts);
-        } catch (const EMathError&) {
-            plotNotANumber = true;
-            return;
-        }
-        plotError = WriteOwnOutput(files.plot, plot);
-    });
-    if (plotNotANumber) {
-        context.messages.push_back("A computed value is not a number; no plot file was written.");
-        return Finish(files, context, notes, EngineCode::NotANumber);
-    }
-    if (plotError != 0)
-        return PlotNotWritten(files, context, notes, plotError);
-    return WriteNotesAfterReport(files, reportError, notes, reportCode, true);
+    AddRuntimeWarnings(results, data, context, notes);
+    const std::size_t warnings = validation.warnings.size() + context.runtimeWarnings.size();
+    const int code = FinalCode(failed, results.cases.size(), warnings, validation, context);
+    return WritePlotAndReport(files, context, notes, data, results, caseTexts, code);
 }
 
 } // namespace kalno::engine
