@@ -1099,6 +1099,22 @@ bool BeamColumnSolver::GoOnByNewton(const PileModel& pile, const LoadCaseSi& loa
 CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
                                    const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
 {
+    CaseResult result = SolveOnce(pile, load, distributed, movement, curves);
+    if (result.failure == CaseFailure::BeyondBuckling && result.iterations < pile.data().iterationLimit) {
+        alongLoads_ = true;
+        alongLoadsAfter_ = result.iterations;
+        CaseResult stable = SolveOnce(pile, load, distributed, movement, curves);
+        alongLoads_ = false;
+        if (stable.ok())
+            result = std::move(stable);
+    }
+    return result;
+}
+
+CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                                       const Profile* movement,
+                                       const std::vector<const MomentCurvatureCurve*>* curves)
+{
     const AnalysisData& data = pile.data();
     const int n = pile.increments();
     const auto& nodes = pile.nodes();
@@ -1294,14 +1310,6 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
     // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
     if (BeyondCriticalThrust(pile, load, ei_.data(), es.data(), tipStiffness, result.failure))
         result.failure = CaseFailure::BeyondBuckling;
-    if (result.failure == CaseFailure::BeyondBuckling && !alongLoads_ && result.iterations < data.iterationLimit) {
-        alongLoads_ = true;
-        alongLoadsAfter_ = result.iterations;
-        CaseResult stable = Solve(pile, load, distributed, movement, curves);
-        alongLoads_ = false;
-        if (stable.ok())
-            result = std::move(stable);
-    }
     return result;
 }
 

@@ -259,7 +259,10 @@ private:
     bool GoOnByNewton(const PileModel& pile, const LoadCaseSi& load, Real& tipStiffness, CaseResult& result);
     // A case whose secant iteration settled on an unstable equilibrium is solved again along the path of its loads
     // from the straight pile, with the iterations the first solve left: where a stable equilibrium lies on that
-    // path, it is the solution.
+    // path, it is the solution. The solve of a case, by the secant iteration or, with alongLoads_, by that path
+    // alone: apart from Solve, so that the solve calls no solve and is compiled as one without the path is.
+    CaseResult SolveOnce(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
+                         const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves);
     bool alongLoads_ = false;
     int alongLoadsAfter_ = 0;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
