@@ -424,10 +424,14 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
     loadFactor_ = 1;
     chords_ = false;
     Outcome direct;
+    // An equilibrium found unstable: where the path does not reach the loads, the pile has no stable state there.
+    bool foundUnstable = alongLoads;
     if (!alongLoads) {
         direct = Newton(problem, y, std::min(iterations, DirectIterations));
-        if ((direct.end == End::Converged && Stable(problem, y)) || direct.iterations >= iterations)
+        const bool converged = direct.end == End::Converged;
+        if ((converged && Stable(problem, y)) || direct.iterations >= iterations)
             return direct;
+        foundUnstable = converged;
     }
     // The path of the lateral loads from the straight pile under the whole thrust, as a pile is loaded: the thrust,
     // then the loads across it. Each step starts from the line through the last two points of the path, and is
@@ -516,7 +520,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if (snapped)
             break;
         loadFactor_ = factor;
-        if (unstable)
+        if (unstable || foundUnstable)
             outcome.end = End::Unstable;
         else if (o.end == End::NonFinite)
             outcome.end = o.end;
