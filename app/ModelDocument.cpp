@@ -42,7 +42,7 @@ void ModelDocument::FillTableState(AppState& state) const
 {
     state.soilLayerHasUserCurves = false;
     for (const SoilLayerRow& layer : SoilLayerRows(tables_.SoilLayer))
-        state.soilLayerHasUserCurves = state.soilLayerHasUserCurves || layer.model == PyModelCode::UserCurves;
+        state.soilLayerHasUserCurves = state.soilLayerHasUserCurves || UserCurveColumn(layer.model) >= 0;
     state.loadCombosRows = tables_.LoadCombosGridTable.RowCount();
     state.soilMovementRows = tables_.SoilMovementGridChartTable.RowCount();
 }

@@ -664,3 +664,9 @@ int PropertyColumn(const PyModelInfo& model, PyProperty property)
             return static_cast<int>(c);
     return -1;
 }
+
+int UserCurveColumn(int code)
+{
+    const PyModelInfo* model = FindPyModel(code);
+    return model ? PropertyColumn(*model, PyProperty::UserCurve) : -1;
+}

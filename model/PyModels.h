@@ -119,3 +119,6 @@ int PyModelCodeOfChoice(int choice);
 int PyModelChoiceOfCode(int code);
 // The column of a property in the model's property table; -1 when the model has none.
 int PropertyColumn(const PyModelInfo& model, PyProperty property);
+// The column of the layer's own p-y curves in the property table of a code's model; -1 for a model that computes
+// its curves (or a code that names none). Such a layer's curves are shown as given and take no p-y multipliers.
+int UserCurveColumn(int code);

@@ -124,7 +124,7 @@ ChartDescription PlotUserPYCurves(const ChartSources& sources)
     const auto& layers = sources.inputs.SoilLayers;
     for (std::size_t r = 0; r < layers.size(); ++r) {
         const auto& layer = layers[r];
-        if (layer.Code != PyModelCode::UserCurves)
+        if (UserCurveColumn(layer.Code) < 0)
             continue;
         const std::string name = "Layer " + std::to_string(r + 1);
         const std::string unit = DepthUnit(units);

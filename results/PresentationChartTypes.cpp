@@ -44,7 +44,7 @@ constexpr std::array<PresentationChartType, 29> Types = {{
 bool HasUserCurves(const ResultInputs& inputs)
 {
     return std::any_of(inputs.SoilLayers.begin(), inputs.SoilLayers.end(),
-                       [](const auto& layer) { return layer.Code == PyModelCode::UserCurves; });
+                       [](const auto& layer) { return UserCurveColumn(layer.Code) >= 0; });
 }
 
 bool HasMomentCurvature(const ResultStore& store)

@@ -95,13 +95,13 @@ ResultInputs ResultInputsFrom(const TProgramData& data, const InputTables& table
 {
     ResultInputs inputs = ResultSettingsFrom(data);
 
-    const int userCurveColumn = PropertyColumn(*FindPyModel(PyModelCode::UserCurves), PyProperty::UserCurve);
     for (const SoilLayerRow& row : SoilLayerRows(tables.SoilLayer)) {
         ResultInputs::SoilLayerRow& layer = inputs.SoilLayers.emplace_back();
         layer.Code = row.model;
         layer.Top = row.top;
         layer.Bottom = row.bottom;
-        if (layer.Code != PyModelCode::UserCurves)
+        const int userCurveColumn = UserCurveColumn(layer.Code);
+        if (userCurveColumn < 0)
             continue;
         layer.UpperPy = PointsOf(NestedTableOf(row.properties, userCurveColumn, 0));
         layer.LowerPy = PointsOf(NestedTableOf(row.properties, userCurveColumn, 1));

@@ -207,7 +207,7 @@ void GeneratePlotUserInputpyCurves(ResultPlots& plots, const ResultInputs& input
     plot.SetUnits(inputs.Units);
     for (std::size_t n = 0; n < inputs.SoilLayers.size(); ++n) {
         const auto& layer = inputs.SoilLayers[n];
-        if (layer.Code != PyModelCode::UserCurves)
+        if (UserCurveColumn(layer.Code) < 0)
             continue;
         std::string layerName = "Layer " + std::to_string(n + 1);
         TLine& upper = plot.AddLine();

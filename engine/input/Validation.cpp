@@ -27,20 +27,6 @@ std::string Int(long long v) { return std::to_string(v); }
 
 bool TopValuesOnly(int shape) { return shape == 4 || shape == 5 || shape == 7 || shape == 8; }
 
-// The warnings of a stiff clay model whose cohesion lies outside the range its criterion was established for.
-struct StiffClayRangeCodes {
-    int lowUscs, highUscs, lowSi, highSi;
-};
-constexpr StiffClayRangeCodes StiffClayWithWaterRange{
-    EngineCode::StiffClayWithWaterCohesionLowUscs, EngineCode::StiffClayWithWaterCohesionHighUscs,
-    EngineCode::StiffClayWithWaterCohesionLowSi, EngineCode::StiffClayWithWaterCohesionHighSi};
-constexpr StiffClayRangeCodes StiffClayWithoutWaterRange{
-    EngineCode::StiffClayWithoutWaterCohesionLowUscs, EngineCode::StiffClayWithoutWaterCohesionHighUscs,
-    EngineCode::StiffClayWithoutWaterCohesionLowSi, EngineCode::StiffClayWithoutWaterCohesionHighSi};
-constexpr StiffClayRangeCodes StiffClayWithKRange{
-    EngineCode::StiffClayWithKCohesionLowUscs, EngineCode::StiffClayWithKCohesionHighUscs,
-    EngineCode::StiffClayWithKCohesionLowSi, EngineCode::StiffClayWithKCohesionHighSi};
-
 // Why a model is refused: its published criterion could not be rebuilt from public sources.
 const char* RefusalReason(int code)
 {
@@ -400,10 +386,9 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(EngineCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
                                                 "\" is not computed by this version of the engine: " +
                                                 RefusalReason(l.model));
-        if (SameDepth(l.top, l.bottom, pileLength) && l.model == PyModelCode::WeakRock)
-            error(EngineCode::WeakRockLayerWithoutThickness, name + ": the top and bottom of the weak rock layer are at the same depth.");
-        else if (SameDepth(l.top, l.bottom, pileLength))
-            error(EngineCode::LayerWithoutThickness, name + ": its top and bottom are at the same depth.");
+        const PyLawFlags law = PyLawFlagsOf(l.model);
+        if (SameDepth(l.top, l.bottom, pileLength))
+            error(law.layerWithoutThickness.code, name + ": " + law.layerWithoutThickness.what + " at the same depth.");
         else if (l.top > l.bottom)
             error(EngineCode::LayerTopNotAboveBottom, name + ": its top lies below its bottom.");
         if (i == 0 && l.bottom <= 0)
@@ -420,7 +405,6 @@ ValidationResult ValidateInput(const EngineInput& in)
         // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
         // combined inclination of the ground and the pile no greater than φ either.
         const Real phi = l.atTop.frictionAngle;
-        const PyLawFlags law = PyLawFlagsOf(l.model);
         if (i == 0 && law.frictionWedge.slopeSteeper != 0 && phi > 0) {
             if (std::fabs(in.groundSlope) > phi)
                 error(law.frictionWedge.slopeSteeper, name + ": the ground slope " + Num(in.groundSlope) +
@@ -431,36 +415,23 @@ ValidationResult ValidateInput(const EngineInput& in)
                                             " deg) exceed the friction angle " + Num(phi) + " deg.");
         }
         for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
-            // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
-            bool softClay = l.model == PyModelCode::SoftClay || l.model == PyModelCode::ApiSoftClay;
+            // The strengths the clay criteria were established for.
+            const CohesionRange& range = law.cohesions;
             const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
-            if (softClay && Above(cohesion, 1250))
-                warning(uscs ? EngineCode::SoftClayCohesionHighUscs : EngineCode::SoftClayCohesionHighSi, name + ": the cohesion " + Num(p->cohesion) +
-                                                  (uscs ? " psf is greater than 1250 psf" : " kPa is greater than 59.85 kPa") +
-                                                  " for soft clay.");
-            // The range of strengths for which the stiff clay criteria were established; each model has its own
-            // codes.
-            const StiffClayRangeCodes* stiffCodes = l.model == PyModelCode::StiffClayWithoutWater ? &StiffClayWithoutWaterRange
-                                                    : l.model == PyModelCode::StiffClayWithWater  ? &StiffClayWithWaterRange
-                                                    : l.model == PyModelCode::ModStiffClayWithoutWater ? &StiffClayWithKRange
-                                                                                                       : nullptr;
-            if (stiffCodes && p->cohesion > 0) {
-                if (Below(cohesion, 500))
-                    warning(uscs ? stiffCodes->lowUscs : stiffCodes->lowSi,
-                            name + ": the cohesion " + Num(p->cohesion) +
-                                (uscs ? " psf is less than 500 psf" : " kPa is less than 23.94 kPa") + " for stiff clay.");
-                else if (Above(cohesion, 8000))
-                    warning(uscs ? stiffCodes->highUscs : stiffCodes->highSi,
-                            name + ": the cohesion " + Num(p->cohesion) +
-                                (uscs ? " psf is greater than 8000 psf" : " kPa is greater than 383.04 kPa") +
-                                " for stiff clay.");
-            }
-            // The liquefied sand curves were fitted down to 6 m below the ground.
-            if ((l.model == PyModelCode::LiquefiedSand || l.model == PyModelCode::LiquefiedSandHybrid) &&
-                Above((l.bottom - in.layers.front().top) * scale.pileLength, 6))
-                warning(EngineCode::LiquefiedSandTooDeep, name + ": the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest "
-                                     "the liquefied sand curves are recommended for.");
-            if (l.model == PyModelCode::WeakRock) {
+            const auto beyond = [&](const char* side, Real psf, const char* kPa) {
+                return name + ": the cohesion " + Num(p->cohesion) +
+                       (uscs ? " psf is " + std::string(side) + " than " + Num(psf) + " psf"
+                             : " kPa is " + std::string(side) + " than " + kPa + " kPa") +
+                       " for " + range.soil + ".";
+            };
+            if (p->cohesion > 0 && range.lowPsf > 0 && Below(cohesion, range.lowPsf))
+                warning(uscs ? range.lowUscs : range.lowSi, beyond("less", range.lowPsf, range.lowKPa));
+            else if (p->cohesion > 0 && range.highPsf > 0 && Above(cohesion, range.highPsf))
+                warning(uscs ? range.highUscs : range.highSi, beyond("greater", range.highPsf, range.highKPa));
+            if (law.depths.warning != 0 &&
+                Above((l.bottom - in.layers.front().top) * scale.pileLength, law.depths.deepestMetres))
+                warning(law.depths.warning, name + ": the layer reaches deeper than " + law.depths.beyond);
+            if (law.rockMassRanges) {
                 if (p->rqd < 0 || p->rqd > 100)
                     error(EngineCode::RqdOutOfRange, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
                 // The file's decimals reach the engine through double precision, where 0.0005 lies just above
@@ -504,7 +475,7 @@ ValidationResult ValidateInput(const EngineInput& in)
     const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
     if (in.usePyModifiers) {
         bool userCurves = std::any_of(in.layers.begin(), in.layers.end(),
-                                      [](const SoilLayerInput& l) { return l.model == PyModelCode::UserCurves; });
+                                      [](const SoilLayerInput& l) { return UserCurveColumn(l.model) >= 0; });
         if (userCurves)
             error(EngineCode::PyMultipliersWithUserCurves, "p-y multipliers cannot be used with user-input p-y curves.");
         if (!in.pyModifiers.empty() && Above(in.pyModifiers.front().depth, ground, pileLength))

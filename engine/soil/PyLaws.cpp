@@ -332,7 +332,8 @@ PyLawFlags PyLawFlagsOf(int code)
         [](const auto& l) {
             using L = std::decay_t<decltype(l)>;
             return PyLawFlags{L::correctsForLayering, L::hasUltimate, L::eps50Default, L::kIsTheLaw,
-                              L::inRockMass, L::frictionWedge, L::kChartWarning};
+                              L::inRockMass, L::frictionWedge, L::kChartWarning, L::layerWithoutThickness,
+                              l.Cohesions(), L::depths, L::rockMassRanges};
         },
         *law);
 }

@@ -82,6 +82,37 @@ struct FrictionWedgeCodes {
     int slopeAndBatterSteeper = 0;
 };
 
+// The input error of a layer whose top and bottom are at one depth, and what its text says is.
+struct ThicknessError {
+    int code = EngineCode::LayerWithoutThickness;
+    const char* what = "its top and bottom are";
+};
+
+// The cohesions a clay criterion was established for, in psf (0 where it has no such bound), the warnings of a
+// cohesion below or above them in each unit system, the bounds as the SI warnings name them in kPa and the soil
+// they name.
+struct CohesionRange {
+    Real lowPsf = 0, highPsf = 0;
+    const char* lowKPa = "";
+    const char* highKPa = "";
+    int lowUscs = 0, lowSi = 0, highUscs = 0, highSi = 0;
+    const char* soil = "";
+};
+
+// The strengths the stiff clay criteria were established for, 500 to 8000 psf; each model has its own warnings.
+constexpr CohesionRange StiffClayCohesions(int lowUscs, int highUscs, int lowSi, int highSi)
+{
+    return {500, 8000, "23.94", "383.04", lowUscs, lowSi, highUscs, highSi, "stiff clay"};
+}
+
+// The deepest a layer of the law's criterion is recommended for, in metres below the ground, and the warning of a
+// layer deeper (0 where it has no such depth), with what its text says after "the layer reaches deeper than".
+struct DepthRange {
+    Real deepestMetres = 0;
+    int warning = 0;
+    const char* beyond = "";
+};
+
 // What a law is unless it says otherwise.
 struct PyLawTraits {
     // Whether the equivalent-depth correction for layered soil acts on its layers: those whose ultimate resistance
@@ -101,6 +132,13 @@ struct PyLawTraits {
     // The warning where a zero k takes the default of the sand chart at a friction angle beyond the chart; 0 for a
     // law that warns of none.
     static constexpr int kChartWarning = 0;
+    static constexpr ThicknessError layerWithoutThickness{};
+    // The cohesions and depths its criterion was established for.
+    CohesionRange Cohesions() const { return {}; }
+    static constexpr DepthRange depths{};
+    // Whether the layer's RQD, k_rm and compressive strength are checked against the ranges of the weak rock
+    // criterion.
+    static constexpr bool rockMassRanges = false;
     ColumnText Column(PyProperty, const SoilProperties&, const LayerReportUnits&, bool) const { return {}; }
 };
 
@@ -109,6 +147,12 @@ struct SoftClayLaw : PyLawTraits {
     bool userJ = false;
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::SoftClay;
+    // Soft clay is by definition weak: a cohesion above 1250 psf (59.85 kPa) suggests a wrong model.
+    CohesionRange Cohesions() const
+    {
+        return {.highPsf = 1250, .highKPa = "59.85", .highUscs = EngineCode::SoftClayCohesionHighUscs,
+                .highSi = EngineCode::SoftClayCohesionHighSi, .soil = "soft clay"};
+    }
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -121,6 +165,14 @@ struct StiffClayLaw : PyLawTraits {
     bool initialSlope = false;
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
+    CohesionRange Cohesions() const
+    {
+        using namespace EngineCode;
+        return initialSlope ? StiffClayCohesions(StiffClayWithKCohesionLowUscs, StiffClayWithKCohesionHighUscs,
+                                                 StiffClayWithKCohesionLowSi, StiffClayWithKCohesionHighSi)
+                            : StiffClayCohesions(StiffClayWithoutWaterCohesionLowUscs, StiffClayWithoutWaterCohesionHighUscs,
+                                                 StiffClayWithoutWaterCohesionLowSi, StiffClayWithoutWaterCohesionHighSi);
+    }
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -132,6 +184,12 @@ struct StiffClayLaw : PyLawTraits {
 struct StiffClayFreeWaterLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
     static constexpr Eps50Default eps50Default = Eps50Default::StiffClay;
+    CohesionRange Cohesions() const
+    {
+        using namespace EngineCode;
+        return StiffClayCohesions(StiffClayWithWaterCohesionLowUscs, StiffClayWithWaterCohesionHighUscs,
+                                  StiffClayWithWaterCohesionLowSi, StiffClayWithWaterCohesionHighSi);
+    }
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -169,6 +227,10 @@ struct ApiSandLaw : PyLawTraits {
 // residual strength.
 struct LiquefiedSandLaw : PyLawTraits {
     bool hybrid = false;
+    // The curves were fitted down to 6 m below the ground.
+    static constexpr DepthRange depths{6, EngineCode::LiquefiedSandTooDeep,
+                                       "6 m (19.685 ft) below the ground, the deepest the liquefied sand curves are "
+                                       "recommended for."};
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const;
     PyCurve Curve(const PyLawSetting& s, const PyLawPoint& p) const;
     ColumnText Column(PyProperty property, const SoilProperties& p, const LayerReportUnits& u, bool top) const;
@@ -178,6 +240,9 @@ struct LiquefiedSandLaw : PyLawTraits {
 struct WeakRockLaw : PyLawTraits {
     static constexpr bool correctsForLayering = true;
     static constexpr bool inRockMass = true;
+    static constexpr ThicknessError layerWithoutThickness{EngineCode::WeakRockLayerWithoutThickness,
+                                                          "the top and bottom of the weak rock layer are"};
+    static constexpr bool rockMassRanges = true;
     Real Ultimate(const PyLawSetting& s, const PyLawPoint& p) const { return UltimateIn(s, p); }
     template <class T>
     T UltimateIn(const PyLawSetting& s, const PyLawPointOf<T>& p) const;
@@ -231,6 +296,10 @@ struct PyLawFlags {
     bool inRockMass = false;
     FrictionWedgeCodes frictionWedge;
     int kChartWarning = 0;
+    ThicknessError layerWithoutThickness;
+    CohesionRange cohesions;
+    DepthRange depths;
+    bool rockMassRanges = false;
 };
 PyLawFlags PyLawFlagsOf(int code);
 

@@ -190,3 +190,47 @@ TEST(RangeWarnings, EveryModelTakesTheChecksOfItsFamily)
     }
     EXPECT_GE(sands, 2);
 }
+
+// The texts of the checks a law's criterion gives its layers, in the unit words of the input: each names the
+// bound its criterion was established for and the soil, as the warning codes of each model do.
+TEST(RangeWarnings, CriterionChecksNameTheirBoundsAndSoil)
+{
+    const auto cohesion = [](Real c) { return [c](EngineInput& in) { in.layers[0].atTop.cohesion = in.layers[0].atBottom.cohesion = c; }; };
+    struct Case {
+        int units, model;
+        std::function<void(EngineInput&)> set;
+        int code;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {1, 1, cohesion(1300), -3041, "Soil layer 1: the cohesion 1300 psf is greater than 1250 psf for soft clay."},
+        {2, 2, cohesion(60), -3042, "Soil layer 1: the cohesion 60 kPa is greater than 59.85 kPa for soft clay."},
+        {1, 3, cohesion(450), -3051, "Soil layer 1: the cohesion 450 psf is less than 500 psf for stiff clay."},
+        {2, 4, cohesion(400), -3064, "Soil layer 1: the cohesion 400 kPa is greater than 383.04 kPa for stiff clay."},
+        {2, 5, cohesion(20), -3263, "Soil layer 1: the cohesion 20 kPa is less than 23.94 kPa for stiff clay."},
+        {1, 8, [](EngineInput& in) { in.layers[0].bottom = 20; }, -354,
+         "Soil layer 1: the layer reaches deeper than 6 m (19.685 ft) below the ground, the deepest the liquefied sand "
+         "curves are recommended for."},
+        {1, 10, [](EngineInput& in) { in.layers.insert(in.layers.begin(), Layer(10, 0, 0, in.layers[0].atTop, in.layers[0].atTop)); },
+         154, "Soil layer 1: the top and bottom of the weak rock layer are at the same depth."},
+        {1, 6, [](EngineInput& in) { in.layers.insert(in.layers.begin(), Layer(6, 0, 0, in.layers[0].atTop, in.layers[0].atTop)); },
+         160, "Soil layer 1: its top and bottom are at the same depth."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SoilProperties soil = Sand(c.units == 1 ? 60 : 9.4L, 30);
+        soil.cohesion = c.units == 1 ? 1000 : 50;
+        soil.uniaxialStrength = c.units == 1 ? 300 : 2000;
+        soil.rqd = 50;
+        soil.krm = 0.0001L;
+        EngineInput in = Problem(c.units, c.model, soil);
+        c.set(in);
+        const ValidationResult r = ValidateInput(in);
+        std::vector<std::string> texts;
+        for (const std::vector<InputIssue>* issues : {&r.errors, &r.warnings})
+            for (const InputIssue& i : *issues)
+                if (i.code == c.code)
+                    texts.push_back(i.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << ::testing::PrintToString(texts);
+    }
+}
