@@ -164,6 +164,7 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         return false;
     bool negative = false;
     runBegin_ = runEnd_ = 0;
+    const bool keepSteps = !std::is_same_v<Scalar, long double> || keepSteps_;
     bool runTried = false;
     // A row whose first entry lies right of column k has a zero there: it can be neither the pivot (a zero is
     // never the larger) nor need elimination. A row that an exchange moves down has had its turn as the
@@ -206,13 +207,15 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 ZeroEntries(&r1[k & Mask], 1);
                 ZeroEntries(&r2[k & Mask], 1);
                 SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
-                Step& step = steps_[k];
-                step.pivot = k;
-                step.count = 2;
-                step.rows[0] = k + 1;
-                step.rows[1] = k + 2;
-                step.factors[0] = f1;
-                step.factors[1] = f2;
+                if (keepSteps) {
+                    Step& step = steps_[k];
+                    step.pivot = k;
+                    step.count = 2;
+                    step.rows[0] = k + 1;
+                    step.rows[1] = k + 2;
+                    step.factors[0] = f1;
+                    step.factors[1] = f2;
+                }
                 spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
                 rhs[k + 2] -= f2 * rhs[k];
                 spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
@@ -257,7 +260,8 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
         // ring finds it cleared when the place serves a column further right.
         std::size_t below[Lower];
         std::size_t count = 0;
-        steps_[k].pivot = pivot;
+        if (keepSteps)
+            steps_[k].pivot = pivot;
         for (std::size_t j = 0; j < candidateCount; ++j) {
             const std::size_t i = candidates[j];
             Scalar& entry = rows[i][k & Mask];
@@ -266,20 +270,25 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
             else
                 below[count++] = i;
         }
-        steps_[k].count = count;
+        if (keepSteps)
+            steps_[k].count = count;
         for (std::size_t j = 0; j < count; j += 2) {
             const std::size_t i = below[j];
             Scalar* ri = rows[i];
             Scalar fi = ri[k & Mask] * inverse;
-            steps_[k].rows[j] = i;
-            steps_[k].factors[j] = fi;
+            if (keepSteps) {
+                steps_[k].rows[j] = i;
+                steps_[k].factors[j] = fi;
+            }
             ZeroEntries(&ri[k & Mask], 1);
             if (j + 1 < count) {
                 const std::size_t i2 = below[j + 1];
                 Scalar* rj = rows[i2];
                 Scalar fj = rj[k & Mask] * inverse;
-                steps_[k].rows[j + 1] = i2;
-                steps_[k].factors[j + 1] = fj;
+                if (keepSteps) {
+                    steps_[k].rows[j + 1] = i2;
+                    steps_[k].factors[j + 1] = fj;
+                }
                 ZeroEntries(&rj[k & Mask], 1);
                 SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
                 spans[i2].last = std::max(spans[i2].last, lastColumn);

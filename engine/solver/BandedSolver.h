@@ -113,6 +113,10 @@ public:
     };
     template <class Give = AllGiven>
     void SolveAgain(Scalar* rhs, Give&& give = {}) const;
+    // Whether the solves from now on keep the steps of their elimination for SolveAgain, as they do unless told
+    // otherwise: in the extended real, storing them costs a tenth of the elimination, and most of its solves are
+    // never solved again. Double keeps them always.
+    void KeepSteps(bool keep) { keepSteps_ = keep; }
     // Whether the determinant of the matrix last solved is negative: an odd number of row exchanges and negative
     // pivots. The sign changes where an eigenvalue of the system passes through zero.
     bool NegativeDeterminant() const { return negativeDeterminant_; }
@@ -207,6 +211,7 @@ private:
     std::size_t runBegin_ = 0, runEnd_ = 0;
     std::size_t keptBegin_ = 0, keptEnd_ = 0; // the rows the last solve left as given
     bool keptDiagonal_ = false; // the last Solve substituted with the pivots' inverses
+    bool keepSteps_ = true;
     bool negativeDeterminant_ = false;
 };
 

@@ -65,6 +65,11 @@ constexpr Real LargestPivotingDoubleError = 1e-11L;
 // A change below this many times the round-off of the first refined solve is the round-off of the solve: the
 // iteration has settled, as the second solve on a linear soil has, and ends in double.
 constexpr Real SolveRoundOffMargin = 10;
+// How far below the tolerance the round-off of the extended solve (with its margin) must stay for its refinement to
+// move no verdict of the iteration: the least change the convergence test weighs is some 1/500 of the tolerance,
+// where the remainder of a creeping iteration (ρ up to SlowestExtrapolated) is tested, and round-off below a
+// hundredth of that moves neither the test nor the ratio ρ it reads.
+constexpr Real VerdictMargin = 1e4L;
 // The largest error of double's solve, relative to the deflections, that still grows as its unit round-off does
 // and so tells the extended real's: beyond it (a system near buckling) double has lost too many digits to tell.
 constexpr Real LinearDoubleError = 1e-8L;
@@ -74,12 +79,24 @@ constexpr Real PlateauRoundOff = 1e-12L;
 // registers: enough to load the terms once for many rows, few enough that the solve of the correction overlaps.
 constexpr std::size_t RepeatedRowsAtOnce = 8;
 
-// Whether the first `count` values of a solution are all finite numbers.
+// Whether the first `count` values of a solution are all finite numbers: by their sum, each value scaled by 2^-16
+// first, which is exact. A value that is not a number or infinite makes the sum so, and fewer than 65,536 finite
+// values scaled so cannot overflow; an addition per value is cheaper than a classification of each. Two running
+// sums of alternate values, so that each addition waits for half as many before it.
+constexpr double FiniteSumScale = 0x1p-16;
 template <class T>
 bool AllFinite(const std::vector<T>& values, std::size_t count)
 {
-    return std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count),
-                       [](T v) { return std::isfinite(v); });
+    constexpr T scale = static_cast<T>(FiniteSumScale);
+    T even = 0, odd = 0;
+    std::size_t k = 0;
+    for (; k + 1 < count; k += 2) {
+        even += values[k] * scale;
+        odd += values[k + 1] * scale;
+    }
+    if (k < count)
+        even += values[k] * scale;
+    return std::isfinite(even + odd);
 }
 
 // How far a solution in double lies from the extended real's solution of the same system over its first `count`
@@ -356,6 +373,8 @@ BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
     y.resize(nodes + 4);
     yPrevious.resize(nodes + 4);
     yEvaluated.resize(nodes);
+    cycleDeflections.reset(new T[static_cast<std::size_t>(LongestCycle + 1) * nodes]);
+    cycleSolutions.reset(new T[static_cast<std::size_t>(LongestCycle + 1) * (nodes + 4)]);
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
@@ -656,20 +675,32 @@ void BeamColumnSolver::RefineExtended(const PileModel& pile, const LoadCaseSi& l
             extended_.y[k] += r[k];
 }
 
-Real BeamColumnSolver::ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
-                                        Real keepDiagonal)
+std::optional<BeamColumnSolver::RoundOffEstimate> BeamColumnSolver::RoundOffOf(const std::vector<Real>& precise,
+                                                                               const std::vector<double>& coarse,
+                                                                               std::size_t count)
+{
+    const auto [error, largest] = GapToPrecise(coarse, precise, count);
+    if (!std::isfinite(error))
+        return std::nullopt;
+    return RoundOffEstimate{
+        error * (std::numeric_limits<Real>::epsilon() / static_cast<Real>(std::numeric_limits<double>::epsilon())),
+        error <= LinearDoubleError * largest, error > LargestDoubleError * largest};
+}
+
+std::optional<BeamColumnSolver::RoundOffEstimate> BeamColumnSolver::ExtendedRoundOff(const PileModel& pile,
+                                                                                     const LoadCaseSi& load,
+                                                                                     Real tipStiffness, Real keepDiagonal)
 {
     const std::size_t count = static_cast<std::size_t>(pile.increments()) + 1;
     for (std::size_t k = 0; k < count; ++k)
         fast_.es[k] = static_cast<double>(extended_.es[k]);
     refineExtended_ = true;
     if (!fast_.system.Solve(PivotLimit, keepDiagonal, Assemble(fast_, pile, load, tipStiffness, true)))
-        return 0;
-    const auto [error, largest] = GapToPrecise(fast_.system.Solution(), extended_.system.Solution(), count + 4);
-    refineExtended_ = !std::isfinite(error) || error > LargestDoubleError * largest;
-    if (!std::isfinite(error) || error > LinearDoubleError * largest)
-        return 0;
-    return error * (std::numeric_limits<Real>::epsilon() / static_cast<Real>(std::numeric_limits<double>::epsilon()));
+        return std::nullopt;
+    const std::optional<RoundOffEstimate> roundOff =
+        RoundOffOf(extended_.system.Solution(), fast_.system.Solution(), count + 4);
+    refineExtended_ = !roundOff || roundOff->refined;
+    return roundOff;
 }
 
 template <class T>
@@ -697,6 +728,10 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         RoundOffChange / std::numeric_limits<Real>::epsilon() * static_cast<Real>(std::numeric_limits<T>::epsilon()));
     const std::vector<Real>& startModuli = pile.startModuli();
     if (course.iteration == 0) {
+        if (attempt == Attempt::Fast) {
+            firstRoundOff_.reset();
+            firstSystemSolved_ = false;
+        }
         std::copy(startModuli.begin(), startModuli.end(), s.es.begin());
         std::copy(pile.equationStiffnesses().begin(), pile.equationStiffnesses().end(), ei_.begin());
         // Only a node whose stiffness follows a curve has a bending state.
@@ -727,13 +762,25 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
     bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
     // The changes of this attempt and its last relaxed deflections, one cycle of them, for the extrapolation of a
     // cycling iteration.
-    std::vector<T> changes, cycleDeflections, cycleSolutions;
+    std::vector<T> changes;
     SettlingWatch settling(data.iterationLimit);
     while (iteration < data.iterationLimit) {
         ++iteration;
-        const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
-        fresh = false;
-        const bool solved = s.system.Solve(PivotLimit, keepDiagonal, nodeRows);
+        // The attempt that solves from the start what the attempt in double gave up begins with the system that
+        // attempt solved in the extended real already, with the same pivots: its solution stands in the system.
+        bool solved = true;
+        if (std::is_same_v<T, Real> && iteration == 1 && attempt == Attempt::KeptDiagonal && firstSystemSolved_) {
+            fresh = false;
+        } else {
+            const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
+            fresh = false;
+            // The extended solves keep the steps of their elimination where a refinement may solve them again.
+            if constexpr (std::is_same_v<T, Real>)
+                s.system.KeepSteps(iteration == firstIteration || refineExtended_);
+            solved = s.system.Solve(PivotLimit, keepDiagonal, nodeRows);
+        }
+        if constexpr (std::is_same_v<T, Real>)
+            firstSystemSolved_ = false;
         if (!solved && restartable)
             return IterationEnd::Restart;
         if (!solved) {
@@ -769,8 +816,13 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 std::copy(startModuli.begin(), startModuli.end(), extended_.es.begin());
                 const auto preciseRows = Assemble(extended_, pile, load, tipStiffness, true);
                 const auto& precise = extended_.system.Solution();
+                // With the steps of its elimination: the attempt in the extended real that follows a restart
+                // begins with this solve, and may refine it.
+                extended_.system.KeepSteps(true);
                 if (!extended_.system.Solve(PivotLimit, keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
                     return IterationEnd::Restart;
+                firstSystemSolved_ = attempt == Attempt::Fast;
+                firstRoundOff_ = RoundOffOf(precise, s.y, count + 4);
                 Refine(pile);
                 const auto [error, largest] = GapToPrecise(s.y, precise, count + 4);
                 for (std::size_t k = 0; k < count + 4; ++k)
@@ -786,7 +838,22 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                 Refine(pile);
             }
         } else if (iteration == firstIteration) {
-            solveRoundOff = SolveRoundOffMargin * ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
+            // The round-off of the solve, where double tells it (0 where it does not). A refinement can move the
+            // iteration's verdict only where that round-off comes within VerdictMargin of the tolerance, the
+            // least of the changes the convergence test weighs; far below it, the refinement moves the deflections
+            // by digits that no test of the iteration reads, and the solves go unrefined.
+            // The attempt that solves from the start what the attempt in double gave up solves the same first system
+            // with the same pivots, whose round-off that attempt measured already.
+            std::optional<RoundOffEstimate> roundOff;
+            if (attempt == Attempt::KeptDiagonal && course.iteration == 0 && firstRoundOff_) {
+                roundOff = firstRoundOff_;
+                refineExtended_ = roundOff->refined;
+            } else {
+                roundOff = ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
+            }
+            solveRoundOff = roundOff && roundOff->proportional ? SolveRoundOffMargin * roundOff->value : 0;
+            if (roundOff && VerdictMargin * SolveRoundOffMargin * roundOff->value < tolerance)
+                refineExtended_ = false;
         }
         // Refined once the changes come within HandoverMargin of the unrefined solve's round-off, below which it
         // could move the course and the end of the iteration; from the start where double cannot tell that
@@ -930,17 +997,15 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
             }
         }
         // Each relaxed iterate is kept for a cycle, and extrapolated from the one a cycle before where one is steady.
-        auto cycleStep = [&](std::vector<T>& kept, std::vector<T>& values, std::size_t width) {
-            kept.resize(static_cast<std::size_t>(LongestCycle + 1) * width);
-            const T* before = kept.data() + static_cast<std::size_t>((iteration - cycle) % (LongestCycle + 1)) * width;
+        auto cycleStep = [&](T* kept, std::vector<T>& values, std::size_t width) {
+            const T* before = kept + static_cast<std::size_t>((iteration - cycle) % (LongestCycle + 1)) * width;
             for (std::size_t k = 0; cycle > 0 && k < width; ++k)
                 values[k] += cycleRho / (1 - cycleRho) * (values[k] - before[k]);
-            std::copy_n(values.begin(), width,
-                        kept.begin() + static_cast<std::ptrdiff_t>(iteration % (LongestCycle + 1) * width));
+            std::copy_n(values.begin(), width, kept + static_cast<std::size_t>(iteration % (LongestCycle + 1)) * width);
         };
         if (relaxed) {
-            cycleStep(cycleDeflections, s.yEvaluated, count);
-            cycleStep(cycleSolutions, s.y, count + 4);
+            cycleStep(s.cycleDeflections.get(), s.yEvaluated, count);
+            cycleStep(s.cycleSolutions.get(), s.y, count + 4);
         }
         if (cycle > 0) {
             extrapolatedRho = std::max(extrapolatedRho, static_cast<T>(std::pow(cycleRho, T(1) / cycle)));
@@ -950,6 +1015,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
         // iteration is no contraction, since which branch of the curve a node takes can turn on the last bits of its
         // curvature, and the way to the solution with it.
+        // The moduli in double are summed as they are worked out, as AllFinite sums them, for the test below.
+        double moduliSum = 0;
         if (anyCurve) {
             for (std::size_t i = 0; i < count; ++i)
                 if (nodes[i].hasSoil)
@@ -964,12 +1031,14 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
                                             std::fabs(static_cast<double>(s.yEvaluated[i + 1])), modulus, next)) {
                         s.es[i] = static_cast<T>(modulus);
                         s.es[++i] = static_cast<T>(next);
+                        moduliSum += modulus * FiniteSumScale + next * FiniteSumScale;
                         continue;
                     }
                 }
                 if (!secants[i].At(std::fabs(y), modulus))
                     modulus = nodes[i].Modulus(y);
                 s.es[i] = static_cast<T>(modulus);
+                moduliSum += modulus * FiniteSumScale;
             }
         }
         if constexpr (std::is_same_v<T, Real>) {
@@ -991,8 +1060,8 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         tipStiffness = TipSecant(data, s.y[count + 1]);
         // Stiffnesses and moduli that are not finite, from deflections far beyond any pile's or from a section whose
         // arithmetic overflowed, end the case here, before they reach the next solve.
-        const bool finiteSprings =
-            AllFinite(s.es, count) && std::isfinite(tipStiffness) && (!anyCurve || AllFinite(ei_, count));
+        const bool finiteSprings = (anyCurve ? AllFinite(s.es, count) && AllFinite(ei_, count) : std::isfinite(moduliSum)) &&
+                                   std::isfinite(tipStiffness);
         if (!finiteSprings && restartable)
             return IterationEnd::Restart;
         if (!finiteSprings) {

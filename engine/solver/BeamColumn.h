@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kalno::engine {
@@ -207,6 +209,10 @@ private:
         // The node rows whose terms the system was last given, until they are worked out again.
         const std::array<T, 5>* rowsGiven = nullptr;
         std::vector<T> es, ys, y, yPrevious, yEvaluated;
+        // The relaxed deflections and the solutions of the last cycle of iterations, a ring of LongestCycle + 1
+        // iterates each, left unset until written: an attempt reads only the iterates it wrote, and most never
+        // write one.
+        std::unique_ptr<T[]> cycleDeflections, cycleSolutions;
     };
     // Where an iteration stands between two of its steps, besides its arrays: the steps done, the last changes
     // of the deflections and what the convergence test and the extrapolation keep of them.
@@ -267,10 +273,26 @@ private:
     int alongLoadsAfter_ = 0;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
     // in double, with the same pivots, errs by about its condition times double's unit round-off, and the extended
-    // real by as much less as its unit round-off is smaller. 0 where double cannot solve it. Sets whether the
-    // extended solves of the iteration are refined: where double's error is beyond what the attempt in double
-    // accepts, the extended real's is beyond the digits the data hold.
-    Real ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, Real keepDiagonal);
+    // real by as much less as its unit round-off is smaller. `proportional` where double's error is small enough
+    // to grow as its unit round-off does; beyond it (a system near buckling) double has lost too many digits to
+    // tell, and the value bounds the extended real's round-off from below only. Nothing where double cannot solve
+    // the system. Sets whether the extended solves of the iteration are refined: where double's error is beyond
+    // what the attempt in double accepts, the extended real's is beyond the digits the data hold.
+    struct RoundOffEstimate {
+        Real value = 0;
+        bool proportional = false;
+        bool refined = false; // double's error is beyond what the attempt in double accepts
+    };
+    // The estimate from the solutions of one system in the extended real and in double, over `count` values.
+    static std::optional<RoundOffEstimate> RoundOffOf(const std::vector<Real>& precise,
+                                                      const std::vector<double>& coarse, std::size_t count);
+    // The estimate of the first system of the last attempt in double, unrefined.
+    std::optional<RoundOffEstimate> firstRoundOff_;
+    // The extended real's system holds the case's first system as the attempt in double solved it, with the
+    // pivots of the attempt that follows a restart, and nothing has solved another since.
+    bool firstSystemSolved_ = false;
+    std::optional<RoundOffEstimate> ExtendedRoundOff(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
+                                                     Real keepDiagonal);
     // One step of iterative refinement of the double solution in fast_.y of the system last assembled into fast_:
     // its residual in the extended real, from the node rows kept in extended_ and the boundary rows, and the
     // correction solved with the double factors. The fourth differences amplify round-off of the system by up to
