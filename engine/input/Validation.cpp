@@ -269,20 +269,13 @@ int SectionCountError(int sections, std::string& message)
     return 0;
 }
 
-ValidationResult ValidateInput(const EngineInput& in)
-{
-    ValidationResult r;
-    auto error = [&](int code, std::string text) { r.errors.push_back({code, std::move(text)}); };
-    auto warning = [&](int code, std::string text) {
-        for (const InputIssue& w : r.warnings)
-            if (w.code == code)
-                return;
-        r.warnings.push_back({code, std::move(text)});
-    };
-    auto unsupported = [&](const std::string& what) {
-        error(EngineCode::NotSupported, what + " is not computed by this version of the engine.");
-    };
+namespace {
 
+// The controls of the analysis: the unit system, the cycles of a cyclic loading, the pile increments, the
+// iteration and deflection limits and the convergence tolerance.
+template <class Error>
+void ControlChecks(const EngineInput& in, Error& error)
+{
     const bool uscs = in.units == 1;
     if (in.units != 1 && in.units != 2)
         error(EngineCode::UnitsUnrecognised, "The unit system of the input is missing or unrecognised; it must be USCS or SI.");
@@ -311,8 +304,16 @@ ValidationResult ValidateInput(const EngineInput& in)
         else if (Above(in.tolerance, 2.54e-5L))
             error(EngineCode::ToleranceAboveSiLimit, "The convergence tolerance " + Num(in.tolerance) + " m is above 2.54E-5 m.");
     }
+}
 
-    // Sections.
+// Each section, its count and the pile's length; returns the total length of the sections.
+template <class Error, class Warning>
+Real SectionChecks(const EngineInput& in, Error& error, Warning& warning)
+{
+    const bool uscs = in.units == 1;
+    auto unsupported = [&](const std::string& what) {
+        error(EngineCode::NotSupported, what + " is not computed by this version of the engine.");
+    };
     const int sections = static_cast<int>(in.sections.size());
     if (std::string text; const int code = SectionCountError(sections, text))
         error(code, text);
@@ -359,119 +360,143 @@ ValidationResult ValidateInput(const EngineInput& in)
     }
     if (sections >= 1 && totalLength <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
         error(EngineCode::PileLengthZero, "The total pile length is zero.");
+    return totalLength;
+}
 
-    // The section-only analysis describes no soil and no loads.
-    if (in.analysisType == AnalysisType::SectionEIOnly)
-        return r;
+// The properties of a rock whose law was fitted to a range of rock masses: its RQD, its k_rm and its strength.
+template <class Error, class Warning>
+void RockMassChecks(const SoilProperties* p, const std::string& name, bool uscs, Error& error, Warning& warning)
+{
+    const InUsUnits us(uscs ? 1 : 2);
+    if (p->rqd < 0 || p->rqd > 100)
+        error(EngineCode::RqdOutOfRange, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
+    // The file's decimals reach the engine through double precision, where 0.0005 lies just above
+    // the extended 0.0005L: the limits themselves must not warn.
+    constexpr Real slack = 1 + 1e-12L;
+    if (p->krm <= 0 || p->krm > 0.01L * slack)
+        error(EngineCode::KrmOutOfRange, name + ": k_rm " + Num(p->krm) + " must be greater than zero and at most 0.01.");
+    else if (p->krm < 0.00005L / slack)
+        warning(EngineCode::KrmBelowRange, name + ": k_rm " + Num(p->krm) + " is below the recommended range 0.00005 to 0.0005.");
+    else if (p->krm > 0.0005L * slack)
+        warning(EngineCode::KrmAboveRange, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
+    // The strengths of the rocks the criterion was fitted to: 100 to 500 psi (689.5 to 3447.5 kPa).
+    const Real qu = us(p->uniaxialStrength, &UnitScale::modulus);
+    if (qu > 0 && Below(qu, 100))
+        warning(uscs ? EngineCode::WeakRockStrengthLowUscs : EngineCode::WeakRockStrengthLowSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                                          (uscs ? " psi is less than 100 psi" : " kPa is less than 689.5 kPa") +
+                                          " for weak rock.");
+    else if (Above(qu, 500))
+        warning(uscs ? EngineCode::WeakRockStrengthHighUscs : EngineCode::WeakRockStrengthHighSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
+                                          (uscs ? " psi is greater than 500 psi"
+                                                : " kPa is greater than 3447.5 kPa") +
+                                          " for weak rock.");
+}
 
-    // Soil layers.
-    if (in.layers.empty())
-        error(EngineCode::NoSoilData, "No soil layer is given.");
-    const Real pileLength = totalLength;
-    // The layers are at vertical depths; a battered pile reaches the vertical depth x cos(batter) at x along it.
-    const Real verticalPerLength = in.batter == 0 ? 1 : std::cos(in.batter * std::numbers::pi_v<Real> / 180);
-    const Real pileDepth = pileLength * verticalPerLength;
+// The properties of a layer at its top or its bottom against the ranges of its model.
+template <class Error, class Warning>
+void LayerPropertyChecks(const EngineInput& in, const SoilLayerInput& l, const SoilProperties* p,
+                         const std::string& name, const PyLawFlags& law, Error& error, Warning& warning)
+{
+    const bool uscs = in.units == 1;
     const Real gammaLow = uscs ? 20 : 3.15L, gammaHigh = uscs ? 140 : 22;
     const InUsUnits us(in.units);
     const UnitScale scale = UnitScale::ForUnits(uscs ? 1 : 2);
-    for (std::size_t i = 0; i < in.layers.size(); ++i) {
-        const SoilLayerInput& l = in.layers[i];
-        std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
-        const PyModelInfo* model = FindPyModel(l.model);
-        if (!model || !*model->tableName) {
-            error(EngineCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
-            continue;
-        }
-        if (!PyLawOf(l.model))
-            error(EngineCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
-                                                "\" is not computed by this version of the engine: " +
-                                                RefusalReason(l.model));
-        const PyLawFlags law = PyLawFlagsOf(l.model);
-        if (SameDepth(l.top, l.bottom, pileLength))
-            error(law.layerWithoutThickness.code, name + ": " + law.layerWithoutThickness.what + " at the same depth.");
-        else if (l.top > l.bottom)
-            error(EngineCode::LayerTopNotAboveBottom, name + ": its top lies below its bottom.");
-        if (i == 0 && l.bottom <= 0)
-            error(EngineCode::FirstLayerBottomAtHead, name + ": the bottom of the first layer must lie below the pile head.");
-        if (i > 0 && Below(l.top, in.layers[i - 1].bottom, pileLength))
-            error(EngineCode::LayerTopNotAboveBottom, name + ": it overlaps the layer above.");
-        if (PyLawOf(l.model))
-            for (const PyRequirement& required : model->requirements)
-                for (const SoilProperties* p : {&l.atTop, &l.atBottom})
-                    if (PropertyValue(*p, required.property) <= 0) {
-                        error(required.errorCode, name + ": " + required.what + " must be greater than zero.");
-                        break;
-                    }
-        // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
-        // combined inclination of the ground and the pile no greater than φ either.
-        const Real phi = l.atTop.frictionAngle;
-        if (i == 0 && law.frictionWedge.slopeSteeper != 0 && phi > 0) {
-            if (std::fabs(in.groundSlope) > phi)
-                error(law.frictionWedge.slopeSteeper, name + ": the ground slope " + Num(in.groundSlope) +
-                                            " deg is steeper than the friction angle " + Num(phi) + " deg.");
-            else if (std::fabs(in.groundSlope) + std::fabs(in.batter) > phi)
-                error(law.frictionWedge.slopeAndBatterSteeper, name + ": the ground slope and the pile batter together (" +
-                                            Num(std::fabs(in.groundSlope) + std::fabs(in.batter)) +
-                                            " deg) exceed the friction angle " + Num(phi) + " deg.");
-        }
-        for (const SoilProperties* p : {&l.atTop, &l.atBottom}) {
-            // The strengths the clay criteria were established for.
-            const CohesionRange& range = law.cohesions;
-            const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
-            const auto beyond = [&](const char* side, Real psf, const char* kPa) {
-                return name + ": the cohesion " + Num(p->cohesion) +
-                       (uscs ? " psf is " + std::string(side) + " than " + Num(psf) + " psf"
-                             : " kPa is " + std::string(side) + " than " + kPa + " kPa") +
-                       " for " + range.soil + ".";
-            };
-            if (p->cohesion > 0 && range.lowPsf > 0 && Below(cohesion, range.lowPsf))
-                warning(uscs ? range.lowUscs : range.lowSi, beyond("less", range.lowPsf, range.lowKPa));
-            else if (p->cohesion > 0 && range.highPsf > 0 && Above(cohesion, range.highPsf))
-                warning(uscs ? range.highUscs : range.highSi, beyond("greater", range.highPsf, range.highKPa));
-            if (law.depths.warning != 0 &&
-                Above((l.bottom - in.layers.front().top) * scale.pileLength, law.depths.deepestMetres))
-                warning(law.depths.warning, name + ": the layer reaches deeper than " + law.depths.beyond);
-            if (law.rockMassRanges) {
-                if (p->rqd < 0 || p->rqd > 100)
-                    error(EngineCode::RqdOutOfRange, name + ": the RQD " + Num(p->rqd) + " lies outside 0 to 100 percent.");
-                // The file's decimals reach the engine through double precision, where 0.0005 lies just above
-                // the extended 0.0005L: the limits themselves must not warn.
-                constexpr Real slack = 1 + 1e-12L;
-                if (p->krm <= 0 || p->krm > 0.01L * slack)
-                    error(EngineCode::KrmOutOfRange, name + ": k_rm " + Num(p->krm) + " must be greater than zero and at most 0.01.");
-                else if (p->krm < 0.00005L / slack)
-                    warning(EngineCode::KrmBelowRange, name + ": k_rm " + Num(p->krm) + " is below the recommended range 0.00005 to 0.0005.");
-                else if (p->krm > 0.0005L * slack)
-                    warning(EngineCode::KrmAboveRange, name + ": k_rm " + Num(p->krm) + " is above the recommended range 0.00005 to 0.0005.");
-                // The strengths of the rocks the criterion was fitted to: 100 to 500 psi (689.5 to 3447.5 kPa).
-                const Real qu = us(p->uniaxialStrength, &UnitScale::modulus);
-                if (qu > 0 && Below(qu, 100))
-                    warning(uscs ? EngineCode::WeakRockStrengthLowUscs : EngineCode::WeakRockStrengthLowSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
-                                                      (uscs ? " psi is less than 100 psi" : " kPa is less than 689.5 kPa") +
-                                                      " for weak rock.");
-                else if (Above(qu, 500))
-                    warning(uscs ? EngineCode::WeakRockStrengthHighUscs : EngineCode::WeakRockStrengthHighSi, name + ": the compressive strength " + Num(p->uniaxialStrength) +
-                                                      (uscs ? " psi is greater than 500 psi"
-                                                            : " kPa is greater than 3447.5 kPa") +
-                                                      " for weak rock.");
-            }
-            if (Outside(us(p->unitWeight, &UnitScale::unitWeight), 20, 140))
-                warning(uscs ? EngineCode::UnitWeightOutsideUscsLimits : EngineCode::UnitWeightOutsideSiLimits, name + ": the effective unit weight " + Num(p->unitWeight) +
-                                                " lies outside the usual range " + Num(gammaLow) + " to " +
-                                                Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
-            if (law.kChartWarning != 0 && p->subgradeK <= 0 && p->frictionAngle > 0) {
-                bool outside = false;
-                SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
-                if (outside)
-                    warning(law.kChartWarning,
-                            name + ": the default k is taken at the end of the chart for the friction angle " +
-                                Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
-            }
-        }
+    // The strengths the clay criteria were established for.
+    const CohesionRange& range = law.cohesions;
+    const Real cohesion = us(p->cohesion, &UnitScale::cohesion);
+    const auto beyond = [&](const char* side, Real psf, const char* kPa) {
+        return name + ": the cohesion " + Num(p->cohesion) +
+               (uscs ? " psf is " + std::string(side) + " than " + Num(psf) + " psf"
+                     : " kPa is " + std::string(side) + " than " + kPa + " kPa") +
+               " for " + range.soil + ".";
+    };
+    if (p->cohesion > 0 && range.lowPsf > 0 && Below(cohesion, range.lowPsf))
+        warning(uscs ? range.lowUscs : range.lowSi, beyond("less", range.lowPsf, range.lowKPa));
+    else if (p->cohesion > 0 && range.highPsf > 0 && Above(cohesion, range.highPsf))
+        warning(uscs ? range.highUscs : range.highSi, beyond("greater", range.highPsf, range.highKPa));
+    if (law.depths.warning != 0 &&
+        Above((l.bottom - in.layers.front().top) * scale.pileLength, law.depths.deepestMetres))
+        warning(law.depths.warning, name + ": the layer reaches deeper than " + law.depths.beyond);
+    if (law.rockMassRanges)
+        RockMassChecks(p, name, uscs, error, warning);
+    if (Outside(us(p->unitWeight, &UnitScale::unitWeight), 20, 140))
+        warning(uscs ? EngineCode::UnitWeightOutsideUscsLimits : EngineCode::UnitWeightOutsideSiLimits, name + ": the effective unit weight " + Num(p->unitWeight) +
+                                        " lies outside the usual range " + Num(gammaLow) + " to " +
+                                        Num(gammaHigh) + (uscs ? " pcf." : " kN/m3."));
+    if (law.kChartWarning != 0 && p->subgradeK <= 0 && p->frictionAngle > 0) {
+        bool outside = false;
+        SoilProfile::DefaultSandK(p->frictionAngle, 0, outside);
+        if (outside)
+            warning(law.kChartWarning,
+                    name + ": the default k is taken at the end of the chart for the friction angle " +
+                        Num(p->frictionAngle) + " deg, which lies outside 28.8 to 40 deg.");
     }
+}
+
+// Layer `i`: its model, its depths against the pile and the layer above, the properties its law needs, and the
+// ground's slope and the pile's batter against the friction of the layer at the ground surface.
+template <class Error, class Warning>
+void LayerChecks(const EngineInput& in, std::size_t i, Real pileLength, Error& error, Warning& warning)
+{
+    const SoilLayerInput& l = in.layers[i];
+    const std::string name = "Soil layer " + Int(static_cast<long long>(i) + 1);
+    const PyModelInfo* model = FindPyModel(l.model);
+    if (!model || !*model->tableName) {
+        error(EngineCode::InputLineUnrecognised, name + ": the p-y model code " + Int(l.model) + " is unknown.");
+        return;
+    }
+    if (!PyLawOf(l.model))
+        error(EngineCode::NotSupported, name + ": the p-y model \"" + PyModelName(l.model) +
+                                            "\" is not computed by this version of the engine: " +
+                                            RefusalReason(l.model));
+    const PyLawFlags law = PyLawFlagsOf(l.model);
+    if (SameDepth(l.top, l.bottom, pileLength))
+        error(law.layerWithoutThickness.code, name + ": " + law.layerWithoutThickness.what + " at the same depth.");
+    else if (l.top > l.bottom)
+        error(EngineCode::LayerTopNotAboveBottom, name + ": its top lies below its bottom.");
+    if (i == 0 && l.bottom <= 0)
+        error(EngineCode::FirstLayerBottomAtHead, name + ": the bottom of the first layer must lie below the pile head.");
+    if (i > 0 && Below(l.top, in.layers[i - 1].bottom, pileLength))
+        error(EngineCode::LayerTopNotAboveBottom, name + ": it overlaps the layer above.");
+    if (PyLawOf(l.model))
+        for (const PyRequirement& required : model->requirements)
+            for (const SoilProperties* p : {&l.atTop, &l.atBottom})
+                if (PropertyValue(*p, required.property) <= 0) {
+                    error(required.errorCode, name + ": " + required.what + " must be greater than zero.");
+                    break;
+                }
+    // The sloping-ground wedge of the soil at the ground surface needs a slope no steeper than its φ, and a
+    // combined inclination of the ground and the pile no greater than φ either.
+    const Real phi = l.atTop.frictionAngle;
+    if (i == 0 && law.frictionWedge.slopeSteeper != 0 && phi > 0) {
+        if (std::fabs(in.groundSlope) > phi)
+            error(law.frictionWedge.slopeSteeper, name + ": the ground slope " + Num(in.groundSlope) +
+                                        " deg is steeper than the friction angle " + Num(phi) + " deg.");
+        else if (std::fabs(in.groundSlope) + std::fabs(in.batter) > phi)
+            error(law.frictionWedge.slopeAndBatterSteeper, name + ": the ground slope and the pile batter together (" +
+                                        Num(std::fabs(in.groundSlope) + std::fabs(in.batter)) +
+                                        " deg) exceed the friction angle " + Num(phi) + " deg.");
+    }
+    for (const SoilProperties* p : {&l.atTop, &l.atBottom})
+        LayerPropertyChecks(in, l, p, name, law, error, warning);
+}
+
+// The soil layers one by one, and the last against the pile's tip.
+template <class Error, class Warning>
+void SoilLayerChecks(const EngineInput& in, Real pileLength, Real pileDepth, Error& error, Warning& warning)
+{
+    if (in.layers.empty())
+        error(EngineCode::NoSoilData, "No soil layer is given.");
+    for (std::size_t i = 0; i < in.layers.size(); ++i)
+        LayerChecks(in, i, pileLength, error, warning);
     if (!in.layers.empty() && pileLength > 0 && Below(in.layers.back().bottom, pileDepth, pileDepth))
         error(EngineCode::LastLayerAboveTip, "The bottom of the last soil layer lies above the pile tip.");
+}
 
+// The p-y multipliers and the shear at the pile's tip.
+template <class Error>
+void SoilOptionChecks(const EngineInput& in, Real pileLength, Error& error)
+{
     const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
     if (in.usePyModifiers) {
         bool userCurves = std::any_of(in.layers.begin(), in.layers.end(),
@@ -496,8 +521,18 @@ ValidationResult ValidateInput(const EngineInput& in)
         if (bad)
             error(EngineCode::TipShearCurveInvalid, "The tip shear curve must start at zero and increase from point to point.");
     }
+}
 
-    // Loads.
+// The number of profiles a use of distributed loads or soil movements needs.
+std::size_t ProfileCount(const EngineInput& in, ProfileUse use)
+{
+    return use == ProfileUse::One ? 1 : use == ProfileUse::All ? in.loads.size() : 0;
+}
+
+// The load cases, the LRFD combinations and the distributed load profiles.
+template <class Error>
+void LoadChecks(const EngineInput& in, ValidationResult& r, Error& error)
+{
     std::vector<Real> axial;
     for (const LoadCaseInput& load : in.loads)
         axial.push_back(load.axial);
@@ -520,51 +555,89 @@ ValidationResult ValidateInput(const EngineInput& in)
             error(EngineCode::InputLineUnrecognised, "Load case " + Int(static_cast<long long>(i) + 1) +
                                                          ": the pile-head condition " + Int(in.loads[i].condition) +
                                                          " is unknown.");
-    auto profileCount = [&](ProfileUse use) -> std::size_t {
-        return use == ProfileUse::One ? 1 : use == ProfileUse::All ? in.loads.size() : 0;
-    };
-    if (in.distributedLoads != ProfileUse::None && in.distributedProfiles.size() < profileCount(in.distributedLoads))
+    if (in.distributedLoads != ProfileUse::None && in.distributedProfiles.size() < ProfileCount(in, in.distributedLoads))
         error(EngineCode::InputLineUnrecognised, "The distributed lateral load profiles are incomplete.");
-    if (in.printPyCurves) {
-        for (Real x : in.outputDepths) {
-            if (Below(x * verticalPerLength, ground, pileLength))
-                error(EngineCode::PyOutputDepthAboveGround, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
-            else if (Above(x, pileLength, pileLength))
-                error(EngineCode::PyOutputDepthBelowTip, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
-        }
-        if (in.outputDepths.size() > 50)
-            error(EngineCode::InputLineUnrecognised, "More than 50 p-y curve output depths are given.");
-    }
-    if (in.soilMovements != ProfileUse::None) {
-        if (in.soilMovementProfiles.size() < profileCount(in.soilMovements))
-            error(EngineCode::SoilMovementLineCount, "A soil movement profile is missing.");
-        for (std::size_t i = 0; i < in.soilMovementProfiles.size(); ++i) {
-            std::size_t n = in.soilMovementProfiles[i].size();
-            if (n < 2 || n > 50)
-                error(EngineCode::SoilMovementLineCount, "Soil movement profile " + Int(static_cast<long long>(i) + 1) + " has " +
-                               Int(static_cast<long long>(n)) + " points; 2 to 50 are needed.");
-        }
-    }
+}
 
+template <class Error>
+void PyOutputDepthChecks(const EngineInput& in, Real pileLength, Real verticalPerLength, Error& error)
+{
+    const Real ground = in.layers.empty() ? 0 : in.layers.front().top;
+    for (Real x : in.outputDepths) {
+        if (Below(x * verticalPerLength, ground, pileLength))
+            error(EngineCode::PyOutputDepthAboveGround, "The p-y curve output depth " + Num(x) + " lies above the ground surface.");
+        else if (Above(x, pileLength, pileLength))
+            error(EngineCode::PyOutputDepthBelowTip, "The p-y curve output depth " + Num(x) + " lies below the pile tip.");
+    }
+    if (in.outputDepths.size() > 50)
+        error(EngineCode::InputLineUnrecognised, "More than 50 p-y curve output depths are given.");
+}
+
+template <class Error>
+void SoilMovementChecks(const EngineInput& in, Error& error)
+{
+    if (in.soilMovementProfiles.size() < ProfileCount(in, in.soilMovements))
+        error(EngineCode::SoilMovementLineCount, "A soil movement profile is missing.");
+    for (std::size_t i = 0; i < in.soilMovementProfiles.size(); ++i) {
+        std::size_t n = in.soilMovementProfiles[i].size();
+        if (n < 2 || n > 50)
+            error(EngineCode::SoilMovementLineCount, "Soil movement profile " + Int(static_cast<long long>(i) + 1) + " has " +
+                           Int(static_cast<long long>(n)) + " points; 2 to 50 are needed.");
+    }
+}
+
+// Every layer along the pile must hold a node, or its curve would never be used.
+template <class Error>
+void LayerNodeChecks(const EngineInput& in, Real pileDepth, Error& error)
+{
+    if (in.increments <= 0 || pileDepth <= 0)
+        return;
+    Real h = pileDepth / in.increments;
+    for (std::size_t i = 0; i < in.layers.size(); ++i) {
+        const SoilLayerInput& l = in.layers[i];
+        if (l.top >= pileDepth)
+            continue;
+        Real first = std::ceil(l.top / h - 1e-9L) * h;
+        if (first > std::min(l.bottom, pileDepth) + 1e-9L * h) {
+            long long needed = static_cast<long long>(std::ceil(pileDepth / (l.bottom - l.top)));
+            error(EngineCode::LayerWithoutNode,
+                  "Soil layer " + Int(static_cast<long long>(i) + 1) +
+                      " is too thin to hold a node; at least " + Int(needed) + " pile increments are needed.");
+        }
+    }
+}
+
+} // namespace
+
+ValidationResult ValidateInput(const EngineInput& in)
+{
+    ValidationResult r;
+    auto error = [&](int code, std::string text) { r.errors.push_back({code, std::move(text)}); };
+    auto warning = [&](int code, std::string text) {
+        for (const InputIssue& w : r.warnings)
+            if (w.code == code)
+                return;
+        r.warnings.push_back({code, std::move(text)});
+    };
+    ControlChecks(in, error);
+    const Real pileLength = SectionChecks(in, error, warning);
+    // The section-only analysis describes no soil and no loads.
+    if (in.analysisType == AnalysisType::SectionEIOnly)
+        return r;
+    // The layers are at vertical depths; a battered pile reaches the vertical depth x cos(batter) at x along it.
+    const Real verticalPerLength = in.batter == 0 ? 1 : std::cos(in.batter * std::numbers::pi_v<Real> / 180);
+    const Real pileDepth = pileLength * verticalPerLength;
+    SoilLayerChecks(in, pileLength, pileDepth, error, warning);
+    SoilOptionChecks(in, pileLength, error);
+    LoadChecks(in, r, error);
+    if (in.printPyCurves)
+        PyOutputDepthChecks(in, pileLength, verticalPerLength, error);
+    if (in.soilMovements != ProfileUse::None)
+        SoilMovementChecks(in, error);
     if (in.computeStiffnessMatrix)
         StiffnessChecks(in, error);
-
-    // Every layer along the pile must hold a node, or its curve would never be used.
-    if (r.errors.empty() && in.increments > 0 && pileDepth > 0) {
-        Real h = pileDepth / in.increments;
-        for (std::size_t i = 0; i < in.layers.size(); ++i) {
-            const SoilLayerInput& l = in.layers[i];
-            if (l.top >= pileDepth)
-                continue;
-            Real first = std::ceil(l.top / h - 1e-9L) * h;
-            if (first > std::min(l.bottom, pileDepth) + 1e-9L * h) {
-                long long needed = static_cast<long long>(std::ceil(pileDepth / (l.bottom - l.top)));
-                error(EngineCode::LayerWithoutNode,
-                      "Soil layer " + Int(static_cast<long long>(i) + 1) +
-                          " is too thin to hold a node; at least " + Int(needed) + " pile increments are needed.");
-            }
-        }
-    }
+    if (r.errors.empty())
+        LayerNodeChecks(in, pileDepth, error);
     return r;
 }
 
