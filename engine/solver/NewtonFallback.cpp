@@ -49,8 +49,11 @@ constexpr int DirectIterations = 15;
 void OnCurve(const MomentCurvatureCurve& curve, Real phi, Real& moment, Real& slope)
 {
     const auto& p = curve.points;
-    if (phi <= p.front().curvature || phi > p.back().curvature) {
-        slope = (phi <= p.front().curvature ? p.front() : p.back()).Stiffness();
+    // A curvature that is not a number (a step that ran away) takes the first secant, so that it stays not a
+    // number for the caller to find and never reaches the search between the points.
+    const bool below = !(phi > p.front().curvature);
+    if (below || phi > p.back().curvature) {
+        slope = (below ? p.front() : p.back()).Stiffness();
         moment = slope * phi;
         return;
     }
