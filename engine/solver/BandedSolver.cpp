@@ -95,7 +95,8 @@ void BandedSolver<Lower, Upper, Scalar>::Clear()
 }
 
 template <std::size_t Lower, std::size_t Upper, class Scalar>
-bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal, const SpringRows& springRows)
+__attribute__((always_inline)) inline Scalar
+BandedSolver<Lower, Upper, Scalar>::PrepareRows(const SpringRows& springRows)
 {
     constexpr std::size_t Mask = Ring - 1;
     Scalar** const rows = rows_.data();
@@ -158,7 +159,149 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
     over(keptBegin, keptEnd, kept);
     over(keptEnd, springEnd, copied);
     over(springEnd, n_, prepare);
-    const Scalar largestDiagonal = std::max(largestEven, largestOdd);
+    return std::max(largestEven, largestOdd);
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+__attribute__((always_inline)) inline bool
+BandedSolver<Lower, Upper, Scalar>::EliminateNodeRows(std::size_t k, Scalar threshold, Scalar keepDiagonal,
+                                                      bool keepSteps, bool& negative)
+{
+    constexpr std::size_t Mask = Ring - 1;
+    Scalar** const rows = rows_.data();
+    Span* const spans = spans_.data();
+    Scalar* const rhs = rhs_.data();
+    // The rows of the pile's node equations, where the diagonal is kept: the pivot row ends two columns
+    // right of the diagonal, the two rows below it reach column k and those further below do not. The same
+    // operations as EliminateColumn, without its search.
+    if (keepDiagonal < 1 && k + 4 < n_ && spans[k].last == k + 2 && spans[k + 1].first <= k &&
+        spans[k + 2].first <= k && spans[k + 3].first > k && spans[k + 4].first > k) {
+        Scalar* r1 = rows[k + 1];
+        Scalar* r2 = rows[k + 2];
+        Scalar* rk = rows[k];
+        const Scalar diagonal = std::fabs(rk[k & Mask]);
+        const Scalar below = std::max(std::fabs(r1[k & Mask]), std::fabs(r2[k & Mask]));
+        if (diagonal > threshold && diagonal >= keepDiagonal * below && !IsZero(r1[k & Mask]) &&
+            !IsZero(r2[k & Mask])) {
+            const Scalar inverse = 1 / rk[k & Mask];
+            inverses_[k] = inverse;
+            negative = negative != (inverse < 0);
+            const Scalar f1 = r1[k & Mask] * inverse;
+            const Scalar f2 = r2[k & Mask] * inverse;
+            ZeroEntries(&r1[k & Mask], 1);
+            ZeroEntries(&r2[k & Mask], 1);
+            SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
+            if (keepSteps) {
+                Step& step = steps_[k];
+                step.pivot = k;
+                step.count = 2;
+                step.rows[0] = k + 1;
+                step.rows[1] = k + 2;
+                step.factors[0] = f1;
+                step.factors[1] = f2;
+            }
+            spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
+            rhs[k + 2] -= f2 * rhs[k];
+            spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
+            rhs[k + 1] -= f1 * rhs[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+__attribute__((always_inline)) inline bool
+BandedSolver<Lower, Upper, Scalar>::EliminateColumn(std::size_t k, Scalar threshold, Scalar keepDiagonal,
+                                                    bool keepSteps, bool& negative)
+{
+    constexpr std::size_t Mask = Ring - 1;
+    Scalar** const rows = rows_.data();
+    Span* const spans = spans_.data();
+    Scalar* const rhs = rhs_.data();
+    const std::size_t lastRow = std::min(n_ - 1, k + Lower);
+    std::size_t pivot = k;
+    Scalar best = std::fabs(rows[k][k & Mask]);
+    // The places below that may hold a non-zero in column k; an exchange keeps this set, since the place of
+    // the pivot row takes row k, which has its turn as the diagonal row behind it.
+    std::size_t candidates[Lower];
+    std::size_t candidateCount = 0;
+    for (std::size_t i = k + 1; i <= lastRow; ++i) {
+        if (spans[i].first > k)
+            continue;
+        candidates[candidateCount++] = i;
+        Scalar v = std::fabs(rows[i][k & Mask]);
+        if (v > best) {
+            best = v;
+            pivot = i;
+        }
+    }
+    if (!(best > threshold))
+        return false;
+    if (pivot != k && keepDiagonal < 1 && std::fabs(rows[k][k & Mask]) >= keepDiagonal * best)
+        pivot = k;
+    if (pivot != k) {
+        moved_[k] = moved_[pivot] = 1;
+        negative = !negative;
+        std::swap(rows[k], rows[pivot]);
+        std::swap(spans[k], spans[pivot]);
+        SwapEntries(&rhs[k], &rhs[pivot], 1);
+    }
+    const Scalar* rk = rows[k];
+    const std::size_t lastColumn = spans[k].last;
+    const Scalar inverse = 1 / rk[k & Mask];
+    inverses_[k] = inverse;
+    negative = negative != (inverse < 0);
+    // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
+    // ring finds it cleared when the place serves a column further right.
+    std::size_t below[Lower];
+    std::size_t count = 0;
+    if (keepSteps)
+        steps_[k].pivot = pivot;
+    for (std::size_t j = 0; j < candidateCount; ++j) {
+        const std::size_t i = candidates[j];
+        Scalar& entry = rows[i][k & Mask];
+        if (IsZero(entry))
+            ZeroEntries(&entry, 1);
+        else
+            below[count++] = i;
+    }
+    if (keepSteps)
+        steps_[k].count = count;
+    for (std::size_t j = 0; j < count; j += 2) {
+        const std::size_t i = below[j];
+        Scalar* ri = rows[i];
+        Scalar fi = ri[k & Mask] * inverse;
+        if (keepSteps) {
+            steps_[k].rows[j] = i;
+            steps_[k].factors[j] = fi;
+        }
+        ZeroEntries(&ri[k & Mask], 1);
+        if (j + 1 < count) {
+            const std::size_t i2 = below[j + 1];
+            Scalar* rj = rows[i2];
+            Scalar fj = rj[k & Mask] * inverse;
+            if (keepSteps) {
+                steps_[k].rows[j + 1] = i2;
+                steps_[k].factors[j + 1] = fj;
+            }
+            ZeroEntries(&rj[k & Mask], 1);
+            SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
+            spans[i2].last = std::max(spans[i2].last, lastColumn);
+            rhs[i2] -= fj * rhs[k];
+        } else {
+            SubtractRow<Mask>(ri, rk, fi, k + 1, lastColumn);
+        }
+        spans[i].last = std::max(spans[i].last, lastColumn);
+        rhs[i] -= fi * rhs[k];
+    }
+    return true;
+}
+
+template <std::size_t Lower, std::size_t Upper, class Scalar>
+bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keepDiagonal, const SpringRows& springRows)
+{
+    const Scalar largestDiagonal = PrepareRows(springRows);
     Scalar threshold = relativePivot * largestDiagonal;
     if (largestDiagonal == 0)
         return false;
@@ -187,122 +330,14 @@ bool BandedSolver<Lower, Upper, Scalar>::Solve(Scalar relativePivot, Scalar keep
                 }
             }
         }
-        // The rows of the pile's node equations, where the diagonal is kept: the pivot row ends two columns
-        // right of the diagonal, the two rows below it reach column k and those further below do not. The same
-        // operations as the general step below, without its search.
-        if (keepDiagonal < 1 && k + 4 < n_ && spans[k].last == k + 2 && spans[k + 1].first <= k &&
-            spans[k + 2].first <= k && spans[k + 3].first > k && spans[k + 4].first > k) {
-            Scalar* r1 = rows[k + 1];
-            Scalar* r2 = rows[k + 2];
-            Scalar* rk = rows[k];
-            const Scalar diagonal = std::fabs(rk[k & Mask]);
-            const Scalar below = std::max(std::fabs(r1[k & Mask]), std::fabs(r2[k & Mask]));
-            if (diagonal > threshold && diagonal >= keepDiagonal * below && !IsZero(r1[k & Mask]) &&
-                !IsZero(r2[k & Mask])) {
-                const Scalar inverse = 1 / rk[k & Mask];
-                inverses_[k] = inverse;
-                negative = negative != (inverse < 0);
-                const Scalar f1 = r1[k & Mask] * inverse;
-                const Scalar f2 = r2[k & Mask] * inverse;
-                ZeroEntries(&r1[k & Mask], 1);
-                ZeroEntries(&r2[k & Mask], 1);
-                SubtractRows<Mask>(r1, r2, rk, f1, f2, k + 1, k + 2);
-                if (keepSteps) {
-                    Step& step = steps_[k];
-                    step.pivot = k;
-                    step.count = 2;
-                    step.rows[0] = k + 1;
-                    step.rows[1] = k + 2;
-                    step.factors[0] = f1;
-                    step.factors[1] = f2;
-                }
-                spans[k + 2].last = std::max(spans[k + 2].last, k + 2);
-                rhs[k + 2] -= f2 * rhs[k];
-                spans[k + 1].last = std::max(spans[k + 1].last, k + 2);
-                rhs[k + 1] -= f1 * rhs[k];
-                continue;
-            }
-        }
-        const std::size_t lastRow = std::min(n_ - 1, k + Lower);
-        std::size_t pivot = k;
-        Scalar best = std::fabs(rows[k][k & Mask]);
-        // The places below that may hold a non-zero in column k; an exchange keeps this set, since the place of
-        // the pivot row takes row k, which has its turn as the diagonal row behind it.
-        std::size_t candidates[Lower];
-        std::size_t candidateCount = 0;
-        for (std::size_t i = k + 1; i <= lastRow; ++i) {
-            if (spans[i].first > k)
-                continue;
-            candidates[candidateCount++] = i;
-            Scalar v = std::fabs(rows[i][k & Mask]);
-            if (v > best) {
-                best = v;
-                pivot = i;
-            }
-        }
-        if (!(best > threshold))
+        if (EliminateNodeRows(k, threshold, keepDiagonal, keepSteps, negative))
+            continue;
+        if (!EliminateColumn(k, threshold, keepDiagonal, keepSteps, negative))
             return false;
-        if (pivot != k && keepDiagonal < 1 && std::fabs(rows[k][k & Mask]) >= keepDiagonal * best)
-            pivot = k;
-        if (pivot != k) {
-            moved_[k] = moved_[pivot] = 1;
-            negative = !negative;
-            std::swap(rows[k], rows[pivot]);
-            std::swap(spans[k], spans[pivot]);
-            SwapEntries(&rhs[k], &rhs[pivot], 1);
-        }
-        const Scalar* rk = rows[k];
-        const std::size_t lastColumn = spans[k].last;
-        const Scalar inverse = 1 / rk[k & Mask];
-        inverses_[k] = inverse;
-        negative = negative != (inverse < 0);
-        // The rows with a non-zero in column k. An entry of column k left in any row is made +0, so that the
-        // ring finds it cleared when the place serves a column further right.
-        std::size_t below[Lower];
-        std::size_t count = 0;
-        if (keepSteps)
-            steps_[k].pivot = pivot;
-        for (std::size_t j = 0; j < candidateCount; ++j) {
-            const std::size_t i = candidates[j];
-            Scalar& entry = rows[i][k & Mask];
-            if (IsZero(entry))
-                ZeroEntries(&entry, 1);
-            else
-                below[count++] = i;
-        }
-        if (keepSteps)
-            steps_[k].count = count;
-        for (std::size_t j = 0; j < count; j += 2) {
-            const std::size_t i = below[j];
-            Scalar* ri = rows[i];
-            Scalar fi = ri[k & Mask] * inverse;
-            if (keepSteps) {
-                steps_[k].rows[j] = i;
-                steps_[k].factors[j] = fi;
-            }
-            ZeroEntries(&ri[k & Mask], 1);
-            if (j + 1 < count) {
-                const std::size_t i2 = below[j + 1];
-                Scalar* rj = rows[i2];
-                Scalar fj = rj[k & Mask] * inverse;
-                if (keepSteps) {
-                    steps_[k].rows[j + 1] = i2;
-                    steps_[k].factors[j + 1] = fj;
-                }
-                ZeroEntries(&rj[k & Mask], 1);
-                SubtractRows<Mask>(ri, rj, rk, fi, fj, k + 1, lastColumn);
-                spans[i2].last = std::max(spans[i2].last, lastColumn);
-                rhs[i2] -= fj * rhs[k];
-            } else {
-                SubtractRow<Mask>(ri, rk, fi, k + 1, lastColumn);
-            }
-            spans[i].last = std::max(spans[i].last, lastColumn);
-            rhs[i] -= fi * rhs[k];
-        }
     }
     negativeDeterminant_ = negative;
     keptDiagonal_ = keepDiagonal < 1;
-    Substitute(rhs);
+    Substitute(rhs_.data());
     return true;
 }
 

@@ -201,6 +201,16 @@ private:
         Scalar upper1, upper2;   // the pivot row's entries right of the diagonal, over the pivot
         Scalar inverse;          // of the pivot
     };
+    // The steps of Solve, inlined in it, so that they compile as the one loop they make.
+    // The pass over the rows before elimination: the spring rows written, each row's place and last non-zero
+    // column set; returns the largest diagonal entry.
+    Scalar PrepareRows(const SpringRows& springRows);
+    // The step of column k where its rows have the form of the pile's node equations, without search; false,
+    // with nothing done, where they have not or the kept diagonal would not do.
+    bool EliminateNodeRows(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool keepSteps, bool& negative);
+    // The general step of column k, by partial pivoting or the kept diagonal; false where no pivot exceeds the
+    // threshold.
+    bool EliminateColumn(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool keepSteps, bool& negative);
     // Eliminates the run from column k on, as far as it goes; returns the column after it (k where there is
     // none), whose rows it leaves as the general step would find them.
     std::size_t EliminateRun(std::size_t k, Scalar threshold, Scalar keepDiagonal, bool& negative);
