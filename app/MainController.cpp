@@ -1,5 +1,6 @@
 #include "app/MainController.h"
 
+#include "app/AnalysedInputs.h"
 #include "app/FileNames.h"
 #include "app/LrfdSummaryReport.h"
 #include "app/ProgramFiles.h"
@@ -38,14 +39,18 @@ bool FileExists(const std::string& fileName)
     return !fileName.empty() && fs::is_regular_file(fileName, error);
 }
 
-// Whether `input` was written after `plot`: a run saves its input before the engine writes the plot file, so
-// an input file written later was saved after the analysis.
-bool SavedAfter(const std::string& input, const std::string& plot)
+// What `input` holds against what the run that wrote `plot` read: by the program's record of the run, and where
+// it has none, by the files' times (a run saves its input before the engine writes the plot file, so an input
+// file written later may hold other data).
+InputBesideResults InputBeside(const std::string& input, const std::string& plot)
 {
+    if (const std::optional<bool> analysed = HoldsAnalysedInput(Services::Settings(), input, plot))
+        return *analysed ? InputBesideResults::Analysed : InputBesideResults::Changed;
     std::error_code inputError, plotError;
     const auto inputTime = fs::last_write_time(input, inputError);
     const auto plotTime = fs::last_write_time(plot, plotError);
-    return !inputError && !plotError && inputTime > plotTime;
+    return !inputError && !plotError && inputTime > plotTime ? InputBesideResults::SavedLater
+                                                             : InputBesideResults::Analysed;
 }
 
 // A name with a folder is kept absolute, so that it stays valid when its folder becomes the current one;
@@ -227,19 +232,19 @@ bool MainController::OpenRoad(const std::string& fileName, TKalnoVersion version
     data.b_CaptionValid = FileExists(titles) && results_.ReadCapData(titles);
     const std::string plot = ChangeFileExt(data.FileName, PlotFileEnding);
     std::string failure;
-    showOutput_ = FileExists(plot) && ReadPlotData(plot, failure, SavedAfter(name, plot));
+    showOutput_ = FileExists(plot) && ReadPlotData(plot, failure, InputBeside(name, plot));
     // Old results that cannot be read are no reason to refuse the input, but the user learns why none show.
     if (!failure.empty())
         Error("The results of the last analysis in " + plot + " could not be read.\r\r" + failure);
     return true;
 }
 
-bool MainController::ReadPlotData(const std::string& plotFile, std::string& failure, bool savedSince)
+bool MainController::ReadPlotData(const std::string& plotFile, std::string& failure, InputBesideResults beside)
 {
     const int runUnits = PlotFileUnits(plotFile);
     ResultInputs inputs;
     Document().FillResultInputs(inputs, runUnits);
-    resultsOrigin_.Read(plotFile, runUnits, document_->InputText(), savedSince);
+    resultsOrigin_.Read(plotFile, runUnits, document_->InputText(), beside);
     return results_.ReadPlotData(plotFile, inputs, &failure);
 }
 
@@ -251,6 +256,8 @@ void MainController::ClearRunResults()
 
 bool MainController::ReadRunResults(const std::string& plotFile)
 {
+    // The input file is still the one the engine read: the run saved it just before.
+    RecordAnalysedInput(Services::Settings(), Data().FileName, plotFile);
     std::string failure;
     showOutput_ = ReadPlotData(plotFile, failure);
     return showOutput_;

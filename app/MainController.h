@@ -48,9 +48,10 @@ public:
     // Reads a plot file of the data's results with the data's input beside it, silently: true when read
     // without error, else the reason in `failure`.
     // The input is taken in the units of the plot file, so that a run in one system is drawn with its input in
-    // that system whatever the data's units are now. `savedSince`: the input file was saved after the plot
-    // file was written.
-    bool ReadPlotData(const std::string& plotFile, std::string& failure, bool savedSince = false);
+    // that system whatever the data's units are now. `beside`: what the input file holds against what the
+    // run read.
+    bool ReadPlotData(const std::string& plotFile, std::string& failure,
+                      InputBesideResults beside = InputBesideResults::Analysed);
     // The results of an analysis run: emptied before the engine is called, and then read from the plot file
     // it wrote, silently, which tells whether they count as shown. The run tells the user of a plot file it
     // cannot read in its own words.

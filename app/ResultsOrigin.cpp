@@ -10,14 +10,14 @@ constexpr const char* RunAgain = " Run the analysis again for results of the dat
 
 } // namespace
 
-void ResultsOrigin::Read(const std::string& plotFile, int runUnits, std::string inputText, bool savedSince)
+void ResultsOrigin::Read(const std::string& plotFile, int runUnits, std::string inputText, InputBesideResults beside)
 {
     read_ = true;
     told_ = false;
     plotFile_ = plotFile;
     runUnits_ = runUnits;
     inputText_ = std::move(inputText);
-    savedSince_ = savedSince;
+    beside_ = beside;
 }
 
 void ResultsOrigin::Clear() { *this = ResultsOrigin{}; }
@@ -32,10 +32,10 @@ std::optional<std::string> ResultsOrigin::NoticeOnce(const std::string& inputTex
         notice = "The results in " + plotFile_ + " were computed in " + SystemName(runUnits_) +
                  " units, and the data are now in " + SystemName(units) +
                  " units: the result windows show the results and their input in the units of the analysis.";
-    else if (savedSince_)
+    else if (beside_ == InputBesideResults::SavedLater)
         notice = "The input file was saved after the results in " + plotFile_ +
                  " were computed: the result windows show the results of the analysis, which may be of other data.";
-    else if (inputText.empty() || inputText != inputText_)
+    else if (beside_ == InputBesideResults::Changed || inputText.empty() || inputText != inputText_)
         notice = "The data have changed since the results in " + plotFile_ +
                  " were computed: the result windows show the results of the data as they were analysed.";
     if (notice.empty())

@@ -71,6 +71,17 @@ protected:
         services.fileDialogs.AnswerSaveAs(file ? std::make_optional(FileDialogChoice{*file, 1}) : std::nullopt);
     }
     const std::vector<RecordedMessage>& Shown() { return services.messages.Messages(); }
+    // The notice that the results shown are of other data, empty when none is shown.
+    std::string ToldOfOtherData()
+    {
+        const std::size_t before = Shown().size();
+        controller.TellIfResultsAreOfOtherData();
+        if (Shown().size() == before)
+            return {};
+        EXPECT_EQ(Shown().back().kind, MessageKind::Information);
+        return Shown().back().text;
+    }
+    static constexpr const char* RunAgain = " Run the analysis again for results of the data as they are now.";
     std::vector<std::string> ShellTargets(RecordedShellCall::Kind kind)
     {
         std::vector<std::string> out;
@@ -301,15 +312,8 @@ TEST_F(Controller, ResultsOfOtherDataAreSaidToBeSoOnce)
         EXPECT_TRUE(controller.FileOpenClick());
         EXPECT_TRUE(controller.ShowOutput());
     };
-    const auto told = [&] {
-        const std::size_t before = Shown().size();
-        controller.TellIfResultsAreOfOtherData();
-        if (Shown().size() == before)
-            return std::string();
-        EXPECT_EQ(Shown().back().kind, MessageKind::Information);
-        return Shown().back().text;
-    };
-    const std::string again = " Run the analysis again for results of the data as they are now.";
+    const auto told = [&] { return ToldOfOtherData(); };
+    const std::string again = RunAgain;
 
     plotWritten("3 2 0", false);
     EXPECT_EQ(Doc().filledInUnits, std::vector<int>{SIUnits});
@@ -334,6 +338,51 @@ TEST_F(Controller, ResultsOfOtherDataAreSaidToBeSoOnce)
     plotWritten("3 2 0", false);
     controller.FileNewClick();
     EXPECT_EQ(told(), "");
+}
+
+// A run records what it read, so that the input file saved since without a change, at whatever time, leaves
+// the results its own, and an edit saved after the run makes them those of other data, until the file holds
+// what was run again. A plot file written since by no recorded run falls back on the files' times.
+TEST_F(Controller, ResultsAreOfOtherDataOnlyWhenTheInputFileHoldsOtherData)
+{
+    Started();
+    const std::string ran = "KALNOP10\r\nPile as it was run\r\n";
+    const std::string file = File("pile.kn10d", ran);
+    const fs::path plot = dir / "pile.kn10p";
+    File("pile.kn10p", "3 1 0\r\n");
+    OpenAnswer(file, 1);
+    ASSERT_TRUE(controller.FileOpenClick());
+    ASSERT_TRUE(controller.ReadRunResults(plot.string()));
+    const auto savedLater = [&](const std::string& text) {
+        File("pile.kn10d", text);
+        fs::last_write_time(file, fs::last_write_time(plot) + std::chrono::seconds(5));
+        OpenAnswer(file, 1);
+        EXPECT_TRUE(controller.FileOpenClick());
+        EXPECT_TRUE(controller.ShowOutput());
+        return ToldOfOtherData();
+    };
+    const std::string changed = "The data have changed since the results in " + plot.string() +
+                                " were computed: the result windows show the results of the data as they were analysed." +
+                                RunAgain;
+
+    EXPECT_EQ(savedLater(ran), "");
+    EXPECT_EQ(savedLater("KALNOP10\r\nPile edited after the run\r\n"), changed);
+    EXPECT_EQ(savedLater(ran), "");
+
+    // The record outlives the program's window.
+    MainController next{documents, window, window, "/opt/kalno"};
+    next.Start({});
+    OpenAnswer(file, 1);
+    ASSERT_TRUE(next.FileOpenClick());
+    ASSERT_TRUE(next.ShowOutput());
+    const std::size_t before = Shown().size();
+    next.TellIfResultsAreOfOtherData();
+    EXPECT_EQ(Shown().size(), before);
+
+    File("pile.kn10p", "3 1 0\r\n\r\n");
+    EXPECT_EQ(savedLater(ran), "The input file was saved after the results in " + plot.string() +
+                                   " were computed: the result windows show the results of the analysis, which may be "
+                                   "of other data." + RunAgain);
 }
 
 TEST_F(Controller, SaveQuestionAnswers)
