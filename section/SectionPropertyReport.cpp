@@ -12,6 +12,7 @@
 #include "section/SectionScene.h"
 #include "section/SectionTypePages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -166,6 +167,46 @@ void ElasticShapeLines(Report& r, const SectionRec& s, bool plastic)
         r.Given("Drilled Diameter", s.SectWidthDiameter, w.small);
 }
 
+// The centres of the bars or strands from the section's centroid.
+void PositionLines(Report& r, const std::vector<SectionPoint>& positions, bool strands)
+{
+    if (positions.empty())
+        return;
+    r.Heading(strands ? "Strand Positions" : "Bar Positions");
+    r.Text(std::string(strands ? "Strand" : "   Bar") + "            X            Y");
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        std::string x = FormatFixed(positions[i].x, 4), y = FormatFixed(positions[i].y, 4);
+        std::string n = std::to_string(i + 1);
+        r.Text(std::string(6 - std::min<std::size_t>(6, n.size()), ' ') + n + std::string(13 - std::min<std::size_t>(13, x.size()), ' ') +
+               x + std::string(13 - std::min<std::size_t>(13, y.size()), ' ') + y);
+    }
+}
+
+// A micropile is given by its own page: a steel casing filled with grout round up to three bars.
+void MicropileLines(Report& r, const SectionRec& s)
+{
+    const Words& w = r.W();
+    r.Given("Casing Outside Diameter", s.SectMPCasingDiameter, w.small);
+    r.Given("Casing Wall Thickness", s.SectMPCasingWallThick, w.small);
+    r.Line("Number of Bars", s.i_SectMPNumBars, "", 0);
+    r.Heading("Materials");
+    r.Given("Grout Strength", s.SectMPFpc, w.stress, 2);
+    r.Given("Yield Stress of Casing", s.SectMPFyCasing, w.stress, 2);
+    r.Given("Young's Modulus of Casing", s.SectMPCasingModulus, w.stress, 0);
+    if (s.i_SectMPNumBars > 0) {
+        r.Given("Yield Stress of Bars", s.SectMPFyBar, w.stress, 2);
+        r.Given("Elastic Modulus of Bars", s.SectMPEmodBar, w.stress, 0);
+    }
+    r.Heading("Computed Properties");
+    const Real d = s.SectMPCasingDiameter, inner = d - 2 * s.SectMPCasingWallThick;
+    if (d > 0) {
+        r.Line("Area of Casing", RingArea(d, s.SectMPCasingWallThick), w.area);
+        r.Line("Gross Area", Pi / 4 * d * d, w.area);
+    }
+    if (inner > 0)
+        r.Line("Area inside Casing", Pi / 4 * inner * inner, w.area);
+}
+
 } // namespace
 
 std::string SectionPropertyReport(const SectionRec& s, int k, int units, const std::vector<SectionPoint>& positions)
@@ -182,6 +223,15 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
 
     r.Heading("Dimensions");
     r.Given("Section Length", s.SectLength, w.length);
+    if (t.form == SectionForm::Micropile) {
+        MicropileLines(r, s);
+        std::vector<SectionPoint> bars = positions;
+        if (bars.empty())
+            for (int i = 1; i <= std::min(s.i_SectMPNumBars, MaxSectionBars); ++i)
+                bars.push_back({s.are_SectBarXc[i], s.are_SectBarYc[i]});
+        PositionLines(r, bars, false);
+        return r.Str();
+    }
     Real gross = 0;
     const bool rolledPipe = t.form == SectionForm::RolledShape && s.AISCitype == AISCPipeFamily;
     if (t.form == SectionForm::RolledShape && s.AISCshape)
@@ -281,16 +331,6 @@ std::string SectionPropertyReport(const SectionRec& s, int k, int units, const s
         }
     }
 
-    if (!positions.empty()) {
-        const bool strands = m.strands;
-        r.Heading(strands ? "Strand Positions" : "Bar Positions");
-        r.Text(std::string(strands ? "Strand" : "   Bar") + "            X            Y");
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            std::string x = FormatFixed(positions[i].x, 4), y = FormatFixed(positions[i].y, 4);
-            std::string n = std::to_string(i + 1);
-            r.Text(std::string(6 - std::min<std::size_t>(6, n.size()), ' ') + n + std::string(13 - std::min<std::size_t>(13, x.size()), ' ') +
-                   x + std::string(13 - std::min<std::size_t>(13, y.size()), ' ') + y);
-        }
-    }
+    PositionLines(r, positions, m.strands);
     return r.Str();
 }

@@ -328,9 +328,10 @@ std::vector<SectionIssue> ValidateSection(const TProgramData& data, const Sectio
     case SectionForm::ElasticPlastic: Elastic(c, data, s, true); break;
     case SectionForm::NonlinearEI: NonlinearBending(c, s); break;
     case SectionForm::Micropile:
-        c.Positive("The Section Width", s.SectWidthDiameter);
-        c.Positive("The Concrete Strength", s.SectFpc);
-        c.Positive("The Casing Yield Stress", s.SectFyCasing);
+        // The values of its own page, the only one it shows: the casing's diameter, the grout and the casing.
+        c.Positive("The Section Width", s.SectMPCasingDiameter);
+        c.Positive("The Concrete Strength", s.SectMPFpc);
+        c.Positive("The Casing Yield Stress", s.SectMPFyCasing);
         c.Positive("The Steel Modulus", s.SectMPCasingModulus);
         break;
     case SectionForm::SteelH: SteelDimensions(c, s, false); break;

@@ -73,17 +73,39 @@ TEST(SectionPropertyReportTest, PrestressedPileShowsItsPrestress)
     EXPECT_FALSE(Has(report, "Strand Positions"));
 }
 
-// The micropile, which has no item in the section-type group, is named by its own type.
-TEST(SectionPropertyReportTest, MicropileNamesItsType)
+// The micropile, which has no item in the section-type group, is named by its own type and reported by the
+// casing, grout and bars of its own page. A 7 in casing of 0.5 in wall: steel pi/4 (49 - 36) = 10.2102 sq in,
+// gross pi/4 49 = 38.4845 sq in, inside the casing pi/4 36 = 28.2743 sq in.
+TEST(SectionPropertyReportTest, MicropileReportsItsCasingGroutAndBars)
 {
     SectionRec s;
     s.i_SectionType = SectionType::Micropile;
-    s.SectWidthDiameter = 8;
-    s.SectFpc = 5000;
+    s.SectWidthDiameter = 36;
+    s.SectFpc = 4000;
+    s.SectMPCasingDiameter = 7;
+    s.SectMPCasingWallThick = 0.5L;
+    s.SectMPFpc = 5000;
+    s.SectMPFyCasing = 80000;
+    s.SectMPCasingModulus = 29e6;
+    s.SectMPFyBar = 75000;
+    s.SectMPEmodBar = 29e6;
+    s.i_SectMPNumBars = 1;
+    s.are_SectBarXc[1] = 0.25L;
     const std::string report = SectionPropertyReport(s, 1, 1, {});
     EXPECT_TRUE(Has(report, "Section Properties of Section 1\nSection Type: Micropile\n")) << report;
-    EXPECT_TRUE(Has(report, "Section Diameter ")) << report;
-    EXPECT_TRUE(Has(report, " 5000.00 psi\n")) << report;
+    for (const char* line : {"Casing Outside Diameter .................... 7.0000 in\n",
+                             "Casing Wall Thickness ...................... 0.5000 in\n",
+                             "Grout Strength ............................. 5000.00 psi\n",
+                             "Yield Stress of Casing ..................... 80000.00 psi\n",
+                             "Yield Stress of Bars ....................... 75000.00 psi\n",
+                             "Area of Casing ............................. 10.2102 sq. in\n",
+                             "Gross Area ................................. 38.4845 sq. in\n",
+                             "Area inside Casing ......................... 28.2743 sq. in\n",
+                             "     1       0.2500       0.0000\n"})
+        EXPECT_TRUE(Has(report, line)) << line << " in\n" << report;
+    // Nothing of the boxes of the other types, which its page does not show.
+    EXPECT_FALSE(Has(report, "36.0000")) << report;
+    EXPECT_FALSE(Has(report, "4000.00")) << report;
 }
 
 // A cased shaft names the core inside its casing: a pipe by its diameter and wall, an H shape by its width,

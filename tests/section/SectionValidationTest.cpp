@@ -32,6 +32,9 @@ SectionRec ValidSection(int type)
     s.SectCasingWallThick = s.SectCoreWallThick = 0.5;
     s.SectPileCasingModulus = s.SectEmodCore = s.SectMPCasingModulus = 29e6;
     s.SectFyCasing = s.SectFyCore = 36000;
+    s.SectMPCasingDiameter = 7;
+    s.SectMPFpc = 5000;
+    s.SectMPFyCasing = 80000;
     s.SectPrestressForce = 1000;
     s.SectPrestressLoss = 0.1;
     s.i_SectNumStrands = 8;
@@ -111,6 +114,13 @@ TEST(SectionValidationTest, FailingRecordsGiveTheirMessages)
          {"Modulus of Elasticity for Section 2 is less than or equal to 0.0"}},
         {SectionType::Micropile, [](SectionRec& s) { s.SectMPCasingModulus = 0; },
          {"The Steel Modulus for Section 2 is less than or equal to 0.0"}},
+        // A micropile is checked by the casing and grout of its own page, not by the boxes of other types that
+        // it does not show.
+        {SectionType::Micropile, [](SectionRec& s) { s.SectMPCasingDiameter = 0; s.SectMPFpc = -1; s.SectMPFyCasing = 0; },
+         {"The Section Width for Section 2 is less than or equal to 0.0",
+          "The Concrete Strength for Section 2 is less than or equal to 0.0",
+          "The Casing Yield Stress for Section 2 is less than or equal to 0.0"}},
+        {SectionType::Micropile, [](SectionRec& s) { s.SectWidthDiameter = 0; s.SectFpc = 0; s.SectFyCasing = 0; }, {}},
         {SectionType::SteelHWeak, [](SectionRec& s) { s.WebThickness = 0; s.SectFyCasing = 0; },
          {"The Web Thickness for Section 2 is less than or equal to 0.0",
           "The Yield Stress of Steel for Section 2 is less than or equal to 0.0"}},
