@@ -25,22 +25,6 @@ constexpr Real TinyDeflectionRatio = 1e-14L;
 // every curve.
 constexpr Real StartDeflectionRatio = 0.01L;
 constexpr int RelaxAfter = 20;
-// Ratios of successive changes between which a steady iteration is extrapolated to where it settles, and how
-// far two successive ratios may differ, relative to the last, to count as steady. A relaxed iteration near a soil's
-// capacity or a buckling load can creep at ρ of 0.95 to 0.998, and would take hundreds of iterations, where a few
-// extrapolations end it; one that settles faster is left to the relaxation, since the extrapolation multiplies
-// whatever of its last change does not settle at ρ by 1/(1 − ρ). Above SlowestUnrelaxed the spread shrinks with
-// (1 − ρ)², so that the error of the extrapolated remainder ρ/(1 − ρ), which an error of ρ moves by that over
-// ρ (1 − ρ), shrinks as ρ nears 1 instead of growing.
-constexpr Real FastestExtrapolated = 0.4L;
-constexpr Real SlowestUnrelaxed = 0.85L;
-constexpr Real CreepingRatio = 0.95L;
-constexpr Real SlowestExtrapolated = 0.998L;
-constexpr Real SteadyRatioSpread = 0.1L;
-// A relaxed iteration whose moment-curvature nodes take their branches in a cycle settles by one ratio per cycle
-// rather than per iteration: each change is ρ times the one a cycle before, while from one change to the next they
-// rise and fall. Cycles of up to this many iterations are looked for.
-constexpr int LongestCycle = 32;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
 // largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
 // round-off can move the iteration that ends it. It then goes on with partial pivoting from where it stands, for
@@ -113,6 +97,33 @@ SolutionGap GapToPrecise(const std::vector<double>& coarse, const std::vector<Re
         g.largest = std::max(g.largest, std::fabs(precise[k]));
     }
     return g;
+}
+
+// The largest change of the deflections at the nodes, from `previous` to `y`, as two running maxima of alternate
+// nodes so that each compare waits for half as many before it: the larger of the two is the largest of all.
+template <class T>
+[[gnu::always_inline]] inline T LargestChange(const std::vector<T>& y, const std::vector<T>& previous,
+                                              std::size_t count)
+{
+    T changeEven = 0, changeOdd = 0;
+    std::size_t j = 2;
+    for (; j + 1 < count + 2; j += 2) {
+        changeEven = std::max(changeEven, std::fabs(y[j] - previous[j]));
+        changeOdd = std::max(changeOdd, std::fabs(y[j + 1] - previous[j + 1]));
+    }
+    if (j < count + 2)
+        changeEven = std::max(changeEven, std::fabs(y[j] - previous[j]));
+    return std::max(changeEven, changeOdd);
+}
+
+// The largest deflection at the nodes.
+template <class T>
+T LargestDeflection(const std::vector<T>& y, std::size_t count)
+{
+    T largest = 0;
+    for (std::size_t k = 2; k < count + 2; ++k)
+        largest = std::max(largest, std::fabs(y[k]));
+    return largest;
 }
 
 } // namespace
@@ -373,8 +384,8 @@ BeamColumnSolver::IterationState<T>::IterationState(int maxIncrements)
     y.resize(nodes + 4);
     yPrevious.resize(nodes + 4);
     yEvaluated.resize(nodes);
-    cycleDeflections.reset(new T[static_cast<std::size_t>(LongestCycle + 1) * nodes]);
-    cycleSolutions.reset(new T[static_cast<std::size_t>(LongestCycle + 1) * (nodes + 4)]);
+    cycleDeflections.reset(new T[static_cast<std::size_t>(ChangeHistory<T>::LongestCycle + 1) * nodes]);
+    cycleSolutions.reset(new T[static_cast<std::size_t>(ChangeHistory<T>::LongestCycle + 1) * (nodes + 4)]);
 }
 
 BeamColumnSolver::BeamColumnSolver(int maxIncrements)
@@ -703,387 +714,404 @@ std::optional<BeamColumnSolver::RoundOffEstimate> BeamColumnSolver::ExtendedRoun
     return roundOff;
 }
 
+// Where one call of Iterate stands between its steps: what it works on, the course it goes on from, the pivots it
+// keeps, the round-off its changes are measured against, and the changes themselves.
+template <class T>
+struct BeamColumnSolver::IterationRun {
+    IterationRun(IterationState<T>& state, const PileModel& pileModel, const LoadCaseSi& loadCase, bool curves,
+                 Attempt kind, IterationCourse& from, Real& tip, CaseResult& caseResult)
+        : s(state), pile(pileModel), load(loadCase), data(pileModel.data()), anyCurve(curves), attempt(kind),
+          course(from), tipStiffness(tip), result(caseResult), count(pileModel.nodes().size()),
+          tolerance(static_cast<T>(loadCase.tolerance > 0 ? loadCase.tolerance : data.tolerance)),
+          restartable(kind != Attempt::PartialPivoting || std::is_same_v<T, double>),
+          keepDiagonal(kind == Attempt::PartialPivoting || from.iteration > SteadyIterations ? Real(1) : KeptDiagonal),
+          iteration(from.iteration), firstIteration(from.iteration + 1),
+          changes{static_cast<T>(from.previousChange), static_cast<T>(from.changeBefore),
+                  static_cast<T>(from.changeEarlier), static_cast<T>(from.extrapolatedRho), from.extrapolatedAt, {}},
+          relaxed(from.relaxed), largestHead(from.largestHeadDeflection), settling(data.iterationLimit)
+    {
+    }
+
+    // Where the iteration stands, for the attempt that goes on from it.
+    IterationCourse Course() const
+    {
+        return {iteration,      changes.previous, changes.before, changes.earlier, changes.extrapolatedRho,
+                changes.extrapolatedAt, relaxed, largestHead};
+    }
+
+    // A change of the deflections this small, relative to the largest, is round-off of the solve: as many units
+    // of the arithmetic's round-off as RoundOffChange is of the extended real's.
+    static constexpr T RoundOffChangeOfT = static_cast<T>(
+        RoundOffChange / std::numeric_limits<Real>::epsilon() * static_cast<Real>(std::numeric_limits<T>::epsilon()));
+
+    IterationState<T>& s;
+    const PileModel& pile;
+    const LoadCaseSi& load;
+    const AnalysisData& data;
+    const bool anyCurve;
+    const Attempt attempt;
+    IterationCourse& course;
+    Real& tipStiffness;
+    CaseResult& result;
+    const std::size_t count; // the nodes
+    const T tolerance;
+    // Every attempt but the last, partial pivoting in the extended real, may end without a result; partial
+    // pivoting in double then goes on in the extended real, from the start where it did not hand over.
+    const bool restartable;
+    Real keepDiagonal;
+    // Whether the round-off of the first refined solve in double is small enough for partial pivoting in double.
+    bool pivotingInDouble = true;
+    int iteration;
+    const int firstIteration;
+    ChangeHistory<T> changes;
+    bool relaxed;
+    Real largestHead;
+    // In double, the change below which the iteration goes on in the extended real, and the change that is the
+    // double solve's own round-off; worked out at the first step.
+    Real handoverChange = 0, solveRoundOff = 0;
+    bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
+    SettlingWatch settling;
+};
+
 template <class T>
 BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, const PileModel& pile,
                                                          const LoadCaseSi& load, bool anyCurve, Attempt attempt,
                                                          IterationCourse& course, Real& tipStiffness,
                                                          CaseResult& result)
 {
-    // Every attempt but the last, partial pivoting in the extended real, may end without a result; partial
-    // pivoting in double then goes on in the extended real, from the start where it did not hand over.
-    const bool restartable = attempt != Attempt::PartialPivoting || std::is_same_v<T, double>;
-    Real keepDiagonal =
-        attempt == Attempt::PartialPivoting || course.iteration > SteadyIterations ? Real(1) : KeptDiagonal;
-    // Whether the round-off of the first refined solve in double is small enough for partial pivoting in double.
-    bool pivotingInDouble = true;
-    const AnalysisData& data = pile.data();
-    const auto& nodes = pile.nodes();
-    const std::vector<FoldedSecant>& secants = pile.secants();
-    const std::size_t count = nodes.size();
-    const Real h = pile.step();
-    const T tolerance = static_cast<T>(load.tolerance > 0 ? load.tolerance : data.tolerance);
-    // A change of the deflections this small, relative to the largest, is round-off of the solve: as many units
-    // of the arithmetic's round-off as RoundOffChange is of the extended real's.
-    constexpr T roundOffChange = static_cast<T>(
-        RoundOffChange / std::numeric_limits<Real>::epsilon() * static_cast<Real>(std::numeric_limits<T>::epsilon()));
-    const std::vector<Real>& startModuli = pile.startModuli();
-    if (course.iteration == 0) {
-        if (attempt == Attempt::Fast) {
-            firstRoundOff_.reset();
-            firstSystemSolved_ = false;
-        }
-        std::copy(startModuli.begin(), startModuli.end(), s.es.begin());
-        std::copy(pile.equationStiffnesses().begin(), pile.equationStiffnesses().end(), ei_.begin());
-        // Only a node whose stiffness follows a curve has a bending state.
-        if (anyCurve)
-            std::fill(bending_.begin(), bending_.begin() + static_cast<std::ptrdiff_t>(count), BendingState{});
-        tipStiffness = TipSecant(data, 0);
-        std::fill(s.yPrevious.begin(), s.yPrevious.end(), T(0));
-    }
-    int iteration = course.iteration;
-    T previousChange = static_cast<T>(course.previousChange), changeBefore = static_cast<T>(course.changeBefore),
-      changeEarlier = static_cast<T>(course.changeEarlier);
-    T extrapolatedRho = static_cast<T>(course.extrapolatedRho);
-    int extrapolatedAt = course.extrapolatedAt;
-    bool relaxed = course.relaxed;
-    Real largestHead = course.largestHeadDeflection;
-    const int firstIteration = course.iteration + 1;
-    // Why a case that ends without converging fails: on the course of its iterates, not on the last, which is
-    // where round-off has led an iteration that swings: on the deflection limit where any iterate passed it, else
-    // on whether its changes still fell steadily.
-    auto failureOf = [&](bool converging) {
-        if (largestHead > data.deflectionLimit)
-            return CaseFailure::ExcessiveDeflection;
-        return converging ? CaseFailure::StillConverging : CaseFailure::NotConverged;
-    };
-    // In double, the change below which the iteration goes on in the extended real, and the change that is the
-    // double solve's own round-off; worked out at the first step.
-    Real handoverChange = 0, solveRoundOff = 0;
-    bool fresh = true; // the rows of `s` are still to be worked out for this stiffness
-    // The changes of this attempt and its last relaxed deflections, one cycle of them, for the extrapolation of a
-    // cycling iteration.
-    std::vector<T> changes;
-    SettlingWatch settling(data.iterationLimit);
-    while (iteration < data.iterationLimit) {
-        ++iteration;
-        // The attempt that solves from the start what the attempt in double gave up begins with the system that
-        // attempt solved in the extended real already, with the same pivots: its solution stands in the system.
-        bool solved = true;
-        if (std::is_same_v<T, Real> && iteration == 1 && attempt == Attempt::KeptDiagonal && firstSystemSolved_) {
-            fresh = false;
-        } else {
-            const auto nodeRows = Assemble(s, pile, load, tipStiffness, fresh || anyCurve);
-            fresh = false;
-            // The extended solves keep the steps of their elimination where a refinement may solve them again.
-            if constexpr (std::is_same_v<T, Real>)
-                s.system.KeepSteps(iteration == firstIteration || refineExtended_);
-            solved = s.system.Solve(PivotLimit, keepDiagonal, nodeRows);
-        }
-        if constexpr (std::is_same_v<T, Real>)
-            firstSystemSolved_ = false;
-        if (!solved && restartable)
-            return IterationEnd::Restart;
-        if (!solved) {
-            // At the start every spring has the modulus of a small deflection, so a singular first system is a
-            // pile that nothing restrains, or one that the soil holds but whose bending the arithmetic cannot tell
-            // from its movement as a whole. Later it is the soil that gave way as the deflection grew: the case
-            // fails, and the run goes on with the others.
-            result.iterations = iteration;
-            if (iteration == 1)
-                result.failure = HeldAsRigidBody(pile, load, tipStiffness) ? CaseFailure::TooStiffForSoil
-                                                                           : CaseFailure::Singular;
-            else
-                result.failure = largestHead > data.deflectionLimit ? CaseFailure::ExcessiveDeflection
-                                                                    : CaseFailure::SoilFailure;
-            return IterationEnd::Failed;
-        }
-        const auto& solution = s.system.Solution();
-        const bool finite = AllFinite(solution, count + 4);
-        if (!finite && restartable)
-            return IterationEnd::Restart;
-        if (!finite) {
-            result.failure = CaseFailure::NonFinite;
-            result.iterations = iteration;
-            return IterationEnd::Failed;
-        }
-        std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(count + 4), s.y.begin());
-        if constexpr (std::is_same_v<T, double>) {
-            // The first system, solved once more in the extended real as the other attempts solve it, tells how far
-            // the refined double solve's round-off moves the deflections. The iteration goes on in double while its
-            // changes are far above that, so that double's round-off moves the tests on the changes, and so the
-            // course of the iteration, far less than the tolerance; the extended solution is the first iterate.
-            if (iteration == 1) {
-                std::copy(startModuli.begin(), startModuli.end(), extended_.es.begin());
-                const auto preciseRows = Assemble(extended_, pile, load, tipStiffness, true);
-                const auto& precise = extended_.system.Solution();
-                // With the steps of its elimination: the attempt in the extended real that follows a restart
-                // begins with this solve, and may refine it.
-                extended_.system.KeepSteps(true);
-                if (!extended_.system.Solve(PivotLimit, keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
-                    return IterationEnd::Restart;
-                firstSystemSolved_ = attempt == Attempt::Fast;
-                firstRoundOff_ = RoundOffOf(precise, s.y, count + 4);
-                Refine(pile);
-                const auto [error, largest] = GapToPrecise(s.y, precise, count + 4);
-                for (std::size_t k = 0; k < count + 4; ++k)
-                    s.y[k] = static_cast<double>(precise[k]);
-                const Real largestError =
-                    attempt == Attempt::PartialPivoting ? LargestPivotingDoubleError : LargestDoubleError;
-                if (error > largestError * largest)
-                    return IterationEnd::Restart;
-                pivotingInDouble = error <= LargestPivotingDoubleError * largest;
-                handoverChange = HandoverMargin * error;
-                solveRoundOff = SolveRoundOffMargin * error;
-            } else {
-                Refine(pile);
-            }
-        } else if (iteration == firstIteration) {
-            // The round-off of the solve, where double tells it (0 where it does not). A refinement can move the
-            // iteration's verdict only where that round-off comes within VerdictMargin of the tolerance, the
-            // least of the changes the convergence test weighs; far below it, the refinement moves the deflections
-            // by digits that no test of the iteration reads, and the solves go unrefined.
-            // The attempt that solves from the start what the attempt in double gave up solves the same first system
-            // with the same pivots, whose round-off that attempt measured already.
-            std::optional<RoundOffEstimate> roundOff;
-            if (attempt == Attempt::KeptDiagonal && course.iteration == 0 && firstRoundOff_) {
-                roundOff = firstRoundOff_;
-                refineExtended_ = roundOff->refined;
-            } else {
-                roundOff = ExtendedRoundOff(pile, load, tipStiffness, keepDiagonal);
-            }
-            solveRoundOff = roundOff && roundOff->proportional ? SolveRoundOffMargin * roundOff->value : 0;
-            if (roundOff && VerdictMargin * SolveRoundOffMargin * roundOff->value < tolerance)
-                refineExtended_ = false;
-        }
-        // Refined once the changes come within HandoverMargin of the unrefined solve's round-off, below which it
-        // could move the course and the end of the iteration; from the start where double cannot tell that
-        // round-off. The iteration damps what round-off the solves before left in its course.
-        if constexpr (std::is_same_v<T, Real>)
-            if (refineExtended_ &&
-                (solveRoundOff == 0 || (iteration > 1 && previousChange < HandoverMargin * solveRoundOff)))
-                RefineExtended(pile, load);
+    IterationRun<T> run(s, pile, load, anyCurve, attempt, course, tipStiffness, result);
+    if (course.iteration == 0)
+        StartIteration(run);
+    const AnalysisData& data = run.data;
+    const std::size_t count = run.count;
+    while (run.iteration < data.iterationLimit) {
+        const int iteration = ++run.iteration;
+        if (const std::optional<IterationEnd> end = SolveStep(run))
+            return *end;
+        if (const std::optional<IterationEnd> end = RoundOffStep(run))
+            return *end;
         result.lastHeadDeflection = s.y[2];
-        largestHead = std::max(largestHead, static_cast<Real>(std::fabs(s.y[2])));
-        // The largest change at the nodes, as two running maxima of alternate nodes so that each compare waits for
-        // half as many before it: the larger of the two is the largest of all.
-        T changeEven = 0, changeOdd = 0;
-        std::size_t j = 2;
-        for (; j + 1 < count + 2; j += 2) {
-            changeEven = std::max(changeEven, std::fabs(s.y[j] - s.yPrevious[j]));
-            changeOdd = std::max(changeOdd, std::fabs(s.y[j + 1] - s.yPrevious[j + 1]));
-        }
-        if (j < count + 2)
-            changeEven = std::max(changeEven, std::fabs(s.y[j] - s.yPrevious[j]));
-        const T change = std::max(changeEven, changeOdd);
+        run.largestHead = std::max(run.largestHead, static_cast<Real>(std::fabs(s.y[2])));
+        const T change = LargestChange(s.y, s.yPrevious, count);
         result.lastChange = change;
-        // One small change bounds nothing: an iteration that swings can take one small step among large ones,
-        // and one that settles geometrically, each change ρ times the one before, still lies Δ ρ/(1 − ρ) from
-        // where it settles. The case is converged when two successive changes are below the tolerance and so is
-        // that remainder, with ρ the larger of the last two ratios of changes (one ratio can fall low where two
-        // parts of the deflections settle at different rates); or when the change is round-off of the deflections
-        // or of the solve, whatever the ratios, which round-off makes meaningless.
-        // Since an extrapolation, whose change is no step of the iteration, ρ is no less than the one it went by.
-        // Where the last three ratios rise, the faster part is still dying out and the slower one taking over: the
-        // ratio goes on rising toward the slower part's, and ρ is that limit, extrapolated from the three (Aitken's
-        // Δ² on the ratios); one that rises ever faster has not shown its limit yet.
-        if (iteration > 1 && change < tolerance && previousChange < tolerance) {
-            T largest = 0;
-            for (std::size_t k = 2; k < count + 2; ++k)
-                largest = std::max(largest, std::fabs(s.y[k]));
-            const T ratio = change / previousChange;
-            const T rhoBefore = iteration > extrapolatedAt + 2 ? previousChange / changeBefore : T(0);
-            T rho = std::max({ratio, rhoBefore, extrapolatedRho});
-            if (iteration > extrapolatedAt + 3 && iteration > 3) {
-                const T rhoEarlier = changeBefore / changeEarlier;
-                if (rhoEarlier < rhoBefore && rhoBefore < ratio) {
-                    const T q = (ratio - rhoBefore) / (rhoBefore - rhoEarlier);
-                    rho = q < 1 ? std::max(rho, ratio + (ratio - rhoBefore) * q / (1 - q)) : T(1);
-                }
-            }
-            if (change <= roundOffChange * largest || change <= solveRoundOff ||
-                (rho < 1 && change * rho < tolerance * (1 - rho))) {
-                result.iterations = iteration;
-                return IterationEnd::Converged;
-            }
+        if (run.changes.Settled(change, iteration, run.tolerance, run.solveRoundOff, [&] {
+                return IterationRun<T>::RoundOffChangeOfT * LargestDeflection(s.y, count);
+            })) {
+            result.iterations = iteration;
+            return IterationEnd::Converged;
         }
-        if (settling.Unsettled(change, iteration))
-            return HandOver(s.y, count + 4, largestHead, iteration, result);
+        if (run.settling.Unsettled(change, iteration))
+            return HandOver(s.y, count + 4, run.largestHead, iteration, result);
         // Softening curves can make the secant iteration swing from one side to the other, and round-off then
         // decides where it lands among equilibria: once the change grows, or after a number of iterations, each new
-        // deflection only goes halfway. The change after an extrapolation is the extrapolation's, not a swing.
-        const bool grows = iteration > 2 && iteration != extrapolatedAt + 1 && change > previousChange;
+        // deflection only goes halfway.
+        const bool grows = run.changes.Grows(change, iteration);
         if (iteration > SteadyIterations && attempt != Attempt::PartialPivoting) {
-            if (!pivotingInDouble || iteration > SteadyIterations + SwitchedIterations)
+            if (!run.pivotingInDouble || iteration > SteadyIterations + SwitchedIterations)
                 return IterationEnd::Diverted;
-            keepDiagonal = 1;
+            run.keepDiagonal = 1;
         }
-        relaxed = relaxed || iteration > RelaxAfter || grows;
-        // An iteration that settles geometrically, each change ρ times the one before with ρ steady, still has
-        // Δ ρ/(1 − ρ) to go, which takes it many iterations at ρ near 0.8 and hundreds near 1: the next moduli are
-        // taken at the deflections extrapolated that far (Aitken's Δ²), and the iteration goes on from there. Not
-        // where the stiffness follows a moment-curvature curve, until the iteration is relaxed and creeps: three
-        // ratios that agree that closely tell a steady course from one whose nodes change branch on their curves.
-        // A relaxed iteration goes on from its relaxed deflections. The ratios are those of three changes since the
-        // last extrapolation.
-        T extrapolation = 0;
-        auto steadySpread = [](T rho) {
-            const T slowness = std::min(T(1), (1 - rho) / T(1 - SlowestUnrelaxed));
-            return T(SteadyRatioSpread) * rho * slowness * slowness;
-        };
-        if (iteration >= extrapolatedAt + 5) {
-            const T rho = change / previousChange;
-            const T spread = steadySpread(rho);
-            bool steady = relaxed ? rho > T(CreepingRatio) && rho < T(SlowestExtrapolated)
-                                  : !anyCurve && change > tolerance && rho > T(FastestExtrapolated) &&
-                                        rho < T(SlowestUnrelaxed);
-            for (T r : {previousChange / changeBefore, changeBefore / changeEarlier})
-                steady = steady && std::fabs(r - rho) < spread;
-            if (steady) {
-                extrapolation = rho / (1 - rho);
-                extrapolatedRho = rho;
-                extrapolatedAt = iteration;
-            }
-        }
-        // The shortest cycle over whose last three each change is ρ times the one a cycle before, ρ steady and the
-        // same for every step of the cycle, is extrapolated to its end from the iterate a cycle before: the relaxed
-        // deflections that give the moduli, and the solution that gives the curvatures. Since the slow part of such
-        // a course is the hinges' curvatures, extrapolating the deflections alone leaves it as it was. A node then
-        // takes the secant at its extrapolated curvature, and the line through its last two solutions only from the
-        // next, since the jump is no step of the rest of the pile. The remainder test goes on with the ratio per
-        // iteration that ρ makes over the cycle.
-        int cycle = 0;
-        T cycleRho = 0;
-        if (relaxed)
-            changes.push_back(change);
-        if (relaxed && extrapolation == 0) {
-            const int last = static_cast<int>(changes.size()) - 1;
-            for (int p = 2; p <= LongestCycle && cycle == 0 && iteration >= extrapolatedAt + 3 * p; ++p) {
-                if (last < 3 * p)
-                    break;
-                const T rho = changes[last] / changes[last - p];
-                if (!(rho > std::pow(T(CreepingRatio), p) && rho < T(SlowestExtrapolated)))
-                    continue;
-                const T spread = steadySpread(rho);
-                // A course that falls at every step is a creep of one ratio, which the rule above takes.
-                bool rises = false;
-                for (int j = 0; j < p; ++j)
-                    rises = rises || changes[last - j] > changes[last - j - 1];
-                bool steady = rises;
-                for (int j = 0; steady && j < p; ++j)
-                    for (int k : {last - j, last - j - p})
-                        steady = steady && std::fabs(changes[k] / changes[k - p] - rho) < spread;
-                if (steady) {
-                    cycle = p;
-                    cycleRho = rho;
-                }
-            }
-        }
-        changeEarlier = changeBefore;
-        changeBefore = previousChange;
-        previousChange = change;
+        run.relaxed = run.relaxed || iteration > RelaxAfter || grows;
+        const T extrapolation = run.changes.Extrapolation(change, iteration, run.relaxed, anyCurve, run.tolerance);
+        if (run.relaxed)
+            run.changes.relaxedChanges.push_back(change);
+        const typename ChangeHistory<T>::Cycle cycle =
+            run.relaxed && extrapolation == 0 ? run.changes.SteadyCycle(iteration) : typename ChangeHistory<T>::Cycle{};
+        run.changes.Push(change);
         // A head deflection a thousand times the limit will not come back: stop early.
         if (std::fabs(s.y[2]) > 1000 * data.deflectionLimit) {
-            if (restartable)
+            if (run.restartable)
                 return IterationEnd::Diverted;
             break;
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            T current = s.y[i + 2] - s.ys[i];
-            if (relaxed) {
-                const T halfway = T(0.5L) * (current + s.yEvaluated[i]);
-                s.yEvaluated[i] = halfway + extrapolation * (halfway - s.yEvaluated[i]);
-            } else {
-                s.yEvaluated[i] = current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
-            }
-        }
-        // Each relaxed iterate is kept for a cycle, and extrapolated from the one a cycle before where one is steady.
-        auto cycleStep = [&](T* kept, std::vector<T>& values, std::size_t width) {
-            const T* before = kept + static_cast<std::size_t>((iteration - cycle) % (LongestCycle + 1)) * width;
-            for (std::size_t k = 0; cycle > 0 && k < width; ++k)
-                values[k] += cycleRho / (1 - cycleRho) * (values[k] - before[k]);
-            std::copy_n(values.begin(), width, kept + static_cast<std::size_t>(iteration % (LongestCycle + 1)) * width);
-        };
-        if (relaxed) {
-            cycleStep(s.cycleDeflections.get(), s.yEvaluated, count);
-            cycleStep(s.cycleSolutions.get(), s.y, count + 4);
-        }
-        if (cycle > 0) {
-            extrapolatedRho = std::max(extrapolatedRho, static_cast<T>(std::pow(cycleRho, T(1) / cycle)));
-            extrapolatedAt = iteration;
-        }
-        // The moduli are worked out in double, several times faster than in the extended real and far more precise
-        // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
-        // iteration is no contraction, since which branch of the curve a node takes can turn on the last bits of its
-        // curvature, and the way to the solution with it.
-        // The moduli in double are summed as they are worked out, as AllFinite sums them, for the test below.
-        double moduliSum = 0;
-        if (anyCurve) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (nodes[i].hasSoil)
-                    s.es[i] = static_cast<T>(nodes[i].Modulus(static_cast<Real>(s.yEvaluated[i])));
-        } else {
-            for (std::size_t i = 0; i < count; ++i) {
-                const double y = static_cast<double>(s.yEvaluated[i]);
-                double modulus = 0;
-                if (i + 1 < count) {
-                    double next = 0;
-                    if (FoldedSecant::AtTwo(secants[i], secants[i + 1], std::fabs(y),
-                                            std::fabs(static_cast<double>(s.yEvaluated[i + 1])), modulus, next)) {
-                        s.es[i] = static_cast<T>(modulus);
-                        s.es[++i] = static_cast<T>(next);
-                        moduliSum += modulus * FiniteSumScale + next * FiniteSumScale;
-                        continue;
-                    }
-                }
-                if (!secants[i].At(std::fabs(y), modulus))
-                    modulus = nodes[i].Modulus(y);
-                s.es[i] = static_cast<T>(modulus);
-                moduliSum += modulus * FiniteSumScale;
-            }
-        }
-        if constexpr (std::is_same_v<T, Real>) {
-            for (std::size_t i = 0; anyCurve && i < count; ++i) {
-                const MomentCurvatureCurve* curve = nodeCurves_[i];
-                // The secant on the curve from the node's curvature and moment; beyond the curve the stiffness of
-                // its last point stands in until the iteration settles, and a converged curvature beyond the curve
-                // fails the case below.
-                if (curve) {
-                    const PileNode& node = nodes[i];
-                    const Real a = node.momentScale, c = node.curvatureScale;
-                    const Real phi = (s.y[i + 1] - 2 * s.y[i + 2] + s.y[i + 3]) / (h * h);
-                    ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
-                    if (cycle > 0)
-                        bending_[i].known = false;
-                }
-            }
-        }
+        NextEvaluation(run, extrapolation, cycle);
+        run.changes.TakeCycle(cycle, iteration);
+        const double moduliSum = NextModuli(run);
+        if constexpr (std::is_same_v<T, Real>)
+            NextBendingStiffnesses(run, cycle.length > 0);
         tipStiffness = TipSecant(data, s.y[count + 1]);
         // Stiffnesses and moduli that are not finite, from deflections far beyond any pile's or from a section whose
         // arithmetic overflowed, end the case here, before they reach the next solve.
-        const bool finiteSprings = (anyCurve ? AllFinite(s.es, count) && AllFinite(ei_, count) : std::isfinite(moduliSum)) &&
-                                   std::isfinite(tipStiffness);
-        if (!finiteSprings && restartable)
-            return IterationEnd::Restart;
-        if (!finiteSprings) {
-            result.failure = CaseFailure::NonFinite;
-            result.iterations = iteration;
-            return IterationEnd::Failed;
-        }
+        const bool finiteSprings =
+            (anyCurve ? AllFinite(s.es, count) && AllFinite(ei_, count) : std::isfinite(moduliSum)) &&
+            std::isfinite(tipStiffness);
+        if (!finiteSprings)
+            return NotFinite(run);
         std::swap(s.y, s.yPrevious);
-        if (change < handoverChange && change > solveRoundOff) {
-            course = {iteration,      previousChange, changeBefore, changeEarlier, extrapolatedRho,
-                      extrapolatedAt, relaxed,        largestHead};
+        if (change < run.handoverChange && change > run.solveRoundOff) {
+            course = run.Course();
             return IterationEnd::Handover;
         }
     }
-    if (restartable)
+    return AtIterationLimit(run);
+}
+
+template <class T>
+[[gnu::always_inline]] inline void BeamColumnSolver::StartIteration(IterationRun<T>& run)
+{
+    IterationState<T>& s = run.s;
+    const PileModel& pile = run.pile;
+    if (run.attempt == Attempt::Fast) {
+        firstRoundOff_.reset();
+        firstSystemSolved_ = false;
+    }
+    std::copy(pile.startModuli().begin(), pile.startModuli().end(), s.es.begin());
+    std::copy(pile.equationStiffnesses().begin(), pile.equationStiffnesses().end(), ei_.begin());
+    // Only a node whose stiffness follows a curve has a bending state.
+    if (run.anyCurve)
+        std::fill(bending_.begin(), bending_.begin() + static_cast<std::ptrdiff_t>(run.count), BendingState{});
+    run.tipStiffness = TipSecant(run.data, 0);
+    std::fill(s.yPrevious.begin(), s.yPrevious.end(), T(0));
+}
+
+template <class T>
+[[gnu::always_inline]] inline std::optional<BeamColumnSolver::IterationEnd>
+BeamColumnSolver::SolveStep(IterationRun<T>& run)
+{
+    IterationState<T>& s = run.s;
+    const int iteration = run.iteration;
+    // The attempt that solves from the start what the attempt in double gave up begins with the system that
+    // attempt solved in the extended real already, with the same pivots: its solution stands in the system.
+    bool solved = true;
+    if (std::is_same_v<T, Real> && iteration == 1 && run.attempt == Attempt::KeptDiagonal && firstSystemSolved_) {
+        run.fresh = false;
+    } else {
+        const auto nodeRows = Assemble(s, run.pile, run.load, run.tipStiffness, run.fresh || run.anyCurve);
+        run.fresh = false;
+        // The extended solves keep the steps of their elimination where a refinement may solve them again.
+        if constexpr (std::is_same_v<T, Real>)
+            s.system.KeepSteps(iteration == run.firstIteration || refineExtended_);
+        solved = s.system.Solve(PivotLimit, run.keepDiagonal, nodeRows);
+    }
+    if constexpr (std::is_same_v<T, Real>)
+        firstSystemSolved_ = false;
+    if (!solved && run.restartable)
+        return IterationEnd::Restart;
+    if (!solved)
+        return FailedSolve(run);
+    const auto& solution = s.system.Solution();
+    if (!AllFinite(solution, run.count + 4))
+        return NotFinite(run);
+    std::copy(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(run.count + 4), s.y.begin());
+    return std::nullopt;
+}
+
+template <class T>
+BeamColumnSolver::IterationEnd BeamColumnSolver::FailedSolve(IterationRun<T>& run)
+{
+    // At the start every spring has the modulus of a small deflection, so a singular first system is a pile that
+    // nothing restrains, or one that the soil holds but whose bending the arithmetic cannot tell from its movement
+    // as a whole. Later it is the soil that gave way as the deflection grew: the case fails, and the run goes on
+    // with the others.
+    CaseResult& result = run.result;
+    result.iterations = run.iteration;
+    if (run.iteration == 1)
+        result.failure = HeldAsRigidBody(run.pile, run.load, run.tipStiffness) ? CaseFailure::TooStiffForSoil
+                                                                               : CaseFailure::Singular;
+    else
+        result.failure = run.largestHead > run.data.deflectionLimit ? CaseFailure::ExcessiveDeflection
+                                                                    : CaseFailure::SoilFailure;
+    return IterationEnd::Failed;
+}
+
+template <class T>
+BeamColumnSolver::IterationEnd BeamColumnSolver::NotFinite(IterationRun<T>& run)
+{
+    if (run.restartable)
+        return IterationEnd::Restart;
+    run.result.failure = CaseFailure::NonFinite;
+    run.result.iterations = run.iteration;
+    return IterationEnd::Failed;
+}
+
+template <class T>
+[[gnu::always_inline]] inline std::optional<BeamColumnSolver::IterationEnd>
+BeamColumnSolver::RoundOffStep(IterationRun<T>& run)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        if (run.iteration == 1) {
+            if (!MeasureRoundOffInDouble(run))
+                return IterationEnd::Restart;
+        } else {
+            Refine(run.pile);
+        }
+    } else if (run.iteration == run.firstIteration) {
+        MeasureRoundOff(run);
+    }
+    // Refined once the changes come within HandoverMargin of the unrefined solve's round-off, below which it
+    // could move the course and the end of the iteration; from the start where double cannot tell that
+    // round-off. The iteration damps what round-off the solves before left in its course.
+    if constexpr (std::is_same_v<T, Real>)
+        if (refineExtended_ && (run.solveRoundOff == 0 ||
+                                (run.iteration > 1 && run.changes.previous < HandoverMargin * run.solveRoundOff)))
+            RefineExtended(run.pile, run.load);
+    return std::nullopt;
+}
+
+template <class T>
+bool BeamColumnSolver::MeasureRoundOffInDouble(IterationRun<T>& run)
+{
+    // The first system, solved once more in the extended real as the other attempts solve it, tells how far the
+    // refined double solve's round-off moves the deflections. The iteration goes on in double while its changes
+    // are far above that, so that double's round-off moves the tests on the changes, and so the course of the
+    // iteration, far less than the tolerance; the extended solution is the first iterate.
+    IterationState<T>& s = run.s;
+    const std::size_t count = run.count;
+    std::copy(run.pile.startModuli().begin(), run.pile.startModuli().end(), extended_.es.begin());
+    const auto preciseRows = Assemble(extended_, run.pile, run.load, run.tipStiffness, true);
+    const auto& precise = extended_.system.Solution();
+    // With the steps of its elimination: the attempt in the extended real that follows a restart begins with this
+    // solve, and may refine it.
+    extended_.system.KeepSteps(true);
+    if (!extended_.system.Solve(PivotLimit, run.keepDiagonal, preciseRows) || !AllFinite(precise, count + 4))
+        return false;
+    firstSystemSolved_ = run.attempt == Attempt::Fast;
+    firstRoundOff_ = RoundOffOf(precise, s.y, count + 4);
+    Refine(run.pile);
+    const auto [error, largest] = GapToPrecise(s.y, precise, count + 4);
+    for (std::size_t k = 0; k < count + 4; ++k)
+        s.y[k] = static_cast<double>(precise[k]);
+    const Real largestError =
+        run.attempt == Attempt::PartialPivoting ? LargestPivotingDoubleError : LargestDoubleError;
+    if (error > largestError * largest)
+        return false;
+    run.pivotingInDouble = error <= LargestPivotingDoubleError * largest;
+    run.handoverChange = HandoverMargin * error;
+    run.solveRoundOff = SolveRoundOffMargin * error;
+    return true;
+}
+
+template <class T>
+void BeamColumnSolver::MeasureRoundOff(IterationRun<T>& run)
+{
+    // The round-off of the solve, where double tells it (0 where it does not). A refinement can move the
+    // iteration's verdict only where that round-off comes within VerdictMargin of the tolerance, the least of the
+    // changes the convergence test weighs; far below it, the refinement moves the deflections by digits that no
+    // test of the iteration reads, and the solves go unrefined.
+    // The attempt that solves from the start what the attempt in double gave up solves the same first system with
+    // the same pivots, whose round-off that attempt measured already.
+    std::optional<RoundOffEstimate> roundOff;
+    if (run.attempt == Attempt::KeptDiagonal && run.course.iteration == 0 && firstRoundOff_) {
+        roundOff = firstRoundOff_;
+        refineExtended_ = roundOff->refined;
+    } else {
+        roundOff = ExtendedRoundOff(run.pile, run.load, run.tipStiffness, run.keepDiagonal);
+    }
+    run.solveRoundOff = roundOff && roundOff->proportional ? SolveRoundOffMargin * roundOff->value : 0;
+    if (roundOff && VerdictMargin * SolveRoundOffMargin * roundOff->value < run.tolerance)
+        refineExtended_ = false;
+}
+
+template <class T>
+[[gnu::always_inline]] inline void BeamColumnSolver::NextEvaluation(IterationRun<T>& run, T extrapolation,
+                                      const typename ChangeHistory<T>::Cycle& cycle)
+{
+    IterationState<T>& s = run.s;
+    const std::size_t count = run.count;
+    const bool relaxed = run.relaxed;
+    for (std::size_t i = 0; i < count; ++i) {
+        T current = s.y[i + 2] - s.ys[i];
+        if (relaxed) {
+            const T halfway = T(0.5L) * (current + s.yEvaluated[i]);
+            s.yEvaluated[i] = halfway + extrapolation * (halfway - s.yEvaluated[i]);
+        } else {
+            s.yEvaluated[i] = current + extrapolation * (s.y[i + 2] - s.yPrevious[i + 2]);
+        }
+    }
+    // Each relaxed iterate is kept for a cycle, and extrapolated from the one a cycle before where one is steady: a
+    // node then takes the secant at its extrapolated curvature, and the line through its last two solutions only
+    // from the next, since the jump is no step of the rest of the pile.
+    constexpr int ring = ChangeHistory<T>::LongestCycle + 1;
+    const int iteration = run.iteration;
+    auto cycleStep = [&](T* kept, std::vector<T>& values, std::size_t width) {
+        const T* before = kept + static_cast<std::size_t>((iteration - cycle.length) % ring) * width;
+        for (std::size_t k = 0; cycle.length > 0 && k < width; ++k)
+            values[k] += cycle.rho / (1 - cycle.rho) * (values[k] - before[k]);
+        std::copy_n(values.begin(), width, kept + static_cast<std::size_t>(iteration % ring) * width);
+    };
+    if (relaxed) {
+        cycleStep(s.cycleDeflections.get(), s.yEvaluated, count);
+        cycleStep(s.cycleSolutions.get(), s.y, count + 4);
+    }
+}
+
+template <class T>
+[[gnu::always_inline]] inline double BeamColumnSolver::NextModuli(IterationRun<T>& run)
+{
+    // The moduli are worked out in double, several times faster than in the extended real and far more precise
+    // than the iteration converges, except where the bending stiffness follows a moment-curvature curve: that
+    // iteration is no contraction, since which branch of the curve a node takes can turn on the last bits of its
+    // curvature, and the way to the solution with it.
+    // The moduli in double are summed as they are worked out, as AllFinite sums them, for the test of their
+    // finiteness.
+    IterationState<T>& s = run.s;
+    const auto& nodes = run.pile.nodes();
+    const std::vector<FoldedSecant>& secants = run.pile.secants();
+    const std::size_t count = run.count;
+    double moduliSum = 0;
+    if (run.anyCurve) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (nodes[i].hasSoil)
+                s.es[i] = static_cast<T>(nodes[i].Modulus(static_cast<Real>(s.yEvaluated[i])));
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const double y = static_cast<double>(s.yEvaluated[i]);
+            double modulus = 0;
+            if (i + 1 < count) {
+                double next = 0;
+                if (FoldedSecant::AtTwo(secants[i], secants[i + 1], std::fabs(y),
+                                        std::fabs(static_cast<double>(s.yEvaluated[i + 1])), modulus, next)) {
+                    s.es[i] = static_cast<T>(modulus);
+                    s.es[++i] = static_cast<T>(next);
+                    moduliSum += modulus * FiniteSumScale + next * FiniteSumScale;
+                    continue;
+                }
+            }
+            if (!secants[i].At(std::fabs(y), modulus))
+                modulus = nodes[i].Modulus(y);
+            s.es[i] = static_cast<T>(modulus);
+            moduliSum += modulus * FiniteSumScale;
+        }
+    }
+    return moduliSum;
+}
+
+template <class T>
+[[gnu::always_inline]] inline void BeamColumnSolver::NextBendingStiffnesses(IterationRun<T>& run, bool afterCycle)
+{
+    const IterationState<T>& s = run.s;
+    const auto& nodes = run.pile.nodes();
+    const Real h = run.pile.step();
+    for (std::size_t i = 0; run.anyCurve && i < run.count; ++i) {
+        const MomentCurvatureCurve* curve = nodeCurves_[i];
+        // The secant on the curve from the node's curvature and moment; beyond the curve the stiffness of its last
+        // point stands in until the iteration settles, and a converged curvature beyond the curve fails the case.
+        if (curve) {
+            const PileNode& node = nodes[i];
+            const Real a = node.momentScale, c = node.curvatureScale;
+            const Real phi = (s.y[i + 1] - 2 * s.y[i + 2] + s.y[i + 3]) / (h * h);
+            ei_[i] = a * c * NextBendingStiffness(*curve, c * phi, ei_[i] * phi / a, bending_[i]);
+            if (afterCycle)
+                bending_[i].known = false;
+        }
+    }
+}
+
+template <class T>
+BeamColumnSolver::IterationEnd BeamColumnSolver::AtIterationLimit(IterationRun<T>& run)
+{
+    if (run.restartable)
         return IterationEnd::Diverted;
-    result.iterations = iteration;
-    // Still converging: the last three changes fell steadily, none of them the jump of an extrapolation.
-    const Real lastRatio = previousChange / changeBefore, ratioBefore = changeBefore / changeEarlier;
-    const bool converging = iteration == data.iterationLimit && iteration > extrapolatedAt + 3 && lastRatio < 1 &&
-                            std::fabs(lastRatio - ratioBefore) < SteadyRatioSpread * lastRatio;
-    result.failure = failureOf(converging);
+    // Why a case that ends without converging fails: on the course of its iterates, not on the last, which is
+    // where round-off has led an iteration that swings: on the deflection limit where any iterate passed it, else
+    // on whether its changes still fell steadily.
+    CaseResult& result = run.result;
+    result.iterations = run.iteration;
+    const bool converging = run.changes.StillConverging(run.iteration, run.data.iterationLimit);
+    if (run.largestHead > run.data.deflectionLimit)
+        result.failure = CaseFailure::ExcessiveDeflection;
+    else
+        result.failure = converging ? CaseFailure::StillConverging : CaseFailure::NotConverged;
     return IterationEnd::Failed;
 }
 

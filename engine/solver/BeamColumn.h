@@ -2,6 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BandedSolver.h"
+#include "engine/solver/ChangeHistory.h"
 #include "engine/solver/NewtonFallback.h"
 #include "engine/solver/SplitReal.h"
 #include "engine/section/BendingStiffnessUpdate.h"
@@ -248,6 +249,47 @@ private:
     template <class T>
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
                          Attempt attempt, IterationCourse& course, Real& tipStiffness, CaseResult& result);
+    // The steps of Iterate, inlined in it where they are hot, on where one call of it stands (BeamColumn.cpp).
+    template <class T>
+    struct IterationRun;
+    // The start of a case: the moduli of a small deflection, the stiffnesses of the equations, the tip at rest.
+    template <class T>
+    void StartIteration(IterationRun<T>& run);
+    // The solve of one iteration's system into `s.y`; the end of the iteration where it could not be solved or its
+    // solution is not finite.
+    template <class T>
+    std::optional<IterationEnd> SolveStep(IterationRun<T>& run);
+    // The end of an iteration whose system could not be solved, in an attempt that may not restart.
+    template <class T>
+    IterationEnd FailedSolve(IterationRun<T>& run);
+    // The end of an iteration that met a value that is not a number: a restart, or the case fails.
+    template <class T>
+    IterationEnd NotFinite(IterationRun<T>& run);
+    // The refinement of the solution and the measure of its round-off at the first step of an attempt; a restart
+    // where the round-off of double is beyond what the attempt in double accepts.
+    template <class T>
+    std::optional<IterationEnd> RoundOffStep(IterationRun<T>& run);
+    // At the first step of an attempt in double: the first system in the extended real, which becomes the first
+    // iterate, and the round-off of double measured on it. False where the attempt may not go on in double.
+    template <class T>
+    bool MeasureRoundOffInDouble(IterationRun<T>& run);
+    // At the first step of an attempt in the extended real: the round-off of its solve, and whether it is refined.
+    template <class T>
+    void MeasureRoundOff(IterationRun<T>& run);
+    // The deflections at which the next moduli are taken: relaxed, extrapolated, and kept for a cycle.
+    template <class T>
+    void NextEvaluation(IterationRun<T>& run, T extrapolation, const typename ChangeHistory<T>::Cycle& cycle);
+    // The soil moduli at those deflections; returns their sum, scaled as AllFinite scales it, where they were
+    // worked out in double.
+    template <class T>
+    double NextModuli(IterationRun<T>& run);
+    // The secant stiffnesses of the nodes whose stiffness follows a moment-curvature curve; `afterCycle` where the
+    // solution was extrapolated over a cycle, which leaves no branch known.
+    template <class T>
+    void NextBendingStiffnesses(IterationRun<T>& run, bool afterCycle);
+    // The end of an iteration that reached the iteration limit or ran away: the next attempt, or the verdict.
+    template <class T>
+    IterationEnd AtIterationLimit(IterationRun<T>& run);
     Real TipSecant(const AnalysisData& data, Real y) const;
     // Whether the system of the given bending stiffnesses and soil moduli lies beyond a critical thrust
     // (Stability.h), for a case that ended with `failure`: converged, or without settling or beyond the deflection
