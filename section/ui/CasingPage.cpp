@@ -3,11 +3,11 @@
 #include "components/ui/NamedWidgets.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QVBoxLayout>
 
-CasingPage::CasingPage(SectionPageHost& host) : host_(host)
+CasingPage::CasingPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("CasingPage");
     QVBoxLayout* column = PageColumn(this);
@@ -23,5 +23,5 @@ CasingPage::CasingPage(SectionPageHost& host) : host_(host)
     g.Span(NamedCheckBox(this, "FillCoreWithConcreteCheckBox", "Fill Core with Concrete (if core is a pipe)"));
     column->addLayout(g.Layout());
     column->addStretch(1);
-    connect(core, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(true); });
+    connect(core, &RadioGroup::itemChosen, this, [this] { emit controlsChanged(true); });
 }

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of the steel of the casing and the core.
-class CasingPage : public QWidget {
+class CasingPage : public SectionEditorPage {
 public:
-    explicit CasingPage(SectionPageHost& host);
-
-private:
-    SectionPageHost& host_;
+    explicit CasingPage(SectionPageTools& tools);
 };

@@ -12,14 +12,14 @@
 #include "section/SectionEditSession.h"
 #include "section/ui/ConcreteSSChartDlg.h"
 #include "section/ui/PageBuilder.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConcretePage::ConcretePage(SectionPageHost& host) : host_(host)
+ConcretePage::ConcretePage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("ConcretePage");
     QVBoxLayout* column = PageColumn(this);
@@ -61,13 +61,13 @@ ConcretePage::ConcretePage(SectionPageHost& host) : host_(host)
 
 void ConcretePage::CopyConcretePropertiesButtonClick()
 {
-    const int shown = host_.Session().ShownSection();
+    const int shown = tools_.Session().ShownSection();
     if (shown < 2)
         return;
-    const SectionRec& above = host_.Session().Working(shown - 1);
+    const SectionRec& above = tools_.Session().Working(shown - 1);
     findChild<TDataEdit*>("XsectFPrimeCDataEdit")->SetNumber(above.SectFpc);
     findChild<TDataEdit*>("XsectAggregateSizeDataEdit")->SetNumber(above.SectMaxAggSize);
-    host_.StoreControlsInSection();
+    tools_.StoreControls();
 }
 
 void ConcretePage::OpenConcreteSSButtonClick()
@@ -77,7 +77,7 @@ void ConcretePage::OpenConcreteSSButtonClick()
     for (const char* filter : ConcreteCurveFilters)
         options.filters.push_back({filter, "*.*"});
     const std::optional<FileDialogChoice> choice = Services::FileDialogs().OpenFile(options);
-    if (!choice || !host_.StoreControlsInSection())
+    if (!choice || !tools_.StoreControls())
         return;
     std::string text;
     try {
@@ -93,18 +93,18 @@ void ConcretePage::OpenConcreteSSButtonClick()
         Services::Messages().Error(*curve.error);
         return;
     }
-    TakeConcreteCurve(host_.Session().Buffer(), curve.points);
+    TakeConcreteCurve(tools_.Session().Buffer(), curve.points);
 }
 
 void ConcretePage::ViewConcreteSSButtonClick()
 {
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
     if (!concreteChart_) {
-        concreteChart_ = new TConcreteSSChartDlg(&host_.Window());
+        concreteChart_ = new TConcreteSSChartDlg(&tools_.Window());
         CentreOverParent(*concreteChart_);
     }
-    concreteChart_->Fill(host_.Session().Buffer(), host_.Data().Units());
+    concreteChart_->Fill(tools_.Session().Buffer(), tools_.Data().Units());
     concreteChart_->show();
     concreteChart_->raise();
 }

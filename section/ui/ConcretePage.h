@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "section/ui/SectionEditorPage.h"
 
-class SectionPageHost;
 class TConcreteSSChartDlg;
 
 // The section editor's page of the concrete's properties and its stress-strain curve.
-class ConcretePage : public QWidget {
+class ConcretePage : public SectionEditorPage {
 public:
-    explicit ConcretePage(SectionPageHost& host);
+    explicit ConcretePage(SectionPageTools& tools);
 
     void CopyConcretePropertiesButtonClick();
     // Reads a concrete stress-strain curve file into the shown section; the filter chosen gives the order
@@ -22,6 +21,5 @@ public:
     void ShowCopyFromAbove(bool offered);
 
 private:
-    SectionPageHost& host_;
     TConcreteSSChartDlg* concreteChart_ = nullptr;
 };

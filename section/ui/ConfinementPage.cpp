@@ -12,14 +12,14 @@
 #include "section/SectionTypePages.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-ConfinementPage::ConfinementPage(SectionPageHost& host) : host_(host)
+ConfinementPage::ConfinementPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("ConfinedPage");
     QVBoxLayout* column = PageColumn(this);
@@ -45,31 +45,31 @@ ConfinementPage::ConfinementPage(SectionPageHost& host) : host_(host)
     column->addLayout(g.Layout());
     column->addStretch(1);
     connect(findChild<QCheckBox*>("ConfinedCheckBox"), &QCheckBox::toggled, this, &ConfinementPage::ConfinedCheckBoxClick);
-    connect(findChild<QCheckBox*>("StrainHardeningCheckBox"), &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
+    connect(findChild<QCheckBox*>("StrainHardeningCheckBox"), &QCheckBox::toggled, this, [this] { emit controlsChanged(false); });
     connect(sizes, &QComboBox::activated, this, &ConfinementPage::BarSizeConfinedComboBoxChange);
 }
 
 void ConfinementPage::BarSizeConfinedComboBoxChange(int item)
 {
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
+    SectionRec& s = tools_.Session().Buffer();
     s.i_SectConfBarSize = item;
     if (item > 0) {
         Real weight = 0, innerDiameter = 0;
-        ApplicationRebars().GetRebarProperties(host_.Data().Units(), item, s.SectConfBarDiam, s.SectConfBarArea, weight, innerDiameter);
+        ApplicationRebars().GetRebarProperties(tools_.Data().Units(), item, s.SectConfBarDiam, s.SectConfBarArea, weight, innerDiameter);
     } else {
         s.SectConfBarDiam = BarDiameterFromArea(s.SectConfBarArea);
     }
-    host_.ShowStoredSection(false);
+    emit sectionChanged(false);
 }
 
 void ConfinementPage::ConfinedCheckBoxClick(bool checked)
 {
     if (checked &&
-        HoopsOnly(host_.Session().Buffer().i_SectionType, host_.Control<RadioGroup>("RebarPatternGroup")->ItemIndex()))
+        HoopsOnly(tools_.Session().Buffer().i_SectionType, tools_.Control<RadioGroup>("RebarPatternGroup")->ItemIndex()))
         findChild<RadioGroup*>("RebarTypeRadioGroup")->SetItemIndex(1);
-    host_.ControlsChanged(false);
+    emit controlsChanged(false);
 }
 
 void ConfinementPage::ApplyConfinementEnables(const SectionRec& s)

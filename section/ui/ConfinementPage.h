@@ -1,22 +1,16 @@
 #pragma once
 
 #include "model/SectionRec.h"
-
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of the transverse reinforcement that confines the concrete.
-class ConfinementPage : public QWidget {
+class ConfinementPage : public SectionEditorPage {
 public:
-    explicit ConfinementPage(SectionPageHost& host);
+    explicit ConfinementPage(SectionPageTools& tools);
 
     void BarSizeConfinedComboBoxChange(int item);
     void ConfinedCheckBoxClick(bool checked);
 
     // The enabled states that follow from the shown section.
     void ApplyConfinementEnables(const SectionRec& s);
-
-private:
-    SectionPageHost& host_;
 };

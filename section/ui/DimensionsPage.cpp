@@ -11,7 +11,7 @@
 #include "section/UnitCaptions.h"
 #include "section/ui/PageBuilder.h"
 #include "section/ui/SectionBinding.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <algorithm>
 #include <string_view>
@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
+DimensionsPage::DimensionsPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("DimensionsPage");
     QVBoxLayout* column = PageColumn(this);
@@ -48,7 +48,7 @@ DimensionsPage::DimensionsPage(SectionPageHost& host) : host_(host)
         d.Span(label);
     }
     d.Layout()->setRowStretch(d.Row(), 1);
-    connect(dimensions->findChild<TDataEdit*>("SectionLengthDataEdit"), &QLineEdit::textChanged, this, [this] { host_.ShowPileLength(); });
+    connect(dimensions->findChild<TDataEdit*>("SectionLengthDataEdit"), &QLineEdit::textChanged, this, [this] { emit lengthChanged(); });
     dimensions->setLayout(d.Layout());
     rows->addWidget(dimensions);
 
@@ -136,12 +136,12 @@ void DimensionsPage::ShowSteelShape(bool reportMissing)
 {
     auto* families = findChild<QComboBox*>("AISCTypeComboBox");
     auto* names = findChild<QComboBox*>("AISCNameComboBox");
-    if (!host_.Database()) {
+    if (!tools_.Database()) {
         families->setEnabled(false);
         names->setEnabled(false);
         return;
     }
-    SectionRec& s = host_.Session().Buffer();
+    SectionRec& s = tools_.Session().Buffer();
     if (!s.AISCshape) {
         if (families->currentIndex() < 0) {
             families->setCurrentIndex(0);
@@ -152,7 +152,7 @@ void DimensionsPage::ShowSteelShape(bool reportMissing)
     const int item = OfferedFamilyItem(s.AISCitype);
     families->setCurrentIndex(item);
     FillShapeNames(item < 0 ? -1 : s.AISCitype);
-    const std::optional<std::string> missing = RestoreSteelShape(s, *host_.Database());
+    const std::optional<std::string> missing = RestoreSteelShape(s, *tools_.Database());
     if (missing && reportMissing)
         Services::Messages().Information(*missing);
     names->setCurrentIndex(missing ? -1 : s.AISCiname);
@@ -162,27 +162,27 @@ void DimensionsPage::FillShapeNames(int family)
 {
     auto* names = findChild<QComboBox*>("AISCNameComboBox");
     names->clear();
-    if (!host_.Database())
+    if (!tools_.Database())
         return;
-    for (const std::string& name : host_.Database()->ShapeNames(family))
+    for (const std::string& name : tools_.Database()->ShapeNames(family))
         names->addItem(Q(name));
 }
 
 void DimensionsPage::TakeSteelShape(int nameIndex, bool familyChanged)
 {
     auto* families = findChild<QComboBox*>("AISCTypeComboBox");
-    if (!host_.Database() || families->currentIndex() < 0)
+    if (!tools_.Database() || families->currentIndex() < 0)
         return;
     const int family = OfferedFamilies[static_cast<std::size_t>(families->currentIndex())];
-    if (host_.Database()->ShapeNames(family).empty())
+    if (tools_.Database()->ShapeNames(family).empty())
         return;
     try {
-        ChooseSteelShape(host_.Session().Buffer(), *host_.Database(), family, std::max(0, nameIndex), host_.Data().Units(), familyChanged);
+        ChooseSteelShape(tools_.Session().Buffer(), *tools_.Database(), family, std::max(0, nameIndex), tools_.Data().Units(), familyChanged);
     } catch (const std::exception& e) {
         Services::Messages().Error(e.what());
         return;
     }
-    host_.ShowStoredSection(false);
+    emit sectionChanged(false);
 }
 
 void DimensionsPage::ShapeComboBoxChange(int item)
@@ -190,15 +190,15 @@ void DimensionsPage::ShapeComboBoxChange(int item)
     findChild<QComboBox*>("ShapeComboBox")->setCurrentIndex(item);
     if (const std::optional<std::string> warning = ShapeChangeWarning(item))
         Services::Messages().Warning(*warning);
-    host_.ControlsChanged(true);
+    emit controlsChanged(true);
 }
 
 void DimensionsPage::AISCTypeComboBoxChange(int item)
 {
-    if (!host_.Database() || item < 0 || item >= static_cast<int>(OfferedFamilies.size()))
+    if (!tools_.Database() || item < 0 || item >= static_cast<int>(OfferedFamilies.size()))
         return;
     findChild<QComboBox*>("AISCTypeComboBox")->setCurrentIndex(item);
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
     FillShapeNames(OfferedFamilies[static_cast<std::size_t>(item)]);
     TakeSteelShape(0, true);
@@ -206,7 +206,7 @@ void DimensionsPage::AISCTypeComboBoxChange(int item)
 
 void DimensionsPage::AISCNameComboBoxChange(int item)
 {
-    if (!host_.Database() || item < 0 || !host_.StoreControlsInSection())
+    if (!tools_.Database() || item < 0 || !tools_.StoreControls())
         return;
     findChild<QComboBox*>("AISCNameComboBox")->setCurrentIndex(item);
     TakeSteelShape(item, false);
@@ -214,9 +214,9 @@ void DimensionsPage::AISCNameComboBoxChange(int item)
 
 void DimensionsPage::ComputeInertiaButtonClick()
 {
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
+    SectionRec& s = tools_.Session().Buffer();
     try {
         const ElasticComputation result =
             ComputeElasticProperties(s.i_Geometric_Shape, {s.SectEWidthTop, s.SectTopDim}, {s.SectEWidthBot, s.SectBotDim},
@@ -233,8 +233,8 @@ void DimensionsPage::ComputeInertiaButtonClick()
         Services::Messages().Error(e.what());
         return;
     }
-    host_.Binding().Show(s);
-    host_.ApplyPageRules(false);
+    tools_.Binding().Show(s);
+    emit sectionShown();
 }
 
 void DimensionsPage::CopyTopToBottomButtonClick()
@@ -257,6 +257,6 @@ void DimensionsPage::TakeChosenSteelShape()
 
 void DimensionsPage::SetUnitCaptions()
 {
-    if (const std::optional<std::string> heading = InertiaHeading(host_.Data().Units()))
+    if (const std::optional<std::string> heading = InertiaHeading(tools_.Data().Units()))
         findChild<QLabel*>("Label22")->setText(Q(*heading));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of the dimensions, the elastic properties and the rolled steel shape.
-class DimensionsPage : public QWidget {
+class DimensionsPage : public SectionEditorPage {
+    Q_OBJECT
 public:
-    explicit DimensionsPage(SectionPageHost& host);
+    explicit DimensionsPage(SectionPageTools& tools);
 
     void ShapeComboBoxChange(int item);
     void AISCTypeComboBoxChange(int item);
@@ -24,9 +23,11 @@ public:
     void TakeChosenSteelShape();
     bool PipeFamilyChosen() const;
 
+signals:
+    // The section's length box changed: the pile's length and the section's depths follow it.
+    void lengthChanged();
+
 private:
     void FillShapeNames(int family);
     void TakeSteelShape(int nameIndex, bool familyChanged);
-
-    SectionPageHost& host_;
 };

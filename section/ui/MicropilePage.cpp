@@ -10,7 +10,7 @@
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ const char* const MicropileBarLists[] = {"MPBarComboBox", "MPGr75ComboBox", "MPG
 
 } // namespace
 
-MicropilePage::MicropilePage(SectionPageHost& host) : host_(host)
+MicropilePage::MicropilePage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("MicropilePage");
     QVBoxLayout* column = PageColumn(this);
@@ -65,31 +65,31 @@ MicropilePage::MicropilePage(SectionPageHost& host) : host_(host)
     connect(bars, &QPushButton::clicked, this, &MicropilePage::EditMPBarPositionsButtonClick);
     connect(grout, &QPushButton::clicked, this, &MicropilePage::EnterGroutCurveButtonClick);
     column->addStretch(1);
-    connect(barType, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(false); });
-    connect(casing, &QComboBox::activated, this, [this] { host_.ControlsChanged(false); });
+    connect(barType, &RadioGroup::itemChosen, this, [this] { emit controlsChanged(false); });
+    connect(casing, &QComboBox::activated, this, [this] { emit controlsChanged(false); });
 }
 
 void MicropilePage::EditMPBarPositionsButtonClick()
 {
-    if (!host_.Tables() || !host_.StoreControlsInSection())
+    if (!tools_.Tables() || !tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
-    ShowMicropileBarsInTable(s, host_.Tables()->MPBarLayoutGridTable);
-    ShowTableWindow(host_.Tables()->MPBarLayoutGridTable, true);
-    StoreMicropileBars(host_.Tables()->MPBarLayoutGridTable, s);
-    host_.ShowEditedSection();
+    SectionRec& s = tools_.Session().Buffer();
+    ShowMicropileBarsInTable(s, tools_.Tables()->MPBarLayoutGridTable);
+    ShowTableWindow(tools_.Tables()->MPBarLayoutGridTable, true);
+    StoreMicropileBars(tools_.Tables()->MPBarLayoutGridTable, s);
+    emit tableEdited();
 }
 
 void MicropilePage::EnterGroutCurveButtonClick()
 {
-    if (!host_.Tables() || !host_.StoreControlsInSection())
+    if (!tools_.Tables() || !tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
-    ShowGroutCurveInTable(s, host_.Tables()->GroutGridTable);
-    ShowTableWindow(host_.Tables()->GroutGridTable, true);
-    if (const std::optional<std::string> refused = StoreGroutCurve(host_.Tables()->GroutGridTable, s))
+    SectionRec& s = tools_.Session().Buffer();
+    ShowGroutCurveInTable(s, tools_.Tables()->GroutGridTable);
+    ShowTableWindow(tools_.Tables()->GroutGridTable, true);
+    if (const std::optional<std::string> refused = StoreGroutCurve(tools_.Tables()->GroutGridTable, s))
         Services::Messages().Error(*refused);
-    host_.ShowEditedSection();
+    emit tableEdited();
 }
 
 void MicropilePage::ApplyRules(const SectionRec& s)

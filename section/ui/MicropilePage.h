@@ -1,22 +1,16 @@
 #pragma once
 
 #include "model/SectionRec.h"
-
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of a micropile: its bars, casing and grout.
-class MicropilePage : public QWidget {
+class MicropilePage : public SectionEditorPage {
 public:
-    explicit MicropilePage(SectionPageHost& host);
+    explicit MicropilePage(SectionPageTools& tools);
 
     void EditMPBarPositionsButtonClick();
     void EnterGroutCurveButtonClick();
 
     // The enabled states that follow from the shown section.
     void ApplyRules(const SectionRec& s);
-
-private:
-    SectionPageHost& host_;
 };

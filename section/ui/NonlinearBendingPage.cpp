@@ -10,7 +10,7 @@
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -67,7 +67,7 @@ const NonlinearTableTexts MomentCurvatureTexts = {
 
 } // namespace
 
-NonlinearBendingPage::NonlinearBendingPage(SectionPageHost& host) : host_(host)
+NonlinearBendingPage::NonlinearBendingPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("Nonlinear_EI_TabSheet");
     QVBoxLayout* column = PageColumn(this);
@@ -108,15 +108,15 @@ void NonlinearBendingPage::EditMomentCurvatureButtonClick()
 
 void NonlinearBendingPage::OpenNonlinearTable(bool momentCurvature)
 {
-    if (!host_.Tables() || !host_.StoreControlsInSection())
+    if (!tools_.Tables() || !tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
-    const int n = host_.Session().ShownSection();
+    SectionRec& s = tools_.Session().Buffer();
+    const int n = tools_.Session().ShownSection();
     // The thrusts are the top section's: the warning below tells the user they were copied.
-    if (n != 1 && host_.Session().Working(1).i_InpNLEI_Num_AxialThrusts > 0)
-        TakeAxialThrusts(host_.Session().Working(1), s);
+    if (n != 1 && tools_.Session().Working(1).i_InpNLEI_Num_AxialThrusts > 0)
+        TakeAxialThrusts(tools_.Session().Working(1), s);
     TGridTable& table =
-        momentCurvature ? host_.Tables()->UserInput_Mom_Curv_Thrust_GridTableChart : host_.Tables()->UserInput_M_EI_Thrust_GridTableChart;
+        momentCurvature ? tools_.Tables()->UserInput_Mom_Curv_Thrust_GridTableChart : tools_.Tables()->UserInput_M_EI_Thrust_GridTableChart;
     (momentCurvature ? ShowMomentCurvatureInTable : ShowNonlinearEIInTable)(s, n, table);
     table.SetCaption((momentCurvature ? "User-Input Moment vs. Curvature Data for Section " : "User-Input Moment-EI Data for Section ") +
                      std::to_string(n));
@@ -133,7 +133,7 @@ void NonlinearBendingPage::OpenNonlinearTable(bool momentCurvature)
         if (const std::optional<std::string> refused =
                 (momentCurvature ? StoreMomentCurvatureFromTable : StoreNonlinearEIFromTable)(table, s))
             Services::Messages().Error(*refused);
-    host_.ShowEditedSection();
+    emit tableEdited();
 }
 
 void NonlinearBendingPage::ApplyRules()

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of the user's nonlinear bending curves: moment against EI or against
 // curvature, for each axial thrust.
-class NonlinearBendingPage : public QWidget {
+class NonlinearBendingPage : public SectionEditorPage {
 public:
-    explicit NonlinearBendingPage(SectionPageHost& host);
+    explicit NonlinearBendingPage(SectionPageTools& tools);
 
     void UserInputNonlinearEIRadioGroupClick(int item);
     void EditNonlinearEIButtonClick();
@@ -19,6 +17,4 @@ public:
 
 private:
     void OpenNonlinearTable(bool momentCurvature);
-
-    SectionPageHost& host_;
 };

@@ -15,7 +15,7 @@
 #include "section/SectionTables.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <memory>
 
@@ -38,7 +38,7 @@ const std::pair<const char*, const char*> PrestressResultLabels[] = {
 
 } // namespace
 
-PrestressingPage::PrestressingPage(SectionPageHost& host) : host_(host)
+PrestressingPage::PrestressingPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("PrestressingPage");
     QVBoxLayout* column = PageColumn(this);
@@ -95,20 +95,20 @@ PrestressingPage::PrestressingPage(SectionPageHost& host) : host_(host)
             [this] { RunPrestress(false, false); });
     connect(findChild<TDataEdit*>("StrandNumberDataEdit"), &QLineEdit::textEdited, this,
             [this] { RunPrestress(false, false); });
-    connect(family, &RadioGroup::itemChosen, this, [this] { host_.ControlsChanged(false); });
-    connect(automatic, &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
+    connect(family, &RadioGroup::itemChosen, this, [this] { emit controlsChanged(false); });
+    connect(automatic, &QCheckBox::toggled, this, [this] { emit controlsChanged(false); });
 }
 
 void PrestressingPage::EditPrestressingButtonClick()
 {
-    if (!host_.Tables() || !host_.StoreControlsInSection())
+    if (!tools_.Tables() || !tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
-    TGridTable& table = FamilyStrandTable(*host_.Tables(), s.i_StrandFamilyType);
+    SectionRec& s = tools_.Session().Buffer();
+    TGridTable& table = FamilyStrandTable(*tools_.Tables(), s.i_StrandFamilyType);
     ShowStrandLayoutInTable(s, table);
     ShowTableWindow(table, true);
     StoreStrandLayout(table, s);
-    host_.ShowEditedSection();
+    emit tableEdited();
 }
 
 void PrestressingPage::ComputePrestressBitBtnClick()
@@ -120,14 +120,14 @@ void PrestressingPage::RunPrestress(bool useInputForce, bool reportUnreadable)
 {
     std::unique_ptr<SectionRec> shown;
     if (reportUnreadable) {
-        if (!host_.StoreControlsInSection())
+        if (!tools_.StoreControls())
             return;
-        shown = std::make_unique<SectionRec>(host_.Session().Buffer());
+        shown = std::make_unique<SectionRec>(tools_.Session().Buffer());
     } else {
         // While the size or the count is being changed, a box holding no number is not reported.
-        shown = host_.DrawnSection();
+        shown = tools_.DrawnSection();
     }
-    const PrestressInput basis = PrestressInputOf(*shown, host_.Data().Units());
+    const PrestressInput basis = PrestressInputOf(*shown, tools_.Data().Units());
     PrestressInput input = basis;
     input.useInputForce = input.useInputForce || useInputForce;
     const PrestressResult r = ComputePrestress(input);
@@ -153,12 +153,12 @@ void PrestressingPage::RunPrestress(bool useInputForce, bool reportUnreadable)
 
 void PrestressingPage::UpdatePSForceButtonClick()
 {
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
+    SectionRec& s = tools_.Session().Buffer();
     s.b_UsingInputPrestressingForce = false;
     // The choice offers the 70 % force of the strands shown, whether or not it was computed before.
-    const std::optional<Real> total = TotalForce70(host_.Data().Units(), s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily, s.i_SectNumStrands);
+    const std::optional<Real> total = TotalForce70(tools_.Data().Units(), s.i_StrandFamilyType, s.i_StrandSizeNdxInFamily, s.i_SectNumStrands);
     if (!total) {
         RunPrestress(false, true);
         return;
@@ -173,13 +173,13 @@ void PrestressingPage::UpdatePSForceButtonClick()
         RunPrestress(false, true);
     } else if (answer == MessageAnswer::No) {
         RunPrestress(true, true);
-        host_.Session().Buffer().b_UsingInputPrestressingForce = true;
+        tools_.Session().Buffer().b_UsingInputPrestressingForce = true;
     }
 }
 
 void PrestressingPage::ClearStalePrestress()
 {
-    if (!prestressShownFor_ || PrestressInputOf(*host_.DrawnSection(), host_.Data().Units()) == *prestressShownFor_)
+    if (!prestressShownFor_ || PrestressInputOf(*tools_.DrawnSection(), tools_.Data().Units()) == *prestressShownFor_)
         return;
     prestressShownFor_.reset();
     for (const auto& [name, caption] : PrestressResultLabels)
@@ -200,7 +200,7 @@ void PrestressingPage::ApplyRules(const SectionRec& s)
 
 void PrestressingPage::TakeDrawnLayout(const SectionRec& drawn, const SectionView& view)
 {
-    if (InputTables* tables = host_.Tables(); tables && view.strandLayout && view.strandLayout->Placed())
+    if (InputTables* tables = tools_.Tables(); tables && view.strandLayout && view.strandLayout->Placed())
         CopyAutoStrandLayoutToTable(view.strandLayout->positions, drawn.i_StrandSizeNdxInFamily,
                                     FamilyStrandTable(*tables, drawn.i_StrandFamilyType));
 }

@@ -2,19 +2,17 @@
 
 #include "model/SectionRec.h"
 #include "section/PrestressComputation.h"
-
-#include <QWidget>
+#include "section/ui/SectionEditorPage.h"
 
 #include <optional>
 
-class SectionPageHost;
 struct SectionView;
 
 // The section editor's page of the prestressing strands: their type, pattern, size and count, the strand
 // tables and the prestress they give.
-class PrestressingPage : public QWidget {
+class PrestressingPage : public SectionEditorPage {
 public:
-    explicit PrestressingPage(SectionPageHost& host);
+    explicit PrestressingPage(SectionPageTools& tools);
 
     void EditPrestressingButtonClick();
     void ComputePrestressBitBtnClick();
@@ -32,7 +30,6 @@ private:
     // The prestress of the strands shown; reportUnreadable shows the message of a box holding no number.
     void RunPrestress(bool useInputForce, bool reportUnreadable);
 
-    SectionPageHost& host_;
     // The total 70 % force of the strands, from the last computation or force choice that took it.
     Real totalForce70_ = 0;
     // The input of the prestress result on the page; a change of any of it clears the result.

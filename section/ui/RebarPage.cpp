@@ -24,7 +24,7 @@
 #include "components/ui/RadioGroup.h"
 #include "section/ui/RebarCalculatorDlg.h"
 #include "section/ui/SectionBinding.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RebarPage::RebarPage(SectionPageHost& host) : host_(host)
+RebarPage::RebarPage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("ReinforcementPage");
     QVBoxLayout* column = PageColumn(this);
@@ -89,7 +89,7 @@ RebarPage::RebarPage(SectionPageHost& host) : host_(host)
             &RebarPage::ContinueRebarCheckBoxClick);
     for (const char* name : {"XsectNumBarXDataEdit", "XsectNumBarYDataEdit"})
         connect(findChild<TDataEdit*>(name), &QLineEdit::textEdited, this, &RebarPage::XsectNumBarXDataEditChange);
-    connect(offset, &QCheckBox::toggled, this, [this] { host_.ControlsChanged(false); });
+    connect(offset, &QCheckBox::toggled, this, [this] { emit controlsChanged(false); });
     connect(sizes, &QComboBox::activated, this, &RebarPage::BarSizeComboChange);
 }
 
@@ -108,14 +108,14 @@ void RebarPage::FillBarSizeLists(const TGridTable* customBars)
 void RebarPage::BarSizeComboChange(int item)
 {
     findChild<QComboBox*>("BarSizeCombo")->setCurrentIndex(item);
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
+    SectionRec& s = tools_.Session().Buffer();
     if (item > 0) {
         Real innerDiameter = 0;
-        ApplicationRebars().GetRebarProperties(host_.Data().Units(), item, s.SectBarDiam, s.SectBarArea, s.SectBarWt, innerDiameter);
+        ApplicationRebars().GetRebarProperties(tools_.Data().Units(), item, s.SectBarDiam, s.SectBarArea, s.SectBarWt, innerDiameter);
     }
-    host_.ShowStoredSection(false);
+    emit sectionChanged(false);
     if (item <= 0 && s.i_SectNumBarsInBundle > 1) {
         findChild<RadioGroup*>("BarBundleGroup")->SetItemIndex(0);
         BarBundleGroupClick(0);
@@ -149,7 +149,7 @@ void RebarPage::BarBundleGroupClick(int item)
         BarBundleGroupClick(1);
         return;
     }
-    host_.ControlsChanged(false);
+    emit controlsChanged(false);
 }
 
 void RebarPage::XsectNumBarXDataEditChange()
@@ -169,18 +169,18 @@ void RebarPage::XsectNumBarXDataEditChange()
 
 bool RebarPage::AskManualLayout()
 {
-    const int type = host_.Session().Buffer().i_SectionType;
+    const int type = tools_.Session().Buffer().i_SectionType;
     if (!HasRebar(type))
         return true;
     const MessageAnswer answer = Services::Messages().Confirm(ManualLayoutQuestion, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return false;
     if (answer == MessageAnswer::Yes) {
-        SectionRec& s = host_.Session().Buffer();
-        TakeAutoBarLayoutAsManual(lastAutoBars_, s.i_SectBarSize, s.SectBarArea, ApplicationRebars(), host_.Data().Units(), s);
-        if (host_.Tables())
-            ShowManualBarsInTable(s, host_.Tables()->RebarLayout);
-        host_.Binding().Show(s);
+        SectionRec& s = tools_.Session().Buffer();
+        TakeAutoBarLayoutAsManual(lastAutoBars_, s.i_SectBarSize, s.SectBarArea, ApplicationRebars(), tools_.Data().Units(), s);
+        if (tools_.Tables())
+            ShowManualBarsInTable(s, tools_.Tables()->RebarLayout);
+        tools_.Binding().Show(s);
     }
     auto* memo = findChild<QPlainTextEdit*>("CageMemo");
     memo->setPlainText(UnsymmetricCageWarning);
@@ -193,38 +193,38 @@ bool RebarPage::AskManualLayout()
 void RebarPage::RebarPatternGroupClick(int item)
 {
     ShowChecked(*findChild<QCheckBox*>("AutoPositionBarsInCircleCheckBox"), item != ManualBarPattern);
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
     if (item == RectangleBarPattern) {
-        host_.Control<RadioGroup>("RebarTypeRadioGroup")->SetItemIndex(1);
+        tools_.Control<RadioGroup>("RebarTypeRadioGroup")->SetItemIndex(1);
         XsectNumBarXDataEditChange();
     }
-    host_.Binding().Show(host_.Session().Buffer());
-    host_.ApplyPageRules(false);
+    tools_.Binding().Show(tools_.Session().Buffer());
+    emit sectionShown();
     if (item == ManualBarPattern && !AskManualLayout())
         return;
-    host_.RequestRedraw();
+    emit redrawRequested();
 }
 
 void RebarPage::AutoPositionBarsInCircleCheckBoxClick(bool checked)
 {
-    host_.ControlsChanged(false);
+    emit controlsChanged(false);
     if (!checked && !AskManualLayout())
         return;
-    host_.RequestRedraw();
+    emit redrawRequested();
 }
 
 void RebarPage::ContinueRebarCheckBoxClick(bool checked)
 {
-    const int shown = host_.Session().ShownSection();
+    const int shown = tools_.Session().ShownSection();
     if (!checked || shown < 2) {
-        host_.ControlsChanged(false);
+        emit controlsChanged(false);
         return;
     }
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    const SectionRec& above = host_.Session().Working(shown - 1);
-    SectionRec& s = host_.Session().Buffer();
+    const SectionRec& above = tools_.Session().Working(shown - 1);
+    SectionRec& s = tools_.Session().Buffer();
     s.i_SectBarSize = above.i_SectBarSize;
     s.i_SectNumBars = above.i_SectNumBars;
     s.i_SectNumBarsInBundle = above.i_SectNumBarsInBundle;
@@ -244,27 +244,27 @@ void RebarPage::ContinueRebarCheckBoxClick(bool checked)
         Services::Messages().Confirm("Do you want to adjust the concrete cover thickness to adjust for the differences in "
                                      "shaft diameters betwee the two sections?") == MessageAnswer::Yes)
         s.SectRebarCover = ContinuedCover(above.SectRebarCover, s.SectWidthDiameter, above.SectWidthDiameter);
-    host_.ShowStoredSection(false);
-    host_.RequestRedraw();
+    emit sectionChanged(false);
+    emit redrawRequested();
 }
 
 void RebarPage::EditBarsPositionsButtonClick()
 {
-    if (!host_.Tables() || !host_.StoreControlsInSection())
+    if (!tools_.Tables() || !tools_.StoreControls())
         return;
-    SectionRec& s = host_.Session().Buffer();
-    ShowManualBarsInTable(s, host_.Tables()->RebarLayout);
-    ShowTableWindow(host_.Tables()->RebarLayout, true);
-    ReadBarLayoutFromTable(host_.Tables()->RebarLayout, s, ApplicationRebars(), host_.Data().Units());
-    host_.ShowEditedSection();
+    SectionRec& s = tools_.Session().Buffer();
+    ShowManualBarsInTable(s, tools_.Tables()->RebarLayout);
+    ShowTableWindow(tools_.Tables()->RebarLayout, true);
+    ReadBarLayoutFromTable(tools_.Tables()->RebarLayout, s, ApplicationRebars(), tools_.Data().Units());
+    emit tableEdited();
 }
 
 void RebarPage::RebarSizeNumberButtonClick()
 {
-    if (!host_.StoreControlsInSection())
+    if (!tools_.StoreControls())
         return;
-    const SectionRec& s = host_.Session().Buffer();
-    RebarCalculatorInputs inputs{host_.Data().Units(), s.SectWidthDiameter, s.SectRebarCover, s.SectMaxAggSize};
+    const SectionRec& s = tools_.Session().Buffer();
+    RebarCalculatorInputs inputs{tools_.Data().Units(), s.SectWidthDiameter, s.SectRebarCover, s.SectMaxAggSize};
     bool usable = true;
     const std::pair<Real, const char*> checks[] = {
         {inputs.maxAggregate, "The size of coarse aggregate cannot be less than or equal to zero"},
@@ -279,7 +279,7 @@ void RebarPage::RebarSizeNumberButtonClick()
         return;
     const bool first = !rebarCalculator_;
     if (first)
-        rebarCalculator_ = new TRebarCalculatorDlg(&host_.Window());
+        rebarCalculator_ = new TRebarCalculatorDlg(&tools_.Window());
     rebarCalculator_->SetInputs(inputs);
     rebarCalculator_->FormActivate();
     if (first)
@@ -300,11 +300,11 @@ void RebarPage::ShowCageMessage(const SectionRec& drawn, const SectionView& view
     in.bundle = drawn.i_SectNumBarsInBundle;
     in.barArea = HasCore(type) && drawn.i_SectBarSize < 0
                      ? 0
-                     : ChosenBarSize(ApplicationRebars(), host_.Data().Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
+                     : ChosenBarSize(ApplicationRebars(), tools_.Data().Units(), drawn.i_SectBarSize, drawn.SectBarArea).area;
     in.clearSpacing = view.barLayout->Placed() ? std::optional(lastClearSpacing_) : std::nullopt;
     in.diameter = IsOfForm(type, SectionForm::DrilledShaft) ? drawn.SectWidthDiameter : drawn.SectWidthDiameter - 2 * drawn.SectCasingWallThick;
     in.aggregateSize = drawn.SectMaxAggSize;
-    in.units = host_.Data().Units();
+    in.units = tools_.Data().Units();
     const std::optional<CageMessage> message = BuildCageMessage(in, DecimalSeparator());
     if (!message)
         return;
@@ -344,11 +344,11 @@ void RebarPage::ApplyRules(const SectionRec& s, bool continuable)
 
 void RebarPage::TakeDrawnLayout(SectionRec& drawn, const SectionView& view)
 {
-    if (InputTables* tables = host_.Tables()) {
+    if (InputTables* tables = tools_.Tables()) {
         const int type = drawn.i_SectionType;
         if ((IsOfForm(type, SectionForm::CasedShaft) || HasCore(type)) && view.barLayout && view.barLayout->Placed())
             CopyAutoBarLayoutToTable(view.barLayout->positions, drawn.i_SectBarSize, drawn.SectBarArea, ApplicationRebars(),
-                                     host_.Data().Units(), tables->RebarLayout, drawn);
+                                     tools_.Data().Units(), tables->RebarLayout, drawn);
     }
     if (drawn.b_SectRebarInCircle && view.barLayout && view.barLayout->Placed())
         lastAutoBars_ = view.barLayout->positions;

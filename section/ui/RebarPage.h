@@ -2,21 +2,19 @@
 
 #include "model/BarLayouts.h"
 #include "model/SectionRec.h"
-
-#include <QWidget>
+#include "section/ui/SectionEditorPage.h"
 
 #include <vector>
 
-class SectionPageHost;
 class TGridTable;
 class TRebarCalculatorDlg;
 struct SectionView;
 
 // The section editor's page of the longitudinal bars: their pattern, size, count and cover, the bar
 // table and the calculator of sizes and numbers.
-class RebarPage : public QWidget {
+class RebarPage : public SectionEditorPage {
 public:
-    explicit RebarPage(SectionPageHost& host);
+    explicit RebarPage(SectionPageTools& tools);
 
     // customBars is the user's custom bar table: while the rebar catalogue holds custom bars, the bar
     // size list names them after the standard sizes.
@@ -47,7 +45,6 @@ private:
     bool AskManualLayout();
     void ShowCageMessage(const SectionRec& drawn, const SectionView& view);
 
-    SectionPageHost& host_;
     TRebarCalculatorDlg* rebarCalculator_ = nullptr;
     // The generated bar layout last drawn: what the manual layout starts from when the user asks for it.
     std::vector<SectionPoint> lastAutoBars_;

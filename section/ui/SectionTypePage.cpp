@@ -8,13 +8,13 @@
 #include "section/SectionTypePages.h"
 #include "section/ui/PageBuilder.h"
 #include "components/ui/RadioGroup.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QVBoxLayout>
 
 #include <memory>
 
-SectionTypePage::SectionTypePage(SectionPageHost& host) : host_(host)
+SectionTypePage::SectionTypePage(SectionPageTools& tools) : SectionEditorPage(tools)
 {
     setObjectName("SectionTypePage");
     QVBoxLayout* column = PageColumn(this);
@@ -30,22 +30,22 @@ SectionTypePage::SectionTypePage(SectionPageHost& host) : host_(host)
 void SectionTypePage::SectionGroupClick(int item)
 {
     findChild<RadioGroup*>("SectionGroup")->SetItemIndex(item);
-    const int previous = host_.Session().Buffer().i_SectionType;
-    if (!host_.StoreControlsInSection()) {
+    const int previous = tools_.Session().Buffer().i_SectionType;
+    if (!tools_.StoreControls()) {
         findChild<RadioGroup*>("SectionGroup")->SetItemIndex(SectionTypeToRadioIndex(previous));
         return;
     }
-    SectionEditSession& session = host_.Session();
+    SectionEditSession& session = tools_.Session();
     const auto before = std::make_unique<SectionRec>(session.Buffer());
     before->i_SectionType = previous;
-    host_.ShowStoredSection(true);
+    emit sectionChanged(true);
     // The new type's rules may have set boxes; what they would lose is asked about before it is kept.
-    if (!host_.StoreControlsInSection() || !session.TypeChangeDiscards(*before, session.Buffer()))
+    if (!tools_.StoreControls() || !session.TypeChangeDiscards(*before, session.Buffer()))
         return;
     if (Services::Messages().Confirm(FormatText("Changing the type of section %d discards its entered values.",
                                                 {session.ShownSection()}),
                                      MessageButtons::OkCancel) == MessageAnswer::Ok)
         return;
     session.Buffer() = *before;
-    host_.ShowStoredSection(false);
+    emit sectionChanged(false);
 }

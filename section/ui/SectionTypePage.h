@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QWidget>
-
-class SectionPageHost;
+#include "section/ui/SectionEditorPage.h"
 
 // The section editor's page of the section type and shape.
-class SectionTypePage : public QWidget {
+class SectionTypePage : public SectionEditorPage {
 public:
-    explicit SectionTypePage(SectionPageHost& host);
+    explicit SectionTypePage(SectionPageTools& tools);
 
     void SectionGroupClick(int item);
-
-private:
-    SectionPageHost& host_;
 };

@@ -33,6 +33,7 @@
 #include "components/ui/RadioGroup.h"
 #include "section/ui/RebarPage.h"
 #include "section/ui/SectionPaintBox.h"
+#include "section/ui/SectionEditorPage.h"
 #include "section/ui/SectionPainter.h"
 #include "section/ui/SectionTypePage.h"
 
@@ -66,16 +67,16 @@ void EnableItem(QComboBox* combo, int item, bool enabled)
 
 TXsectionDlg::TXsectionDlg(TProgramData& data, const std::string& shapesDatabasePath, QWidget* parent,
                            const TGridTable* customBars, InputTables* tables)
-    : QWidget(parent), data_(data), binding_(*this), tables_(tables)
+    : QWidget(parent), data_(data), tools_(*this, data, tables)
 {
     setObjectName("XsectionDlg");
     setWindowTitle(TXsectionDlg::Title);
     BuildWindow();
-    binding_.ConfigureBoxes(data_.Units());
+    tools_.Binding().ConfigureBoxes(data_.Units());
     dimensionsPage_->SetUnitCaptions();
     LoadShapesDatabase(shapesDatabasePath);
     rebarPage_->FillBarSizeLists(customBars);
-    session_ = std::make_unique<SectionEditSession>(data_);
+    tools_.BeginSession();
     FillSelector();
     ShowSectionInControls();
     RedrawSection();
@@ -108,15 +109,16 @@ void TXsectionDlg::BuildWindow()
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
-    pages_->addTab(typePage_ = new SectionTypePage(*this), "Section Type");
-    pages_->addTab(dimensionsPage_ = new DimensionsPage(*this), "Dimensions");
-    pages_->addTab(concretePage_ = new ConcretePage(*this), "Concrete");
-    pages_->addTab(rebarPage_ = new RebarPage(*this), "Rebars");
-    pages_->addTab(confinementPage_ = new ConfinementPage(*this), "Trans. Reinf.");
-    pages_->addTab(prestressingPage_ = new PrestressingPage(*this), "Prestressing");
-    pages_->addTab(casingPage_ = new CasingPage(*this), "Steel Properties");
-    pages_->addTab(micropilePage_ = new MicropilePage(*this), "Micropile");
-    pages_->addTab(nonlinearPage_ = new NonlinearBendingPage(*this), "Nonlinear EI");
+    typePage_ = AddPage<SectionTypePage>("Section Type");
+    dimensionsPage_ = AddPage<DimensionsPage>("Dimensions");
+    connect(dimensionsPage_, &DimensionsPage::lengthChanged, this, &TXsectionDlg::ShowPileLength);
+    concretePage_ = AddPage<ConcretePage>("Concrete");
+    rebarPage_ = AddPage<RebarPage>("Rebars");
+    confinementPage_ = AddPage<ConfinementPage>("Trans. Reinf.");
+    prestressingPage_ = AddPage<PrestressingPage>("Prestressing");
+    casingPage_ = AddPage<CasingPage>("Steel Properties");
+    micropilePage_ = AddPage<MicropilePage>("Micropile");
+    nonlinearPage_ = AddPage<NonlinearBendingPage>("Nonlinear EI");
 
     // The drawing of the section and of the pile's profile, in the same place.
     auto* view = new QVBoxLayout;
@@ -184,12 +186,25 @@ void TXsectionDlg::BuildWindow()
         connect(check, &QCheckBox::toggled, this, &TXsectionDlg::RequestRedraw);
 }
 
+template <typename Page>
+Page* TXsectionDlg::AddPage(const char* title)
+{
+    auto* page = new Page(tools_);
+    pages_->addTab(page, title);
+    connect(page, &SectionEditorPage::controlsChanged, this, &TXsectionDlg::ControlsChanged);
+    connect(page, &SectionEditorPage::sectionChanged, this, &TXsectionDlg::ShowStoredSection);
+    connect(page, &SectionEditorPage::sectionShown, this, [this] { ApplyPageRules(false); });
+    connect(page, &SectionEditorPage::tableEdited, this, &TXsectionDlg::ShowEditedSection);
+    connect(page, &SectionEditorPage::redrawRequested, this, &TXsectionDlg::RequestRedraw);
+    return page;
+}
+
 void TXsectionDlg::LoadShapesDatabase(const std::string& path)
 {
     try {
-        database_ = ShapesDatabase::Load(path);
+        tools_.SetDatabase(ShapesDatabase::Load(path));
     } catch (const std::exception& e) {
-        database_.reset();
+        tools_.SetDatabase(std::nullopt);
         Services::Messages().Error("The steel shapes database \"" + path + "\" cannot be read (" + e.what() +
                                    "). Rolled steel sections cannot be chosen.");
         auto* types = findChild<RadioGroup*>("SectionGroup");
@@ -207,18 +222,18 @@ void TXsectionDlg::LoadShapesDatabase(const std::string& path)
 void TXsectionDlg::FillSelector()
 {
     selector_->clear();
-    for (const std::string& item : session_->SelectorItems())
+    for (const std::string& item : Session().SelectorItems())
         selector_->addItem(Q(item));
-    selector_->setCurrentIndex(session_->ShownSection() - 1);
-    numberLabel_->setText(Q(session_->NumberLabel()));
-    deleteButton_->setEnabled(session_->CanDelete());
-    addButton_->setEnabled(session_->CanAdd());
-    insertButton_->setEnabled(session_->CanAdd());
+    selector_->setCurrentIndex(Session().ShownSection() - 1);
+    numberLabel_->setText(Q(Session().NumberLabel()));
+    deleteButton_->setEnabled(Session().CanDelete());
+    addButton_->setEnabled(Session().CanAdd());
+    insertButton_->setEnabled(Session().CanAdd());
 }
 
 void TXsectionDlg::ShowSectionInControls()
 {
-    binding_.Show(session_->Buffer());
+    tools_.Binding().Show(Session().Buffer());
     dimensionsPage_->ShowSteelShape(true);
     ApplyPageRules(false);
     ShowPileLength();
@@ -226,36 +241,23 @@ void TXsectionDlg::ShowSectionInControls()
 
 void TXsectionDlg::ShowPileLength()
 {
-    if (!session_)
+    if (!tools_.HasSession())
         return;
     std::vector<Real> lengths;
-    for (int section = 1; section <= session_->NumSections(); ++section)
-        lengths.push_back(session_->Working(section).SectLength);
+    for (int section = 1; section <= Session().NumSections(); ++section)
+        lengths.push_back(Session().Working(section).SectLength);
     auto* lengthBox = findChild<TDataEdit*>("SectionLengthDataEdit");
     try {
-        lengths.at(static_cast<std::size_t>(session_->ShownSection() - 1)) = lengthBox->Number();
+        lengths.at(static_cast<std::size_t>(Session().ShownSection() - 1)) = lengthBox->Number();
     } catch (const std::exception&) {
         // While the box holds no number the labels keep the last length it had.
         return;
     }
-    const PileLengthTexts texts = PileLengthLabels(lengths, session_->ShownSection(), data_.Units(), DecimalSeparator());
+    const PileLengthTexts texts = PileLengthLabels(lengths, Session().ShownSection(), data_.Units(), DecimalSeparator());
     // The shift dialog and the distributed-load plots take the pile's length from here.
     data_.TotalPileLength = texts.total;
     findChild<QLabel*>("LabelTotalLength")->setText(Q(texts.totalLabel));
     findChild<QLabel*>("LabelDepth")->setText(Q(texts.depthLabel));
-}
-
-bool TXsectionDlg::StoreControlsInSection()
-{
-    try {
-        session_->Buffer() = binding_.Store(session_->Buffer());
-        return true;
-    } catch (const EBoxEntryError& e) {
-        Services::Messages().Error(e.what());
-        if (auto* box = findChild<QWidget*>(Q(e.Box())))
-            box->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
 }
 
 void TXsectionDlg::ControlsChanged(bool chosenByUser)
@@ -267,17 +269,17 @@ void TXsectionDlg::ControlsChanged(bool chosenByUser)
 
 void TXsectionDlg::ShowStoredSection(bool chosenByUser)
 {
-    binding_.Show(session_->Buffer());
+    tools_.Binding().Show(Session().Buffer());
     dimensionsPage_->ShowSteelShape(false);
     ApplyPageRules(chosenByUser);
 }
 
 void TXsectionDlg::ApplyPageRules(bool chosenByUser)
 {
-    SectionRec& s = session_->Buffer();
+    SectionRec& s = Session().Buffer();
     SectionPageContext context;
     context.sectionType = s.i_SectionType;
-    context.sectionNumber = session_->ShownSection();
+    context.sectionNumber = Session().ShownSection();
     context.autoPositionBarsInCircle = s.b_SectRebarInCircle;
     context.rebarPattern = s.i_SectRebarPattern;
     context.coreItem = s.i_CoreType;
@@ -286,7 +288,7 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
     context.chosenByUser = chosenByUser;
     const SectionPageRules rules = SectionTypePageRules(context);
     drawingEnabled_ = rules.drawingEnabled;
-    binding_.ResetCaptions();
+    tools_.Binding().ResetCaptions();
     if (rules.warning)
         Services::Messages().Warning(*rules.warning);
     // Shown sections keep their stored values; only a choice of the user clears or sets boxes.
@@ -294,11 +296,11 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
 
     if (rules.clearElasticSectionsOnly && chosenByUser)
         elasticOnlyCleared_ = true;
-    if (rules.takeSteelShape && chosenByUser && database_)
+    if (rules.takeSteelShape && chosenByUser && tools_.Database())
         dimensionsPage_->TakeChosenSteelShape();
 
     // Below the top section, the continued pattern and the copied concrete serve the concrete sections.
-    const bool top = session_->ShownSection() == 1;
+    const bool top = Session().ShownSection() == 1;
     const bool concrete = HasRebar(s.i_SectionType);
     concretePage_->ShowCopyFromAbove(!top && concrete);
     rebarPage_->ApplyRules(s, !top && concrete);
@@ -311,13 +313,13 @@ void TXsectionDlg::ApplyPageRules(bool chosenByUser)
 
 void TXsectionDlg::SectionNumberComboBoxChange(int item)
 {
-    if (item + 1 == session_->ShownSection())
+    if (item + 1 == Session().ShownSection())
         return;
-    if (item < 0 || item >= session_->NumSections() || !StoreControlsInSection()) {
-        selector_->setCurrentIndex(session_->ShownSection() - 1);
+    if (item < 0 || item >= Session().NumSections() || !StoreControlsInSection()) {
+        selector_->setCurrentIndex(Session().ShownSection() - 1);
         return;
     }
-    session_->SwitchTo(item + 1);
+    Session().SwitchTo(item + 1);
     FillSelector();
     ShowSectionInControls();
 }
@@ -326,7 +328,7 @@ void TXsectionDlg::AddSectionButtonClick()
 {
     if (!StoreControlsInSection())
         return;
-    if (const std::optional<std::string> limit = session_->Add(copyCheck_->isChecked())) {
+    if (const std::optional<std::string> limit = Session().Add(copyCheck_->isChecked())) {
         Services::Messages().Error(*limit);
         return;
     }
@@ -339,7 +341,7 @@ void TXsectionDlg::InsertSectionButtonClick()
 {
     if (!StoreControlsInSection())
         return;
-    if (const std::optional<std::string> limit = session_->Insert()) {
+    if (const std::optional<std::string> limit = Session().Insert()) {
         Services::Messages().Error(*limit);
         return;
     }
@@ -349,9 +351,9 @@ void TXsectionDlg::InsertSectionButtonClick()
 
 void TXsectionDlg::DeleteSectionButtonClick()
 {
-    if (!session_->CanDelete() || !StoreControlsInSection())
+    if (!Session().CanDelete() || !StoreControlsInSection())
         return;
-    session_->Delete(session_->ShownSection());
+    Session().Delete(Session().ShownSection());
     FillSelector();
     ShowSectionInControls();
 }
@@ -374,8 +376,8 @@ bool TXsectionDlg::Discard()
 {
     bool changed = true;
     try {
-        session_->Buffer() = binding_.Store(session_->Buffer());
-        changed = session_->HasChanges();
+        Session().Buffer() = tools_.Binding().Store(Session().Buffer());
+        changed = Session().HasChanges();
     } catch (const EBoxEntryError&) {
         // A box that holds no number is an edit of its own.
     }
@@ -387,8 +389,8 @@ void TXsectionDlg::CloseForDataChange()
 {
     bool keep = false;
     try {
-        session_->Buffer() = binding_.Store(session_->Buffer());
-        keep = session_->HasChanges() &&
+        Session().Buffer() = tools_.Binding().Store(Session().Buffer());
+        keep = Session().HasChanges() &&
                Services::Messages().Confirm("Keep the changes made to the pile sections?") == MessageAnswer::Yes &&
                ValidateSections(false);
     } catch (const EBoxEntryError&) {
@@ -404,7 +406,7 @@ void TXsectionDlg::CloseForDataChange()
 
 std::string TXsectionDlg::PropertyReport() const
 {
-    const std::unique_ptr<SectionRec> drawn = DrawnSection();
+    const std::unique_ptr<SectionRec> drawn = tools_.DrawnSection();
     const SectionView view = BuildSectionView(*drawn, {data_.Units(), &ApplicationRebars(), dimensionsPage_->PipeFamilyChosen()});
     std::vector<SectionPoint> positions;
     if (view.strandLayout && view.strandLayout->Placed())
@@ -414,7 +416,7 @@ std::string TXsectionDlg::PropertyReport() const
     else if (BarsPlacedByHand(*drawn) && HasRebar(drawn->i_SectionType))
         for (int i = 1; i <= std::min(drawn->i_ManualNumBars, MaxSectionBars); ++i)
             positions.push_back({drawn->are_SectBarXc[i], drawn->are_SectBarYc[i]});
-    return SectionPropertyReport(*drawn, session_->ShownSection(), data_.Units(), positions);
+    return SectionPropertyReport(*drawn, Session().ShownSection(), data_.Units(), positions);
 }
 
 void TXsectionDlg::ViewPropertiesButtonClick()
@@ -436,13 +438,13 @@ void TXsectionDlg::ViewPropertiesButtonClick()
 bool TXsectionDlg::ValidateSections(bool interactive)
 {
     // The sections are checked and analysed with the bar table's properties of their standard bar sizes.
-    TakeStandardBarProperties(session_->Buffer(), ApplicationRebars(), data_.Units());
-    session_->StoreBuffer();
-    for (int k = 1; k <= session_->NumSections(); ++k)
+    TakeStandardBarProperties(Session().Buffer(), ApplicationRebars(), data_.Units());
+    Session().StoreBuffer();
+    for (int k = 1; k <= Session().NumSections(); ++k)
         TakeStandardBarProperties(data_.EditSection[k], ApplicationRebars(), data_.Units());
     bool ok = true;
-    for (int k = 1; k <= session_->NumSections(); ++k)
-        for (const SectionIssue& issue : ValidateSection(data_, session_->Working(k), k, interactive))
+    for (int k = 1; k <= Session().NumSections(); ++k)
+        for (const SectionIssue& issue : ValidateSection(data_, Session().Working(k), k, interactive))
             switch (issue.kind) {
             case SectionIssueKind::Error: Services::Messages().Error(issue.text); ok = false; break;
             case SectionIssueKind::Warning: Services::Messages().Warning(issue.text); ok = false; break;
@@ -456,7 +458,7 @@ bool TXsectionDlg::ValidateSections(bool interactive)
 
 void TXsectionDlg::Commit()
 {
-    session_->Commit();
+    Session().Commit();
     if (elasticOnlyCleared_)
         data_.ElasticSectionsOnly = false;
 }
@@ -505,22 +507,10 @@ void TXsectionDlg::RequestRedraw()
     QTimer::singleShot(0, this, &TXsectionDlg::RedrawSection);
 }
 
-std::unique_ptr<SectionRec> TXsectionDlg::DrawnSection() const
-{
-    // A box that holds no number keeps the value last stored; an unreadable cover takes the usual one.
-    std::vector<std::string> unreadable;
-    auto drawn = std::make_unique<SectionRec>(session_->Buffer());
-    *drawn = binding_.Store(*drawn, &unreadable);
-    if (std::find(unreadable.begin(), unreadable.end(), "XsectRebarCoverDataEdit") != unreadable.end())
-        if (const std::optional<Real> cover = FallbackRebarCover(drawn->i_SectionType, data_.Units()))
-            drawn->SectRebarCover = *cover;
-    return drawn;
-}
-
 void TXsectionDlg::RedrawSection()
 {
     redrawPending_ = false;
-    if (!session_)
+    if (!tools_.HasSession())
         return;
     prestressingPage_->ClearStalePrestress();
     // A section whose rules leave nothing to draw (an elastic section without a shape) shows an empty view.
@@ -529,7 +519,7 @@ void TXsectionDlg::RedrawSection()
         profileBox_->SetScene({});
         return;
     }
-    const std::unique_ptr<SectionRec> drawn = DrawnSection();
+    const std::unique_ptr<SectionRec> drawn = tools_.DrawnSection();
     const bool pipe = dimensionsPage_->PipeFamilyChosen();
     const SectionView view = BuildSectionView(*drawn, {data_.Units(), &ApplicationRebars(), pipe});
 
@@ -538,10 +528,10 @@ void TXsectionDlg::RedrawSection()
     prestressingPage_->TakeDrawnLayout(*drawn, view);
 
     std::vector<const SectionRec*> sections;
-    for (int k = 1; k <= session_->NumSections(); ++k)
-        sections.push_back(k == session_->ShownSection() ? drawn.get() : &session_->Working(k));
+    for (int k = 1; k <= Session().NumSections(); ++k)
+        sections.push_back(k == Session().ShownSection() ? drawn.get() : &Session().Working(k));
     sectionBox_->SetScene(view.scene);
-    profileBox_->SetScene(BuildProfileScene(sections, session_->ShownSection(), data_.Units(), pipe));
+    profileBox_->SetScene(BuildProfileScene(sections, Session().ShownSection(), data_.Units(), pipe));
 
     // A strand the tables cannot size is told once, not at every change.
     if (view.problem && view.problem != lastProblem_)

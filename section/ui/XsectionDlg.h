@@ -5,9 +5,7 @@
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/PageSetup.h"
 #include "section/SectionScene.h"
-#include "section/ShapesDatabase.h"
-#include "section/ui/SectionBinding.h"
-#include "section/ui/SectionPageHost.h"
+#include "section/ui/SectionPageTools.h"
 
 #include <QWidget>
 
@@ -37,9 +35,9 @@ class TGridTable;
 // The pile section editor: a page per part of a section, shown for the section's type, over one editing
 // pass of the sections. The pass begins when the editor is made and ends with OK, which commits the
 // sections, or Cancel, which leaves the data as it was. The editor keeps the pass, the choice of the
-// section shown and the drawing; each page (its own class) keeps its controls and their handlers. Every
-// box and list is found by its object name.
-class TXsectionDlg : public QWidget, private SectionPageHost {
+// section shown and the drawing; each page (its own class) keeps its controls and their handlers, and tells
+// the editor by its signals what they changed. Every box and list is found by its object name.
+class TXsectionDlg : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* Title = "Section Type, Dimensions, and Cross-section Properties";
@@ -54,10 +52,10 @@ public:
                  const TGridTable* customBars = nullptr, InputTables* tables = nullptr);
     ~TXsectionDlg() override;
 
-    SectionEditSession& Session() override { return *session_; }
-    const TProgramData& Data() const override { return data_; }
+    SectionEditSession& Session() const { return tools_.Session(); }
+    const TProgramData& Data() const { return data_; }
     QTabWidget& Pages() const { return *pages_; }
-    bool HasShapesDatabase() const { return database_.has_value(); }
+    bool HasShapesDatabase() const { return tools_.Database() != nullptr; }
 
     SectionTypePage& TypePage() const { return *typePage_; }
     DimensionsPage& Dimensions() const { return *dimensionsPage_; }
@@ -97,7 +95,7 @@ public:
     void CloseForDataChange();
 
     // Writes the controls into the shown section; false (after the message) when a box holds no number.
-    bool StoreControlsInSection() override;
+    bool StoreControlsInSection() { return tools_.StoreControls(); }
 
 signals:
     // The pass has ended: committed by OK, or discarded.
@@ -108,20 +106,21 @@ protected:
 
 private:
     void BuildWindow();
+    // Adds the page to the tabs, its signals to the reactions that reach over every page.
+    template <typename Page>
+    Page* AddPage(const char* title);
     void LoadShapesDatabase(const std::string& path);
 
-    QWidget& Window() override { return *this; }
-    SectionBinding& Binding() override { return binding_; }
-    InputTables* Tables() const override { return tables_; }
-    const ShapesDatabase* Database() const override { return database_ ? &*database_ : nullptr; }
-    void ControlsChanged(bool chosenByUser) override;
-    void ShowStoredSection(bool chosenByUser) override;
-    void ApplyPageRules(bool chosenByUser) override;
-    void ShowEditedSection() override;
+    // Stores the controls, then shows the section under the page rules.
+    void ControlsChanged(bool chosenByUser);
+    // Shows the stored section in every control, with its steel shape, under the page rules.
+    void ShowStoredSection(bool chosenByUser);
+    void ApplyPageRules(bool chosenByUser);
+    // After a table window: the section is shown again and drawn.
+    void ShowEditedSection();
     // The pile's total length and the shown section's depth range, with the length the box holds.
-    void ShowPileLength() override;
-    void RequestRedraw() override;
-    std::unique_ptr<SectionRec> DrawnSection() const override;
+    void ShowPileLength();
+    void RequestRedraw();
 
     // Shows the buffer in every control and sets up the pages for its type.
     void ShowSectionInControls();
@@ -135,9 +134,7 @@ private:
     void Finish(bool committed);
 
     TProgramData& data_;
-    std::unique_ptr<SectionEditSession> session_;
-    std::optional<ShapesDatabase> database_;
-    SectionBinding binding_;
+    SectionPageTools tools_;
     QTabWidget* pages_ = nullptr;
     QComboBox* selector_ = nullptr;
     QLabel* numberLabel_ = nullptr;
@@ -145,7 +142,6 @@ private:
     QPushButton* addButton_ = nullptr;
     QPushButton* insertButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
-    InputTables* tables_ = nullptr;
     SectionPaintBox* sectionBox_ = nullptr;
     SectionPaintBox* profileBox_ = nullptr;
     PageSetup page_;
