@@ -748,9 +748,9 @@ constexpr EngineMessage RuntimeErrorTable[] = {
      "analysis again."},
     {EngineCode::SectionValueOutOfReach, MessageKind::Error,
      "Runtime Error No. 50 \r\r"
-     "PROBLEM:  A value of a pile section lies beyond the range of any pile: the moment capacity of an "
-     "elastic-plastic section would first yield it at a strain below 1E-6 or above 1.\r\r"
-     "SOLUTION:  Correct the moment capacities of the section. The output report names the section and the "
+     "PROBLEM:  A value of a pile section lies beyond the range of any pile: a shear capacity is negative, or "
+     "the moment capacity of an elastic-plastic section would first yield it at a strain below 1E-6 or above 1.\r\r"
+     "SOLUTION:  Correct the capacities of the section. The output report names the section and the "
      "value."},
     {EngineCode::PileTooStiffForSoil, MessageKind::Error,
      "Runtime Error No. 51 \r\r"

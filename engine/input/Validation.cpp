@@ -131,6 +131,27 @@ void PlasticMomentChecks(const SectionInput& s, const SectionRec& r, bool uscs, 
     }
 }
 
+// The shear capacities a section gives, as its type and shape give them: 0 gives none, and the analysis then
+// computes one or checks no shear; a negative one would count as none as well, silently.
+template <class Error>
+void ShearCapacityChecks(const SectionInput& s, const SectionTypeInfo& type, bool uscs, const std::string& name,
+                         Error error)
+{
+    if (!s.record || type.shear == ShearCapacities::None)
+        return;
+    const bool bottom = type.shear == ShearCapacities::TopAndBottom && !TopValuesOnly(s.shape);
+    const struct {
+        const char* end;
+        Real capacity;
+        bool given;
+    } ends[] = {{"top", s.record->SectTopShearCapacity, true}, {"bottom", s.record->SectBotShearCapacity, bottom}};
+    for (const auto& e : ends)
+        if (e.given && !(e.capacity >= 0))
+            error(EngineCode::SectionValueOutOfReach,
+                  name + ": the shear capacity" + (bottom ? std::string(" at the ") + e.end : std::string()) + ", " +
+                      Num(e.capacity) + (uscs ? " lbs" : " kN") + ", is negative; a capacity of 0 gives none.");
+}
+
 // The levels of a given bending stiffness: moments positive and increasing (-307), the stiffness within a
 // factor of 100 (151) and falling or steady with the moment, never rising (152).
 template <class Error, class Warning>
@@ -331,6 +352,7 @@ Real SectionChecks(const EngineInput& in, Error& error, Warning& warning)
         // and the section editor asks for none when only the bending stiffness is computed.
         if (s.length <= 0 && in.analysisType != AnalysisType::SectionEIOnly)
             error(EngineCode::PileLengthZero, name + ": the section length must be greater than zero.");
+        ShearCapacityChecks(s, *type, uscs, name, error);
         if (!IsOfForm(s.type, SectionForm::Elastic) && s.record && HasFiberModel(s.type)) {
             NonlinearSectionChecks(*s.record, uscs, name, error, warning);
             continue;

@@ -339,3 +339,40 @@ TEST(AnalysisRunEngine, ARunWithoutLoadCasesCountsNone)
 }
 
 } // namespace
+
+// A file that gives a section a negative shear capacity, which the section editor refuses, is refused by the
+// engine's checks as well, and the program shows that refusal as it shows the engine's others, where an LRFD
+// run would have taken the capacity for none given.
+TEST(AnalysisRunEngine, ANegativeShearCapacityOfAFileIsRefused)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "shaft.kn10d";
+    std::string text = ReadWholeFile(Example("Example1.kn10d"));
+    const std::string zero = " 0.00000000000000E+0000 = Shear capacity at top of section (lbs)";
+    const std::size_t second = text.find(zero, text.find(zero) + 1);
+    ASSERT_NE(second, std::string::npos);
+    text.replace(second, zero.size(), "-200000 = Shear capacity at top of section (lbs)");
+    WriteWholeFile(input, text);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ASSERT_EQ((*document->Data().SectionData)[2].SectTopShearCapacity, -200000);
+
+    DocumentRun run(*document);
+    SessionResults results(*document);
+    RunEvents events;
+    FakeRunWindow window(events);
+    BatchRunState batch;
+    AnalysisRunContext context{run, results, window, services.messages, batch, EngineLibraryPath(KALNO_BIN_DIR)};
+    CompRunClick(context);
+
+    ASSERT_EQ(services.messages.Messages().size(), 1u);
+    EXPECT_EQ(services.messages.Messages()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(services.messages.Messages()[0].text.starts_with(
+        "Runtime Error No. 50 \r\rPROBLEM:  A value of a pile section lies beyond the range of any pile: a shear "
+        "capacity is negative"))
+        << services.messages.Messages()[0].text;
+    EXPECT_FALSE(results.read);
+    const std::string report = ReadWholeFile(temp.Path() / "shaft.kn10o");
+    EXPECT_NE(report.find("Section 2: the shear capacity, -200000 lbs, is negative"), std::string::npos) << report;
+}

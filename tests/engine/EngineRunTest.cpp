@@ -599,6 +599,15 @@ void ElasticPlasticSection(EngineInput& in, Real top, Real bottom)
     in.sections[0].record = record;
 }
 
+// Gives section 0, which has a record, the shear capacities at its top and bottom.
+void GivenShearCapacities(EngineInput& in, Real top, Real bottom)
+{
+    auto record = std::make_shared<SectionRec>(*in.sections[0].record);
+    record->SectTopShearCapacity = top;
+    record->SectBotShearCapacity = bottom;
+    in.sections[0].record = record;
+}
+
 TEST(EngineRun, InputFaultsGiveTheirCodes)
 {
     struct Fault {
@@ -785,6 +794,16 @@ TEST(EngineRun, InputFaultsGiveTheirCodes)
         {"plastic moment just beyond any pile's", [](EngineInput& in) { ElasticPlasticSection(in, 800, 6.7e5L); }, 250},
         {"plastic moment below any pile's", [](EngineInput& in) { ElasticPlasticSection(in, 800, 0.66L); }, 250},
         {"plastic moments within the range", [](EngineInput& in) { ElasticPlasticSection(in, 6.6e5L, 0.67L); }, 0},
+        // A negative shear capacity is refused where the type gives one, instead of counting as none given.
+        {"negative shear capacity of a steel pipe",
+         [](EngineInput& in) { SteelPipeAsInFile(in); GivenShearCapacities(in, -200000, 0); }, 250},
+        {"negative shear capacity at the bottom of an elastic-plastic section",
+         [](EngineInput& in) { ElasticPlasticSection(in, 800, 800); GivenShearCapacities(in, 100, -5); }, 250},
+        {"shear capacities of zero, none given",
+         [](EngineInput& in) { ElasticPlasticSection(in, 800, 800); GivenShearCapacities(in, 0, 0); }, 0},
+        // An elastic section gives no shear capacity: what its record holds is not read.
+        {"shear capacity an elastic section does not give",
+         [](EngineInput& in) { ElasticPlasticSection(in, 800, 800); in.sections[0].type = 11; GivenShearCapacities(in, -5, -5); }, 0},
         {"21 sections",
          [](EngineInput& in) {
              in.sections[0].length = 15.0L / 21;
