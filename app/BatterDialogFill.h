@@ -16,3 +16,8 @@ struct BatterDialogFill {
 };
 
 BatterDialogFill BatterDialogFillFor(const TProgramData& data, Real topOfFirstLayer);
+
+// What the dialog's schematic shows, in words, by which a screen reader names it: the pile's batter, the ground's
+// slope (degrees), where the pile head stands (`pileHeadElevation` above the ground when positive) and the forces
+// drawn at the head, along and across the pile or, in LRFD analysis, horizontal and vertical.
+std::string BatterSchematicText(Real groundSlope, Real batter, Real pileHeadElevation, bool lrfd);

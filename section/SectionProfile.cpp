@@ -39,6 +39,9 @@ SectionScene BuildProfileScene(const std::vector<const SectionRec*>& sections, i
         return scene;
     scene.extentWidth = widest;
     scene.extentHeight = total;
+    scene.description = "Profile of the pile in " + std::to_string(sections.size()) +
+                        (sections.size() == 1 ? " section" : " sections") + ", Section " + std::to_string(shown) +
+                        " in red";
 
     Real top = 0;
     for (std::size_t k = 0; k < sections.size(); ++k) {

@@ -48,11 +48,25 @@ public:
         case SectionForm::RolledShape: RolledShape(); break;
         case SectionForm::NonlinearEI: break; // a section given by its bending has no cross-section to draw
         }
+        Describe();
         return std::move(v_);
     }
 
 private:
     SectionScene& Scene() { return v_.scene; }
+
+    // The type drawn and the bars or strands placed in it.
+    void Describe()
+    {
+        if (!Scene().HasExtent())
+            return;
+        std::string text = "Cross-section of the " + std::string(t_->name);
+        if (strandsDrawn_ > 0)
+            text += " with " + std::to_string(strandsDrawn_) + (strandsDrawn_ == 1 ? " strand" : " strands");
+        else if (barsDrawn_ > 0)
+            text += " with " + std::to_string(barsDrawn_) + (barsDrawn_ == 1 ? " bar" : " bars");
+        Scene().description = text;
+    }
 
     void Extent(Real width, Real height)
     {
@@ -169,6 +183,7 @@ private:
 
     void OneBar(SectionPoint centre, Real diameter, Real innerDiameter)
     {
+        ++barsDrawn_;
         Disc(centre, diameter, SceneColour::Red);
         if (innerDiameter > 0)
             Disc(centre, innerDiameter, SceneColour::Aqua);
@@ -333,6 +348,7 @@ private:
         }
         for (const auto& [p, d] : strands)
             Disc({p.x, p.y + offset}, d, SceneColour::Red);
+        strandsDrawn_ += static_cast<int>(strands.size());
         return true;
     }
 
@@ -439,6 +455,8 @@ private:
     const SectionTypeInfo* t_;
     const SectionSceneContext& c_;
     SectionView v_;
+    int barsDrawn_ = 0;
+    int strandsDrawn_ = 0;
 };
 
 } // namespace

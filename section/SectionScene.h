@@ -44,6 +44,8 @@ struct SectionScene {
     // Lines of a bold label centred on the area, on this background.
     std::vector<std::string> label;
     SceneColour labelBackground = SceneColour::Face;
+    // What the drawing shows, in words, by which a screen reader names it; empty for an empty drawing.
+    std::string description;
 
     bool HasExtent() const { return extentWidth > 0 && extentHeight > 0; }
 };

@@ -1,5 +1,7 @@
 #include "app/ui/BatterSchematic.h"
 
+#include "app/BatterDialogFill.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -114,11 +116,14 @@ void DrawBatterSchematic(QPainter& painter, QSize size, const BatterView& view)
 BatterSchematicBox::BatterSchematicBox(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(320, 300);
+    SetView(view_);
 }
 
 void BatterSchematicBox::SetView(const BatterView& view)
 {
     view_ = view;
+    setAccessibleName(QString::fromStdString(
+        BatterSchematicText(view.groundSlope, view.batter, view.pileHeadElevation, view.lrfd)));
     update();
 }
 

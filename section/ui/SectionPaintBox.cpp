@@ -7,11 +7,13 @@
 SectionPaintBox::SectionPaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName("No drawing");
 }
 
 void SectionPaintBox::SetScene(SectionScene scene)
 {
     scene_ = std::move(scene);
+    setAccessibleName(scene_.description.empty() ? QString("No drawing") : QString::fromStdString(scene_.description));
     update();
 }
 

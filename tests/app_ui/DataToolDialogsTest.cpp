@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -139,6 +140,12 @@ TEST_F(DataToolDialogsTest, BatterDialogFollowsTheAnglesStoresOnOkAndTheFileKeep
     Type(dialog, "BatterDataEdit", "10");
     EXPECT_EQ(dialog.View().batter, 10);
     EXPECT_FALSE(form->Controller().DataChanged());
+    // A screen reader names the schematic by what it shows, as the angles change.
+    QAccessibleInterface* schematic = QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, "PaintBox1"));
+    ASSERT_NE(schematic, nullptr);
+    EXPECT_EQ(schematic->text(QAccessible::Name).toStdString().rfind("Pile battered 10 deg. in ground sloping 5 deg., ", 0),
+              0u)
+        << schematic->text(QAccessible::Name).toStdString();
 
     // Cancel stores nothing.
     Child<QPushButton>(dialog, "CancelButton")->click();

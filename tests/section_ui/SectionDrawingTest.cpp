@@ -20,6 +20,7 @@
 #include "section/ui/SectionPainter.h"
 #include "tests/support/TempFolder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -240,6 +241,29 @@ TEST_F(SectionDrawing, DrawingFollowsTheBarCountAndTheMessageFollowsTheDrawing)
     // A cover that is no number draws with the usual cover.
     Type("XsectRebarCoverDataEdit", "x");
     EXPECT_EQ(Count(SceneColour::Red), 16);
+}
+
+// A screen reader names the drawings by what they show: the type and its bars, the pile's sections.
+TEST_F(SectionDrawing, TheDrawingsAreNamedByWhatTheyShow)
+{
+    Open({1, 7, 13});
+    const auto name = [this](const char* box) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&Box(box));
+        return reader ? reader->text(QAccessible::Name).toStdString() : std::string();
+    };
+    EXPECT_EQ(name("SectionPaintBox1"), "Cross-section of the Round Concrete Shaft (Bored Pile) with 10 bars");
+    Type("XsectNumBarDataEdit", "4");
+    EXPECT_EQ(name("SectionPaintBox1"), "Cross-section of the Round Concrete Shaft (Bored Pile) with 4 bars");
+    EXPECT_EQ(name("ProfilePaintBox1"), "Profile of the pile in 3 sections, Section 1 in red");
+    editor->SectionNumberComboBoxChange(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name("SectionPaintBox1").rfind("Cross-section of the Square Prestressed", 0), 0u) << name("SectionPaintBox1");
+    EXPECT_NE(name("SectionPaintBox1").find(" strands"), std::string::npos) << name("SectionPaintBox1");
+    EXPECT_EQ(name("ProfilePaintBox1"), "Profile of the pile in 3 sections, Section 2 in red");
+    // A section given by its bending has no cross-section to draw.
+    editor->SectionNumberComboBoxChange(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name("SectionPaintBox1"), "No drawing");
 }
 
 // A cover that leaves no circle for the bars places none: the memo then tells no spacing, area or percentage
