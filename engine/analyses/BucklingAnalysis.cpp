@@ -101,7 +101,7 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
     const Real shear = input.shear * u.force;
 
     const int steps = std::clamp(input.steps, 0, MaxBucklingSteps);
-    std::vector<Real> thrusts;
+    std::vector<Real>& thrusts = out.thrusts;
     for (int k = 1; k <= steps && out.largestLoad > 0; ++k)
         thrusts.push_back(k == steps ? out.largestLoad : out.largestLoad * k / steps);
     if (thrusts.empty()) {
@@ -113,8 +113,6 @@ BucklingResult ComputeBuckling(const AnalysisData& data, const BucklingInput& in
     // soil movement, as a plain load case with these head loads would.
     const Profile* distributed = data.DistributedFor(0);
     const Profile* movement = data.MovementFor(0);
-    out.distributedLoad = distributed != nullptr;
-    out.soilMovement = movement != nullptr;
     std::vector<Real> solved = thrusts;
     solved.push_back(0);
     HeadLoadSolver solver(data, solved, distributed, movement);

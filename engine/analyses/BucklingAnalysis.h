@@ -23,6 +23,9 @@ struct BucklingRow {
 enum class BucklingBound { Fit, Unstable, Axial, None };
 
 struct BucklingResult {
+    // N, the thrusts of the series' steps; none where there is no load to take, and the analysis failed.
+    std::vector<Real> thrusts;
+    // The steps that solved stably, in order.
     std::vector<BucklingRow> rows;
     // The same head loads (and distributed load and soil movement) with no thrust: the deflection that
     // Southwell's d is measured from.
@@ -41,8 +44,6 @@ struct BucklingResult {
     bool loadReduced = false; // the largest load was cut to the axial capacity of the pile
     Real requestedLoad = 0;   // N
     Real largestLoad = 0;     // N, after the cut
-    bool distributedLoad = false; // the series carries the distributed load of load case 1
-    bool soilMovement = false;    // and its soil movement
     int error = 0;                // 247 when fewer than two steps solve and nothing bounds the capacity
     std::string problem;
 

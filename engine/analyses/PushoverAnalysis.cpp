@@ -37,8 +37,6 @@ PushoverResult ComputePushover(const AnalysisData& data, const PushoverInput& in
     const Real thrust = input.thrust * data.scale.force;
     const Profile* distributed = data.DistributedFor(0);
     const Profile* movement = data.MovementFor(0);
-    out.distributedLoad = distributed != nullptr;
-    out.soilMovement = movement != nullptr;
     HeadLoadSolver solver(data, {thrust}, distributed, movement);
     if ((out.error = solver.CurveError(thrust, &out.problem)) != 0)
         return out;

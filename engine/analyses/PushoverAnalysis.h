@@ -24,8 +24,6 @@ struct PushoverResult {
     int mode = 2; // 0 pinned only, 1 fixed only, 2 both
     std::vector<PushoverRow> pinned;
     std::vector<PushoverRow> fixed;
-    bool distributedLoad = false; // the series carry the distributed load of load case 1
-    bool soilMovement = false;    // and its soil movement
     int error = 0; // 248 when the first step of a series has no solution; a curve code at the thrust
     std::string problem;
 };

@@ -16,18 +16,30 @@ std::string F(Real v, int width = 13) { return OutputText::Field(v, width, 5); }
 std::string T(const std::string& text, int width = 13) { return OutputText::Field(text, width); }
 std::string N(Real v) { return OutputText::Number(v, 6); }
 
-// "distributed lateral load", "soil movement", both joined by "and", or empty.
-std::string CaseProfiles(bool distributed, bool movement)
+// Whether load case 1 has a distributed load and a soil movement: the series of the pushover and the buckling
+// carry them, and the stiffness matrix leaves them out.
+struct CaseOneProfiles {
+    bool distributed = false;
+    bool movement = false;
+};
+
+CaseOneProfiles CaseOneProfilesOf(const AnalysisData& data)
 {
-    if (distributed && movement)
+    return {data.DistributedFor(0) != nullptr, data.MovementFor(0) != nullptr};
+}
+
+// "distributed lateral load", "soil movement", both joined by "and", or empty.
+std::string CaseProfiles(CaseOneProfiles p)
+{
+    if (p.distributed && p.movement)
         return "distributed lateral load and the soil movement";
-    return distributed ? "distributed lateral load" : movement ? "soil movement" : "";
+    return p.distributed ? "distributed lateral load" : p.movement ? "soil movement" : "";
 }
 
 // The line that says a series carries the distributed load or soil movement of load case 1, or nothing.
-void CarriedProfiles(OutputText& out, bool distributed, bool movement, const char* what)
+void CarriedProfiles(OutputText& out, const AnalysisData& data, const char* what)
 {
-    const std::string carried = CaseProfiles(distributed, movement);
+    const std::string carried = CaseProfiles(CaseOneProfilesOf(data));
     if (!carried.empty())
         out.Line(std::string("  ") + what + " carries the " + carried + " of load case 1.");
 }
@@ -66,10 +78,9 @@ void StiffnessSection(OutputText& out, const AnalysisData& data, const EngineInp
     }
     out.Line("  The rotation is the negative of the pile-head slope: it is positive where a positive moment turns the");
     out.Line("  head, so that K23 = K32 where the pile and the soil are linear.");
-    const bool distributed = data.DistributedFor(0) != nullptr, movement = data.MovementFor(0) != nullptr;
-    if (distributed || movement) {
-        out.Line("  The " + CaseProfiles(distributed, movement) + " of load case 1 " +
-                 (distributed && movement ? "are" : "is") +
+    const CaseOneProfiles left = CaseOneProfilesOf(data);
+    if (left.distributed || left.movement) {
+        out.Line("  The " + CaseProfiles(left) + " of load case 1 " + (left.distributed && left.movement ? "are" : "is") +
                  " left out: the matrix relates the pile-head forces to the");
         out.Line("  pile-head displacements that they alone cause.");
     }
@@ -93,7 +104,7 @@ void PushoverSection(OutputText& out, const AnalysisData& data, const EngineInpu
     out.Line("  Axial thrust " + N(in.pushover.thrust) + " " + n.force + "; the pile head is pushed to each deflection,");
     out.Line("  with the bending stiffness of the nonlinear sections at that thrust. A series ends at its first");
     out.Line("  deflection without a solution.");
-    CarriedProfiles(out, r.distributedLoad, r.soilMovement, "Each step");
+    CarriedProfiles(out, data, "Each step");
     for (int fixed = 0; fixed < 2; ++fixed) {
         const std::vector<PushoverRow>& rows = fixed ? r.fixed : r.pinned;
         if ((fixed && r.mode == 0) || (!fixed && r.mode == 1))
@@ -122,7 +133,9 @@ void BucklingSection(OutputText& out, const AnalysisData& data, const EngineInpu
         out.Line("  The maximum compression load " + N(r.requestedLoad / u.force) + " " + n.force +
                  " exceeds the axial capacity of the pile and was reduced to it.");
     out.Line("  The series ends at the first load without a solution or where the head deflection stops growing.");
-    CarriedProfiles(out, r.distributedLoad, r.soilMovement, "Each step");
+    // A series without a load to take has no step to carry anything.
+    if (!r.thrusts.empty())
+        CarriedProfiles(out, data, "Each step");
     out.Line(T("thrust " + n.force, 15) + T("y top " + n.length) + T("M max " + n.moment, 15) + T("slope rad"));
     for (const BucklingRow& row : r.rows)
         out.Line(F(row.thrust / u.force, 15) + F(row.deflection / u.length) + F(row.maxMoment / u.moment, 15) +

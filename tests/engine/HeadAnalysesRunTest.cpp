@@ -179,6 +179,37 @@ TEST(HeadAnalysesRun, FailedAnalysesGiveTheirRuntimeCodesAndNoPlotFile)
     }
 }
 
+// A buckling series fails with 247 both where it has no load to take and where no step's deflection grows; with a
+// distributed load on load case 1 the report says that each step carries it only where the series had steps.
+TEST(HeadAnalysesRun, BucklingReportSaysWhatTheStepsCarryOnlyWhereThereWereSteps)
+{
+    struct Case {
+        const char* name;
+        void (*change)(EngineInput&);
+        bool carried;
+    };
+    const Case cases[] = {
+        {"no compression load", [](EngineInput& in) { in.buckling.maxLoad = 0; }, false},
+        {"no lateral load", [](EngineInput& in) { in.buckling.shear = 0; }, true},
+    };
+    const std::string carried = "Each step carries the distributed lateral load of load case 1.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineInput in = AllHeadAnalyses(2);
+        in.computeStiffnessMatrix = false;
+        in.pushover.steps = in.buckling.steps = 5;
+        in.distributedLoads = ProfileUse::One;
+        in.distributedProfiles = {{{0, 30}, {30, 30}}}; // kN/m
+        c.change(in);
+        RunOutput r = RunIn(in, "carried");
+        EXPECT_EQ(r.code, 247);
+        const std::size_t pushover = r.report.find("PUSHOVER ANALYSIS"), buckling = r.report.find("PILE BUCKLING");
+        ASSERT_NE(buckling, std::string::npos) << r.report;
+        EXPECT_LT(r.report.find(carried, pushover), buckling);
+        EXPECT_EQ(r.report.find(carried, buckling) != std::string::npos, c.carried) << r.report.substr(buckling);
+    }
+}
+
 // A 36 in drilled shaft 60 ft long on a subgrade of 1 pci, its cracked stiffness following the moment-curvature
 // curve of each thrust, buckling under 5 kips at the head: three steps to 4E6 lb solve the first alone, yet with the
 // row of no thrust and the thrust where the series ends, located within the second step, they give a capacity, the

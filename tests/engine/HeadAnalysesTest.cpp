@@ -152,8 +152,6 @@ TEST(Pushover, LinearPileGivesThePinnedAndFixedHeadStiffness)
         ASSERT_EQ(r.error, 0) << r.problem;
         ASSERT_EQ(r.pinned.size(), 5u);
         ASSERT_EQ(r.fixed.size(), 5u);
-        EXPECT_EQ(r.distributedLoad, kind == 1);
-        EXPECT_EQ(r.soilMovement, kind == 2);
         for (std::size_t k = 0; k < 5; ++k) {
             EXPECT_NEAR(r.pinned[k].deflection, 0.01L * std::pow(Real(10), Real(k) / 4), 1e-15L);
             EXPECT_LT(Relative(r.pinned[k].shear / (r.pinned[k].deflection - u), 2 * Ei * l * l * l), 0.005L);
@@ -354,8 +352,6 @@ TEST(Buckling, StepsCarryTheDistributedLoadAndSoilMovementOfLoadCase1)
         BucklingResult r = ComputeBuckling(BuildAnalysis(in), b);
         ASSERT_EQ(r.error, 0) << r.problem;
         ASSERT_EQ(r.rows.size(), 5u);
-        EXPECT_EQ(r.distributedLoad, kind == 1);
-        EXPECT_EQ(r.soilMovement, kind == 2);
         EXPECT_LT(Relative(r.reference.deflection, u + 2 * v * l / Epy), 0.005L);
         for (const BucklingRow& row : r.rows) {
             const Real q = row.thrust, alpha = std::sqrt(l * l - q / (4 * Ei)), beta = std::sqrt(l * l + q / (4 * Ei));
