@@ -9,6 +9,7 @@ namespace {
 
 using namespace table_def;
 using P = PyProperty;
+using Ch = SoilPropertyChart;
 
 constexpr PyProperty UnitWeight = P::UnitWeight;
 constexpr PyProperty Cohesion = P::Cohesion;
@@ -326,6 +327,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Soft Clay",
             .profileColour = {128, 128, 0},
             .layerFill = {H::BDiagonal, {128, 128, 0}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::ApiSoftClay,
@@ -343,6 +345,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "API Soft Clay with J",
             .profileColour = {255, 255, 255},
             .layerFill = {H::BDiagonal, {0, 128, 0}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::StiffClayWithWater,
@@ -360,6 +363,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Stiff Clay with free water",
             .profileColour = {0, 128, 0},
             .layerFill = {H::FDiagonal, {192, 192, 192}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::StiffClayWithoutWater,
@@ -377,6 +381,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Stiff Clay w/o water",
             .profileColour = {0, 255, 0},
             .layerFill = {H::FDiagonal, {0, 255, 0}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::ModStiffClayWithoutWater,
@@ -394,6 +399,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Mod. Stiff Clay w/o wat.",
             .profileColour = {0, 0, 255},
             .layerFill = {H::FDiagonal, {128, 128, 128}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::ReeseSand,
@@ -411,6 +417,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Sand",
             .profileColour = {192, 192, 192},
             .layerFill = {H::Vertical, {192, 192, 192}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::ApiSand,
@@ -428,6 +435,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "API Sand",
             .profileColour = {128, 128, 128},
             .layerFill = {H::Vertical, {0, 0, 128}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::LiquefiedSand,
@@ -460,6 +468,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Hyb. Liq. Sand",
             .profileColour = {0, 0, 128},
             .layerFill = {H::Vertical, {0, 128, 0}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain, Ch::BlowCountAndCone},
         },
         {
             .code = PyModelCode::WeakRock,
@@ -478,6 +487,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Weak Rock",
             .profileColour = {128, 0, 0},
             .layerFill = {H::Cross, {0, 255, 255}},
+            .propertyCharts = {Ch::RockStrengthAndModulus, Ch::StrainFactorAndRqd},
         },
         {
             .code = PyModelCode::StrongRock,
@@ -496,6 +506,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Vuggy Limestone",
             .profileColour = {128, 128, 128},
             .layerFill = {H::Cross, {166, 202, 240}},
+            .propertyCharts = {Ch::RockStrengthAndModulus, Ch::StrainFactorAndRqd},
         },
         {
             .code = PyModelCode::Piedmont,
@@ -513,6 +524,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Piedmont Residual",
             .profileColour = {0, 128, 128},
             .layerFill = {H::Cross, {128, 0, 128}},
+            .propertyCharts = {Ch::BlowCountAndCone, Ch::PressuremeterAndDilatometer},
         },
         {
             .code = PyModelCode::MassiveRock,
@@ -532,6 +544,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Massive Rock",
             .profileColour = {0, 0, 128},
             .layerFill = {H::Cross, {128, 0, 0}},
+            .propertyCharts = {Ch::RockStrengthAndModulus, Ch::StrainFactorAndRqd},
             .choicesFromZero = true,
         },
         {
@@ -549,6 +562,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Loess (silt)",
             .profileColour = {255, 0, 0},
             .layerFill = {H::DiagCross, {255, 0, 255}},
+            .propertyCharts = {Ch::BlowCountAndCone},
             .tabBeforeComment = true,
         },
         {
@@ -568,6 +582,7 @@ const std::vector<PyModelInfo>& Table()
             .profileLabel = "Cem. c-phi (silt)",
             .profileColour = {255, 255, 0},
             .layerFill = {H::DiagCross, {128, 0, 128}},
+            .propertyCharts = {Ch::StrengthAndFriction, Ch::ModulusAndStrain},
         },
         {
             .code = PyModelCode::ElasticSubgrade,

@@ -70,6 +70,17 @@ struct PyRequirement {
     const char* what; // "the cohesion", as the error message names it
 };
 
+// The charts of the soil property window against depth that a layer's model may call for, beside the soil profile
+// and the unit weight with the effective stress; each shows two properties.
+enum class SoilPropertyChart {
+    StrengthAndFriction,          // undrained strength, friction angle
+    ModulusAndStrain,             // k, ε50
+    RockStrengthAndModulus,       // uniaxial compressive strength, rock mass modulus
+    StrainFactorAndRqd,           // krm, RQD
+    BlowCountAndCone,             // SPT blow count, cone tip resistance
+    PressuremeterAndDilatometer,  // pressuremeter modulus, dilatometer modulus
+};
+
 // The hatch of a layer's band in the side view and in the soil column beside a depth graph.
 enum class LayerHatch { BDiagonal, FDiagonal, Vertical, Cross, DiagCross, Horizontal, Solid };
 
@@ -99,6 +110,8 @@ struct PyModelInfo {
     RgbColour profileColour;
     // The layer's band in the side view and in the soil column beside a depth graph.
     LayerFill layerFill;
+    // The soil property charts its layers call for, in any order; a layer gives its values to these charts alone.
+    std::vector<SoilPropertyChart> propertyCharts = {};
     // How the SOIL LAYERS block writes the property lines where they depart from the plain form: the choice
     // columns numbered from 0 (the rock types of massive rock) and a tab before the comment (loess).
     bool choicesFromZero = false;

@@ -10,35 +10,39 @@ namespace {
 constexpr RgbColour Red{255, 0, 0};
 constexpr RgbColour Green{0, 128, 0};
 
-// The column of a charted property in the property table of a layer's model (-1: none), as the p-y
-// model table gives it. The undrained strength of the hybrid liquefied sand is its residual strength; the
-// k chart leaves out the elastic subgrade, whose column is the subgrade reaction.
-int ColumnOf(PyProperty property, int code)
+// The property charts against depth: each with the model table's name for it and the properties of its top and
+// bottom series, in the order of the charts.
+struct PropertyChartRow {
+    SoilChart chart;
+    SoilPropertyChart ofModel;
+    PyProperty top;
+    PyProperty bottom;
+};
+
+constexpr PropertyChartRow PropertyChartRows[] = {
+    {SoilChart::Chart2, SoilPropertyChart::StrengthAndFriction, PyProperty::Cohesion, PyProperty::FrictionAngle},
+    {SoilChart::Chart3, SoilPropertyChart::ModulusAndStrain, PyProperty::SubgradeK, PyProperty::Eps50},
+    {SoilChart::Chart4, SoilPropertyChart::RockStrengthAndModulus, PyProperty::UniaxialStrength,
+     PyProperty::RockMassModulus},
+    {SoilChart::Chart6, SoilPropertyChart::StrainFactorAndRqd, PyProperty::StrainFactorKrm, PyProperty::Rqd},
+    {SoilChart::Chart7, SoilPropertyChart::BlowCountAndCone, PyProperty::SptBlowCount, PyProperty::ConeTipResistance},
+    {SoilChart::Chart8, SoilPropertyChart::PressuremeterAndDilatometer, PyProperty::PressuremeterModulus,
+     PyProperty::DilatometerModulus},
+};
+
+bool CallsFor(const PyModelInfo* model, SoilPropertyChart chart)
 {
-    const PyModelInfo* model = FindPyModel(code);
-    if (!model || !*model->tableName)
-        return -1;
-    if (property == PyProperty::SubgradeK && code == PyModelCode::ElasticSubgrade)
-        return -1;
-    const int column = PropertyColumn(*model, property);
-    if (column < 0 && property == PyProperty::Cohesion)
-        return PropertyColumn(*model, PyProperty::ResidualStrength);
-    return column;
+    return model && std::ranges::find(model->propertyCharts, chart) != model->propertyCharts.end();
 }
 
-// The charts a layer's model calls for, besides the unit weight chart.
-std::vector<SoilChart> ChartsOf(int code)
+// The column of a charted property in the property table of a layer's model (-1: none). The undrained strength of
+// the hybrid liquefied sand is its residual strength.
+int ColumnOf(const PyModelInfo& model, PyProperty property)
 {
-    using C = SoilChart;
-    switch (code) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 15: return {C::Chart2, C::Chart3};
-    // The hybrid liquefied sand supplies its blow count, residual strength and strain.
-    case 9: return {C::Chart2, C::Chart3, C::Chart7};
-    case 10: case 11: case 13: return {C::Chart4, C::Chart6};
-    case 12: return {C::Chart7, C::Chart8};
-    case 14: return {C::Chart7};
-    default: return {};
-    }
+    const int column = PropertyColumn(model, property);
+    if (column < 0 && property == PyProperty::Cohesion)
+        return PropertyColumn(model, PyProperty::ResidualStrength);
+    return column;
 }
 
 std::size_t Index(SoilChart chart) { return static_cast<std::size_t>(chart); }
@@ -172,38 +176,30 @@ SoilPropertyCharts BuildSoilPropertyCharts(const SoilProfileInput& input)
         const SoilProfileInput::Layer& layer = input.Layers[n];
         if (const auto bar = SoilProfileBarLabel(static_cast<int>(n) + 1, layer.Code, layer.Top, layer.Bottom))
             result.Bars.push_back(*bar);
-        for (C c : ChartsOf(layer.Code))
-            shown[Index(c)] = true;
-        const auto value = [&](PyProperty property, int row) {
-            return layer.Property(row, ColumnOf(property, layer.Code));
-        };
-        using P = PyProperty;
+        const PyModelInfo* model = FindPyModel(layer.Code);
         const Real gammaTop = layer.Property(0, 0), gammaBottom = layer.Property(1, 0);
         const Real stressTop = stress;
         stress += (layer.Bottom - layer.Top) * 0.5 * (gammaTop + gammaBottom);
-        const std::array<std::array<Real, 2>, 14> values = {{
-            {gammaTop, gammaBottom}, {stressTop, stress},
-            {value(P::Cohesion, 0), value(P::Cohesion, 1)},
-            {value(P::FrictionAngle, 0), value(P::FrictionAngle, 1)},
-            {value(P::SubgradeK, 0), value(P::SubgradeK, 1)},
-            {value(P::Eps50, 0), value(P::Eps50, 1)},
-            {value(P::UniaxialStrength, 0), value(P::UniaxialStrength, 1)},
-            {value(P::RockMassModulus, 0), value(P::RockMassModulus, 1)},
-            {value(P::StrainFactorKrm, 0), value(P::StrainFactorKrm, 1)},
-            {value(P::Rqd, 0), value(P::Rqd, 1)},
-            {value(P::SptBlowCount, 0), value(P::SptBlowCount, 1)},
-            {value(P::ConeTipResistance, 0), value(P::ConeTipResistance, 1)},
-            {value(P::PressuremeterModulus, 0), value(P::PressuremeterModulus, 1)},
-            {value(P::DilatometerModulus, 0), value(P::DilatometerModulus, 1)},
-        }};
-        // Series in chart order, the top-axis series first: the values above, two per chart.
-        std::size_t v = 0;
-        for (int i = 1; i < SoilChartCount; ++i)
-            for (ChartSeries& s : charts[static_cast<std::size_t>(i)].Series) {
-                s.Add(values[v][0], layer.Top);
-                s.Add(values[v][1], layer.Bottom);
-                ++v;
+        using Pair = std::array<Real, 2>; // at the layer's top and bottom
+        const auto add = [&](C chart, Pair top, Pair bottom) {
+            std::vector<ChartSeries>& series = charts[Index(chart)].Series;
+            for (int end = 0; end < 2; ++end) {
+                series[0].Add(top[end], end == 0 ? layer.Top : layer.Bottom);
+                series[1].Add(bottom[end], end == 0 ? layer.Top : layer.Bottom);
             }
+        };
+        add(C::Chart1, {gammaTop, gammaBottom}, {stressTop, stress});
+        // A layer gives values only to the charts its model calls for, so that a column holding something else
+        // under the same property (the subgrade reaction of the elastic subgrade) stays out of them.
+        for (const PropertyChartRow& row : PropertyChartRows) {
+            const bool called = CallsFor(model, row.ofModel);
+            shown[Index(row.chart)] = shown[Index(row.chart)] || called;
+            const auto values = [&](PyProperty property) {
+                const int column = called ? ColumnOf(*model, property) : -1;
+                return Pair{layer.Property(0, column), layer.Property(1, column)};
+            };
+            add(row.chart, values(row.top), values(row.bottom));
+        }
     }
     for (int i = 0; i < SoilChartCount; ++i)
         if (shown[static_cast<std::size_t>(i)])

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using C = SoilChart;
@@ -84,6 +86,38 @@ TEST(SoilPropertyCharts, TheChartsTheLayersModelsCallFor)
     }
 }
 
+// A model of a family shows the charts of its family, so that a model added to a family by its row calls for them
+// too; the liquefied sands, whose strength is not a friction angle, and the models of no family name their own.
+TEST(SoilPropertyCharts, EveryModelOfAFamilyShowsItsFamilysCharts)
+{
+    namespace Code = PyModelCode;
+    const std::map<SoilFamily, std::vector<C>> ofFamily = {
+        {SoilFamily::Clay, {C::Chart2, C::Chart3}},
+        {SoilFamily::Sand, {C::Chart2, C::Chart3}},
+        {SoilFamily::Rock, {C::Chart4, C::Chart6}},
+    };
+    const std::map<int, std::vector<C>> ofModel = {
+        {Code::LiquefiedSand, {}},
+        {Code::LiquefiedSandHybrid, {C::Chart2, C::Chart3, C::Chart7}},
+        {Code::Piedmont, {C::Chart7, C::Chart8}},
+        {Code::Loess, {C::Chart7}},
+        {Code::CementedSilt, {C::Chart2, C::Chart3}},
+        {Code::ElasticSubgrade, {}},
+        {Code::UserCurves, {}},
+        {Code::FrozenSoil, {}},
+    };
+    for (const PyModelInfo& model : PyModels()) {
+        SCOPED_TRACE(model.name);
+        const auto own = ofModel.find(model.code);
+        const auto family = ofFamily.find(model.family);
+        ASSERT_TRUE(own != ofModel.end() || family != ofFamily.end()) << "a model of no family names its charts here";
+        std::vector<C> expected = {C::Soil_Profile_Chart, C::Chart1};
+        for (C chart : own != ofModel.end() ? own->second : family->second)
+            expected.push_back(chart);
+        EXPECT_EQ(BuildSoilPropertyCharts(Profile({Layer(model.code, 0, 10, {100}, {110})})).Shown, expected);
+    }
+}
+
 TEST(SoilPropertyCharts, ValuesComeFromEachModelsColumns)
 {
     const SoilPropertyCharts charts = BuildSoilPropertyCharts(Profile({
@@ -106,6 +140,13 @@ TEST(SoilPropertyCharts, ValuesComeFromEachModelsColumns)
     EXPECT_EQ(SeriesOf(charts, C::Chart1, ChartAxisId::Bottom).Colour, (RgbColour{0, 128, 0}));
     EXPECT_EQ(charts.Bars[1].Label, "Layer 2 Weak Rock");
     EXPECT_EQ(charts.Bars[1].Colour, (RgbColour{128, 0, 0}));
+
+    // The column of the elastic subgrade is its subgrade reaction, which is no k: beside a clay it charts nothing.
+    const SoilPropertyCharts subgrade = BuildSoilPropertyCharts(Profile({
+        Layer(3, 0, 10, {100, 500, 0.005, 400}, {100, 700, 0.004, 600}),
+        Layer(PyModelCode::ElasticSubgrade, 10, 20, {100, 9000}, {100, 9500}),
+    }));
+    EXPECT_EQ(Values(SeriesOf(subgrade, C::Chart3, ChartAxisId::Top)), (std::vector<double>{400, 600, 0, 0}));
 }
 
 TEST(SoilPropertyCharts, DepthAxesFollowTheGroundAndCaptionsTheUnits)
