@@ -4,6 +4,7 @@
 #include "model/InputCodes.h"
 #include "model/PyModels.h"
 #include "model/SectionTypes.h"
+#include "model/SectionsLines.h"
 
 #include <algorithm>
 #include <array>
@@ -12,15 +13,13 @@
 
 namespace {
 
-constexpr int PipeFamily = 12;
-
 Real Radians(Real degrees) { return degrees * std::numbers::pi_v<Real> / 180; }
 
 // The top and bottom width of a section, in inches or millimetres; zero for an elastic section of a
 // shape without widths.
 std::pair<Real, Real> SectionWidths(const SectionTypeInfo& type, const SoilProfileInput::Section& s)
 {
-    if (const std::optional<Real> w = ElevationWidthOf(type, s.SectRectWidth, s.SectWidthDiameter, s.AISCitype == PipeFamily))
+    if (const std::optional<Real> w = ElevationWidthOf(type, s.SectRectWidth, s.SectWidthDiameter, s.AISCitype == AISCPipeFamily))
         return {*w, *w};
     switch (s.i_Geometric_Shape) {
     case RectangularShapeCode:

@@ -7,6 +7,7 @@
 #include "model/InputCodes.h"
 #include "model/SectionRec.h"
 #include "model/SectionTypes.h"
+#include "model/SectionsLines.h"
 #include "model/StrandTables.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ constexpr Real DefaultUltimateSteelStrain = 0.09L;
 // A steel section's curve runs to 20 times the yield strain, where the moment lies within a few tenths of a
 // percent of the plastic moment.
 constexpr Real SteelStrainMultiple = 20;
-constexpr int PipeFamilyCode = 12;
 constexpr Real RolledShapeTolerance = 0.05L;
 
 // The plot file holds at most this many points of a curve.
@@ -226,7 +226,7 @@ struct Builder {
         Real fy = Stress(r.SectFyCore), es = Stress(r.SectEmodCore);
         int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
         const int type = r.i_CoreType;
-        const bool pipe = type == CoreType::Pipe || (CoreType::IsRolledShape(type) && r.AISCitype == PipeFamilyCode);
+        const bool pipe = type == CoreType::Pipe || (CoreType::IsRolledShape(type) && r.AISCitype == AISCPipeFamily);
         if (pipe) {
             Real dk = Dim(r.SectCoreDiameter), wk = Dim(r.SectCoreWallThick);
             if (!(dk > 0 && wk > 0))
@@ -458,7 +458,7 @@ int BuildSectionFibers(const SectionRec& r, const UnitScale& u, Real nominalStra
         const bool hSection = type->form == SectionForm::SteelH;
         Real fy = b.Stress(r.SectFyCasing), es = b.Stress(r.SectPileCasingModulus);
         int steel = out.section.AddMaterial(ElastoPlasticSteel(fy, es));
-        if (!hSection && r.AISCitype == PipeFamilyCode) {
+        if (!hSection && r.AISCitype == AISCPipeFamily) {
             out.width = b.Dim(r.SectWidthDiameter);
             out.section.AddLayers(Outline::Ring(out.width, b.Dim(r.SectCasingWallThick)), steel, SteelLayers);
         } else {
