@@ -126,6 +126,28 @@ T LargestDeflection(const std::vector<T>& y, std::size_t count)
     return largest;
 }
 
+// The values at the head and the largest moment and shear. Where the head shear is given it is the load that acts;
+// the differences of the moments at the head, with the stiffness changing from node to node, only approximate it.
+// The same holds for every value that the head condition gives: the solution meets it to round-off only, and
+// round-off of a fixed head's zero slope has no sign or size that means anything.
+void HeadValuesAndExtremes(const LoadCaseSi& load, CaseResult& result)
+{
+    const int c = load.condition;
+    const bool givesMoment = c == HeadCondition::ShearMoment || c == HeadCondition::DeflectionMoment;
+    result.headShear = HeadCondition::GivesDeflection(c) ? result.shear[0] : load.value1;
+    result.headMoment = givesMoment ? load.value2 : result.moment[0];
+    result.headDeflection = HeadCondition::GivesDeflection(c) ? load.value1 : result.y[0];
+    result.headSlope = HeadCondition::GivesSlope(c) ? load.value2 : result.slope[0];
+    for (std::size_t k = 0; k < result.moment.size(); ++k) {
+        if (std::fabs(result.moment[k]) > std::fabs(result.maxMoment)) {
+            result.maxMoment = result.moment[k];
+            result.maxMomentDepth = result.x[k];
+        }
+        if (std::fabs(result.shear[k]) > std::fabs(result.maxShear))
+            result.maxShear = result.shear[k];
+    }
+}
+
 } // namespace
 
 const char* CaseFailureText(CaseFailure failure)
@@ -1212,12 +1234,38 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
                                        const Profile* movement,
                                        const std::vector<const MomentCurvatureCurve*>* curves)
 {
-    const AnalysisData& data = pile.data();
-    const int n = pile.increments();
-    const auto& nodes = pile.nodes();
-    const std::size_t count = static_cast<std::size_t>(n) + 1;
     CaseResult result;
+    TakeLoads(pile, distributed, movement);
+    const bool anyCurve = TakeSectionCurves(pile, curves);
+    Real tipStiffness = 0;
+    IterationEnd end = SolveByAttempts(pile, load, anyCurve, tipStiffness, result);
+    if (end == IterationEnd::Unsettled && !GoOnByNewton(pile, load, tipStiffness, result))
+        end = IterationEnd::Failed;
+    // An iteration that did not settle has no state of its own to test: its last iterate, far beyond the deflection
+    // limit, can have springs that hold nothing. The system it started from is tested, the soil's moduli at a small
+    // deflection: beyond its critical thrust the pile has no stable state at those deflections or larger ones.
+    if (end == IterationEnd::Failed) {
+        const Real startTip = TipSecant(pile.data(), 0);
+        if (BeyondCriticalThrust(pile, load, pile.equationStiffnesses().data(), pile.startModuli().data(), startTip,
+                                 result.failure))
+            result.failure = CaseFailure::BeyondBuckling;
+        return result;
+    }
+    NodeResults(pile, load, tipStiffness, result);
+    HeadValuesAndExtremes(load, result);
+    if (std::fabs(result.headDeflection) > pile.data().deflectionLimit)
+        result.failure = CaseFailure::ExcessiveDeflection;
+    CheckSectionCapacities(pile, result);
+    // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
+    if (BeyondCriticalThrust(pile, load, ei_.data(), extended_.es.data(), tipStiffness, result.failure))
+        result.failure = CaseFailure::BeyondBuckling;
+    return result;
+}
 
+void BeamColumnSolver::TakeLoads(const PileModel& pile, const Profile* distributed, const Profile* movement)
+{
+    const auto& nodes = pile.nodes();
+    const std::size_t count = nodes.size();
     // A case without distributed loads or soil movement after one without them finds the zeros that one left.
     for (std::size_t i = 0; i < count && (distributed || movement || unloadedNodes_ != count); ++i) {
         const PileNode& node = nodes[i];
@@ -1231,6 +1279,12 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
         fast_.ys[i] = static_cast<double>(extended_.ys[i]);
     }
     unloadedNodes_ = distributed || movement ? 0 : count;
+}
+
+bool BeamColumnSolver::TakeSectionCurves(const PileModel& pile, const std::vector<const MomentCurvatureCurve*>* curves)
+{
+    const auto& nodes = pile.nodes();
+    const std::size_t count = nodes.size();
     bool anyCurve = false;
     nodeCurves_.assign(count, nullptr);
     for (std::size_t i = 0; curves && i < count; ++i) {
@@ -1238,8 +1292,13 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
         nodeCurves_[i] = s < curves->size() ? (*curves)[s] : nullptr;
         anyCurve = anyCurve || nodeCurves_[i];
     }
-    const Real h = pile.step();
-    Real tipStiffness = 0;
+    return anyCurve;
+}
+
+BeamColumnSolver::IterationEnd BeamColumnSolver::SolveByAttempts(const PileModel& pile, const LoadCaseSi& load,
+                                                                 bool anyCurve, Real& tipStiffness,
+                                                                 CaseResult& result)
+{
     // An elastic pile is first solved with row exchanges only where a diagonal entry is far below the largest
     // one beneath it, which keeps the rows of the band short: round-off then differs from that of partial
     // pivoting, which moves the deflections far less than the tolerance and the relaxation damps. That attempt
@@ -1254,63 +1313,65 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
     IterationCourse course;
     IterationEnd end = alongLoads_ ? IterationEnd::Unsettled : IterationEnd::Restart;
     if (alongLoads_) {
-        fallbackStart_.assign(count + 4, Real(0));
+        fallbackStart_.assign(pile.nodes().size() + 4, Real(0));
         fallbackLargestHead_ = 0;
         result.iterations = alongLoadsAfter_;
     }
-    // Where an attempt in double handed over, it goes on in the extended real; where it converged, its last
-    // solution is refined once more with the correction added in the extended real.
-    auto finishInDouble = [&](Attempt attempt) {
-        if (end == IterationEnd::Handover) {
-            std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
-            std::copy(fast_.yEvaluated.begin(), fast_.yEvaluated.begin() + static_cast<std::ptrdiff_t>(count),
-                      extended_.yEvaluated.begin());
-            std::copy(fast_.yPrevious.begin(), fast_.yPrevious.begin() + static_cast<std::ptrdiff_t>(count + 4),
-                      extended_.yPrevious.begin());
-            end = Iterate(extended_, pile, load, false, attempt, course, tipStiffness, result);
-        } else if (end == IterationEnd::Converged) {
-            std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
-            std::copy(fast_.y.begin(), fast_.y.begin() + static_cast<std::ptrdiff_t>(count + 4), extended_.y.begin());
-            Refine(pile);
-            for (std::size_t k = 0; k < count + 4; ++k)
-                extended_.y[k] += correction_[k];
-            if (AllFinite(extended_.y, count + 4))
-                result.lastHeadDeflection = extended_.y[2];
-            else
-                end = IterationEnd::Restart;
-        }
-    };
     if (!anyCurve && !alongLoads_) {
         end = Iterate(fast_, pile, load, false, Attempt::Fast, course, tipStiffness, result);
-        finishInDouble(Attempt::Fast);
+        end = FinishInDouble(end, Attempt::Fast, pile, load, course, tipStiffness, result);
         if (end == IterationEnd::Restart) {
             course = {};
             end = Iterate(extended_, pile, load, false, Attempt::KeptDiagonal, course, tipStiffness, result);
         } else if (end == IterationEnd::Diverted) {
             course = {};
             end = Iterate(fast_, pile, load, false, Attempt::PartialPivoting, course, tipStiffness, result);
-            finishInDouble(Attempt::PartialPivoting);
+            end = FinishInDouble(end, Attempt::PartialPivoting, pile, load, course, tipStiffness, result);
         }
     }
     if (end == IterationEnd::Restart || end == IterationEnd::Diverted) {
         course = {};
         end = Iterate(extended_, pile, load, anyCurve, Attempt::PartialPivoting, course, tipStiffness, result);
     }
-    if (end == IterationEnd::Unsettled && !GoOnByNewton(pile, load, tipStiffness, result))
-        end = IterationEnd::Failed;
-    // An iteration that did not settle has no state of its own to test: its last iterate, far beyond the deflection
-    // limit, can have springs that hold nothing. The system it started from is tested, the soil's moduli at a small
-    // deflection: beyond its critical thrust the pile has no stable state at those deflections or larger ones.
-    if (end == IterationEnd::Failed) {
-        const Real startTip = TipSecant(pile.data(), 0);
-        if (BeyondCriticalThrust(pile, load, pile.equationStiffnesses().data(), pile.startModuli().data(), startTip,
-                                 result.failure))
-            result.failure = CaseFailure::BeyondBuckling;
-        return result;
+    return end;
+}
+
+BeamColumnSolver::IterationEnd BeamColumnSolver::FinishInDouble(IterationEnd end, Attempt attempt,
+                                                                const PileModel& pile, const LoadCaseSi& load,
+                                                                IterationCourse& course, Real& tipStiffness,
+                                                                CaseResult& result)
+{
+    const std::size_t count = pile.nodes().size();
+    if (end == IterationEnd::Handover) {
+        std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
+        std::copy(fast_.yEvaluated.begin(), fast_.yEvaluated.begin() + static_cast<std::ptrdiff_t>(count),
+                  extended_.yEvaluated.begin());
+        std::copy(fast_.yPrevious.begin(), fast_.yPrevious.begin() + static_cast<std::ptrdiff_t>(count + 4),
+                  extended_.yPrevious.begin());
+        return Iterate(extended_, pile, load, false, attempt, course, tipStiffness, result);
     }
+    if (end == IterationEnd::Converged) {
+        std::copy(fast_.es.begin(), fast_.es.begin() + static_cast<std::ptrdiff_t>(count), extended_.es.begin());
+        std::copy(fast_.y.begin(), fast_.y.begin() + static_cast<std::ptrdiff_t>(count + 4), extended_.y.begin());
+        Refine(pile);
+        for (std::size_t k = 0; k < count + 4; ++k)
+            extended_.y[k] += correction_[k];
+        if (!AllFinite(extended_.y, count + 4))
+            return IterationEnd::Restart;
+        result.lastHeadDeflection = extended_.y[2];
+    }
+    return end;
+}
+
+void BeamColumnSolver::NodeResults(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness,
+                                   CaseResult& result) const
+{
+    const int n = pile.increments();
+    const auto& nodes = pile.nodes();
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    const Real h = pile.step();
     const std::vector<Real>& es = extended_.es;
     const std::vector<Real>& ys = extended_.ys;
-
     // Results at the nodes, by the same differences as the equations.
     const Real q = load.axial;
     auto Y = [&](int i) { return extended_.y[static_cast<std::size_t>(i + 2)]; };
@@ -1367,32 +1428,17 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
     result.tinyDeflectionInSoftClay = softClayNodes && largestSoftClayRatio < TinyDeflectionRatio;
     result.tipForce = tipStiffness * Y(n);
     result.tipShear[static_cast<std::size_t>(n)] = result.tipForce;
-    // Where the head shear is given it is the load that acts; the differences of the moments at the head, with
-    // the stiffness changing from node to node, only approximate it.
-    // The same holds for every value that the head condition gives: the solution meets it to round-off only, and
-    // round-off of a fixed head's zero slope has no sign or size that means anything.
-    const int c = load.condition;
-    const bool givesMoment = c == HeadCondition::ShearMoment || c == HeadCondition::DeflectionMoment;
-    result.headShear = HeadCondition::GivesDeflection(c) ? result.shear[0] : load.value1;
-    result.headMoment = givesMoment ? load.value2 : result.moment[0];
-    result.headDeflection = HeadCondition::GivesDeflection(c) ? load.value1 : result.y[0];
-    result.headSlope = HeadCondition::GivesSlope(c) ? load.value2 : result.slope[0];
-    for (std::size_t k = 0; k < count; ++k) {
-        if (std::fabs(result.moment[k]) > std::fabs(result.maxMoment)) {
-            result.maxMoment = result.moment[k];
-            result.maxMomentDepth = result.x[k];
-        }
-        if (std::fabs(result.shear[k]) > std::fabs(result.maxShear))
-            result.maxShear = result.shear[k];
-    }
-    if (std::fabs(result.headDeflection) > data.deflectionLimit)
-        result.failure = CaseFailure::ExcessiveDeflection;
+}
+
+void BeamColumnSolver::CheckSectionCapacities(const PileModel& pile, CaseResult& result) const
+{
     // A node's moment is its stiffness, the secant of its curve at the curvature that the last update took, times its
     // curvature now: on the level part of its curve, where the moment stays at the peak, it lies off the peak by as
     // much, relatively, as the two curvatures differ. The moment is judged against the peak with twice that as its
     // tolerance, so that a hinge on the level part holds whichever way round-off or the unit system tips it; what
     // fails the section is a curvature beyond the curve's end, or a moment above the peak by more than that.
-    for (std::size_t k = 0; k < count && result.ok(); ++k) {
+    const auto& nodes = pile.nodes();
+    for (std::size_t k = 0; k < nodes.size() && result.ok(); ++k) {
         const MomentCurvatureCurve* curve = nodeCurves_[k];
         if (!curve)
             continue;
@@ -1404,10 +1450,6 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
                  phi > curve->points.back().curvature)
             result.failure = CaseFailure::SectionCapacity;
     }
-    // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
-    if (BeyondCriticalThrust(pile, load, ei_.data(), es.data(), tipStiffness, result.failure))
-        result.failure = CaseFailure::BeyondBuckling;
-    return result;
 }
 
 } // namespace kalno::engine

@@ -311,6 +311,24 @@ private:
     // alone: apart from Solve, so that the solve calls no solve and is compiled as one without the path is.
     CaseResult SolveOnce(const PileModel& pile, const LoadCaseSi& load, const Profile* distributed,
                          const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves);
+    // The steps of SolveOnce. The distributed loads and the soil movements of the case at the nodes.
+    void TakeLoads(const PileModel& pile, const Profile* distributed, const Profile* movement);
+    // Per node, the moment-curvature curve of its section at the case's thrust; whether any node has one.
+    bool TakeSectionCurves(const PileModel& pile, const std::vector<const MomentCurvatureCurve*>* curves);
+    // The secant iteration by its attempts, in their order, or the start of the path of the loads; how the last
+    // attempt ended.
+    IterationEnd SolveByAttempts(const PileModel& pile, const LoadCaseSi& load, bool anyCurve, Real& tipStiffness,
+                                 CaseResult& result);
+    // After an attempt in double that ended with `end`: where it handed over, the iteration goes on in the extended
+    // real; where it converged, its last solution is refined once more with the correction added in the extended
+    // real. How the attempt ends then.
+    IterationEnd FinishInDouble(IterationEnd end, Attempt attempt, const PileModel& pile, const LoadCaseSi& load,
+                                IterationCourse& course, Real& tipStiffness, CaseResult& result);
+    // The deflections, slopes, moments, shears, reactions and the other values at the nodes of the solution, with
+    // the force of the tip spring.
+    void NodeResults(const PileModel& pile, const LoadCaseSi& load, Real tipStiffness, CaseResult& result) const;
+    // The failure of a nonlinear section whose moment or curvature the solution takes beyond its curve.
+    void CheckSectionCapacities(const PileModel& pile, CaseResult& result) const;
     bool alongLoads_ = false;
     int alongLoadsAfter_ = 0;
     // How far round-off moves the extended real's solve of the system it has just solved: the same system solved
