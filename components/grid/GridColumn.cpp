@@ -1,12 +1,6 @@
 #include "components/grid/GridColumn.h"
 
 #include "components/Exceptions.h"
-#include "components/grid/GridEnumColumn.h"
-#include "components/grid/GridFloatColumn.h"
-#include "components/grid/GridIntColumn.h"
-#include "components/grid/GridStringColumn.h"
-#include "components/grid/GridTable.h"
-#include "components/grid/GridTableColumn.h"
 #include "components/numbers/ValueCodec.h"
 
 #include <algorithm>
@@ -53,34 +47,15 @@ TGridTable* TData::Data() const
 
 // ---- TColumn ----
 
-TColumn::TColumn(TGridTable& table) : table_(&table) {}
+TColumn::TColumn(ColumnOwner& owner) : owner_(&owner) {}
 
 TColumn::~TColumn() = default;
 
-std::unique_ptr<TColumn> TColumn::Create(TGridTable& table, ColumnKind kind)
+void TColumn::CopyDefinitionTo(TColumn& target) const
 {
-    switch (kind) {
-    case ColumnKind::Enum:
-        return std::make_unique<TEnumColumn>(table);
-    case ColumnKind::Int:
-        return std::make_unique<TIntColumn>(table);
-    case ColumnKind::Float:
-        return std::make_unique<TFloatColumn>(table);
-    case ColumnKind::Table:
-        return std::make_unique<TTableColumn>(table);
-    case ColumnKind::String:
-        return std::make_unique<TStringColumn>(table);
-    }
-    throw std::runtime_error("Error Column Class not defined");
-}
-
-std::unique_ptr<TColumn> TColumn::Clone(TGridTable& newOwner) const
-{
-    std::unique_ptr<TColumn> copy = Create(newOwner, Kind());
-    copy->heading_ = heading_;
-    copy->visible_ = visible_;
-    CopyDefinition(*copy);
-    return copy;
+    target.heading_ = heading_;
+    target.visible_ = visible_;
+    CopyDefinition(target);
 }
 
 TData& TColumn::GetData(int row) const
@@ -111,12 +86,12 @@ void TColumn::WrongType()
 
 void TColumn::CellChanged(int row)
 {
-    table_->ColumnCellChange(*this, row);
+    owner_->ColumnCellChange(*this, row);
 }
 
 int TColumn::RowGroup() const
 {
-    return table_->RowGroup();
+    return owner_->RowGroup();
 }
 
 std::pair<int, int> TColumn::GroupOf(int row) const
@@ -130,14 +105,12 @@ std::pair<int, int> TColumn::GroupOf(int row) const
 
 TColumn* TColumn::LeftNeighbour() const
 {
-    const int index = table_->IndexOf(this);
-    return index > 0 ? &table_->GetColumn(index - 1) : nullptr;
+    return owner_->ColumnBeside(*this, -1);
 }
 
 TColumn* TColumn::RightNeighbour() const
 {
-    const int index = table_->IndexOf(this);
-    return index >= 0 && index + 1 < table_->ColCount() ? &table_->GetColumn(index + 1) : nullptr;
+    return owner_->ColumnBeside(*this, 1);
 }
 
 std::string TColumn::GetDisplayHeadings(int line) const
@@ -185,16 +158,16 @@ void TColumn::SetStringValue(int row, const std::string&)
 
 int TColumn::GetEnumCount() const
 {
-    const auto* column = dynamic_cast<const TEnumColumn*>(this);
-    return column ? static_cast<int>(column->Names().size()) : 0;
+    const std::vector<std::string>* names = EnumNames();
+    return names ? static_cast<int>(names->size()) : 0;
 }
 
 std::string TColumn::GetEnumStr(int index) const
 {
-    const auto* column = dynamic_cast<const TEnumColumn*>(this);
-    if (!column || index < 0 || index >= static_cast<int>(column->Names().size()))
+    const std::vector<std::string>* names = EnumNames();
+    if (!names || index < 0 || index >= static_cast<int>(names->size()))
         return {};
-    return column->Names()[static_cast<std::size_t>(index)];
+    return (*names)[static_cast<std::size_t>(index)];
 }
 
 void TColumn::InsertRows(int index, int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/grid/ColumnOwner.h"
 #include "components/grid/GridTypes.h"
 #include "components/SharedLines.h"
 #include "platform/Real.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class TColumn;
+// The nested table a row of a nested-table column holds; the columns hand it on and call nothing of it.
 class TGridTable;
 class ValueReader;
 class ValueWriter;
@@ -49,7 +51,8 @@ private:
 };
 
 // A typed column of a table: one value and one accessor per row. Rows are 0-based; a row outside the
-// column raises the list-index error, and an access the kind does not support raises EInvalidCast.
+// column raises the list-index error, and an access the kind does not support raises EInvalidCast. A column
+// sees the table that holds it as its ColumnOwner.
 class TColumn {
 public:
     virtual ~TColumn();
@@ -57,7 +60,7 @@ public:
     TColumn& operator=(const TColumn&) = delete;
 
     virtual ColumnKind Kind() const = 0;
-    TGridTable& Table() const { return *table_; }
+    ColumnOwner& Owner() const { return *owner_; }
     int Count() const { return count_; }
     TData& GetData(int row) const;
     // Position of the cell among this column's cells, -1 when it is not one of them.
@@ -91,19 +94,25 @@ public:
     // The column's own minimum width in pixels; the editor takes the larger of this and its heading width.
     virtual int MinimumWidth(int pixelsPerInch) const = 0;
 
-    // A new column of the same kind for `newOwner`, with the definition but none of the values.
-    std::unique_ptr<TColumn> Clone(TGridTable& newOwner) const;
-
     // Choice lists of enumeration columns; on other columns these find no names.
     int GetEnumCount() const;
     std::string GetEnumStr(int index) const; // empty when index is outside the names
+
+    // The templates of a column whose rows hold a nested table of the template that the row's column-0
+    // choice selects (one slot per choice); other columns hold none, and the table's rules for them do nothing.
+    virtual int TemplateCount() const { return 0; }
+    virtual void SetTemplateCount(int count) {}
+    // After a new choice in column 0: the row's nested table follows the template its new choice selects.
+    virtual void ChangeRowType(int row, int previousType) {}
+    // Whether choosing `newType` for the row would lose values entered in its nested table.
+    virtual bool ChangeDiscards(int row, int newType) const { return false; }
 
     // The column record of the column stream.
     void WriteToStream(ValueWriter& writer) const;
     void ReadFromStream(ValueReader& reader);
 
 protected:
-    explicit TColumn(TGridTable& table);
+    explicit TColumn(ColumnOwner& owner);
 
     // Inline: the writers read every cell of the large tables through it.
     void CheckRow(int row) const
@@ -126,6 +135,8 @@ protected:
     virtual void DeleteRow(int index);
 
     virtual void CopyDefinition(TColumn& target) const = 0;
+    // The names of a choice list; null for other kinds.
+    virtual const std::vector<std::string>* EnumNames() const { return nullptr; }
     // Copies the values of a column of the same kind and row count as they are, without linking or events.
     virtual void CopyValues(const TColumn& source) = 0;
     virtual void WriteTypePart(ValueWriter& writer) const = 0;
@@ -133,9 +144,10 @@ protected:
 
 private:
     friend class TGridTable;
-    static std::unique_ptr<TColumn> Create(TGridTable& table, ColumnKind kind);
+    // Gives `target`, a new column of the same kind, the definition of this one but none of its values.
+    void CopyDefinitionTo(TColumn& target) const;
 
-    TGridTable* table_;
+    ColumnOwner* owner_;
     int count_ = 0;
     // One accessor per row, made when the row's accessor is first asked for: most rows of a table read
     // from a file never need one, and most columns never hold one, so the list stays empty (no storage)
@@ -181,7 +193,7 @@ public:
     }
 
 protected:
-    explicit TValueColumn(TGridTable& table, T defaultValue = T()) : TColumn(table), default_(std::move(defaultValue)) {}
+    explicit TValueColumn(ColumnOwner& owner, T defaultValue = T()) : TColumn(owner), default_(std::move(defaultValue)) {}
 
     const T& Stored(int row) const
     {

@@ -2,14 +2,13 @@
 
 #include "components/Exceptions.h"
 #include "components/grid/GridCellText.h"
-#include "components/grid/GridTable.h"
 #include "components/numbers/NumberUtils.h"
 #include "components/numbers/TextFormat.h"
 #include "components/numbers/ValueCodec.h"
 
 void TEnumColumn::NamesChanged()
 {
-    Table().ColumnNamesChange(*this);
+    Owner().ColumnNamesChange(*this);
 }
 
 void TEnumColumn::SetNames(SharedLines names)
@@ -42,7 +41,7 @@ int TEnumColumn::GetIntValue(int row) const
 void TEnumColumn::SetIntValue(int row, int value)
 {
     CheckRow(row);
-    Table().CheckRowType(*this, value);
+    Owner().CheckRowType(*this, value);
     const auto [first, last] = GroupOf(row);
     for (int r = first; r <= last; ++r)
         StoreValue(r, value);
@@ -55,7 +54,7 @@ void TEnumColumn::StoreValue(int row, int value)
         return;
     const int previous = stored;
     stored = value;
-    Table().ColumnRowTypeChange(*this, row, previous);
+    Owner().ColumnRowTypeChange(*this, row, previous);
     CellChanged(row);
 }
 

@@ -10,7 +10,7 @@
 class TEnumColumn : public TValueColumn<int> {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::Enum;
-    explicit TEnumColumn(TGridTable& table) : TValueColumn(table, 1) {}
+    explicit TEnumColumn(ColumnOwner& owner) : TValueColumn(owner, 1) {}
     ColumnKind Kind() const override { return StaticKind; }
 
     const std::vector<std::string>& Names() const { return names_; }
@@ -27,6 +27,7 @@ public:
 
 protected:
     void CopyDefinition(TColumn& target) const override;
+    const std::vector<std::string>* EnumNames() const override { return &names_.Lines(); }
     void WriteTypePart(ValueWriter& writer) const override;
     void ReadTypePart(ValueReader& reader) override;
 

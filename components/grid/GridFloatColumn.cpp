@@ -3,7 +3,6 @@
 #include "components/units/CaptionText.h"
 #include "components/Exceptions.h"
 #include "components/grid/GridCellText.h"
-#include "components/grid/GridTable.h"
 #include "components/numbers/NumberText.h"
 #include "components/units/UnitsCodes.h"
 #include "components/numbers/ValueCodec.h"
@@ -50,8 +49,8 @@ std::string TFloatColumn::GetDisplayHeadings(int line) const
         return text;
     if (unitsString_.empty())
         return WithoutDanglingComma(text);
-    const int units = Table().Units();
-    return CaptionWithUnit(text, MomentUnitAsWritten(SubstituteUnitNames(unitsString_, units, UnitsFamilyOf(Table().Family())),
+    const int units = Owner().Units();
+    return CaptionWithUnit(text, MomentUnitAsWritten(SubstituteUnitNames(unitsString_, units, UnitsFamilyOf(Owner().Family())),
                                                       units)) +
            "  ";
 }
@@ -103,7 +102,7 @@ void TFloatColumn::SetStringValue(int row, const std::string& text)
 void TFloatColumn::SetUnits(int newUnits)
 {
     const Real factor =
-        UnitsConversionFactor(Table().Units(), newUnits, unitsString_, UnitsFamilyOf(Table().Family()));
+        UnitsConversionFactor(Owner().Units(), newUnits, unitsString_, UnitsFamilyOf(Owner().Family()));
     // An overflow is refused before any value changes; then the values are converted in place.
     for (const Real value : values_)
         if (!std::isfinite(value * factor))

@@ -9,7 +9,7 @@
 class TFloatColumn : public TValueColumn<Real> {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::Float;
-    explicit TFloatColumn(TGridTable& table) : TValueColumn(table) {}
+    explicit TFloatColumn(ColumnOwner& owner) : TValueColumn(owner) {}
     ColumnKind Kind() const override { return StaticKind; }
 
     bool TopDepth() const { return topDepth_; }
@@ -33,7 +33,6 @@ protected:
     void ReadTypePart(ValueReader& reader) override;
 
 private:
-    friend class TGridTable;
     TFloatColumn* BottomColumn() const; // the partner of a TopDepth column; null when it has none
     TFloatColumn* TopColumn() const;    // the TopDepth column to the left of a bottom column, or null
     void Store(int row, Real value);

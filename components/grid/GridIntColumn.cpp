@@ -2,7 +2,6 @@
 
 #include "components/Exceptions.h"
 #include "components/grid/GridCellText.h"
-#include "components/grid/GridTable.h"
 #include "components/numbers/NumberUtils.h"
 #include "components/numbers/TextFormat.h"
 #include "components/numbers/ValueCodec.h"
@@ -29,7 +28,7 @@ void TIntColumn::SetStringValue(int row, const std::string& text)
     CheckRow(row);
     const Real x = EvaluateCellText(text);
     const std::string rangeMessage = FormatText("Entry must be between %d and %d.", {minimum_, maximum_});
-    if (Table().FormVisible()) {
+    if (Owner().FormVisible()) {
         if (std::fabs(x - std::trunc(x)) > 1e-10L)
             throw EAssignError("Entry must be an integer.");
         if (x < minimum_ || x > maximum_)

@@ -9,7 +9,7 @@
 class TIntColumn : public TValueColumn<int> {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::Int;
-    explicit TIntColumn(TGridTable& table) : TValueColumn(table) {}
+    explicit TIntColumn(ColumnOwner& owner) : TValueColumn(owner) {}
     ColumnKind Kind() const override { return StaticKind; }
 
     void SetMinimum(int value) { minimum_ = value; }

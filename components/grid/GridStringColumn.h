@@ -8,7 +8,7 @@
 class TStringColumn : public TValueColumn<std::string> {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::String;
-    explicit TStringColumn(TGridTable& table) : TValueColumn(table) {}
+    explicit TStringColumn(ColumnOwner& owner) : TValueColumn(owner) {}
     ColumnKind Kind() const override { return StaticKind; }
 
     Real MinWidth() const { return minWidth_; }

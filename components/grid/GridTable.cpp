@@ -2,50 +2,21 @@
 
 #include "components/Exceptions.h"
 #include "components/grid/GridFloatColumn.h"
-#include "components/grid/GridTableColumn.h"
-#include "components/grid/GridTableContext.h"
-#include "components/grid/GridTableList.h"
 #include "components/numbers/TextFormat.h"
 #include "components/numbers/ValueCodec.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// Nested tables hold nested tables only a level or two deep; a template that (through others) contains
-// itself would copy itself without end.
-constexpr int MaxNestingDepth = 16;
-
-// Whether the templates of a nested-table column, or the templates nested in them, include `target`. The
-// depth bound also ends a search through templates that contain one another.
-bool TemplatesReach(const TTableColumn& column, const TGridTable& target, int depth = 0)
+TGridTable::TGridTable(GridTableRegistry& context, GridFamily family, const TGridTable* ownerTable)
+    : ColumnOwner(family, ownerTable ? ownerTable->units_ : 1), context_(&context), ownerTable_(ownerTable)
 {
-    if (depth > MaxNestingDepth)
-        return true;
-    const TGridTableList& templates = column.Templates();
-    for (int i = 0; i < templates.Count(); ++i) {
-        const TGridTable* source = templates.GetElements(i);
-        if (!source)
-            continue;
-        if (source == &target)
-            return true;
-        for (int c = 0; c < source->ColCount(); ++c) {
-            const TColumn& inner = source->GetColumn(c);
-            if (inner.Kind() == ColumnKind::Table &&
-                TemplatesReach(static_cast<const TTableColumn&>(inner), target, depth + 1))
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-TGridTable::TGridTable(GridTableContext& context, GridFamily family, const TGridTable* ownerTable)
-    : context_(&context), family_(family), ownerTable_(ownerTable), units_(ownerTable ? ownerTable->units_ : 1)
-{
-    identifier_ = context.Register(this, family);
+    SetColumnEvents({[this](const TColumn& column, int offset) { return Beside(column, offset); },
+                     [this](TColumn& column, int row) { ShowCellChange(column, row); },
+                     [this](TColumn& column, int row, int previousType) { FollowRowType(column, row, previousType); },
+                     [this](TColumn& column) { FollowNames(column); },
+                     [this](const TColumn& column, int value) { RefuseRowType(column, value); }});
+    context.Register(entry_, family);
 }
 
 TGridTable::~TGridTable()
@@ -57,7 +28,7 @@ TGridTable::~TGridTable()
             events.tableDestroyed();
     }
     columns_.clear();
-    context_->Unregister(this, family_);
+    context_->Unregister(entry_, family_);
 }
 
 std::unique_ptr<TGridTable> TGridTable::CreateCopy(const TGridTable& owner, const TGridTable& source, int id)
@@ -76,7 +47,8 @@ std::unique_ptr<TGridTable> TGridTable::CreateCopy(const TGridTable& owner, cons
     copy->chart_ = source.chart_;
     copy->columns_.reserve(source.columns_.size());
     for (const auto& column : source.columns_) {
-        std::unique_ptr<TColumn> clone = column->Clone(*copy);
+        std::unique_ptr<TColumn> clone = copy->MakeColumn(column->Kind());
+        column->CopyDefinitionTo(*clone);
         copy->AttachColumn(*clone);
         copy->columns_.push_back(std::move(clone));
     }
@@ -103,12 +75,7 @@ void TGridTable::SetID(int id)
 
 void TGridTable::SetIdentifier(int identifier)
 {
-    if (identifier < 0)
-        return;
-    for (TGridTable* table : context_->Tables(family_))
-        if (table != this && table->identifier_ == identifier)
-            table->identifier_ = identifier_;
-    identifier_ = identifier;
+    context_->TakeIdentifier(entry_, family_, identifier);
 }
 
 const std::string& TGridTable::TypeChangeQuestion() const
@@ -154,7 +121,7 @@ TColumn& TGridTable::InsertColumn(int index, ColumnKind kind)
 {
     if (index < 0 || index > ColCount())
         ListIndexError(index);
-    std::unique_ptr<TColumn> column = TColumn::Create(*this, kind);
+    std::unique_ptr<TColumn> column = MakeColumn(kind);
     AttachColumn(*column);
     TColumn& inserted = *column;
     columns_.insert(columns_.begin() + index, std::move(column));
@@ -166,7 +133,7 @@ TColumn& TGridTable::InsertColumn(int index, ColumnKind kind)
 TColumn& TGridTable::ReplaceColumn(int index, ColumnKind kind)
 {
     TColumn& old = GetColumn(index);
-    std::unique_ptr<TColumn> column = TColumn::Create(*this, kind);
+    std::unique_ptr<TColumn> column = MakeColumn(kind);
     AttachColumn(*column);
     column->SetHeading(old.heading_);
     column->SetVisible(old.Visible());
@@ -191,15 +158,24 @@ void TGridTable::SyncTemplateCounts()
         return;
     const TColumn& first = *columns_.front();
     const int count = first.Kind() == ColumnKind::Enum ? first.GetEnumCount() : 1;
-    for (auto& column : columns_) {
-        if (column->Kind() != ColumnKind::Table)
-            continue;
-        TGridTableList& templates = static_cast<TTableColumn&>(*column).Templates();
-        while (templates.Count() < count)
-            templates.Add(-1);
-        while (templates.Count() > count)
-            templates.Delete(templates.Count() - 1);
-    }
+    for (auto& column : columns_)
+        column->SetTemplateCount(count);
+}
+
+TColumn* TGridTable::FirstTableColumn() const
+{
+    for (const auto& column : columns_)
+        if (column->Kind() == ColumnKind::Table)
+            return column.get();
+    return nullptr;
+}
+
+TColumn* TGridTable::Beside(const TColumn& column, int offset) const
+{
+    const int index = IndexOf(&column);
+    const int beside = index + offset;
+    return index >= 0 && beside >= 0 && beside < ColCount() ? columns_[static_cast<std::size_t>(beside)].get()
+                                                            : nullptr;
 }
 
 bool TGridTable::CellExists(int column, int row) const
@@ -362,18 +338,15 @@ void TGridTable::MajorChange()
         viewEvents_.majorChange();
 }
 
-void TGridTable::ColumnRowTypeChange(TColumn& column, int row, int previousType)
+void TGridTable::FollowRowType(TColumn& column, int row, int previousType)
 {
     if (IndexOf(&column) != 0 || column.Kind() != ColumnKind::Enum)
         return;
-    for (auto& c : columns_)
-        if (c->Kind() == ColumnKind::Table) {
-            static_cast<TTableColumn&>(*c).ChangeRowType(row, previousType);
-            break;
-        }
+    if (TColumn* nested = FirstTableColumn())
+        nested->ChangeRowType(row, previousType);
 }
 
-void TGridTable::ColumnCellChange(TColumn& column, int row)
+void TGridTable::ShowCellChange(TColumn& column, int row)
 {
     if (!view_ || !viewEvents_.showCell)
         return;
@@ -382,7 +355,7 @@ void TGridTable::ColumnCellChange(TColumn& column, int row)
         viewEvents_.showCell(index, row);
 }
 
-void TGridTable::ColumnNamesChange(TColumn& column)
+void TGridTable::FollowNames(TColumn& column)
 {
     if (IndexOf(&column) == 0)
         SyncTemplateCounts();
@@ -392,22 +365,16 @@ bool TGridTable::TypeChangeDiscards(int row, int newType) const
 {
     if (ColCount() == 0 || columns_.front()->Kind() != ColumnKind::Enum)
         return false;
-    for (const auto& c : columns_)
-        if (c->Kind() == ColumnKind::Table)
-            return static_cast<const TTableColumn&>(*c).ChangeDiscards(row, newType);
-    return false;
+    const TColumn* nested = FirstTableColumn();
+    return nested && nested->ChangeDiscards(row, newType);
 }
 
-void TGridTable::CheckRowType(const TColumn& column, int value) const
+void TGridTable::RefuseRowType(const TColumn& column, int value) const
 {
     if (IndexOf(&column) != 0)
         return;
-    for (const auto& c : columns_)
-        if (c->Kind() == ColumnKind::Table) {
-            if (value < 1 || value > static_cast<const TTableColumn&>(*c).Templates().Count())
-                ListIndexError(value - 1);
-            return;
-        }
+    if (const TColumn* nested = FirstTableColumn(); nested && (value < 1 || value > nested->TemplateCount()))
+        ListIndexError(value - 1);
 }
 
 void TGridTable::AttachView(TableView* view, TableViewEvents events)
@@ -471,11 +438,8 @@ void TGridTable::ReadColumns(ValueReader& reader)
             const int code = reader.ReadInteger();
             if (code < 0 || code > static_cast<int>(ColumnKind::String))
                 throw std::runtime_error("Error Column Class not defined");
-            std::unique_ptr<TColumn> column = TColumn::Create(*this, static_cast<ColumnKind>(code));
+            std::unique_ptr<TColumn> column = MakeColumn(static_cast<ColumnKind>(code));
             column->ReadFromStream(reader);
-            if (column->Kind() == ColumnKind::Table &&
-                TemplatesReach(static_cast<const TTableColumn&>(*column), *this))
-                throw std::runtime_error("the nested tables contain the table itself");
             AttachColumn(*column);
             columns_.push_back(std::move(column));
         } catch (const std::exception& error) {

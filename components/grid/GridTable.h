@@ -1,6 +1,8 @@
 #pragma once
 
+#include "components/grid/ColumnOwner.h"
 #include "components/grid/GridColumn.h"
+#include "components/grid/GridTableRegistry.h"
 #include "components/grid/GridTableView.h"
 #include "components/grid/GridTypes.h"
 #include "components/grid/TableDefinition.h"
@@ -10,18 +12,24 @@
 #include <string>
 #include <vector>
 
-class GridTableContext;
 class ValueReader;
 class ValueWriter;
 
 // One input table: typed columns with a common row count, row limits for the editor, an identifier by which
 // nested-table columns name it as a template, a unit system, a changed state and the editor window it is
 // open in, which attaches as a TableView (the windows are opened on the ui side). Column and row indexes
-// are 0-based; an index outside its list raises the list-index error.
-class TGridTable {
+// are 0-based; an index outside its list raises the list-index error. The table stands above its columns,
+// which see the part of it that is their ColumnOwner (its family, unit system, row group and whether a window
+// shows it, read there), and above the registry of its set, which makes its columns; a nested table is made
+// by the nested-table column, which the table knows as a TColumn only.
+class TGridTable final : public ColumnOwner {
 public:
+    // Nested tables hold nested tables only a level or two deep; a template that (through others) contains
+    // itself would copy itself without end.
+    static constexpr int MaxNestingDepth = 16;
+
     // A top-level table (ownerTable null, unit system 1) or one held by `ownerTable` (its unit system).
-    TGridTable(GridTableContext& context, GridFamily family, const TGridTable* ownerTable = nullptr);
+    TGridTable(GridTableRegistry& context, GridFamily family, const TGridTable* ownerTable = nullptr);
     ~TGridTable();
     TGridTable(const TGridTable&) = delete;
     TGridTable& operator=(const TGridTable&) = delete;
@@ -30,15 +38,14 @@ public:
     // (no values), ID `id`, the owner's unit system and MinRows default rows.
     static std::unique_ptr<TGridTable> CreateCopy(const TGridTable& owner, const TGridTable& source, int id);
 
-    GridTableContext& Context() const { return *context_; }
-    GridFamily Family() const { return family_; }
+    GridTableRegistry& Context() const { return *context_; }
     const TGridTable* OwnerTable() const { return ownerTable_; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int ID() const { return id_; }
     void SetID(int id);
-    int Identifier() const { return identifier_; }
+    int Identifier() const { return entry_.identifier; }
     // Takes the identifier; a table of the family that held it receives this table's old one.
     void SetIdentifier(int identifier);
     const std::string& Caption() const { return caption_; }
@@ -61,13 +68,11 @@ public:
     void SetMinRows(int value); // "Value must be greater than 0"; the row count is not touched
     int MaxRows() const { return maxRows_; }
     void SetMaxRows(int value) { maxRows_ = value; }
-    int RowGroup() const { return rowGroup_; }
     void SetRowGroup(int value) { rowGroup_ = value < 1 ? 1 : value; }
     const ChartOptions& Chart() const { return chart_; }
     void SetChart(const ChartOptions& options) { chart_ = options; }
 
     // Unit system of the values: 1 USCS, 2 SI, 3 none. Writing converts every float column.
-    int Units() const { return units_; }
     void SetUnits(int units);
 
     // Columns.
@@ -143,7 +148,6 @@ public:
     void AttachView(TableView* view, TableViewEvents events);
     void DetachView(const TableView* view);
     TableView* View() const { return view_; }
-    bool FormVisible() const { return view_ != nullptr; }
     // Closes the table's window and those of its nested tables.
     void Hide();
     // Values the program derives and shows for reading: the editor window offers no edits of them. A window
@@ -160,25 +164,29 @@ public:
 
 private:
     [[noreturn]] static void ColumnOutOfRange(int index);
-    friend class TColumn;
-    friend class TEnumColumn;
-    friend class TTableColumn;
 
+    // What the table answers and does for its columns (ColumnOwnerEvents).
+    TColumn* Beside(const TColumn& column, int offset) const;
+    void ShowCellChange(TColumn& column, int row);
+    // A new choice in column 0 goes to the first nested-table column.
+    void FollowRowType(TColumn& column, int row, int previousType);
+    void FollowNames(TColumn& column);
+    // Refuses a column-0 choice that selects no template before anything is stored.
+    void RefuseRowType(const TColumn& column, int value) const;
+
+    std::unique_ptr<TColumn> MakeColumn(ColumnKind kind) { return context_->MakeColumn(*this, kind); }
     void AttachColumn(TColumn& column);
     void SyncTemplateCounts();
     void MajorChange();
-    void ColumnCellChange(TColumn& column, int row);
-    void ColumnRowTypeChange(TColumn& column, int row, int previousType);
-    void ColumnNamesChange(TColumn& column);
-    // Refuses a column-0 choice that selects no template before anything is stored.
-    void CheckRowType(const TColumn& column, int value) const;
+    // The first nested-table column; null when the table has none.
+    TColumn* FirstTableColumn() const;
     // Refuses an insertion that a TopDepth column without its bottom column would leave half done.
     void CheckInsertable() const;
     void InsertRowsAt(int index, int count);
     int NestingDepth() const;
 
-    GridTableContext* context_;
-    GridFamily family_;
+    GridTableRegistry* context_;
+    GridTableEntry entry_{this};
     const TGridTable* ownerTable_;
     std::string name_;
     int id_ = 0;
@@ -187,19 +195,15 @@ private:
     bool readOnly_ = false;
     std::string comments_;
     bool hardwiredButton_ = false;
-    int identifier_ = 0;
     int minRows_ = 1;
     int maxRows_ = 0;
     int rowCount_ = 0;
-    int rowGroup_ = 1;
     std::string topLeft_;
-    int units_ = 1;
     std::string helpPicture_;
     std::string helpPictureName_;
     std::string typeChangeQuestion_;
     ChartOptions chart_;
     std::vector<std::unique_ptr<TColumn>> columns_;
-    TableView* view_ = nullptr;
     TableViewEvents viewEvents_;
 };
 

@@ -6,7 +6,7 @@
 #include "components/grid/GridStringColumn.h"
 #include "components/grid/GridTable.h"
 #include "components/grid/GridTableColumn.h"
-#include "components/grid/GridTableContext.h"
+#include "components/grid/GridTableRegistry.h"
 #include "components/grid/GridTableList.h"
 #include "components/numbers/TextFormat.h"
 
@@ -160,7 +160,7 @@ void CheckTableDefinitions(const std::vector<TableDef>& definitions)
         CheckNoCycle(table, byName);
 }
 
-std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& context,
+std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableRegistry& context,
                                                          const std::vector<TableDef>& definitions)
 {
     CheckTableDefinitions(definitions);
@@ -187,7 +187,7 @@ void BuildGridTablesIn(const std::vector<TGridTable*>& tables, const std::vector
         if (tables[t]->Family() != table.family)
             Refuse(table, "the table given for it is of the other family");
         // The tables given hold identifiers of their own already; only another table's is a clash.
-        const GridTableContext& context = tables[t]->Context();
+        const GridTableRegistry& context = tables[t]->Context();
         const int index = context.GridTableIndexByIdentifier(table.family, table.identifier);
         if (index >= 0 && std::find(tables.begin(), tables.end(), context.GridTableByIndex(table.family, index)) ==
                               tables.end())

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class GridTableContext;
+class GridTableRegistry;
 class TGridTable;
 
 // Refuses, with ETableDefinitionError naming the table and the fault: a missing or repeated name, a missing
@@ -19,7 +19,7 @@ void CheckTableDefinitions(const std::vector<TableDef>& definitions);
 // Builds the tables in definition order in `context`: settings and columns from their definitions, template
 // references linked by identifier within each family, then MinRows default rows (nested tables included).
 // The context must not already hold a table of the identifiers defined.
-std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableContext& context,
+std::vector<std::unique_ptr<TGridTable>> BuildGridTables(GridTableRegistry& context,
                                                          const std::vector<TableDef>& definitions);
 
 // The same for tables already created, one per definition in definition order, each in its definition's

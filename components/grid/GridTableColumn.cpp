@@ -6,8 +6,36 @@
 #include "components/numbers/ValueCodec.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-TTableColumn::TTableColumn(TGridTable& table) : TColumn(table), templates_(table) {}
+namespace {
+
+// Whether the templates of a nested-table column, or the templates nested in them, include `target`. The
+// depth bound also ends a search through templates that contain one another.
+bool TemplatesReach(const TTableColumn& column, const TGridTable& target, int depth = 0)
+{
+    if (depth > TGridTable::MaxNestingDepth)
+        return true;
+    const TGridTableList& templates = column.Templates();
+    for (int i = 0; i < templates.Count(); ++i) {
+        const TGridTable* source = templates.GetElements(i);
+        if (!source)
+            continue;
+        if (source == &target)
+            return true;
+        for (int c = 0; c < source->ColCount(); ++c) {
+            const TColumn& inner = source->GetColumn(c);
+            if (inner.Kind() == ColumnKind::Table &&
+                TemplatesReach(static_cast<const TTableColumn&>(inner), target, depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TTableColumn::TTableColumn(TGridTable& table) : TColumn(table), table_(&table), templates_(table) {}
 
 TTableColumn::~TTableColumn() = default;
 
@@ -19,7 +47,7 @@ TGridTable* TTableColumn::GetDataValue(int row) const
 
 int TTableColumn::RowType(int row) const
 {
-    const TGridTable& table = Table();
+    const TGridTable& table = *table_;
     if (table.ColCount() > 0 && table.GetColumn(0).Kind() == ColumnKind::Enum)
         return table.GetColumn(0).GetIntValue(row);
     return 1;
@@ -33,7 +61,7 @@ const TGridTable* TTableColumn::TemplateFor(int type) const
 void TTableColumn::UpdateDataValue(int row)
 {
     const TGridTable* source = TemplateFor(RowType(row));
-    std::unique_ptr<TGridTable> copy = source ? TGridTable::CreateCopy(Table(), *source, row + 1) : nullptr;
+    std::unique_ptr<TGridTable> copy = source ? TGridTable::CreateCopy(*table_, *source, row + 1) : nullptr;
     values_[static_cast<std::size_t>(row)] = std::move(copy);
 }
 
@@ -58,6 +86,14 @@ bool TTableColumn::ChangeDiscards(int row, int newType) const
     if (!nested || after == TemplateFor(RowType(row)))
         return false;
     return after ? LosesEntered(*nested, *after) : CellEntered(*this, row);
+}
+
+void TTableColumn::SetTemplateCount(int count)
+{
+    while (templates_.Count() < count)
+        templates_.Add(-1);
+    while (templates_.Count() > count)
+        templates_.Delete(templates_.Count() - 1);
 }
 
 void TTableColumn::RenumberRows(int firstRow)
@@ -156,21 +192,24 @@ void TTableColumn::ReadTypePart(ValueReader& reader)
         while (!reader.EndOfList())
             templates_.AddByIdent(reader.ReadInteger());
         reader.ReadListEnd();
-        return;
-    }
-    // The older record names one template by position; a table whose column 0 is a choice list expands it
-    // to one reference per choice.
-    const int position = reader.ReadInteger();
-    const TGridTable& table = Table();
-    if (table.ColCount() > 0 && table.GetColumn(0).Kind() == ColumnKind::Enum) {
-        const int names = table.GetColumn(0).GetEnumCount();
-        for (int k = 1; k <= names; ++k) {
-            if (table.HardwiredButton())
-                templates_.Add(position);
-            else
-                templates_.AddByIdent(k);
+    } else {
+        // The older record names one template by position; a table whose column 0 is a choice list expands
+        // it to one reference per choice.
+        const int position = reader.ReadInteger();
+        const TGridTable& table = *table_;
+        if (table.ColCount() > 0 && table.GetColumn(0).Kind() == ColumnKind::Enum) {
+            const int names = table.GetColumn(0).GetEnumCount();
+            for (int k = 1; k <= names; ++k) {
+                if (table.HardwiredButton())
+                    templates_.Add(position);
+                else
+                    templates_.AddByIdent(k);
+            }
+        } else {
+            templates_.Add(position);
         }
-        return;
     }
-    templates_.Add(position);
+    // A table that holds itself, through the templates nested in its own, would copy itself without end.
+    if (TemplatesReach(*this, *table_))
+        throw std::runtime_error("the nested tables contain the table itself");
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Nested tables: each row holds a copy of the template chosen by the row's column-0 choice (the first
-// template when column 0 is no choice list), or nothing when that template slot is empty.
+// template when column 0 is no choice list), or nothing when that template slot is empty. The column stands
+// above the table: it makes and holds the nested tables, while its table knows it as a TColumn only.
 class TTableColumn : public TColumn {
 public:
     static constexpr ColumnKind StaticKind = ColumnKind::Table;
@@ -31,11 +32,13 @@ public:
 
     // Replaces the row's nested table by a fresh copy of the template its type selects.
     void UpdateDataValue(int row);
-    // After a new choice in column 0: a row whose new choice selects another template gets a fresh copy of
-    // it, which takes the entered values of the columns that hold the same quantities.
-    void ChangeRowType(int row, int previousType);
-    // Whether choosing `newType` for the row would lose values entered in its nested table.
-    bool ChangeDiscards(int row, int newType) const;
+    int TemplateCount() const override { return templates_.Count(); }
+    // Empty slots (position -1) are added, or slots dropped from the end, to hold `count`.
+    void SetTemplateCount(int count) override;
+    // A row whose new choice selects another template gets a fresh copy of it, which takes the entered
+    // values of the columns that hold the same quantities.
+    void ChangeRowType(int row, int previousType) override;
+    bool ChangeDiscards(int row, int newType) const override;
     // Caption of the row's button: "3: Soft Clay".
     std::string RowCaption(int row) const;
 
@@ -49,11 +52,11 @@ protected:
     void ReadTypePart(ValueReader& reader) override;
 
 private:
-    friend class TGridTable;
     int RowType(int row) const;
     const TGridTable* TemplateFor(int type) const;
     void RenumberRows(int firstRow);
 
+    TGridTable* table_;
     TGridTableList templates_;
     std::vector<std::unique_ptr<TGridTable>> values_;
 };

@@ -1,56 +1,34 @@
 #include "components/grid/GridTableContext.h"
 
+#include "components/grid/GridEnumColumn.h"
+#include "components/grid/GridFloatColumn.h"
+#include "components/grid/GridIntColumn.h"
+#include "components/grid/GridStringColumn.h"
 #include "components/grid/GridTable.h"
+#include "components/grid/GridTableColumn.h"
 
-#include <algorithm>
-#include <iterator>
+#include <stdexcept>
 
-GridTableContext::~GridTableContext() = default;
+namespace {
 
-int GridTableContext::Register(TGridTable* table, GridFamily family)
+// The column kinds by their type codes of the column stream.
+std::unique_ptr<TColumn> MakeAnyColumn(TGridTable& table, ColumnKind kind)
 {
-    Registry& registry = Of(family);
-    registry.tables.push_back(table);
-    return registry.nextIdentifier++;
+    switch (kind) {
+    case ColumnKind::Enum:
+        return std::make_unique<TEnumColumn>(table);
+    case ColumnKind::Int:
+        return std::make_unique<TIntColumn>(table);
+    case ColumnKind::Float:
+        return std::make_unique<TFloatColumn>(table);
+    case ColumnKind::Table:
+        return std::make_unique<TTableColumn>(table);
+    case ColumnKind::String:
+        return std::make_unique<TStringColumn>(table);
+    }
+    throw std::runtime_error("Error Column Class not defined");
 }
 
-void GridTableContext::Unregister(TGridTable* table, GridFamily family)
-{
-    // A table is registered once; the tables of a set mostly go in the reverse order of their making, so the
-    // search starts at the end.
-    std::vector<TGridTable*>& tables = Of(family).tables;
-    const auto found = std::find(tables.rbegin(), tables.rend(), table);
-    if (found != tables.rend())
-        tables.erase(std::next(found).base());
-}
+} // namespace
 
-TGridTable* GridTableContext::GridTableByIndex(GridFamily family, int index) const
-{
-    const std::vector<TGridTable*>& tables = Of(family).tables;
-    return index >= 0 && index < static_cast<int>(tables.size()) ? tables[static_cast<std::size_t>(index)] : nullptr;
-}
-
-int GridTableContext::GridTableIndexOf(const TGridTable* table) const
-{
-    if (!table)
-        return -1;
-    const std::vector<TGridTable*>& tables = Of(table->Family()).tables;
-    const auto found = std::find(tables.begin(), tables.end(), table);
-    return found == tables.end() ? -1 : static_cast<int>(found - tables.begin());
-}
-
-int GridTableContext::GridTableIndexByIdentifier(GridFamily family, int identifier) const
-{
-    if (identifier < 0)
-        return -1;
-    const std::vector<TGridTable*>& tables = Of(family).tables;
-    for (std::size_t i = 0; i < tables.size(); ++i)
-        if (tables[i]->Identifier() == identifier)
-            return static_cast<int>(i);
-    return -1;
-}
-
-TGridTable* GridTableContext::GridTableByIdentifier(GridFamily family, int identifier) const
-{
-    return GridTableByIndex(family, GridTableIndexByIdentifier(family, identifier));
-}
+GridTableContext::GridTableContext() : GridTableRegistry(MakeAnyColumn) {}

@@ -2,7 +2,7 @@
 
 #include "components/Exceptions.h"
 #include "components/grid/GridTable.h"
-#include "components/grid/GridTableContext.h"
+#include "components/grid/GridTableRegistry.h"
 
 void TGridTableList::CheckIndex(int index) const
 {
