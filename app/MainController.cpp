@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void Tell(const std::function<void()>& event)
+{
+    if (event)
+        event();
+}
+
 constexpr const char* SaveQuestion = "Do you want to save the edited changes to the data?";
 constexpr const char* EditorFailureInput =
     "An error occurred in starting the Word Processor. \r\rThe path to the Word Processor may not be valid. "
@@ -190,7 +196,7 @@ void MainController::NameNewDataFor(int units)
 
 void MainController::ReplaceDocument(std::unique_ptr<DataDocument> document)
 {
-    window_.HideAll();
+    Tell(events_.closing);
     document_ = std::move(document);
     knownFile_.clear();
     fChanged_ = false;
@@ -273,7 +279,7 @@ void MainController::TellIfResultsAreOfOtherData()
 
 void MainController::FileNewClick()
 {
-    window_.EndSectionEditing();
+    Tell(events_.changing);
     if (!QuerySaveChanges())
         return;
     ReplaceDocument(documents_.CreateNew(defaultNewFileName_));
@@ -281,7 +287,7 @@ void MainController::FileNewClick()
 
 bool MainController::FileOpenClick()
 {
-    window_.EndSectionEditing();
+    Tell(events_.changing);
     if (!QuerySaveChanges())
         return false;
     FileDialogOptions options;
@@ -303,7 +309,7 @@ bool MainController::FileMRUClick(int slot)
     const RecentFiles::Entry entry = settings_.recentFiles.Slot(slot);
     if (entry.caption.empty())
         return false;
-    window_.EndSectionEditing();
+    Tell(events_.changing);
     if (!QuerySaveChanges())
         return false;
     // The stored tag is the filter the file was opened with; a file opened through an explicit filter is
@@ -336,7 +342,7 @@ bool MainController::OpenDroppedFiles(const std::vector<std::string>& fileNames)
 {
     if (fileNames.empty())
         return false;
-    window_.EndSectionEditing();
+    Tell(events_.changing);
     if (!QuerySaveChanges())
         return false;
     return OpenRoad(fileNames.front(), FileNameToVersion(fileNames.front()));
@@ -444,14 +450,14 @@ bool MainController::FileSaveAsClick()
         return false;
     }
 
-    window_.EndSectionEditing();
+    Tell(events_.changing);
     if (!SaveUnder(*name, true))
         return false;
     unreadableFiles_.erase(*name);
     if (*name != defaultNewFileName_)
         settings_.recentFiles.Add(*name, VersionToInt(CurrentFileVersion));
     // Results shown so far belong to the old name.
-    window_.HideAll();
+    Tell(events_.closing);
     showOutput_ = false;
     resultsOrigin_.Clear();
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/CommandState.h"
 #include "app/DataDocument.h"
+#include "app/DataFileEvents.h"
 #include "app/MainWindowHooks.h"
 #include "app/ResultFiles.h"
 #include "app/ResultsOrigin.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The main window's life and its file and text commands, without the window: start-up, the open road,
@@ -24,6 +26,9 @@ public:
     // `results` takes the results beside an input as it is opened; `programFolder` holds the manuals.
     MainController(DataDocumentFactory& documents, MainWindowHooks& window, ResultFiles& results,
                    std::string programFolder);
+
+    // The window's ways of following the data file's events; none are followed until they are set.
+    void SetDataFileEvents(DataFileEvents events) { events_ = std::move(events); }
 
     // Show event: reads the settings, asks for the user's names when none are stored, opens the file named
     // by the first argument (".kn10d" added when it has no "." at all) or creates new data, and asks the
@@ -121,6 +126,7 @@ private:
 
     DataDocumentFactory& documents_;
     MainWindowHooks& window_;
+    DataFileEvents events_;
     ResultFiles& results_;
     std::string programFolder_;
     std::unique_ptr<DataDocument> document_;

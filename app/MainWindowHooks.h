@@ -4,17 +4,14 @@
 
 #include <string>
 
-// What the main window's commands ask of the windows: the child windows, the result plots, the start-up
-// dialogs and the text viewer. The main window implements it; tests of the commands use a recorder.
+// What the main window's commands ask of the windows: the pending edits committed, the result facts, the
+// start-up dialogs and the text viewer. The main window implements it; tests of the commands use a recorder.
+// What the controller only tells of the data file goes by its events (`DataFileEvents`), which the window
+// follows.
 class MainWindowHooks {
 public:
     virtual ~MainWindowHooks() = default;
 
-    // Before the data or its file name changes: the section editor's pass ends, its edits kept or dropped on
-    // the user's word, so that they go into the data they were made for.
-    virtual void EndSectionEditing() = 0;
-    // Closes every result window.
-    virtual void HideAll() = 0;
     // Lets the child windows commit their pending edits; false when one refuses its text, and the user is
     // back in it.
     virtual bool DeactivateActiveMDIChild() = 0;

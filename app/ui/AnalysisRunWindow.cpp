@@ -2,13 +2,12 @@
 
 #include "app/ControllerRunDocument.h"
 #include "app/EngineLibrary.h"
-#include "app/ui/ChildWindows.h"
-#include "app/ui/MainForm.h"
-#include "app/ui/MainWindowFrame.h"
+#include "app/ResultSession.h"
 #include "platform/Services.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QWidget>
 
 namespace {
 
@@ -19,8 +18,16 @@ constexpr const char* TurnText = "Waiting for the analysis running in this folde
 
 } // namespace
 
-AnalysisRunWindow::AnalysisRunWindow(MainForm& form, const std::filesystem::path& programFolder)
-    : form_(form), engineLibrary_(EngineLibraryPath(programFolder)), pleaseWait_(new QLabel(&form))
+AnalysisRunWindow::AnalysisRunWindow(QWidget& window, MainController& controller, const ResultSession& results,
+                                     MainWindowRequests requests, std::function<void(bool stiffness)> showResultsWindow,
+                                     const std::filesystem::path& programFolder)
+    : window_(window),
+      controller_(controller),
+      results_(results),
+      requests_(std::move(requests)),
+      showResultsWindow_(std::move(showResultsWindow)),
+      engineLibrary_(EngineLibraryPath(programFolder)),
+      pleaseWait_(new QLabel(&window))
 {
     pleaseWait_->setObjectName("PleaseWaitPanel");
     pleaseWait_->setText(ComputingText);
@@ -32,14 +39,14 @@ AnalysisRunWindow::AnalysisRunWindow(MainForm& form, const std::filesystem::path
 
 void AnalysisRunWindow::CompRunClick()
 {
-    ControllerRunDocument document(form_.Controller());
+    ControllerRunDocument document(controller_);
     AnalysisRunContext context{document, document, *this, Services::Messages(), batch_, engineLibrary_};
     ::CompRunClick(context);
 }
 
-void AnalysisRunWindow::HideAll() { form_.HideAll(); }
+void AnalysisRunWindow::HideAll() { requests_.closeWindows(); }
 
-bool AnalysisRunWindow::DeactivateActiveMDIChild() { return form_.DeactivateActiveMDIChild(); }
+bool AnalysisRunWindow::DeactivateActiveMDIChild() { return requests_.commitEntries(); }
 
 void AnalysisRunWindow::BeginWait() { ShowWaitPanel(ComputingText); }
 
@@ -51,11 +58,11 @@ void AnalysisRunWindow::ShowWaitPanel(const char* text)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     pleaseWait_->setText(text);
-    pleaseWait_->setGeometry(form_.width() / 2 - PanelWidth / 2, form_.height() / 2 - PanelHeight / 2, PanelWidth,
+    pleaseWait_->setGeometry(window_.width() / 2 - PanelWidth / 2, window_.height() / 2 - PanelHeight / 2, PanelWidth,
                              PanelHeight);
     pleaseWait_->raise();
     pleaseWait_->show();
-    form_.repaint();
+    window_.repaint();
     // A window system that queues its drawing (X) shows the panel, and the window under a menu just
     // closed, only once the queue is sent: the engine call that follows gives it no chance.
     KeepPainted();
@@ -65,15 +72,15 @@ void AnalysisRunWindow::EndWait()
 {
     pleaseWait_->hide();
     QApplication::restoreOverrideCursor();
-    form_.repaint();
+    window_.repaint();
 }
 
-void AnalysisRunWindow::RunEnded() { form_.UpdateSpeedButtons(); }
+void AnalysisRunWindow::RunEnded() { requests_.updateCommands(); }
 
 // The run ends with the result plots filled, the result commands enabled, the status bar telling how it
 // went and the results window showing what was computed.
 void AnalysisRunWindow::ShowResultsWindow(bool stiffness)
 {
-    form_.Frame().StatusPanel(0)->setText(QString::fromStdString(form_.Results().RunFinishedStatus()));
-    form_.Windows().ShowResultsWindow(stiffness);
+    requests_.showStatus(results_.RunFinishedStatus());
+    showResultsWindow_(stiffness);
 }

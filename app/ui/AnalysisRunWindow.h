@@ -1,18 +1,26 @@
 #pragma once
 
 #include "app/AnalysisRun.h"
+#include "app/ui/MainWindowRequests.h"
 
 #include <filesystem>
+#include <functional>
 
-class MainForm;
+class MainController;
 class QLabel;
+class QWidget;
+class ResultSession;
 
 // The main window's side of the Run Analysis command: the wait panel and the busy cursor during the
 // engine call, the toolbar and the results window after the run. The engine is the library beside the
 // program; the results are read through the main window's controller.
 class AnalysisRunWindow : private RunWindow {
 public:
-    AnalysisRunWindow(MainForm& form, const std::filesystem::path& programFolder);
+    // window is the main window, whose middle the wait panel covers; showResultsWindow opens the results
+    // window of a run, the stiffness window when asked.
+    AnalysisRunWindow(QWidget& window, MainController& controller, const ResultSession& results,
+                      MainWindowRequests requests, std::function<void(bool stiffness)> showResultsWindow,
+                      const std::filesystem::path& programFolder);
 
     // The Run Analysis command and its toolbar button.
     void CompRunClick();
@@ -31,7 +39,11 @@ private:
     void RunEnded() override;
     void ShowResultsWindow(bool stiffness) override;
 
-    MainForm& form_;
+    QWidget& window_;
+    MainController& controller_;
+    const ResultSession& results_;
+    MainWindowRequests requests_;
+    std::function<void(bool stiffness)> showResultsWindow_;
     std::filesystem::path engineLibrary_;
     BatchRunState batch_;
     QLabel* pleaseWait_;

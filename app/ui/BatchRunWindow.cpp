@@ -1,8 +1,7 @@
 #include "app/ui/BatchRunWindow.h"
 
+#include "app/MainController.h"
 #include "app/ui/AnalysisRunWindow.h"
-#include "app/ui/ChildWindows.h"
-#include "app/ui/MainForm.h"
 #include "components/files/TextFile.h"
 #include "components/ui/DataEdit.h"
 #include "components/ui/NamedWidgets.h"
@@ -31,7 +30,9 @@ QStringList Lines(const std::vector<std::string>& lines)
 
 } // namespace
 
-TBatch_Mode_Controls_Form::TBatch_Mode_Controls_Form(MainForm& form) : QDialog(&form), form_(form)
+TBatch_Mode_Controls_Form::TBatch_Mode_Controls_Form(QWidget& window, MainController& controller, AnalysisRunWindow& run,
+                                                     std::function<void()> activate)
+    : QDialog(&window), controller_(controller), run_(run), activate_(std::move(activate))
 {
     setObjectName("Batch_Mode_Controls_Form");
     setWindowTitle("Multi-File Analysis (Batch Run) Controls");
@@ -161,7 +162,7 @@ void TBatch_Mode_Controls_Form::Clear_File_List_BitBtnClick()
 {
     list_.Clear();
     log_->clear();
-    form_.Windows().AnalysisRun().Batch().RunMessagesMemo.clear();
+    run_.Batch().RunMessagesMemo.clear();
     RefreshBatchFileList();
 }
 
@@ -172,22 +173,22 @@ void TBatch_Mode_Controls_Form::Run_All_BitBtnClick()
     progress_->show();
     // The batch replaces the current data: changed data is saved, or kept, on the user's word first. A
     // batch that is not run leaves the log of the last one.
-    if (list_.BatchFileCount() > 0 && !form_.Controller().QuerySaveChanges()) {
+    if (list_.BatchFileCount() > 0 && !controller_.QuerySaveChanges()) {
         progress_->hide();
         return;
     }
     log_->clear();
     // The runs save their files, but a batch leaves the recent files as they were.
-    const RecentFiles recent = form_.Controller().Settings().recentFiles;
+    const RecentFiles recent = controller_.Settings().recentFiles;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    BatchRun run(list_, form_.Windows().AnalysisRun().Batch(), *this);
+    BatchRun run(list_, run_.Batch(), *this);
     while (run.RunNextFile())
         ShowProgress(run.FilesDone());
     const std::string done = run.Finish();
     QApplication::restoreOverrideCursor();
-    form_.Controller().Settings().recentFiles = recent;
+    controller_.Settings().recentFiles = recent;
     ShowLog();
-    form_.FormActivate();
+    activate_();
     if (done.empty())
         return;
     progress_->hide();
@@ -202,7 +203,7 @@ void TBatch_Mode_Controls_Form::Save_Log_File_ButtonClick()
     if (!choice)
         return;
     std::string text;
-    for (const std::string& line : form_.Windows().AnalysisRun().Batch().RunMessagesMemo)
+    for (const std::string& line : run_.Batch().RunMessagesMemo)
         text += line + "\r\n";
     try {
         WriteTextFile(choice->fileName, text);
@@ -215,10 +216,10 @@ void TBatch_Mode_Controls_Form::Close_ButtonClick() { close(); }
 
 bool TBatch_Mode_Controls_Form::OpenForBatch(const std::string& fileName)
 {
-    return form_.Controller().OpenForBatch(fileName);
+    return controller_.OpenForBatch(fileName);
 }
 
-void TBatch_Mode_Controls_Form::RunAnalysis() { form_.Windows().AnalysisRun().CompRunClick(); }
+void TBatch_Mode_Controls_Form::RunAnalysis() { run_.CompRunClick(); }
 
 void TBatch_Mode_Controls_Form::ShowProgress(int filesDone)
 {
@@ -229,5 +230,5 @@ void TBatch_Mode_Controls_Form::ShowProgress(int filesDone)
 
 void TBatch_Mode_Controls_Form::ShowLog()
 {
-    log_->setPlainText(Lines(form_.Windows().AnalysisRun().Batch().RunMessagesMemo).join('\n'));
+    log_->setPlainText(Lines(run_.Batch().RunMessagesMemo).join('\n'));
 }

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
-class MainForm;
+#include <functional>
+
+class AnalysisRunWindow;
+class MainController;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -15,7 +18,10 @@ class TDataEdit;
 class TBatch_Mode_Controls_Form : public QDialog, private BatchRunHost {
     Q_OBJECT
 public:
-    explicit TBatch_Mode_Controls_Form(MainForm& form);
+    // The window is the main window's; each file is run with run, as Run Analysis runs it, and activate
+    // brings the main window up to date after the batch.
+    TBatch_Mode_Controls_Form(QWidget& window, MainController& controller, AnalysisRunWindow& run,
+                              std::function<void()> activate);
 
     void RefreshBatchFileList();
     void Add_File_BitBtnClick();
@@ -37,7 +43,9 @@ private:
     void ShowProgress(int filesDone);
     void ShowLog();
 
-    MainForm& form_;
+    MainController& controller_;
+    AnalysisRunWindow& run_;
+    std::function<void()> activate_;
     BatchFileList list_;
     QPlainTextEdit* fileList_;
     QLabel* count_;

@@ -13,7 +13,6 @@
 #include "app/ui/CalculatorDialog.h"
 #include "app/ui/DataToolDialogs.h"
 #include "app/ui/KmatrixControlsDlg.h"
-#include "app/ui/MainForm.h"
 #include "app/ui/ModalRunner.h"
 #include "app/ui/NewUserDialog.h"
 #include "app/ui/OptionsDlg.h"
@@ -56,30 +55,32 @@ bool BringForward(QMdiArea& mdi, QWidget* window)
 
 ChildWindows::ChildWindows(Context context) : c_(std::move(context))
 {
-    MainForm& form = c_.form;
-    textViewer_ = new TextViewerDialog(&form);
-    calculator_ = new CalculatorDialog(&form);
-    exportDlg_ = new TDlgExport(&form);
-    batchForm_ = new TBatch_Mode_Controls_Form(form);
-    newUser_ = new NewUserDialog(&form);
-    updateQuery_ = new UpdateQueryDialog(&form);
-    aboutBox_ = new TAboutBox(*newUser_, c_.modal, &form);
-    helpPages_ = new TAboutVersionNumbersForm(&form);
-    analysisRun_ = std::make_unique<AnalysisRunWindow>(form, c_.programFolder);
-    dataTools_ = std::make_unique<DataToolDialogs>(&form, c_.controller, c_.programFolder);
-    dlgTitle_ = new TdlgTitle(&form);
-    optionsDlg_ = new TOptionsDlg(&form);
-    pushoverControls_ = new TPushover_Controls_Form(&form);
-    kmatrixControls_ = new TKmatrixComputationControlsDlg(&form);
-    bucklingControls_ = new TBucklingAnalysisDialog(&form);
-    axialThrust_ = new TAxialThrustDlg(&form);
+    QWidget& window = c_.window;
+    textViewer_ = new TextViewerDialog(&window);
+    calculator_ = new CalculatorDialog(&window);
+    exportDlg_ = new TDlgExport(&window);
+    analysisRun_ = std::make_unique<AnalysisRunWindow>(window, c_.controller, c_.results, c_.requests,
+                                                       [this](bool stiffness) { ShowResultsWindow(stiffness); },
+                                                       c_.programFolder);
+    batchForm_ = new TBatch_Mode_Controls_Form(window, c_.controller, *analysisRun_, c_.requests.activate);
+    newUser_ = new NewUserDialog(&window);
+    updateQuery_ = new UpdateQueryDialog(&window);
+    aboutBox_ = new TAboutBox(*newUser_, c_.modal, &window);
+    helpPages_ = new TAboutVersionNumbersForm(&window);
+    dataTools_ = std::make_unique<DataToolDialogs>(&window, c_.controller, c_.programFolder);
+    dlgTitle_ = new TdlgTitle(&window);
+    optionsDlg_ = new TOptionsDlg(&window);
+    pushoverControls_ = new TPushover_Controls_Form(&window);
+    kmatrixControls_ = new TKmatrixComputationControlsDlg(&window);
+    bucklingControls_ = new TBucklingAnalysisDialog(&window);
+    axialThrust_ = new TAxialThrustDlg(&window);
 
     auto modal = [this](QDialog& dialog) { return c_.modal.Run(dialog); };
     summaryForm_ = new TSummary_Graph_Form(
         {c_.results.Store(),
          [this] { return c_.controller.Document().Data().FileName; }, modal},
-        &form);
-    stiffnessForm_ = new TStiffness_2Graph_Form(c_.results.Store(), modal, &form);
+        &window);
+    stiffnessForm_ = new TStiffness_2Graph_Form(c_.results.Store(), modal, &window);
 }
 
 ChildWindows::~ChildWindows() = default;
@@ -110,7 +111,7 @@ void ChildWindows::ShowProjectInformation()
 {
     dlgTitle_->Fill(c_.controller.Document().Data(), [this] {
         c_.controller.SetDataChanged(true);
-        c_.refresh();
+        c_.requests.refresh();
     });
     dlgTitle_->show();
     dlgTitle_->raise();
@@ -135,7 +136,7 @@ void ChildWindows::ShowAnalysisControls(QDialog& window)
     }
     auto changed = [this] {
         c_.controller.SetDataChanged(true);
-        c_.refresh();
+        c_.requests.refresh();
     };
     if (&window == pushoverControls_)
         pushoverControls_->FormShow(c_.controller.Document(), changed);
@@ -169,7 +170,7 @@ void ChildWindows::ShowStiffness(int stiffGraphMode)
 void ChildWindows::ShowGraphFontSettings()
 {
     if (!graphFontSettings_)
-        graphFontSettings_ = new TGraphFontSettingsForm(c_.graphFonts, &c_.form);
+        graphFontSettings_ = new TGraphFontSettingsForm(c_.graphFonts, &c_.window);
     graphFontSettings_->show();
     graphFontSettings_->raise();
     graphFontSettings_->activateWindow();
@@ -195,12 +196,12 @@ void ChildWindows::OpenSectionEditor()
     FitToContent(*frame);
     sectionEditor_ = editor;
     // Edits committed by the editor are edits of the document.
-    QObject::connect(editor, &TXsectionDlg::finished, &c_.form, [this, editor](bool committed) {
+    QObject::connect(editor, &TXsectionDlg::finished, &c_.window, [this, editor](bool committed) {
         if (sectionEditor_ == editor)
             sectionEditor_ = nullptr;
         if (committed)
             c_.controller.SetDataChanged(true);
-        c_.refresh();
+        c_.requests.refresh();
     });
     frame->show();
 }
@@ -222,7 +223,7 @@ SoilProfileInput ChildWindows::CurrentSoilProfile()
 void ChildWindows::OpenSoilProperties()
 {
     if (!soilProperties_) {
-        soilProperties_ = new TSoil_Property_Form([this] { return CurrentSoilProfile(); }, &c_.form);
+        soilProperties_ = new TSoil_Property_Form([this] { return CurrentSoilProfile(); }, &c_.window);
         soilProperties_->SetDialogRunner([this](QDialog& dialog) { return c_.modal.Run(dialog); });
     }
     soilProperties_->Open();

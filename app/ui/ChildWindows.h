@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/MainWindowRequests.h"
 #include "results/SoilProfileInput.h"
 
 #include <QPointer>
@@ -14,12 +15,12 @@ class CalculatorDialog;
 class DataToolDialogs;
 class GraphFontSettings;
 class MainController;
-class MainForm;
 class ModalRunner;
 class NewUserDialog;
 class OptionsEffects;
 class QDialog;
 class QMdiArea;
+class QWidget;
 class ResultPlots;
 class ResultSession;
 class TAboutBox;
@@ -48,16 +49,14 @@ class UpdateQueryDialog;
 class ChildWindows {
 public:
     struct Context {
-        MainForm& form; // the parent of the windows
+        QWidget& window; // the main window, the parent of the windows
         MainController& controller;
         ResultSession& results;
         ModalRunner& modal;
         QMdiArea& mdi;
         GraphFontSettings& graphFonts;
         std::string programFolder;
-        // After a window changed the data or the main window's state: the caption, the recent files, the
-        // status bar and the command states come up to date.
-        std::function<void()> refresh;
+        MainWindowRequests requests;
     };
 
     explicit ChildWindows(Context context);

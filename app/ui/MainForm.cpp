@@ -99,7 +99,14 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     setCentralWidget(mdi_);
 
     windows_ = std::make_unique<ChildWindows>(ChildWindows::Context{
-        *this, controller_, results_, context_.modal, *mdi_, graphFonts_, programFolder, [this] { Refresh(); }});
+        *this, controller_, results_, context_.modal, *mdi_, graphFonts_, programFolder,
+        MainWindowRequests{[this] { Refresh(); }, [this] { UpdateSpeedButtons(); }, [this] { FormActivate(); },
+                           [this] { HideAll(); }, [this] { return DeactivateActiveMDIChild(); },
+                           [this](const std::string& text) { frame_->StatusPanel(0)->setText(Q(text)); }}});
+    // New, Open and Save As end the section editor's pass first, so that the save question that follows
+    // knows of the edits the user keeps, and they go into the data they were made for; a data file closed
+    // takes the windows of its data and results with it.
+    controller_.SetDataFileEvents({[this] { windows_->EndSectionEditing(); }, [this] { HideAll(); }});
     optionsEffects_ = std::make_unique<MainWindowOptionsEffects>(*this);
 
     RegisterOwnCommands();
@@ -499,10 +506,6 @@ void MainForm::dropEvent(QDropEvent* event)
     if (OpenDroppedFiles(files))
         event->acceptProposedAction();
 }
-
-// New, Open and Save As end the section editor's pass first, so that the save question that follows
-// knows of the edits the user keeps, and they go into the data they were made for.
-void MainForm::EndSectionEditing() { windows_->EndSectionEditing(); }
 
 void MainForm::HideAll()
 {

@@ -104,8 +104,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class AnalysisRunWindow;
-
     void RegisterOwnCommands();
     void RegisterGraphCommands();
     std::optional<int> AskSectionChoice(int numSections);
@@ -118,9 +116,10 @@ private:
     bool CommandEnabled(const std::map<std::string, bool>& on, const std::string& name,
                         const std::string& command) const;
 
+    // The windows of the data and of the results close, and every child window of the workspace.
+    void HideAll();
+
     // MainWindowHooks
-    void EndSectionEditing() override;
-    void HideAll() override;
     bool DeactivateActiveMDIChild() override;
     void FillResultState(AppState& state) override;
     void AskUserInformation(std::string& name, std::string& company) override;

@@ -114,8 +114,6 @@ public:
 
 class RecordingWindow : public MainWindowHooks, public ResultFiles {
 public:
-    void EndSectionEditing() override { calls.push_back("EndSectionEditing"); }
-    void HideAll() override { calls.push_back("HideAll"); }
     bool DeactivateActiveMDIChild() override
     {
         calls.push_back("Deactivate");

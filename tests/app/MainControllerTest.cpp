@@ -438,6 +438,52 @@ TEST_F(Controller, CancelOnNewKeepsDataAndClosingCanBeCancelled)
     EXPECT_FALSE(store.ValueExists(UserSettingsKey, "MRUitem0"));
 }
 
+// What the windows still edit of the data is settled before the save question and before Save As writes;
+// the windows of the data file go once its data are about to be replaced, or go on under another name, and
+// not when the user keeps the data.
+TEST_F(Controller, TheDataFileIsToldChangingBeforeTheQuestionOrTheSaveAndClosingAsItGoes)
+{
+    Started();
+    std::size_t shownWhenChanging = 0;
+    int savesWhenChanging = 0;
+    const DataDocument* closedDocument = nullptr;
+    controller.SetDataFileEvents({[&] {
+                                      window.calls.push_back("changing");
+                                      shownWhenChanging = Shown().size();
+                                      savesWhenChanging = Doc().saves;
+                                  },
+                                  [&] {
+                                      window.calls.push_back("closing");
+                                      closedDocument = &controller.Document();
+                                  }});
+    Doc().tablesChanged = true;
+    FakeDocument* before = &Doc();
+
+    window.calls.clear();
+    Answer({MessageAnswer::Cancel});
+    controller.FileNewClick();
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"changing", "Deactivate"}));
+    EXPECT_EQ(shownWhenChanging, 0u);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(&Doc(), before);
+
+    window.calls.clear();
+    Answer({MessageAnswer::No});
+    controller.FileNewClick();
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"changing", "Deactivate", "closing"}));
+    EXPECT_EQ(shownWhenChanging, 1u);
+    EXPECT_EQ(closedDocument, before);
+    EXPECT_NE(&Doc(), before);
+
+    window.calls.clear();
+    const int saves = Doc().saves;
+    SaveAsAnswer((dir / "other.kn10d").string());
+    ASSERT_TRUE(controller.FileSaveAsClick());
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"Deactivate", "changing", "closing"}));
+    EXPECT_EQ(savesWhenChanging, saves);
+    EXPECT_EQ(Doc().saves, saves + 1);
+}
+
 TEST_F(Controller, ARefusedTableEntryStopsTheFileCommandsBeforeTheyAskOrWrite)
 {
     const std::string file = File("a.kn10d");
