@@ -1137,18 +1137,23 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::AtIterationLimit(IterationRun<T
     return IterationEnd::Failed;
 }
 
-bool BeamColumnSolver::BeyondCriticalThrust(const PileModel& pile, const LoadCaseSi& load, const Real* bending,
-                                            const Real* springs, Real tipStiffness, CaseFailure failure) const
+// Whether a case that ends so is tested for stability: not where a solve failed or a value is not a number.
+static bool TestedForStability(CaseFailure failure)
 {
     switch (failure) {
     case CaseFailure::None:
     case CaseFailure::ExcessiveDeflection:
     case CaseFailure::SectionCapacity:
     case CaseFailure::NotConverged:
-    case CaseFailure::StillConverging: break;
+    case CaseFailure::StillConverging: return true;
     default: return false;
     }
-    if (!(load.axial > 0))
+}
+
+bool BeamColumnSolver::BeyondCriticalThrust(const PileModel& pile, const LoadCaseSi& load, const Real* bending,
+                                            const Real* springs, Real tipStiffness, CaseFailure failure) const
+{
+    if (!TestedForStability(failure) || !(load.axial > 0))
         return false;
     StabilitySystem system;
     system.increments = pile.increments();
@@ -1256,8 +1261,10 @@ CaseResult BeamColumnSolver::SolveOnce(const PileModel& pile, const LoadCaseSi& 
     if (std::fabs(result.headDeflection) > pile.data().deflectionLimit)
         result.failure = CaseFailure::ExcessiveDeflection;
     CheckSectionCapacities(pile, result);
-    // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds.
-    if (BeyondCriticalThrust(pile, load, ei_.data(), extended_.es.data(), tipStiffness, result.failure))
+    // Past a critical thrust the equations still have a solution, an unstable one, whatever else it exceeds: its
+    // tangent system tells, as the secant system the iteration solved does not.
+    if (TestedForStability(result.failure) &&
+        fallback_.BeyondCriticalThrust({&pile, &load, &w_, &extended_.ys, &nodeCurves_}, extended_.y))
         result.failure = CaseFailure::BeyondBuckling;
     return result;
 }

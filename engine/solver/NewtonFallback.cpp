@@ -1,6 +1,7 @@
 #include "engine/solver/NewtonFallback.h"
 
 #include "engine/solver/BeamColumn.h"
+#include "engine/solver/Stability.h"
 #include "model/InputCodes.h"
 
 #include <algorithm>
@@ -94,22 +95,60 @@ Real CaseTolerance(const NewtonFallback::Problem& problem)
 // The signed resistance of a node's spring at deflection u relative to the soil.
 Real Resistance(const PileNode& node, Real u) { return node.hasSoil ? node.Modulus(u) * u : Real(0); }
 
+// The relative step of the differences that give a spring's slope for the stability test, in double: far above
+// double's round-off of p, far below the scale over which a curve bends.
+constexpr double StabilitySlopeStep = 1e-6;
+
+// The slope of a node's spring at u for the stability test, which every solved case with a thrust takes: by central
+// differences in double of the modulus the iteration in double folds, where the curve has one.
+Real StabilitySlope(const PileNode& node, const FoldedSecant& folded, Real u)
+{
+    if (!node.hasSoil)
+        return 0;
+    const double x = static_cast<double>(u);
+    const double d = StabilitySlopeStep * std::max(std::fabs(x), 1e-6 * static_cast<double>(node.width));
+    auto p = [&](double v) {
+        double modulus = 0;
+        if (!folded.At(std::fabs(v), modulus))
+            modulus = node.Modulus(v);
+        return modulus * v;
+    };
+    return (p(x + d) - p(x - d)) / (2 * d);
+}
+
+// The slope of the tip spring's force at the tip deflection y, 0 without one.
+Real TipSlope(const AnalysisData& data, Real y, Real width)
+{
+    if (!data.useTipSpring)
+        return 0;
+    const Real d = TangentStep * std::max(std::fabs(y), 1e-6L * width);
+    return (TipSpringSecant(data.tipSpring, y + d) * (y + d) - TipSpringSecant(data.tipSpring, y - d) * (y - d)) /
+           (2 * d);
+}
+
+// The slope of a node's spring at u, by central differences of the relative step given.
+Real SpringSlope(const PileNode& node, Real u, Real step)
+{
+    if (!node.hasSoil)
+        return 0;
+    const Real d = step * std::max(std::fabs(u), 1e-6L * node.width);
+    return (Resistance(node, u + d) - Resistance(node, u - d)) / (2 * d);
+}
+
 } // namespace
 
 NewtonFallback::NewtonFallback(int maxIncrements) : size_(static_cast<std::size_t>(maxIncrements) + 5) {}
 
-void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y, bool tangents)
+void NewtonFallback::Linearise(const Problem& problem, const std::vector<Real>& y, bool tangents)
 {
     const PileModel& pile = *problem.pile;
-    const LoadCaseSi& load = *problem.load;
     const AnalysisData& data = pile.data();
     const auto& nodes = pile.nodes();
     const auto& curves = *problem.curves;
     const auto& stiffness = pile.equationStiffnesses();
     const int n = pile.increments();
-    const std::size_t count = static_cast<std::size_t>(n) + 1, size = count + 4;
-    const Real h = pile.step(), h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
-    const Real qh2 = thrustFactor_ * load.axial * h2;
+    const std::size_t count = static_cast<std::size_t>(n) + 1;
+    const Real h = pile.step(), h2 = h * h;
     auto Y = [&](int i) { return y[static_cast<std::size_t>(i + 2)]; };
     curvature_.resize(count + 2);
     secant_.resize(count);
@@ -117,7 +156,6 @@ void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y
     moment_.resize(count + 2);
     resistance_.resize(count);
     resistanceSlope_.resize(count);
-    residual_.assign(size, 0);
     // c(j) at nodes −1 .. n+1, as the difference of two first differences, as the refinement takes them.
     auto C = [&](int j) -> Real& { return curvature_[static_cast<std::size_t>(j + 1)]; };
     for (int j = -1; j <= n + 1; ++j)
@@ -141,21 +179,29 @@ void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y
         if (tangents && startSlopes_) {
             resistanceSlope_[k] = pile.startModuli()[k];
         } else if (tangents) {
-            const Real d = (chords_ ? CurveTangentStep : TangentStep) * std::max(std::fabs(u), 1e-6L * nodes[k].width);
-            resistanceSlope_[k] = (Resistance(nodes[k], u + d) - Resistance(nodes[k], u - d)) / (2 * d);
+            resistanceSlope_[k] = SpringSlope(nodes[k], u, chords_ ? CurveTangentStep : TangentStep);
         }
     }
     const Real yn = Y(n);
     tipForce_ = data.useTipSpring ? TipSpringSecant(data.tipSpring, yn) * yn : 0;
-    if (tangents && data.useTipSpring) {
-        const Real d = TangentStep * std::max(std::fabs(yn), 1e-6L * nodes.back().width);
-        tipSlope_ = (TipSpringSecant(data.tipSpring, yn + d) * (yn + d) -
-                     TipSpringSecant(data.tipSpring, yn - d) * (yn - d)) /
-                    (2 * d);
-    } else {
-        tipSlope_ = 0;
-    }
+    tipSlope_ = tangents ? TipSlope(data, yn, nodes.back().width) : 0;
+}
 
+void NewtonFallback::Evaluate(const Problem& problem, const std::vector<Real>& y, bool tangents)
+{
+    Linearise(problem, y, tangents);
+    const PileModel& pile = *problem.pile;
+    const LoadCaseSi& load = *problem.load;
+    const auto& stiffness = pile.equationStiffnesses();
+    const int n = pile.increments();
+    const std::size_t count = static_cast<std::size_t>(n) + 1, size = count + 4;
+    const Real h = pile.step(), h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    const Real qh2 = thrustFactor_ * load.axial * h2;
+    auto Y = [&](int i) { return y[static_cast<std::size_t>(i + 2)]; };
+    residual_.assign(size, 0);
+    auto C = [&](int j) { return curvature_[static_cast<std::size_t>(j + 1)]; };
+    auto M = [&](int j) { return moment_[static_cast<std::size_t>(j + 1)]; };
+    auto R = [&](int j) { return secant_[static_cast<std::size_t>(std::clamp(j, 0, n))]; };
     // Node rows: m(i−1) − 2 m(i) + m(i+1) + Q h² c(i) + h⁴ (p(i) − w(i)).
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -374,22 +420,50 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
     return outcome;
 }
 
-bool NewtonFallback::Stable(const Problem& problem, const std::vector<Real>& y)
+bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vector<Real>& y)
 {
-    if (!(problem.load->axial > 0))
-        return true;
-    bool negative[2] = {};
-    for (int loaded = 0; loaded < 2; ++loaded) {
-        thrustFactor_ = loaded;
-        Evaluate(problem, y, true);
-        if (!system_->Solve(PivotLimit, 1)) {
-            thrustFactor_ = 1;
-            return false;
+    const LoadCaseSi& load = *problem.load;
+    if (!(load.axial > 0))
+        return false;
+    // The slopes of the curves, whatever kind the last Newton step took, at the share of the loads the equations
+    // hold.
+    const PileModel& pile = *problem.pile;
+    const auto& nodes = pile.nodes();
+    const std::size_t count = nodes.size();
+    const Real h2 = pile.step() * pile.step();
+    resistanceSlope_.resize(count);
+    for (std::size_t k = 0; k < count; ++k)
+        resistanceSlope_[k] = StabilitySlope(nodes[k], pile.secants()[k], y[k + 2] - loadFactor_ * (*problem.movements)[k]);
+    // An elastic pile bends with the stiffnesses of its equations.
+    const Real* bending = pile.equationStiffnesses().data();
+    for (std::size_t k = 0; k < count; ++k) {
+        const MomentCurvatureCurve* curve = (*problem.curves)[k];
+        if (!curve)
+            continue;
+        if (bending != tangent_.data()) {
+            tangent_.assign(pile.equationStiffnesses().begin(), pile.equationStiffnesses().begin() + count);
+            bending = tangent_.data();
         }
-        negative[loaded] = system_->NegativeDeterminant();
+        Real secant = 0;
+        OnNodeCurve(nodes[k], *curve, (y[k + 3] - y[k + 2]) - (y[k + 2] - y[k + 1]), h2, false, secant, tangent_[k]);
     }
-    thrustFactor_ = 1;
-    return negative[0] == negative[1];
+    tipSlope_ = TipSlope(pile.data(), y[count + 1], nodes.back().width);
+    StabilitySystem system;
+    system.increments = problem.pile->increments();
+    system.step = problem.pile->step();
+    system.thrust = thrustFactor_ * load.axial;
+    system.bending = bending;
+    system.springs = resistanceSlope_.data();
+    system.tipStiffness = tipSlope_;
+    system.condition = load.condition;
+    system.rotationalStiffness = load.value2;
+    const int loaded = NegativeEigenvalues(system);
+    if (loaded == 0)
+        return false;
+    // Where the tangent system is indefinite without the thrust too (a curve past its peak), the thrust has passed
+    // a critical thrust only where it adds a negative eigenvalue.
+    system.thrust = 0;
+    return loaded > NegativeEigenvalues(system);
 }
 
 void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)
@@ -432,7 +506,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
     if (!alongLoads) {
         direct = Newton(problem, y, std::min(iterations, DirectIterations));
         const bool converged = direct.end == End::Converged;
-        if ((converged && Stable(problem, y)) || direct.iterations >= iterations)
+        if ((converged && !BeyondCriticalThrust(problem, y)) || direct.iterations >= iterations)
             return direct;
         foundUnstable = converged;
     }
@@ -476,7 +550,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         for (std::size_t k = 0; converged && k < size; ++k)
             corrected = std::max(corrected, std::fabs(trial[k] - guess[k]));
         const bool near = lastStep == 0 || corrected <= predicted + CaseTolerance(problem);
-        const bool stable = converged && Stable(problem, trial);
+        const bool stable = converged && !BeyondCriticalThrust(problem, trial);
         // At the smallest step a stable solution is taken however far it lies: the path snaps through there, as
         // where a section cracks onto the level part of its curve.
         const bool taken = stable && (near || step <= SmallestLoadStep);
@@ -499,7 +573,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
         // passed its end; else at a load that the soil no longer resists.
         loadFactor_ = factor;
-        const bool unstable = (converged && !stable) || !Stable(problem, path);
+        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path);
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.
@@ -512,7 +586,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
                 trial[k] = path[k] + along * (path[k] - before[k]);
             const Outcome snap = Newton(problem, trial, std::min(iterations - outcome.iterations, DirectIterations));
             outcome.iterations += snap.iterations;
-            snapped = snap.end == End::Converged && Stable(problem, trial);
+            snapped = snap.end == End::Converged && !BeyondCriticalThrust(problem, trial);
             if (snapped) {
                 outcome.lastChange = snap.lastChange;
                 outcome.largestHead = std::max(outcome.largestHead, std::fabs(trial[2]));

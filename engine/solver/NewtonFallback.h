@@ -69,20 +69,27 @@ public:
     // unstable equilibrium.
     Outcome Solve(const Problem& problem, std::vector<Real>& y, int iterations, bool alongLoads = false);
 
+    // Whether the state at the deflections `y` lies beyond a critical thrust: its tangent system (per node dp/dy of
+    // the spring and dM/dφ of the section, the tip spring's slope) has more negative eigenvalues under the thrust
+    // than without it. The tangent, not the secant, tells a stable equilibrium from an unstable one: on curves that
+    // soften the secant system of a state on the falling branch of the load path is still positive definite, and
+    // on curves that stiffen the secant system of a stable state can be indefinite.
+    bool BeyondCriticalThrust(const Problem& problem, const std::vector<Real>& y);
+
     // The secant state at the deflections `y`: per node, the soil modulus and the bending stiffness R of its
     // difference equation, and the secant of the tip spring; what the rest of the solve reads of a solution.
     void SecantState(const Problem& problem, const std::vector<Real>& y, std::vector<Real>& moduli,
                      std::vector<Real>& stiffness, Real& tipSecant) const;
 
 private:
+    // Per node at `y`: the curvature, the secant and tangent of the bending, the moment, the soil resistance and,
+    // where `tangents`, its slope; the tip spring's force and, where `tangents`, its slope.
+    void Linearise(const Problem& problem, const std::vector<Real>& y, bool tangents);
     // The residual of every row at `y` into `residual_`, and where `tangents`, the tangent system into `system_`.
     void Evaluate(const Problem& problem, const std::vector<Real>& y, bool tangents);
     Real ResidualNorm() const;
     // Newton's method from `y` at the loads times loadFactor_.
     Outcome Newton(const Problem& problem, std::vector<Real>& y, int iterations);
-    // Whether the tangent system at `y` is stable: its determinant has the sign of the same system without the
-    // thrust, so that no eigenvalue has passed through zero as the thrust grew.
-    bool Stable(const Problem& problem, const std::vector<Real>& y);
     // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
     // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
     // small deflection; added to `y`, which holds the straight pile's zeros.

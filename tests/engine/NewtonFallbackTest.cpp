@@ -1,6 +1,7 @@
 // The cases where the secant iteration does not settle, solved by the Newton solve that goes on from its last
 // iterate, against an independent solution of the same difference equations.
 
+#include "DenseLoadPath.h"
 #include "EngineTestSupport.h"
 
 #include "engine/solver/AnalysisData.h"
@@ -18,55 +19,6 @@ using namespace kalno::engine::testing;
 namespace {
 
 constexpr Real Inch = 0.0254L, Kip = 4448.2216152605L; // m, N
-
-// p(y) of a piecewise-linear curve through the origin and `points`, constant beyond the last, and its slope.
-struct PiecewiseCurve {
-    std::vector<PyPoint> points; // SI
-    void At(Real y, Real& p, Real& slope) const
-    {
-        const Real u = std::fabs(y);
-        Real y0 = 0, p0 = 0;
-        for (const PyPoint& q : points) {
-            if (u <= q.y) {
-                slope = (q.p - p0) / (q.y - y0);
-                p = (p0 + slope * (u - y0)) * (y < 0 ? -1 : 1);
-                return;
-            }
-            y0 = q.y;
-            p0 = q.p;
-        }
-        slope = 0;
-        p = p0 * (y < 0 ? -1 : 1);
-    }
-};
-
-// Gaussian elimination with partial pivoting on a dense system, in place.
-std::vector<Real> SolveDense(std::vector<std::vector<Real>> a, std::vector<Real> b)
-{
-    const std::size_t n = b.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t pivot = k;
-        for (std::size_t r = k + 1; r < n; ++r)
-            if (std::fabs(a[r][k]) > std::fabs(a[pivot][k]))
-                pivot = r;
-        std::swap(a[k], a[pivot]);
-        std::swap(b[k], b[pivot]);
-        for (std::size_t r = k + 1; r < n; ++r) {
-            const Real f = a[r][k] / a[k][k];
-            for (std::size_t c = k; c < n; ++c)
-                a[r][c] -= f * a[k][c];
-            b[r] -= f * b[k];
-        }
-    }
-    std::vector<Real> x(n);
-    for (std::size_t k = n; k-- > 0;) {
-        Real s = b[k];
-        for (std::size_t c = k + 1; c < n; ++c)
-            s -= a[k][c] * x[c];
-        x[k] = s / a[k][k];
-    }
-    return x;
-}
 
 // A uniform elastic pile of n increments with a free head under shear V, every node on the same spring p(y):
 // the difference equations EI (y(i−2) − 4 y(i−1) + 6 y(i) − 4 y(i+1) + y(i+2)) + h⁴ p(y(i)) = 0, with M = 0 and
@@ -104,13 +56,14 @@ std::vector<Real> DirectNewton(const PiecewiseCurve& curve, Real ei, Real length
             const std::size_t m = col(n) + 1, s = col(n) + 2;
             put(m, n - 1, ei), put(m, n, -2 * ei), put(m, n + 1, ei);
             put(s, n - 2, -ei), put(s, n - 1, 2 * ei), put(s, n + 1, -2 * ei), put(s, n + 2, ei);
-            for (Real& r : f)
-                r = -r;
-            const std::vector<Real> dy = SolveDense(j, f);
+            Matrix rhs(size, std::vector<Real>(1));
+            for (std::size_t k = 0; k < size; ++k)
+                rhs[k][0] = -f[k];
+            const Matrix dy = Solve(j, rhs);
             Real change = 0, largest = 0;
             for (std::size_t k = 0; k < size; ++k) {
-                y[k] += dy[k];
-                change = std::max(change, std::fabs(dy[k]));
+                y[k] += dy[k][0];
+                change = std::max(change, std::fabs(dy[k][0]));
                 largest = std::max(largest, std::fabs(y[k]));
             }
             if (change <= 1e-14L * largest)

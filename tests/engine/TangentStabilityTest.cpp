@@ -1,0 +1,124 @@
+// The stability test of a solved state reads its tangent system: checked against every eigenvalue of the dense
+// tangent system of the same difference equations with the exact slopes of the curves, at equilibria found by an
+// independent solver that follows the path of the loads past its limit point.
+
+#include "DenseLoadPath.h"
+#include "EngineTestSupport.h"
+
+#include "engine/solver/AnalysisData.h"
+#include "engine/solver/BeamColumn.h"
+#include "engine/solver/NewtonFallback.h"
+#include "engine/solver/Stability.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace kalno::engine;
+using namespace kalno::engine::testing;
+
+namespace {
+
+constexpr Real Inch = 0.0254L, Pound = 4.4482216152605L; // m, N
+
+// A 24 in pile, EI = 29e6 psi × 2500 in4, 40 ft long in 40 increments, in one layer of the user curve `points`
+// (in, lb/in), under a thrust: the engine's pile and the dense equations of the same problem.
+struct CurvePile {
+    AnalysisData data;
+    PileModel pile;
+    PiecewiseCurve curve;
+    DenseLoading loading;
+    std::vector<Real> loads, movements;
+    std::vector<const MomentCurvatureCurve*> curves;
+
+    static AnalysisData Build(const std::vector<PyPoint>& points, Real inertia)
+    {
+        EngineInput in = ElasticPileInput(40, 24, 29e6L, inertia, 40);
+        in.units = 1;
+        in.sections[0].areaTop = in.sections[0].areaBottom = 40;
+        SoilProperties soil;
+        soil.unitWeight = 110;
+        soil.curve = points;
+        in.layers.push_back(Layer(17, 0, 40, soil, soil));
+        return BuildAnalysis(in);
+    }
+
+    CurvePile(const std::vector<PyPoint>& points, int condition, Real thrustPounds, Real value1, Real value2,
+              Real inertia = 2500)
+        : data(Build(points, inertia)), pile(data, data.length)
+    {
+        for (const PyPoint& p : points)
+            if (p.y > 0)
+                curve.points.push_back({p.y * Inch, p.p * Pound / Inch});
+        const int n = pile.increments();
+        loading.pile.n = n;
+        loading.pile.h = pile.step();
+        loading.pile.r.assign(pile.equationStiffnesses().begin(), pile.equationStiffnesses().begin() + n + 1);
+        loading.pile.condition = condition;
+        loading.thrust = thrustPounds * Pound;
+        loading.value1 = value1;
+        loading.value2 = value2;
+        loading.spring = [this](int, Real u, Real& p, Real& slope) { curve.At(u, p, slope); };
+        loads.assign(static_cast<std::size_t>(n) + 1, 0);
+        movements = loads;
+        curves.assign(static_cast<std::size_t>(n) + 1, nullptr);
+    }
+
+    // The engine's stability test of the state y under the loads times λ.
+    bool EngineFindsUnstable(const std::vector<Real>& y, Real lambda)
+    {
+        LoadCaseSi load{loading.pile.condition, lambda * loading.value1, lambda * loading.value2, loading.thrust};
+        NewtonFallback fallback(pile.increments());
+        return fallback.BeyondCriticalThrust({&pile, &load, &loads, &movements, &curves}, y);
+    }
+
+    // The count of the secant system at y, as the test read it before: the secant moduli p/u.
+    int SecantNegatives(const std::vector<Real>& y)
+    {
+        std::vector<Real> secants;
+        for (int i = 0; i <= pile.increments(); ++i) {
+            Real p = 0, slope = 0;
+            const Real u = y[static_cast<std::size_t>(i + 2)];
+            curve.At(u, p, slope);
+            secants.push_back(u != 0 ? p / u : slope);
+        }
+        StabilitySystem s = loading.pile.System(loading.thrust);
+        s.springs = secants.data();
+        return NegativeEigenvalues(s);
+    }
+};
+
+} // namespace
+
+// A pile under 0.6 of the long pile's buckling load on its soil's initial slope, √(k EI), pushed at the head by a
+// shear, on curves that soften (slopes 1000, 250 and 50 lb/in² to 0.5, 2 and 8 in, level beyond): the path of the
+// shear passes a limit point, beyond which the equilibria lie on a falling branch, unstable under a given shear.
+// There the dense tangent system has a negative eigenvalue and the engine's test finds the state unstable, while
+// the secant system, which the test read before, is positive definite; on the rising branch below the limit point
+// neither system has a negative eigenvalue.
+TEST(TangentStability, AStateOnTheFallingBranchOfASofteningCurveIsUnstable)
+{
+    const Real ei = 29e6L * 2500, critical = std::sqrt(1000 * ei);
+    CurvePile c({{0, 0}, {0.5L, 500}, {2, 875}, {8, 1175}}, HeadCondition::ShearMoment, 0.6L * critical, 200e3 * Pound,
+                0);
+    const DensePath path = FollowLoads(c.loading, 0.05L, 3 * Inch);
+    ASSERT_TRUE(path.limit) << "the path reached " << static_cast<double>(path.points.back().lambda);
+    const DensePath::Point* rising = nullptr;
+    const DensePath::Point* falling = nullptr;
+    bool past = false; // beyond the limit point
+    for (const DensePath::Point& p : path.points) {
+        if (!past && p.lambda < 0.9L * path.limitLambda)
+            rising = &p;
+        past = past || p.lambda >= path.limitLambda;
+        if (past && !falling && p.lambda < 0.995L * path.limitLambda)
+            falling = &p;
+    }
+    ASSERT_TRUE(rising && falling);
+    EXPECT_EQ(TangentNegatives(c.loading, rising->y, rising->lambda, c.loading.thrust), 0);
+    EXPECT_FALSE(c.EngineFindsUnstable(rising->y, rising->lambda));
+    EXPECT_GE(TangentNegatives(c.loading, falling->y, falling->lambda, c.loading.thrust), 1);
+    EXPECT_EQ(TangentNegatives(c.loading, falling->y, falling->lambda, 0), 0);
+    EXPECT_EQ(c.SecantNegatives(falling->y), 0);
+    EXPECT_TRUE(c.EngineFindsUnstable(falling->y, falling->lambda));
+}
