@@ -234,104 +234,13 @@ PileModel::PileModel(const AnalysisData& data, Real length)
     startModuli_.reserve(nodes_.size());
     // Rounding of the node depths must not move a node off the boundary it stands on.
     const Real tolerance = 1e-6L * h_ * data.verticalPerLength;
-    const Real hv = h_ * data.verticalPerLength;
-    const bool asymmetric = data.soil.Asymmetric();
-    // The discontinuities of the soil springs, with the layers on either side of each, are the same for every
-    // node: the layer edges where the soil changes, and the joints of sections of different widths.
-    struct Edge {
-        Real depth;
-        int below;
-        int above;
-    };
-    std::vector<Edge> edges;
-    for (const SoilLayerSi& l : data.soil.layers())
-        for (Real edge : {l.top, l.bottom}) {
-            const int below = data.soil.LayerBelow(edge, tolerance), above = data.soil.LayerAbove(edge, tolerance);
-            if (below != above)
-                edges.push_back({edge, below, above});
-        }
-    struct Joint {
-        Real depth;
-        int below;
-        int above;
-        Real widthBelow;
-        Real widthAbove;
-    };
-    std::vector<Joint> joints;
-    for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
-        const Real widthAbove = data.sections[s].widthBottom, widthBelow = data.sections[s + 1].widthTop;
-        if (std::fabs(widthAbove - widthBelow) <= 1e-9L * std::max(widthAbove, widthBelow))
-            continue;
-        const Real joint = data.sections[s].bottom * data.verticalPerLength;
-        joints.push_back({joint, data.soil.LayerBelow(joint, tolerance), data.soil.LayerAbove(joint, tolerance),
-                          widthBelow, widthAbove});
-    }
+    const SpringJumps jumps = SpringJumpsOf(data, tolerance);
     for (int i = 0; i <= n_; ++i) {
         PileNode& node = nodes_[static_cast<std::size_t>(i)];
         node.x = i == n_ ? length : i * h_;
-        SectionAt(data, node.x, node.ei, node.width, &node.section);
-        const SectionSi& section = data.sections[static_cast<std::size_t>(node.section)];
-        if (section.fibers >= 0) {
-            const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(section.fibers)];
-            if (f.elasticPlastic && f.plasticTop > 0 && section.eiTop > 0 && node.ei > 0) {
-                Real span = section.bottom - section.top;
-                Real t = span > 0 ? std::clamp((node.x - section.top) / span, Real(0), Real(1)) : 0;
-                Real plastic = f.plasticTop + (f.plasticBottom - f.plasticTop) * t;
-                node.momentScale = plastic / f.plasticTop;
-                node.curvatureScale = (f.plasticTop / section.eiTop) / (plastic / node.ei);
-            }
-        }
+        TakeSection(data, node);
         ModifiersAt(data, node.x, node.pm, node.ym);
-        const Real z = node.x * data.verticalPerLength;
-        int below = i == n_ ? -1 : data.soil.LayerBelow(z, tolerance);
-        int above = i == 0 ? -1 : data.soil.LayerAbove(z, tolerance);
-        if (i == 0)
-            above = below;
-        if (i == n_)
-            below = above;
-        node.asymmetric = asymmetric;
-        node.curve = data.soil.CurveIn(below, z, node.width, node.asymmetric ? 1 : 0);
-        if (node.asymmetric)
-            node.curveNegative = data.soil.CurveIn(below, z, node.width, -1);
-        // Where the soil springs jump at the node, a layer boundary or a joint of sections of different widths,
-        // the node's spring is the mean of those on either side. Where such a jump lies within a step of the node,
-        // the soil beyond it takes the share of the node's hat of differences that lies beyond, (1 − d/h)²/2 of the
-        // whole hat, with its curve where it begins; the head and tip nodes have half a hat, which their equations
-        // weigh by half.
-        bool found = false;
-        Real nearest = 0, otherWidth = node.width;
-        int other = -1;
-        auto consider = [&](Real depth, int layer, Real width) {
-            const Real distance = std::fabs(depth - z);
-            const bool inPile = (i > 0 || depth > z) && (i < n_ || depth < z);
-            if (inPile && distance < hv - tolerance && (!found || distance < std::fabs(nearest - z))) {
-                found = true;
-                nearest = depth;
-                other = layer;
-                otherWidth = width;
-            }
-        };
-        if (above != below) {
-            consider(z, above, node.width);
-        } else {
-            for (const Edge& edge : edges)
-                if (std::fabs(edge.depth - z) > tolerance)
-                    consider(edge.depth, edge.depth > z ? edge.below : edge.above, node.width);
-            // A node on the joint takes the section below it, and the width above beyond.
-            for (const Joint& joint : joints) {
-                const bool beyondBelow = joint.depth > z + tolerance;
-                consider(joint.depth, beyondBelow ? joint.below : joint.above,
-                         beyondBelow ? joint.widthBelow : joint.widthAbove);
-            }
-        }
-        if (found) {
-            const Real d = std::fabs(nearest - z) / hv;
-            node.onDiscontinuity = true;
-            node.otherShare = (1 - d) * (1 - d) * (i == 0 || i == n_ ? 1 : 0.5L);
-            node.curveAbove = data.soil.CurveIn(other, nearest, otherWidth, node.asymmetric ? 1 : 0);
-            if (node.asymmetric)
-                node.curveAboveNegative = data.soil.CurveIn(other, nearest, otherWidth, -1);
-        }
+        TakeSoil(data, i, jumps, tolerance, node);
         node.hasSoil = node.HasSoil();
         // Without modifiers ym is 1, and a division by it would change no bit.
         auto overYm = [&](Real value) { return node.ym == 1 ? value : value / node.ym; };
@@ -347,6 +256,98 @@ PileModel::PileModel(const AnalysisData& data, Real length)
     equationStiffnesses_.reserve(nodes_.size());
     for (int i = 0; i <= n_; ++i)
         equationStiffnesses_.push_back(EquationStiffness(data, i));
+}
+
+PileModel::SpringJumps PileModel::SpringJumpsOf(const AnalysisData& data, Real tolerance)
+{
+    SpringJumps jumps;
+    for (const SoilLayerSi& l : data.soil.layers())
+        for (Real edge : {l.top, l.bottom}) {
+            const int below = data.soil.LayerBelow(edge, tolerance), above = data.soil.LayerAbove(edge, tolerance);
+            if (below != above)
+                jumps.edges.push_back({edge, below, above});
+        }
+    for (std::size_t s = 0; s + 1 < data.sections.size(); ++s) {
+        const Real widthAbove = data.sections[s].widthBottom, widthBelow = data.sections[s + 1].widthTop;
+        if (std::fabs(widthAbove - widthBelow) <= 1e-9L * std::max(widthAbove, widthBelow))
+            continue;
+        const Real joint = data.sections[s].bottom * data.verticalPerLength;
+        jumps.joints.push_back({joint, data.soil.LayerBelow(joint, tolerance), data.soil.LayerAbove(joint, tolerance),
+                                widthBelow, widthAbove});
+    }
+    return jumps;
+}
+
+void PileModel::TakeSection(const AnalysisData& data, PileNode& node)
+{
+    SectionAt(data, node.x, node.ei, node.width, &node.section);
+    const SectionSi& section = data.sections[static_cast<std::size_t>(node.section)];
+    if (section.fibers < 0)
+        return;
+    const SectionFibers& f = data.fiberSections[static_cast<std::size_t>(section.fibers)];
+    if (f.elasticPlastic && f.plasticTop > 0 && section.eiTop > 0 && node.ei > 0) {
+        Real span = section.bottom - section.top;
+        Real t = span > 0 ? std::clamp((node.x - section.top) / span, Real(0), Real(1)) : 0;
+        Real plastic = f.plasticTop + (f.plasticBottom - f.plasticTop) * t;
+        node.momentScale = plastic / f.plasticTop;
+        node.curvatureScale = (f.plasticTop / section.eiTop) / (plastic / node.ei);
+    }
+}
+
+void PileModel::TakeSoil(const AnalysisData& data, int i, const SpringJumps& jumps, Real tolerance,
+                         PileNode& node) const
+{
+    const Real hv = h_ * data.verticalPerLength;
+    const Real z = node.x * data.verticalPerLength;
+    int below = i == n_ ? -1 : data.soil.LayerBelow(z, tolerance);
+    int above = i == 0 ? -1 : data.soil.LayerAbove(z, tolerance);
+    if (i == 0)
+        above = below;
+    if (i == n_)
+        below = above;
+    node.asymmetric = data.soil.Asymmetric();
+    node.curve = data.soil.CurveIn(below, z, node.width, node.asymmetric ? 1 : 0);
+    if (node.asymmetric)
+        node.curveNegative = data.soil.CurveIn(below, z, node.width, -1);
+    // Where the soil springs jump at the node, a layer boundary or a joint of sections of different widths,
+    // the node's spring is the mean of those on either side. Where such a jump lies within a step of the node,
+    // the soil beyond it takes the share of the node's hat of differences that lies beyond, (1 − d/h)²/2 of the
+    // whole hat, with its curve where it begins; the head and tip nodes have half a hat, which their equations
+    // weigh by half.
+    bool found = false;
+    Real nearest = 0, otherWidth = node.width;
+    int other = -1;
+    auto consider = [&](Real depth, int layer, Real width) {
+        const Real distance = std::fabs(depth - z);
+        const bool inPile = (i > 0 || depth > z) && (i < n_ || depth < z);
+        if (inPile && distance < hv - tolerance && (!found || distance < std::fabs(nearest - z))) {
+            found = true;
+            nearest = depth;
+            other = layer;
+            otherWidth = width;
+        }
+    };
+    if (above != below) {
+        consider(z, above, node.width);
+    } else {
+        for (const SpringJumps::Edge& edge : jumps.edges)
+            if (std::fabs(edge.depth - z) > tolerance)
+                consider(edge.depth, edge.depth > z ? edge.below : edge.above, node.width);
+        // A node on the joint takes the section below it, and the width above beyond.
+        for (const SpringJumps::Joint& joint : jumps.joints) {
+            const bool beyondBelow = joint.depth > z + tolerance;
+            consider(joint.depth, beyondBelow ? joint.below : joint.above,
+                     beyondBelow ? joint.widthBelow : joint.widthAbove);
+        }
+    }
+    if (found) {
+        const Real d = std::fabs(nearest - z) / hv;
+        node.onDiscontinuity = true;
+        node.otherShare = (1 - d) * (1 - d) * (i == 0 || i == n_ ? 1 : 0.5L);
+        node.curveAbove = data.soil.CurveIn(other, nearest, otherWidth, node.asymmetric ? 1 : 0);
+        if (node.asymmetric)
+            node.curveAboveNegative = data.soil.CurveIn(other, nearest, otherWidth, -1);
+    }
 }
 
 Real PileModel::EquationStiffness(const AnalysisData& data, int i) const
@@ -424,109 +425,142 @@ Real BeamColumnSolver::TipSecant(const AnalysisData& data, Real y) const
     return data.useTipSpring ? TipSpringSecant(data.tipSpring, y) : 0;
 }
 
+// Writes the terms of the boundary rows into the system, in the arithmetic of its solve, and keeps them in the
+// extended real for the residual of a refinement: the head rows over columns 0 .. 4, the tip rows over columns
+// n .. n + 4, where `tip` is the column of y(n).
+template <class T>
+struct BeamColumnSolver::BoundaryWriter {
+    BandedSolver<4, 4, T>& system;
+    BoundaryRows& rows;
+    std::size_t tip;
+
+    std::size_t Row(std::size_t row) const { return row < 2 ? row : row + 1 - tip; }
+    void Add(std::size_t row, std::size_t column, Real value)
+    {
+        system.Add(row, column, static_cast<T>(value));
+        rows.entries[Row(row)][row < 2 ? column : column + 2 - tip] += value;
+    }
+    void SetRhs(std::size_t row, Real value)
+    {
+        system.Rhs(row) = static_cast<T>(value);
+        rows.rhs[Row(row)] = value;
+    }
+    void Differences(std::size_t row, int node, Real before, Real at, Real after, Real central, Real direct)
+    {
+        rows.differences[Row(row)] = {node, {before, at, after}, central, direct};
+    }
+};
+
 template <class T>
 typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationState<T>& s, const PileModel& pile,
                                                                       const LoadCaseSi& load, Real tipStiffness,
                                                                       bool stiffnessChanged)
 {
-    using Solver = BandedSolver<4, 4, T>;
-    Solver& system = s.system;
+    BandedSolver<4, 4, T>& system = s.system;
     // Unknowns y(-2) .. y(n+2) are columns 0 .. n+4; rows 0 and 1 hold the head conditions, rows 2 .. n+2 the
     // node equations and rows n+3, n+4 the tip conditions, which keeps every row within four of the diagonal.
     const int n = pile.increments();
     const Real h = pile.step();
     const Real h2 = h * h;
-    const Real h3 = h2 * h;
     const Real h4 = h2 * h2;
-    const Real q = load.axial;
     auto col = [](int i) { return static_cast<std::size_t>(i + 2); };
-    auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
-    // The boundary rows' terms are worked out in the extended real, whatever the arithmetic of the system, and
-    // kept so for the residual of a refinement.
-    boundary_ = {};
-    auto boundaryRow = [&](std::size_t row) { return row < 2 ? row : row + 1 - col(n); };
-    auto add = [&](std::size_t row, std::size_t column, Real value) {
-        system.Add(row, column, static_cast<T>(value));
-        boundary_.entries[boundaryRow(row)][row < 2 ? column : column + 2 - col(n)] += value;
-    };
-    auto setRhs = [&](std::size_t row, Real value) {
-        system.Rhs(row) = static_cast<T>(value);
-        boundary_.rhs[boundaryRow(row)] = value;
-    };
-    auto differences = [&](std::size_t row, int node, Real before, Real at, Real after, Real central, Real direct) {
-        boundary_.differences[boundaryRow(row)] = {node, {before, at, after}, central, direct};
-    };
-
     // Every row is written whole: the boundary rows cleared and then given their terms, the node rows by the solve.
     for (std::size_t row : {col(-2), col(-1), col(n) + 1, col(n) + 2})
         system.ClearRow(row);
     for (std::size_t row = col(n) + 3; row < system.size(); ++row)
         system.ClearRow(row);
-    // d²/dx² (EI y'') with M(i) = R(i) (y(i-1) − 2y(i) + y(i+1))/h², plus Q y'' and the soil spring. Only the
-    // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
-    // spring added last to the diagonal as the whole sum would add it.
-    // The kept terms off the diagonal are as the system stores them, and go into the rows as they are.
+    const bool rowsWritten = stiffnessChanged && WriteNodeRows(s, pile, load);
+    // The solve gives the node rows of the same terms as its last only their new diagonals and right-hand sides.
+    const bool givenBefore = !rowsWritten && s.rowsGiven == s.nodeRows.data();
+    s.rowsGiven = s.nodeRows.data();
+    // The boundary rows' terms are worked out in the extended real, whatever the arithmetic of the system, and
+    // kept so for the residual of a refinement.
+    boundary_ = {};
+    BoundaryWriter<T> boundary{system, boundary_, col(n)};
+    HeadRows(boundary, pile, load);
+    TipRows(boundary, pile, load, tipStiffness);
+    return {col(0), col(n) + 1, s.nodeRows.data(), s.es.data(), static_cast<T>(h4), s.loadTerms.data(), s.ys.data(),
+            givenBefore};
+}
+
+template <class T>
+bool BeamColumnSolver::WriteNodeRows(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load)
+{
+    using Solver = BandedSolver<4, 4, T>;
+    const int n = pile.increments();
+    const Real h = pile.step();
+    const Real h2 = h * h;
+    const Real h4 = h2 * h2;
+    const Real q = load.axial;
+    auto ei = [&](int i) { return ei_[static_cast<std::size_t>(std::clamp(i, 0, n))]; };
     // The rows, and the split of the extended ones, stand where the stiffness, the thrust, the step and the loads
     // are the bits they were last worked out from.
     const std::size_t count = static_cast<std::size_t>(n) + 1;
     RowsFrom& from = s.rowsFrom;
-    if (stiffnessChanged && from.count == count && from.q == q && from.h == h && SameBits(from.ei, ei_, count) &&
+    if (from.count == count && from.q == q && from.h == h && SameBits(from.ei, ei_, count) &&
         SameBits(from.w, w_, count))
-        stiffnessChanged = false;
-    else if (stiffnessChanged) {
-        from.count = count;
-        from.q = q;
-        from.h = h;
-        from.ei.assign(ei_.begin(), ei_.begin() + static_cast<std::ptrdiff_t>(count));
-        from.w.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
+        return false;
+    from.count = count;
+    from.q = q;
+    from.h = h;
+    from.ei.assign(ei_.begin(), ei_.begin() + static_cast<std::ptrdiff_t>(count));
+    from.w.assign(w_.begin(), w_.begin() + static_cast<std::ptrdiff_t>(count));
+    // d²/dx² (EI y'') with M(i) = R(i) (y(i-1) − 2y(i) + y(i+1))/h², plus Q y'' and the soil spring. Only the
+    // spring changes from one iteration to the next where the stiffness stays: the rest of each row is kept, the
+    // spring added last to the diagonal as the whole sum would add it.
+    // The kept terms off the diagonal are as the system stores them, and go into the rows as they are.
+    for (int i = 0; i <= n; ++i) {
+        Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
+        s.nodeRows[static_cast<std::size_t>(i)] = {
+            Solver::Stored(static_cast<T>(rm)), Solver::Stored(static_cast<T>(-2 * rm - 2 * r + q * h2)),
+            static_cast<T>(rm + 4 * r + rp - 2 * q * h2), Solver::Stored(static_cast<T>(-2 * r - 2 * rp + q * h2)),
+            Solver::Stored(static_cast<T>(rp))};
+        s.loadTerms[static_cast<std::size_t>(i)] = static_cast<T>(w_[static_cast<std::size_t>(i)] * h4);
     }
-    if (stiffnessChanged) {
-        for (int i = 0; i <= n; ++i) {
-            Real rm = ei(i - 1), r = ei(i), rp = ei(i + 1);
-            s.nodeRows[static_cast<std::size_t>(i)] = {
-                Solver::Stored(static_cast<T>(rm)), Solver::Stored(static_cast<T>(-2 * rm - 2 * r + q * h2)),
-                static_cast<T>(rm + 4 * r + rp - 2 * q * h2),
-                Solver::Stored(static_cast<T>(-2 * r - 2 * rp + q * h2)), Solver::Stored(static_cast<T>(rp))};
-            s.loadTerms[static_cast<std::size_t>(i)] = static_cast<T>(w_[static_cast<std::size_t>(i)] * h4);
-        }
-        if constexpr (std::is_same_v<T, Real>)
-            splitFresh_ = false;
-    }
-    // The solve gives the node rows of the same terms as its last only their new diagonals and right-hand sides.
-    const bool givenBefore = !stiffnessChanged && s.rowsGiven == s.nodeRows.data();
-    s.rowsGiven = s.nodeRows.data();
+    if constexpr (std::is_same_v<T, Real>)
+        splitFresh_ = false;
+    return true;
+}
 
-    // Head conditions, each scaled by R(0) so that every row has the magnitude of the node equations.
-    const Real r0 = ei(0);
+template <class T>
+void BeamColumnSolver::HeadRows(BoundaryWriter<T>& boundary, const PileModel& pile, const LoadCaseSi& load) const
+{
+    const Real h = pile.step();
+    const Real h2 = h * h;
+    const Real h3 = h2 * h;
+    const Real q = load.axial;
+    const std::size_t head = 2; // the column of y(0)
+    // Each condition scaled by R(0) so that every row has the magnitude of the node equations.
+    const Real r0 = ei_[0];
     auto moment = [&](std::size_t row, Real value) { // R y'' = M
-        add(row, col(-1), r0);
-        add(row, col(0), -2 * r0);
-        add(row, col(1), r0);
-        setRhs(row, value * h2);
-        differences(row, 0, 0, r0, 0, 0, 0);
+        boundary.Add(row, head - 1, r0);
+        boundary.Add(row, head, -2 * r0);
+        boundary.Add(row, head + 1, r0);
+        boundary.SetRhs(row, value * h2);
+        boundary.Differences(row, 0, 0, r0, 0, 0, 0);
     };
     // V = (M(1) - M(-1))/2h + Q y', the shear that the node equations carry: where the stiffness changes from the
     // head node to the next (a cracked head, a taper), R(0) y''' alone is not the load that the pile takes.
-    const Real r1 = ei(1);
+    const Real r1 = ei_[static_cast<std::size_t>(std::clamp(1, 0, pile.increments()))];
     auto shear = [&](std::size_t row, Real value) {
-        add(row, col(-2), -r0);
-        add(row, col(-1), 2 * r0 - q * h2);
-        add(row, col(0), r1 - r0);
-        add(row, col(1), -2 * r1 + q * h2);
-        add(row, col(2), r1);
-        setRhs(row, 2 * h3 * value);
-        differences(row, 0, -r0, 0, r1, q * h2, 0);
+        boundary.Add(row, head - 2, -r0);
+        boundary.Add(row, head - 1, 2 * r0 - q * h2);
+        boundary.Add(row, head, r1 - r0);
+        boundary.Add(row, head + 1, -2 * r1 + q * h2);
+        boundary.Add(row, head + 2, r1);
+        boundary.SetRhs(row, 2 * h3 * value);
+        boundary.Differences(row, 0, -r0, 0, r1, q * h2, 0);
     };
     auto slope = [&](std::size_t row, Real value) { // y' = S
-        add(row, col(-1), -r0);
-        add(row, col(1), r0);
-        setRhs(row, 2 * h * value * r0);
-        differences(row, 0, 0, 0, 0, r0, 0);
+        boundary.Add(row, head - 1, -r0);
+        boundary.Add(row, head + 1, r0);
+        boundary.SetRhs(row, 2 * h * value * r0);
+        boundary.Differences(row, 0, 0, 0, 0, r0, 0);
     };
     auto deflection = [&](std::size_t row, Real value) {
-        add(row, col(0), r0);
-        setRhs(row, value * r0);
-        differences(row, 0, 0, 0, 0, 0, r0);
+        boundary.Add(row, head, r0);
+        boundary.SetRhs(row, value * r0);
+        boundary.Differences(row, 0, 0, 0, 0, 0, r0);
     };
     switch (load.condition) {
     case HeadCondition::ShearMoment:
@@ -539,10 +573,10 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         break;
     case HeadCondition::ShearRotationalStiffness:
         // M = kθ S: the restraint turns the head back against its slope.
-        add(0, col(-1), r0 + load.value2 * h / 2);
-        add(0, col(0), -2 * r0);
-        add(0, col(1), r0 - load.value2 * h / 2);
-        differences(0, 0, 0, r0, 0, -(load.value2 * h / 2), 0);
+        boundary.Add(0, head - 1, r0 + load.value2 * h / 2);
+        boundary.Add(0, head, -2 * r0);
+        boundary.Add(0, head + 1, r0 - load.value2 * h / 2);
+        boundary.Differences(0, 0, 0, r0, 0, -(load.value2 * h / 2), 0);
         shear(1, load.value1);
         break;
     case HeadCondition::DeflectionMoment:
@@ -554,22 +588,31 @@ typename BandedSolver<4, 4, T>::SpringRows BeamColumnSolver::Assemble(IterationS
         slope(1, load.value2);
         break;
     }
+}
 
-    // Tip: no moment, and a shear (M(n+1) - M(n-1))/2h + Q y' equal to the resistance of the tip spring, kt y(n).
-    const Real rn = ei(n), rAbove = ei(n - 1);
-    std::size_t rowM = col(n) + 1, rowV = col(n) + 2;
-    add(rowM, col(n - 1), rn);
-    add(rowM, col(n), -2 * rn);
-    add(rowM, col(n + 1), rn);
-    add(rowV, col(n - 2), -rAbove);
-    add(rowV, col(n - 1), 2 * rAbove - q * h2);
-    add(rowV, col(n), rn - rAbove - 2 * h3 * tipStiffness);
-    add(rowV, col(n + 1), -2 * rn + q * h2);
-    add(rowV, col(n + 2), rn);
-    differences(rowM, n, 0, rn, 0, 0, 0);
-    differences(rowV, n, -rAbove, 0, rn, q * h2, -(2 * h3 * tipStiffness));
-    return {col(0), col(n) + 1, s.nodeRows.data(), s.es.data(), static_cast<T>(h4), s.loadTerms.data(), s.ys.data(),
-            givenBefore};
+template <class T>
+void BeamColumnSolver::TipRows(BoundaryWriter<T>& boundary, const PileModel& pile, const LoadCaseSi& load,
+                               Real tipStiffness) const
+{
+    // No moment, and a shear (M(n+1) - M(n-1))/2h + Q y' equal to the resistance of the tip spring, kt y(n).
+    const int n = pile.increments();
+    const Real h = pile.step();
+    const Real h2 = h * h;
+    const Real h3 = h2 * h;
+    const Real q = load.axial;
+    const std::size_t tip = boundary.tip;
+    const Real rn = ei_[static_cast<std::size_t>(n)], rAbove = ei_[static_cast<std::size_t>(std::max(n - 1, 0))];
+    const std::size_t rowM = tip + 1, rowV = tip + 2;
+    boundary.Add(rowM, tip - 1, rn);
+    boundary.Add(rowM, tip, -2 * rn);
+    boundary.Add(rowM, tip + 1, rn);
+    boundary.Add(rowV, tip - 2, -rAbove);
+    boundary.Add(rowV, tip - 1, 2 * rAbove - q * h2);
+    boundary.Add(rowV, tip, rn - rAbove - 2 * h3 * tipStiffness);
+    boundary.Add(rowV, tip + 1, -2 * rn + q * h2);
+    boundary.Add(rowV, tip + 2, rn);
+    boundary.Differences(rowM, n, 0, rn, 0, 0, 0);
+    boundary.Differences(rowV, n, -rAbove, 0, rn, q * h2, -(2 * h3 * tipStiffness));
 }
 
 void BeamColumnSolver::SplitNodeRows(std::size_t count)

@@ -104,6 +104,30 @@ public:
     static void ModifiersAt(const AnalysisData& data, Real x, Real& pm, Real& ym);
 
 private:
+    // The discontinuities of the soil springs, with the layers on either side of each, the same for every node:
+    // the layer edges where the soil changes, and the joints of sections of different widths.
+    struct SpringJumps {
+        struct Edge {
+            Real depth;
+            int below;
+            int above;
+        };
+        struct Joint {
+            Real depth;
+            int below;
+            int above;
+            Real widthBelow;
+            Real widthAbove;
+        };
+        std::vector<Edge> edges;
+        std::vector<Joint> joints;
+    };
+    static SpringJumps SpringJumpsOf(const AnalysisData& data, Real tolerance);
+    // The section of the node at its depth, with the scales of a tapered elastic-plastic section.
+    static void TakeSection(const AnalysisData& data, PileNode& node);
+    // The soil of node `i`: its curves below and above it, and the share of the soil beyond a jump of the springs
+    // within a step of it.
+    void TakeSoil(const AnalysisData& data, int i, const SpringJumps& jumps, Real tolerance, PileNode& node) const;
     Real EquationStiffness(const AnalysisData& data, int i) const;
 
     const AnalysisData* data_;
@@ -245,6 +269,17 @@ private:
     typename BandedSolver<4, 4, T>::SpringRows Assemble(IterationState<T>& s, const PileModel& pile,
                                                         const LoadCaseSi& load, Real tipStiffness,
                                                         bool stiffnessChanged);
+    // The steps of Assemble. The kept terms of the node rows and their load terms, worked out again unless they
+    // stand from the same bits of the stiffness, the thrust, the step and the loads; whether they were.
+    template <class T>
+    bool WriteNodeRows(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load);
+    template <class T>
+    struct BoundaryWriter;
+    // The two rows of the head condition, and the two of the tip: no moment, and the shear of the tip spring.
+    template <class T>
+    void HeadRows(BoundaryWriter<T>& boundary, const PileModel& pile, const LoadCaseSi& load) const;
+    template <class T>
+    void TipRows(BoundaryWriter<T>& boundary, const PileModel& pile, const LoadCaseSi& load, Real tipStiffness) const;
     // The secant iteration in the arithmetic T, from the start or from where `course` stands.
     template <class T>
     IterationEnd Iterate(IterationState<T>& s, const PileModel& pile, const LoadCaseSi& load, bool anyCurve,
