@@ -196,7 +196,14 @@ QRect AvailableScreenArea(const QWidget& window)
     return screen ? ToQRect(WithinDevicePixels(ToScreenRect(screen->availableGeometry()), screen->devicePixelRatio())) : QRect();
 }
 
-void FitToScreen(QWidget& window)
+namespace {
+
+// Fits the window as FitToScreen does, as if its client area had the size `client`: the window is resized once,
+// to the size it is to have, so that a window manager never shows it at a size it keeps only a moment. A window
+// the program placed and the manager has `framedSince` it was last fitted is given its size and place again
+// whatever they are: the manager may still answer a request sent before it framed the window, which placed its
+// client area where the frame is to stand. One the manager placed keeps the manager's place.
+void FitToScreenFrom(QWidget& window, QSize client, bool framedSince)
 {
     const QRect area = AvailableScreenArea(window);
     if (area.isEmpty())
@@ -204,18 +211,25 @@ void FitToScreen(QWidget& window)
     // Qt opens a window that was given no size at two thirds of the screen at most; one whose body scrolls
     // would then scroll where the screen has room for all of it.
     if (!window.testAttribute(Qt::WA_Resized) && OwnScrollingBody(window))
-        window.resize(CurrentSizeHint(window));
+        client = CurrentSizeHint(window);
     const QMargins known = KnownFrameMargins(window);
     if (!known.isNull())
         LastKnownFrame() = known;
     window.setProperty(AwaitingFrameProperty, known.isNull() && HasFrame(window));
-    window.setProperty(WantedSizeProperty, window.size());
+    window.setProperty(WantedSizeProperty, client);
     const QMargins margins = FrameMargins(window);
-    const QRect frame = window.geometry().marginsAdded(margins);
+    const QRect frame = QRect(window.geometry().topLeft(), client).marginsAdded(margins);
     const QRect fitted = ToQRect(FitInside(ToScreenRect(frame), ToScreenRect(area)));
     if (fitted.size() != frame.size())
-        window.resize(std::max(fitted.width() - margins.left() - margins.right(), window.minimumWidth()),
-                      std::max(fitted.height() - margins.top() - margins.bottom(), window.minimumHeight()));
+        client = QSize(std::max(fitted.width() - margins.left() - margins.right(), window.minimumWidth()),
+                       std::max(fitted.height() - margins.top() - margins.bottom(), window.minimumHeight()));
+    // Qt sends no request for the size a window has already; one a pixel lower first sends the place too, and
+    // never more than the screen holds.
+    if (framedSince && window.testAttribute(Qt::WA_Moved) && client == window.size() &&
+        client.height() > window.minimumHeight())
+        window.resize(client.width(), client.height() - 1);
+    if (client != window.size())
+        window.resize(client);
     const QRect sized = window.geometry().marginsAdded(margins);
     const QRect placed = ToQRect(FitInside(ToScreenRect(sized), ToScreenRect(area)));
     // A window manager places a window that the program has not placed; until it has framed and placed
@@ -226,6 +240,10 @@ void FitToScreen(QWidget& window)
         window.move(placed.topLeft() + QPoint(margins.left() - known.left(), margins.top() - known.top()));
     window.setProperty(FittedSizeProperty, window.size());
 }
+
+} // namespace
+
+void FitToScreen(QWidget& window) { FitToScreenFrom(window, window.size(), false); }
 
 namespace {
 
@@ -248,9 +266,7 @@ void RefitWhenFramed(QWidget& window, int attempts)
         if (window.isMaximized() || window.isFullScreen())
             return;
         const QSize wanted = window.property(WantedSizeProperty).toSize();
-        if (wanted.isValid())
-            window.resize(wanted);
-        FitToScreen(window);
+        FitToScreenFrom(window, wanted.isValid() ? wanted : window.size(), true);
     });
 }
 
