@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kalno::engine {
 
@@ -41,6 +42,9 @@ constexpr Real SmallestLoadStep = 1.0L / 64;
 constexpr int IterationsPerLoadStep = 10;
 // How many times the path's prediction a snap to the whole loads reaches at most.
 constexpr Real LongestSnap = 8;
+// The largest factor of the thrust at which the tangent system of a point of the path is tested: a limit point of
+// the path lies where the factor that makes it critical falls to one.
+constexpr Real LargestThrustFactor = 64;
 // The Newton steps from the secant iteration's last iterate before the path of the loads takes over: from so near
 // a point Newton's method converges in a few, or not at all.
 constexpr int DirectIterations = 15;
@@ -420,14 +424,12 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
     return outcome;
 }
 
-bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vector<Real>& y)
+StabilitySystem NewtonFallback::TangentSystem(const Problem& problem, const std::vector<Real>& y)
 {
-    const LoadCaseSi& load = *problem.load;
-    if (!(load.axial > 0))
-        return false;
     // The slopes of the curves, whatever kind the last Newton step took, at the share of the loads the equations
     // hold.
     const PileModel& pile = *problem.pile;
+    const LoadCaseSi& load = *problem.load;
     const auto& nodes = pile.nodes();
     const std::size_t count = nodes.size();
     const Real h2 = pile.step() * pile.step();
@@ -449,14 +451,22 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     }
     tipSlope_ = TipSlope(pile.data(), y[count + 1], nodes.back().width);
     StabilitySystem system;
-    system.increments = problem.pile->increments();
-    system.step = problem.pile->step();
+    system.increments = pile.increments();
+    system.step = pile.step();
     system.thrust = thrustFactor_ * load.axial;
     system.bending = bending;
     system.springs = resistanceSlope_.data();
     system.tipStiffness = tipSlope_;
     system.condition = load.condition;
     system.rotationalStiffness = load.value2;
+    return system;
+}
+
+bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vector<Real>& y)
+{
+    if (!(problem.load->axial > 0))
+        return false;
+    StabilitySystem system = TangentSystem(problem, y);
     const int loaded = NegativeEigenvalues(system);
     if (loaded == 0)
         return false;
@@ -464,6 +474,45 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     // a critical thrust only where it adds a negative eigenvalue.
     system.thrust = 0;
     return loaded > NegativeEigenvalues(system);
+}
+
+Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y)
+{
+    StabilitySystem system = TangentSystem(problem, y);
+    const Real thrust = system.thrust;
+    system.thrust = 0;
+    const int unloaded = NegativeEigenvalues(system);
+    auto stableAt = [&](Real factor) {
+        system.thrust = factor * thrust;
+        return NegativeEigenvalues(system) == unloaded;
+    };
+    if (!stableAt(1))
+        return 1;
+    Real stable = 1, unstable = 2;
+    while (stableAt(unstable)) {
+        stable = unstable;
+        unstable *= 2;
+        if (unstable > LargestThrustFactor)
+            return std::numeric_limits<Real>::infinity();
+    }
+    return LocateCriticalThrust(stable, unstable, stableAt, [](Real) {});
+}
+
+bool NewtonFallback::LimitWithinLoads(const Problem& problem, const std::vector<Real>& path,
+                                      const std::vector<Real>& before, Real factor, Real lastStep)
+{
+    if (!(problem.load->axial > 0) || !(lastStep > 0) || !(factor > lastStep))
+        return false;
+    loadFactor_ = factor;
+    const Real here = CriticalThrustFactor(problem, path);
+    loadFactor_ = factor - lastStep;
+    const Real earlier = CriticalThrustFactor(problem, before);
+    loadFactor_ = factor;
+    if (!(here < earlier) || !std::isfinite(earlier))
+        return false;
+    // Near a limit point the margin falls as the square root of the load still to go, faster than along its chord,
+    // so that the chord's load at a margin of none lies beyond the limit point.
+    return factor + lastStep * (here - 1) / (earlier - here) <= 1;
 }
 
 void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)
@@ -573,7 +622,11 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
         // passed its end; else at a load that the soil no longer resists.
         loadFactor_ = factor;
-        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path);
+        // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
+        // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
+        // pile's.
+        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) ||
+                              LimitWithinLoads(problem, path, before, factor, lastStep);
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.

@@ -2,6 +2,7 @@
 
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BandedSolver.h"
+#include "engine/solver/Stability.h"
 #include "engine/section/MomentCurvature.h"
 #include "platform/Real.h"
 
@@ -82,6 +83,17 @@ public:
                      std::vector<Real>& stiffness, Real& tipSecant) const;
 
 private:
+    // The tangent system at `y` under the thrust, for the stability test: per node dp/dy of the spring and dM/dφ of
+    // the section, the tip spring's slope.
+    StabilitySystem TangentSystem(const Problem& problem, const std::vector<Real>& y);
+    // The factor of the thrust at which the tangent system at `y` passes a critical thrust (1 where it is beyond
+    // one already, infinite where it passes none below LargestThrustFactor).
+    Real CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y);
+    // Whether the path of the loads, whose last points `before` and `path` lie at the loads times factor −
+    // lastStep and factor, reaches a limit point before the whole loads: the factor of its critical thrust falls
+    // towards one along it, and the chord through the two points reaches one within the loads.
+    bool LimitWithinLoads(const Problem& problem, const std::vector<Real>& path, const std::vector<Real>& before,
+                          Real factor, Real lastStep);
     // Per node at `y`: the curvature, the secant and tangent of the bending, the moment, the soil resistance and,
     // where `tangents`, its slope; the tip spring's force and, where `tangents`, its slope.
     void Linearise(const Problem& problem, const std::vector<Real>& y, bool tangents);

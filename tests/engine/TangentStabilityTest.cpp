@@ -122,3 +122,41 @@ TEST(TangentStability, AStateOnTheFallingBranchOfASofteningCurveIsUnstable)
     EXPECT_EQ(c.SecantNegatives(falling->y), 0);
     EXPECT_TRUE(c.EngineFindsUnstable(falling->y, falling->lambda));
 }
+
+// The same pile and thrust under head shears below and past the limit point of the path, which the independent
+// solver locates: below it every shear is solved, on the path's equilibrium at that shear; past it the pile snaps,
+// and every shear is found unstable, whatever the iteration limit, so that no smaller shear fails where a larger one
+// solves.
+TEST(TangentStability, ShearsPastTheLimitPointOfTheLoadPathAreUnstable)
+{
+    const Real ei = 29e6L * 2500, critical = std::sqrt(1000 * ei), reference = 200e3L * Pound;
+    CurvePile c({{0, 0}, {0.5L, 500}, {2, 875}, {8, 1175}}, HeadCondition::ShearMoment, 0.6L * critical, reference, 0);
+    const DensePath path = FollowLoads(c.loading, 0.05L, 3 * Inch);
+    ASSERT_TRUE(path.limit);
+    BeamColumnSolver solver(c.pile.increments());
+    for (Real share : {0.3L, 0.7L, 0.95L, 1.03L, 1.2L, 2.0L, 5.0L}) {
+        const Real lambda = share * path.limitLambda;
+        for (int limit : {500, 1000}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<double>(share) << " of the limit point, limit " << limit);
+            c.data.iterationLimit = limit;
+            const CaseResult r = solver.Solve(c.pile, {HeadCondition::ShearMoment, lambda * reference, 0, c.loading.thrust},
+                                              nullptr, nullptr);
+            if (share > 1) {
+                EXPECT_EQ(r.failure, CaseFailure::BeyondBuckling) << CaseFailureText(r.failure);
+                continue;
+            }
+            ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+            // The path's equilibrium at this shear: Newton's method from the point of the rising branch nearest it.
+            std::vector<Real> y;
+            for (const DensePath::Point& p : path.points)
+                if (p.lambda <= lambda)
+                    y = p.y;
+                else
+                    break;
+            ASSERT_TRUE(DenseNewton(c.loading, y, lambda));
+            EXPECT_EQ(TangentNegatives(c.loading, y, lambda, c.loading.thrust), 0);
+            for (std::size_t k = 0; k < r.y.size(); ++k)
+                ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * std::fabs(y[2])) << "node " << k;
+        }
+    }
+}

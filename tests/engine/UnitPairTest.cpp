@@ -458,7 +458,9 @@ TEST(UnitPairVerdicts, ALoadChangedInItsLastDigitsGetsTheSameVerdict)
 // An elastic pile whose thrust lies past its buckling load has no solution in either system (it was "solved" with
 // the head 18 in against its shear). The stiffness matrix of a pile whose thrust lies past its buckling load at
 // the larger points: the series ends at the first point without a stable solution (-357) in both systems, and no
-// row moves the head against its shear or gives a negative lateral stiffness.
+// row moves the head against its shear or gives a negative lateral stiffness; the load case and that point fail as
+// unstable in both systems (in SI they said the deflection limit, where the path of the loads ran away past its
+// limit point).
 TEST(UnitPairVerdicts, ThrustsPastTheBucklingLoadHaveNoSolution)
 {
     for (const char* name : {"thrust-past-buckling-SI", "thrust-past-buckling-USCS"}) {
@@ -475,6 +477,13 @@ TEST(UnitPairVerdicts, ThrustsPastTheBucklingLoadHaveNoSolution)
     EXPECT_EQ(WarningCodes(si.report), warnings);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), -357), warnings.end());
     ASSERT_EQ(si.store.Stiffness.size(), us.store.Stiffness.size());
+    // The load case, and the stiffness point that fails, pass the limit point of the path of their loads, beyond
+    // which the pile under the thrust snaps: unstable in both systems, before the deflection limit.
+    for (const PairRun* run : {&si, &us}) {
+        EXPECT_NE(run->report.find("no solution: the axial load exceeds the buckling load"), std::string::npos)
+            << run->report;
+        EXPECT_EQ(run->report.find("exceeds the deflection limit"), std::string::npos) << run->report;
+    }
     for (const PairRun* run : {&si, &us})
         for (const auto& row : run->store.Stiffness) {
             EXPECT_GT(row.Deflection, 0);
