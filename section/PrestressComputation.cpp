@@ -132,7 +132,8 @@ std::optional<Real> TotalForce70(int units, int family, int sizeItem, Real numSt
 
 std::string ForceChoiceQuestion(Real inputForce, Real totalForce70)
 {
-    return "Replace " + FormatWhole(inputForce, 7) + " with " + FormatWhole(totalForce70, 7) +
+    // The user's force with the digits it has; the computed one as whole units.
+    return "Replace " + FormatFixedKeepingValue(inputForce, 0) + " with " + FormatWhole(totalForce70, 7) +
            " in the prestress computations?\r\r"
            "Press Yes to use the 70% prestress level in computations of prestress after losses.\r\r"
            "Press No to use the input prestress force in computations of prestress after losses.";
@@ -171,7 +172,7 @@ PrestressResult ComputePrestress(const PrestressInput& in)
     r.totalForce70 = in.numStrands * r.force70;
     if (in.useInputForce) {
         r.forceUsed = in.inputForce;
-        r.totalForceLabel = "Input Prestressing Force = " + FormatWhole(r.forceUsed, 7) + f.forceWord;
+        r.totalForceLabel = "Input Prestressing Force = " + FormatFixedKeepingValue(r.forceUsed, 0) + f.forceWord;
     } else {
         r.forceUsed = r.totalForce70;
         r.totalForceLabel = "70% Prestressing Force = " + FormatWhole(r.forceUsed, 7) + f.forceWord;

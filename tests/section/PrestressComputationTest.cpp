@@ -107,6 +107,12 @@ TEST(PrestressComputationTest, VerdictBoundsAndLossWarning)
         EXPECT_EQ(r.verdictLabel, verdict) << static_cast<double>(force);
         EXPECT_EQ(r.totalForceLabel, "Input Prestressing Force = " + FormatWhole(force, 7));
     }
+    // The user's force with the digits it has, where whole units or seven digits would round it.
+    for (const auto& [force, shown] : {std::pair<Real, const char*>{114000.5L, "114000.5"}, {12345678, "12345678"}}) {
+        in.inputForce = force;
+        EXPECT_EQ(ComputePrestress(in).totalForceLabel, std::string("Input Prestressing Force = ") + shown);
+    }
+    in.inputForce = 228001;
     in.loss = 0;
     const PrestressResult r = ComputePrestress(in);
     EXPECT_EQ(r.status, PrestressStatus::Computed);
@@ -121,6 +127,9 @@ TEST(PrestressComputationTest, WholeNumbersTurnToExponentFormBeyondTheirDigits)
     EXPECT_EQ(FormatWhole(9999999.4L, 7), "9999999");
     EXPECT_EQ(FormatWhole(12345678, 7), "1.234568E7");
     EXPECT_EQ(ForceChoiceQuestion(1000, 231280).substr(0, 52), "Replace 1000 with 231280 in the prestress computatio");
+    // The user's force is shown with the digits it has; the 70 % force is computed, in whole units.
+    EXPECT_EQ(ForceChoiceQuestion(12345678, 231280.4L).substr(0, 33), "Replace 12345678 with 231280 in t");
+    EXPECT_EQ(ForceChoiceQuestion(1000.25L, 231280).substr(0, 30), "Replace 1000.25 with 231280 in");
 }
 
 } // namespace
