@@ -169,7 +169,7 @@ TableDef RollinsHybridGridTableChartTable()
 {
     return Chart("RollinsHybridGridTableChart", 32, "Hybrid Model for Liquefied Sand", 2, 2)
             .NoHardwiredButton()
-            .HelpPicture()
+            .HelpPicture("Residual strength ratio of liquefied sand against SPT blowcount")
             .Columns({Real0({"Effective Unit Weight "}, "F/L2^3"), Real0({Pad("OPTION 1 - SPT Blowcount", 29)}),
                       Real0({"OPTION 2 - Residual Strength, "}, "F/L2^2"), Real0({"OPTION 2 - Epsilon 50"})})
             .Comments({"This p-y curve model is recommended for sands with relative densities between 45 and 55 "

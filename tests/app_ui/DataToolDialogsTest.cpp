@@ -16,7 +16,9 @@
 #include "components/ui/TableEditor.h"
 #include "components/ui/TableEditorManager.h"
 #include "components/ui/TableWindows.h"
+#include "model/InputTableDefinitions.h"
 #include "model/InputTables.h"
+#include "model/PyModels.h"
 #include "model/RebarTables.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Services.h"
@@ -456,3 +458,46 @@ TEST_F(DataToolDialogsTest, CustomBarsFromTheUsersFolderReachTheSectionEditor)
 }
 
 } // namespace
+
+namespace {
+
+// Every input table whose help text points at a figure below it has one, the figure is one the program holds,
+// and a screen reader names it by what it shows: the liquefied sand's hybrid model shows its residual strength
+// against the blow count.
+TEST(TableHelpPictures, EveryFigureATableNamesIsShownAndNamed)
+{
+    for (const TableDef& table : InputTableDefinitions()) {
+        SCOPED_TRACE(table.name);
+        const std::string& comments = table.comments;
+        const bool pointsAtOne = comments.find("figure below") != std::string::npos ||
+                                 comments.find("drawing below") != std::string::npos ||
+                                 comments.find("shown below") != std::string::npos;
+        EXPECT_EQ(!table.helpPicture.empty(), pointsAtOne);
+        if (table.helpPicture.empty())
+            continue;
+        const QImage picture(":/help/" + QString::fromStdString(table.helpPicture));
+        EXPECT_GT(picture.width(), 100);
+        EXPECT_GT(picture.height(), 100);
+        EXPECT_FALSE(table.helpPictureName.empty());
+    }
+}
+
+} // namespace
+
+TEST_F(DataToolDialogsTest, TheHybridLiquefiedSandTableShowsItsResidualStrengthFigure)
+{
+    StartForm();
+    Tables().SoilLayer.SetIntValue(0, 0, PyModelChoiceOfCode(PyModelCode::LiquefiedSandHybrid));
+    ASSERT_NE(Tables().SoilLayer.GetDataValue(3, 0), nullptr);
+    TGridTable& hybrid = *Tables().SoilLayer.GetDataValue(3, 0);
+    ASSERT_EQ(hybrid.Caption(), "Hybrid Model for Liquefied Sand");
+    ShowTableWindow(hybrid);
+    auto* editor = TableEditorManager::EditorOf(hybrid);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->HelpImage().isHidden());
+    EXPECT_GT(editor->HelpImage().pixmap().width(), 100);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&editor->HelpImage());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name).toStdString(),
+              "Residual strength ratio of liquefied sand against SPT blowcount");
+}
