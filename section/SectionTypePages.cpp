@@ -119,15 +119,15 @@ public:
                     "XsectDepthDataEdit", "FlangeThicknessDataEdit", "WebThicknessDataEdit"});
         c_.Hide({"AISCGroupBox"});
         switch (x_.coreItem) {
-        case 0:
+        case CoreType::Pipe:
             c_.Enable({"XsectCoreVoidDiamDataEdit", "XsectCoreWallThickDataEdit"});
             break;
-        case 1:
-        case 2:
+        case CoreType::SteelHStrong:
+        case CoreType::SteelHWeak:
             c_.Enable({"XsectWidthDataEdit", "XsectDepthDataEdit", "FlangeThicknessDataEdit", "WebThicknessDataEdit"});
             break;
-        case 3:
-        case 4:
+        case CoreType::RolledShapeStrong:
+        case CoreType::RolledShapeWeak:
             c_.Show({"AISCGroupBox"});
             UseChosenSteelShape();
             break;

@@ -37,7 +37,7 @@ struct SectionPageContext {
     int sectionNumber = 1;
     bool autoPositionBarsInCircle = true;
     int rebarPattern = CircleBarPattern;
-    // Item of the core group of type 3: pipe, H strong, H weak, rolled strong, rolled weak.
+    // The core of a section that has one (a `CoreType`): pipe, H strong, H weak, rolled strong, rolled weak.
     int coreItem = 0;
     int elasticShapeCode = 0;
     bool useLrfd = false;
