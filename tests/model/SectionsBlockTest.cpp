@@ -6,6 +6,7 @@
 #include "model/StrandTables.h"
 #include "model/UnitConversion.h"
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -72,8 +73,14 @@ TEST_F(SectionsBlockTest, ConcreteFixtureReadsEverySubBlock)
 {
     const LoadedInput in = Load(Fixture("SectionsConcrete.kn10d"));
     const TProgramData& d = *in.data;
-    EXPECT_EQ(d.i_NumSections, 11);
-    EXPECT_EQ(d.i_section, 11);
+    // Every section of the file, counted by its number's line, so that a section added for a new type counts too.
+    std::ifstream file(Fixture("SectionsConcrete.kn10d"));
+    int sections = 0;
+    for (std::string line; std::getline(file, line);)
+        sections += line.find("= Section Number") != std::string::npos;
+    EXPECT_GE(sections, 11);
+    EXPECT_EQ(d.i_NumSections, sections);
+    EXPECT_EQ(d.i_section, sections);
     EXPECT_FALSE(d.ElasticSectionsOnly);
 
     const SectionRec& rect = d.SectionData[1];
