@@ -2,6 +2,7 @@
 
 #include "components/WindowPlacement.h"
 #include "components/ui/ApplicationFilter.h"
+#include "platform/ui/WindowManagerFrames.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,9 +16,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -38,10 +41,14 @@ bool HasFrame(const QWidget& window)
            window.windowType() != Qt::ToolTip && window.windowType() != Qt::SplashScreen;
 }
 
-// The frame's margins round the client area, as the window manager reports them once it has framed the
-// window; none before, and none for a window without a frame.
+// The frame's margins round the client area, as the window manager has them once it has framed the
+// window; none before, and none for a window without a frame. The window system's record comes first:
+// what Qt tells of the frame may be that of the window before it was framed.
 QMargins KnownFrameMargins(const QWidget& window)
 {
+    if (const QWindow* handle = window.windowHandle())
+        if (const std::optional<QMargins> framed = WindowManagerFrame(*handle))
+            return *framed;
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -51,12 +58,14 @@ QMargins KnownFrameMargins(const QWidget& window)
     return whole ? margins : QMargins();
 }
 
+// What QWidget::move adds to the place it is given to place the client area: the frame as Qt knows it.
+QPoint QtFrameOffset(const QWidget& window) { return window.geometry().topLeft() - window.pos(); }
+
 // The frame's margins, or before the window manager has framed the window, those of the last window it
 // framed; before any, a title bar of the style's height and thin borders, so that the frame is not cut off
 // at the bottom.
-QMargins FrameMargins(const QWidget& window)
+QMargins FrameMargins(const QWidget& window, const QMargins& known)
 {
-    const QMargins known = KnownFrameMargins(window);
     if (!known.isNull() || !HasFrame(window))
         return known;
     if (!LastKnownFrame().isNull())
@@ -66,6 +75,8 @@ QMargins FrameMargins(const QWidget& window)
     return {border, title + border, border, border};
 }
 
+QMargins FrameMargins(const QWidget& window) { return FrameMargins(window, KnownFrameMargins(window)); }
+
 constexpr const char* ScrollingBodyName = "ScrollingBody";
 constexpr const char* FittedSizeProperty = "kalnoFittedSize";
 // The size a window had before it was capped to the screen.
@@ -73,8 +84,23 @@ constexpr const char* WantedSizeProperty = "kalnoWantedSize";
 constexpr const char* WatchedProperty = "kalnoWorkspaceFitted";
 // Set on a window fitted before its frame was known, until it is fitted again with the frame.
 constexpr const char* AwaitingFrameProperty = "kalnoAwaitingFrame";
+// Set on a window awaiting its frame once the window system has shown it, since it was last shown.
+constexpr const char* ExposedProperty = "kalnoExposed";
+// How often a window awaiting its frame has been fitted again since it was shown.
+constexpr const char* RefitsProperty = "kalnoRefits";
+// Set while a window's fitting again is posted.
+constexpr const char* RefitPostedProperty = "kalnoRefitPosted";
 // The client area of a framed window when it was last hidden.
 constexpr const char* HiddenPlaceProperty = "kalnoHiddenPlace";
+// Set on a window whose frame has been known since it was last shown: the window manager lets the frame
+// go as the window is hidden.
+constexpr const char* FramedProperty = "kalnoFramed";
+
+void KnowFrame(QWidget& window, const QMargins& known)
+{
+    LastKnownFrame() = known;
+    window.setProperty(FramedProperty, true);
+}
 
 bool IsFittedWindow(const QWidget& widget)
 {
@@ -151,6 +177,10 @@ protected:
             if (shown && shown->isVisible() && shown->property(FittedSizeProperty).toSize() == shown->size()) {
                 if (auto* child = qobject_cast<QMdiSubWindow*>(shown)) {
                     GrowToContent(*child);
+                } else if (shown->isWindow() && AwaitsItsFrame(*shown)) {
+                    // Fitted to it with its frame once framed and placed: a resize asked now would carry the
+                    // place the window had before the window manager placed it.
+                    shown->setProperty(WantedSizeProperty, shown->sizeHint());
                 } else if (shown->isWindow()) {
                     shown->resize(shown->sizeHint());
                     FitToScreen(*shown);
@@ -198,12 +228,36 @@ QRect AvailableScreenArea(const QWidget& window)
 
 namespace {
 
-// Fits the window as FitToScreen does, as if its client area had the size `client`: the window is resized once,
-// to the size it is to have, so that a window manager never shows it at a size it keeps only a moment. A window
-// the program placed and the manager has `framedSince` it was last fitted is given its size and place again
-// whatever they are: the manager may still answer a request sent before it framed the window, which placed its
-// client area where the frame is to stand. One the manager placed keeps the manager's place.
-void FitToScreenFrom(QWidget& window, QSize client, bool framedSince)
+// Caps `window`, asked to be of `size`, to `area` with the frame `margins` round it, and moves it inside,
+// unless the window manager is to place it: until it has framed and placed a window that the program
+// has not placed, where the window stands says nothing. The window is resized once, to the size it is to
+// have, so that a window manager never shows it at a size it keeps only a moment. A window the program
+// placed is given its size and place again, whatever they are, where `askAgain`: the window manager may
+// still answer a request sent before it framed the window, which placed its client area where the frame
+// is to stand.
+void FitWithFrame(QWidget& window, QSize size, const QMargins& margins, const QRect& area, bool placedByManager,
+                  bool askAgain = false)
+{
+    const QRect frame = QRect(window.geometry().topLeft(), size).marginsAdded(margins);
+    const QRect fitted = ToQRect(FitInside(ToScreenRect(frame), ToScreenRect(area)));
+    if (fitted.size() != frame.size())
+        size = QSize(std::max(fitted.width() - margins.left() - margins.right(), window.minimumWidth()),
+                     std::max(fitted.height() - margins.top() - margins.bottom(), window.minimumHeight()));
+    // Qt sends no request for the size a window has already; one a pixel lower first sends the place too, and
+    // never more than the screen holds.
+    if (askAgain && window.testAttribute(Qt::WA_Moved) && size == window.size() && size.height() > window.minimumHeight())
+        window.resize(size.width(), size.height() - 1);
+    if (size != window.size())
+        window.resize(size);
+    const QRect sized = window.geometry().marginsAdded(margins);
+    const QRect placed = ToQRect(FitInside(ToScreenRect(sized), ToScreenRect(area)));
+    if (placed.topLeft() != sized.topLeft() && !placedByManager)
+        window.move(placed.topLeft() + QPoint(margins.left(), margins.top()) - QtFrameOffset(window));
+}
+
+} // namespace
+
+void FitToScreen(QWidget& window)
 {
     const QRect area = AvailableScreenArea(window);
     if (area.isEmpty())
@@ -211,63 +265,79 @@ void FitToScreenFrom(QWidget& window, QSize client, bool framedSince)
     // Qt opens a window that was given no size at two thirds of the screen at most; one whose body scrolls
     // would then scroll where the screen has room for all of it.
     if (!window.testAttribute(Qt::WA_Resized) && OwnScrollingBody(window))
-        client = CurrentSizeHint(window);
+        window.resize(CurrentSizeHint(window));
     const QMargins known = KnownFrameMargins(window);
+    // A shown window that awaits its frame is fitted once framed and placed, at the size asked now: a resize
+    // asked before would carry the place the window had before the window manager placed it, and move it
+    // back there after.
+    if (known.isNull() && AwaitsItsFrame(window)) {
+        window.setProperty(WantedSizeProperty, window.size());
+        return;
+    }
     if (!known.isNull())
-        LastKnownFrame() = known;
-    window.setProperty(AwaitingFrameProperty, known.isNull() && HasFrame(window));
-    window.setProperty(WantedSizeProperty, client);
-    const QMargins margins = FrameMargins(window);
-    const QRect frame = QRect(window.geometry().topLeft(), client).marginsAdded(margins);
-    const QRect fitted = ToQRect(FitInside(ToScreenRect(frame), ToScreenRect(area)));
-    if (fitted.size() != frame.size())
-        client = QSize(std::max(fitted.width() - margins.left() - margins.right(), window.minimumWidth()),
-                       std::max(fitted.height() - margins.top() - margins.bottom(), window.minimumHeight()));
-    // Qt sends no request for the size a window has already; one a pixel lower first sends the place too, and
-    // never more than the screen holds.
-    if (framedSince && window.testAttribute(Qt::WA_Moved) && client == window.size() &&
-        client.height() > window.minimumHeight())
-        window.resize(client.width(), client.height() - 1);
-    if (client != window.size())
-        window.resize(client);
-    const QRect sized = window.geometry().marginsAdded(margins);
-    const QRect placed = ToQRect(FitInside(ToScreenRect(sized), ToScreenRect(area)));
-    // A window manager places a window that the program has not placed; until it has framed and placed
-    // the window, where the window stands says nothing. A window not framed yet is moved by its client
-    // area: where the frame is to stand, inside its margins.
-    const bool placedByManager = known.isNull() && HasFrame(window) && !window.testAttribute(Qt::WA_Moved);
-    if (placed.topLeft() != sized.topLeft() && !placedByManager)
-        window.move(placed.topLeft() + QPoint(margins.left() - known.left(), margins.top() - known.top()));
+        KnowFrame(window, known);
+    const bool awaiting = known.isNull() && HasFrame(window);
+    window.setProperty(AwaitingFrameProperty, awaiting);
+    window.setProperty(WantedSizeProperty, window.size());
+    FitWithFrame(window, window.size(), FrameMargins(window, known), area, awaiting && !window.testAttribute(Qt::WA_Moved));
     window.setProperty(FittedSizeProperty, window.size());
 }
 
-} // namespace
-
-void FitToScreen(QWidget& window) { FitToScreenFrom(window, window.size(), false); }
+bool AwaitsItsFrame(const QWidget& window)
+{
+    return window.isVisible() && window.property(AwaitingFrameProperty).toBool();
+}
 
 namespace {
 
-// A window fitted before the window manager framed it is fitted again once it is framed, to the frame it
-// has, from the size it had before it was capped: the window manager may have given it a size asked for
-// earlier, and a frame smaller than the one assumed leaves room.
-void RefitWhenFramed(QWidget& window, int attempts)
+// A window fitted before the window manager framed it is fitted again once it is framed and shown, to the
+// frame it has, from the size it had before it was capped: the window manager may have given it a size
+// asked for earlier, or placed it with its title bar above the screen, and a frame smaller than the one
+// assumed leaves room. Asked at each event of the window system that may end the framing and placing (the
+// frame put on or changed, the window shown, moved or resized), until one finds the window fitted, so that
+// the window manager's answer to the last fitting is looked at too; it waits as long as the window is
+// shown. A window manager that keeps placing the window otherwise is left to it after a few rounds, so that
+// the two do not move the window to and fro.
+void RefitWhenFramed(QWidget& window)
 {
-    constexpr int interval = 20;
-    QTimer::singleShot(interval, &window, [&window, attempts] {
-        if (!window.isVisible() || !window.property(AwaitingFrameProperty).toBool())
-            return;
-        if (KnownFrameMargins(window).isNull()) {
-            if (attempts > 0)
-                RefitWhenFramed(window, attempts - 1);
-            else
-                window.setProperty(AwaitingFrameProperty, false);
-            return;
-        }
-        if (window.isMaximized() || window.isFullScreen())
-            return;
-        const QSize wanted = window.property(WantedSizeProperty).toSize();
-        FitToScreenFrom(window, wanted.isValid() ? wanted : window.size(), true);
-    });
+    if (!AwaitsItsFrame(window) || !window.property(ExposedProperty).toBool())
+        return;
+    if (window.isMaximized() || window.isFullScreen()) {
+        window.setProperty(AwaitingFrameProperty, false);
+        return;
+    }
+    const QMargins known = KnownFrameMargins(window);
+    if (known.isNull())
+        return;
+    KnowFrame(window, known);
+    constexpr int rounds = 3;
+    const int refits = window.property(RefitsProperty).toInt();
+    const QRect before = window.geometry();
+    const QSize wanted = window.property(WantedSizeProperty).toSize();
+    const QRect area = AvailableScreenArea(window);
+    if (refits < rounds && !area.isEmpty())
+        FitWithFrame(window, wanted.isValid() ? wanted : window.size(), known, area, false, refits == 0);
+    window.setProperty(FittedSizeProperty, window.size());
+    if (window.geometry() == before || refits >= rounds)
+        window.setProperty(AwaitingFrameProperty, false);
+    else
+        window.setProperty(RefitsProperty, refits + 1);
+}
+
+// Fits a window awaiting its frame again once the event at hand has been dealt with: Qt tells a window's
+// new place to the window before its widget.
+void PostRefit(QWidget& window)
+{
+    if (!AwaitsItsFrame(window) || window.property(RefitPostedProperty).toBool())
+        return;
+    window.setProperty(RefitPostedProperty, true);
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            window.setProperty(RefitPostedProperty, false);
+            RefitWhenFramed(window);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -332,11 +402,10 @@ void CentreOverParent(QWidget& window)
 
 void CentreFrameOver(QWidget& window, const QRect& over)
 {
-    const QMargins known = KnownFrameMargins(window);
     const QMargins margins = FrameMargins(window);
     const QSize frame = window.size().grownBy(margins);
     const QPoint frameTopLeft = over.center() - QPoint(frame.width() / 2, frame.height() / 2);
-    window.move(frameTopLeft + QPoint(margins.left() - known.left(), margins.top() - known.top()));
+    window.move(frameTopLeft + QPoint(margins.left(), margins.top()) - QtFrameOffset(window));
 }
 
 bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
@@ -350,23 +419,43 @@ bool ScreenFitter::eventFilter(QObject* watched, QEvent* event)
             // changes as the window manager lets it go.
             const QRect stood = widget->property(HiddenPlaceProperty).toRect();
             if (stood.isValid())
-                widget->move(stood.topLeft() - (widget->geometry().topLeft() - widget->pos()));
+                widget->move(stood.topLeft() - QtFrameOffset(*widget));
+            widget->setProperty(AwaitingFrameProperty, false);
+            widget->setProperty(ExposedProperty, false);
+            widget->setProperty(FramedProperty, false);
+            widget->setProperty(RefitsProperty, 0);
             FitToScreen(*widget);
-            // The window manager frames a window after it is shown; a second or two is long enough.
-            if (widget->property(AwaitingFrameProperty).toBool())
-                RefitWhenFramed(*widget, 100);
+        }
+    }
+    // The events of the window system that come as the window manager frames and places a shown window.
+    if ((event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        watched->isWindowType()) {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (QWidget* widget = handle->handle() ? QWidget::find(handle->winId()) : nullptr; widget && AwaitsItsFrame(*widget)) {
+            if (event->type() == QEvent::Expose && handle->isExposed())
+                widget->setProperty(ExposedProperty, true);
+            PostRefit(*widget);
         }
     }
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (IsFittedWindow(*widget) && !widget->isMaximized() && !widget->isFullScreen() &&
-            !KnownFrameMargins(*widget).isNull())
+            widget->property(FramedProperty).toBool())
             widget->setProperty(HiddenPlaceProperty, widget->geometry());
     }
     return QObject::eventFilter(watched, event);
 }
 
-void InstallScreenFitter(QApplication& app) { InstallOnce<ScreenFitter>(app); }
+void InstallScreenFitter(QApplication& app)
+{
+    InstallOnce<ScreenFitter>(app);
+    // A window manager that frames a window where it stands moves nothing: the frame's coming is the only
+    // event of it.
+    WatchWindowManagerFrames([](QWindow& handle) {
+        if (QWidget* widget = QWidget::find(handle.winId()))
+            PostRefit(*widget);
+    });
+}
 
 WorkspaceFitter::WorkspaceFitter(QMdiArea& area) : QObject(&area), area_(&area), viewport_(area.viewport())
 {

@@ -18,8 +18,14 @@ class QWidget;
 // The available area of the screen that holds most of `window` (its parent's screen before it is shown).
 QRect AvailableScreenArea(const QWidget& window);
 
-// Caps the frame of a top-level window to the available area of its screen and moves it inside.
+// Caps the frame of a top-level window to the available area of its screen and moves it inside. A window
+// whose frame the window manager has not put on yet is fitted with the frame it gave the last window, and
+// fitted again with its own once it is framed and shown, as the window system's events tell.
 void FitToScreen(QWidget& window);
+
+// Whether a shown window still awaits its frame: fitted before the window manager framed it, and not yet
+// found fitted with the frame it has, once the window manager has placed it.
+bool AwaitsItsFrame(const QWidget& window);
 
 // Caps a child window of a workspace to the workspace and moves it inside, title bar in view.
 void FitToWorkspace(QMdiSubWindow& child);

@@ -43,7 +43,7 @@ std::string Shortened(QFileDialog& dialog, int firstWholeColumn = 0)
     std::string problems;
     if (model->rowCount(view->rootIndex()) < 6)
         problems += "folder not read; ";
-    if (!dialog.screen()->availableGeometry().contains(dialog.frameGeometry()))
+    if (!dialog.screen()->availableGeometry().contains(FrameOnScreen(dialog)))
         problems += "frame outside the screen; ";
     const QHeaderView* header = view->header();
     // The width each entry asks of its column, as the view's own delegate measures it.

@@ -1,41 +1,20 @@
 #pragma once
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QList>
 #include <QRect>
-#include <QWidget>
-#include <QWindow>
 
-// Lets the windows shown settle: on a display with a window manager, until each is framed and the moves
-// and resizes asked of the manager have been answered.
-inline void Settle()
-{
-    QCoreApplication::processEvents();
-    if (QGuiApplication::platformName() != "xcb")
-        return;
-    QElapsedTimer waited;
-    waited.start();
-    QList<QRect> last;
-    QElapsedTimer still;
-    still.start();
-    while (waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QList<QRect> now;
-        bool framed = true;
-        for (const QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
-                window->windowFlags().testFlag(Qt::FramelessWindowHint))
-                continue;
-            framed = framed && window->windowHandle() && window->windowHandle()->isExposed() &&
-                     window->frameGeometry() != window->geometry();
-            now.append(window->frameGeometry());
-        }
-        if (now != last) {
-            last = now;
-            still.restart();
-        }
-        if (framed && still.elapsed() > 150)
-            return;
-    }
-}
+class QWidget;
+
+// Lets the windows shown settle: on a display with a window manager, until each is framed, shown and no
+// longer awaits its frame, and the X server holds each where the program holds it, so that no move or
+// resize asked of the window manager is still unanswered. It waits for the window system's events, not
+// for a time; a window that never settles fails the test after a long guard.
+void Settle();
+
+// The frame of a shown top-level window as the user sees it: on a display with a window manager the window
+// manager's frame as the X server holds it, read over a connection of the test's own (what Qt tells of a
+// frame may be that of the window before it was framed); elsewhere the frame Qt reports.
+QRect FrameOnScreen(const QWidget& window);
+
+// Hides `window` and waits until the window manager has let it go, as when a user closes a window and
+// opens it again later.
+void HideAndLetGo(QWidget& window);

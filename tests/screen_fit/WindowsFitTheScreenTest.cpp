@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,6 +37,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -131,10 +131,12 @@ std::string FitProblems(const QWidget& window)
 {
     std::string problems;
     const QRect area = window.screen()->availableGeometry();
-    if (!area.contains(window.frameGeometry()))
-        problems += Name(window).toStdString() + " frame outside the screen; ";
+    const QRect frame = FrameOnScreen(window);
+    if (!area.contains(frame))
+        problems += Name(window).toStdString() + " frame outside the screen (" + std::to_string(frame.top()) + " to " +
+                    std::to_string(frame.bottom()) + "); ";
     // At a fractional scale the fitter keeps a window a scaled pixel short of the screen.
-    problems += ScrollProblems(window, window, window.frameGeometry().size(), AvailableScreenArea(window).size());
+    problems += ScrollProblems(window, window, frame.size(), AvailableScreenArea(window).size());
     problems += UnreachableButtons(window, area, [](const QWidget& button) { return VisibleOnScreen(button); });
     return problems;
 }
@@ -157,42 +159,11 @@ std::string WorkspaceProblems(const QMdiSubWindow& child)
     return problems;
 }
 
-// Problems of a window once the window manager has had its time: on a busy machine it may still be sizing
-// or placing the window after the geometry first held still, so problems are looked at again for up to two
-// seconds before they count. A window that does not fit still fails, after the wait.
-std::string SettledProblems(const std::function<std::string()>& problemsNow)
-{
-    std::string problems = problemsNow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!problems.empty() && QGuiApplication::platformName() == "xcb" && waited.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        problems = problemsNow();
-    }
-    return problems;
-}
-
+// Problems of a window once the window manager has framed and placed it.
 std::string SettledFitProblems(const QWidget& window)
 {
-    return SettledProblems([&window] { return FitProblems(window); });
-}
-
-// Where the frame of a shown window stands once the window manager has stopped moving it.
-QPoint SettledFramePlace(const QWidget& window)
-{
-    QPoint place = window.frameGeometry().topLeft();
-    QElapsedTimer waited;
-    waited.start();
-    QElapsedTimer still;
-    still.start();
-    while (QGuiApplication::platformName() == "xcb" && still.elapsed() < 400 && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (window.frameGeometry().topLeft() != place) {
-            place = window.frameGeometry().topLeft();
-            still.restart();
-        }
-    }
-    return place;
+    Settle();
+    return FitProblems(window);
 }
 
 // Shows each window that `owner` holds, checks that it fits, and hides it again; the number of windows.
@@ -204,26 +175,15 @@ int ShowEachWindowOf(QWidget& owner)
             continue;
         SCOPED_TRACE(Name(*window).toStdString());
         window->show();
-        Settle();
         EXPECT_EQ(SettledFitProblems(*window), "");
         // Shown again, a window that the window manager framed and placed opens where it stood.
-        const QPoint placed = SettledFramePlace(*window);
-        const bool framed = window->frameGeometry().top() < window->geometry().top();
-        window->hide();
-        // Hidden a while, as a user closes a window and opens it again: the window manager lets it go.
-        QElapsedTimer hidden;
-        hidden.start();
-        while (hidden.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QRect placed = FrameOnScreen(*window);
+        const bool framed = placed.top() < window->geometry().top();
+        HideAndLetGo(*window);
         window->show();
         Settle();
         if (framed) {
-            // The window manager's answers come late on a busy machine.
-            QElapsedTimer waited;
-            waited.start();
-            while (window->frameGeometry().topLeft() != placed && waited.elapsed() < 2000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            const QPoint moved = window->frameGeometry().topLeft() - placed;
+            const QPoint moved = FrameOnScreen(*window).topLeft() - placed.topLeft();
             EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0));
         }
         window->hide();
@@ -311,7 +271,7 @@ TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
     EXPECT_EQ(VisibleOnScreen(*form->statusBar()).size(), form->statusBar()->size());
     // In device pixels, as the window system places it, the frame is inside the screen too.
     const double scale = form->devicePixelRatioF();
-    const QRect frame = form->frameGeometry();
+    const QRect frame = FrameOnScreen(*form);
     EXPECT_LE(std::llround(frame.right() * scale + scale), DevicePixels().width()) << frame.width() << " at " << scale;
     EXPECT_LE(std::llround(frame.bottom() * scale + scale), DevicePixels().height()) << frame.height() << " at " << scale;
     // The units, mode and loading panels read whole, with the longest texts they show.
@@ -332,6 +292,36 @@ TEST_F(WindowsFitTheScreen, TheMainWindowAndItsStatusBarAreOnTheScreen)
 TEST_F(WindowsFitTheScreen, EveryWindowOfTheMainWindowOpensOnTheScreen)
 {
     EXPECT_GE(ShowEachWindowOf(*form), 15);
+}
+
+// A dialog taller than the screen that the window manager places, shown afresh again and again, as the
+// window manager frames it at its own pace: it ends with its title bar and its bottom on the screen, filling
+// its height, its body scrolling; one whose body grows as it is shown too.
+TEST(FullHeightDialog, EndsWithItsTitleBarAndItsBottomOnTheScreen)
+{
+    for (const bool grows : {false, true})
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE((grows ? "growing, round " : "round ") + std::to_string(round));
+            QDialog dialog;
+            dialog.setObjectName("TallDialog");
+            auto* content = new QVBoxLayout;
+            auto* tall = new QWidget;
+            tall->setMinimumHeight(grows ? 400 : 2000);
+            content->addWidget(tall);
+            auto* layout = new QVBoxLayout(&dialog);
+            layout->addWidget(ScrollingBody(content, &dialog));
+            layout->addWidget(new QPushButton("OK", &dialog));
+            dialog.show();
+            if (grows)
+                tall->setMinimumHeight(2000);
+            Settle();
+            // At a fractional scale the fitter keeps a window a scaled pixel short of the screen.
+            const QRect area = AvailableScreenArea(dialog);
+            const QRect frame = FrameOnScreen(dialog);
+            EXPECT_EQ(FitProblems(dialog), "");
+            EXPECT_EQ(std::make_pair(frame.top(), frame.bottom()), std::make_pair(area.top(), area.bottom()))
+                << "frame " << frame.height() << " high";
+        }
 }
 
 TEST_F(WindowsFitTheScreen, ProgramOptionsAndTheSummaryWindowAfterARun)
@@ -358,14 +348,15 @@ TEST_F(WindowsFitTheScreen, TheSummaryWindowOpensAtOnePlaceEachTime)
         if (window->isVisible() && window->windowTitle().startsWith("Results for"))
             summary = window;
     ASSERT_NE(summary, nullptr);
-    const QPoint first = SettledFramePlace(*summary);
+    Settle();
+    const QPoint first = FrameOnScreen(*summary).topLeft();
     for (int again = 1; again <= 2; ++again) {
         summary->hide();
         Settle();
         form->Frame().Button("ViewAllResultsSpeedButton")->click();
         Settle();
         ASSERT_TRUE(summary->isVisible());
-        const QPoint moved = SettledFramePlace(*summary) - first;
+        const QPoint moved = FrameOnScreen(*summary).topLeft() - first;
         EXPECT_EQ(std::make_pair(moved.x(), moved.y()), std::make_pair(0, 0)) << "shown again " << again;
     }
 }
@@ -472,7 +463,7 @@ std::string NotOverTheEditor(const QWidget& window, const QWidget& editor)
     if (!window.isVisible())
         return Name(window).toStdString() + " not shown; ";
     const QRect over(editor.mapToGlobal(QPoint(0, 0)), editor.size());
-    const QRect frame = window.frameGeometry();
+    const QRect frame = FrameOnScreen(window);
     const QRect area = window.screen()->availableGeometry();
     std::string problems;
     if (!area.contains(frame))
@@ -517,8 +508,9 @@ TEST_F(DrilledShaftEditor, TheConcreteChartAndTheRebarCalculatorOpenOverTheEdito
     auto* rebar = editor->findChild<TRebarCalculatorDlg*>();
     ASSERT_NE(concrete, nullptr);
     ASSERT_NE(rebar, nullptr);
-    EXPECT_EQ(SettledProblems([&] { return NotOverTheEditor(*concrete, *editor); }), "");
-    EXPECT_EQ(SettledProblems([&] { return NotOverTheEditor(*rebar, *editor); }), "");
+    Settle();
+    EXPECT_EQ(NotOverTheEditor(*concrete, *editor), "");
+    EXPECT_EQ(NotOverTheEditor(*rebar, *editor), "");
 }
 
 // The side view, plots restored from maximised, and cascaded windows: inside the workspace, every title
