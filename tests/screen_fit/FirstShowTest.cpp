@@ -43,17 +43,16 @@ TEST(FirstShow, AWindowTooLargeForTheScreenIsNeverGivenItsDesignedSize)
     SizesOf seen(window);
     window.show();
     Settle();
-    const QMargins frame(window.geometry().left() - window.frameGeometry().left(),
-                         window.geometry().top() - window.frameGeometry().top(),
-                         window.frameGeometry().right() - window.geometry().right(),
-                         window.frameGeometry().bottom() - window.geometry().bottom());
+    const QRect onScreen = FrameOnScreen(window);
+    const QMargins frame(window.geometry().left() - onScreen.left(), window.geometry().top() - onScreen.top(),
+                         onScreen.right() - window.geometry().right(), onScreen.bottom() - window.geometry().bottom());
     ASSERT_FALSE(seen.sizes.empty());
     for (const QSize& size : seen.sizes) {
         const QSize framed = size.grownBy(frame);
         EXPECT_LE(framed.width(), area.width()) << size.width() << " by " << size.height();
         EXPECT_LE(framed.height(), area.height()) << size.width() << " by " << size.height();
     }
-    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    EXPECT_TRUE(area.contains(onScreen));
 }
 
 } // namespace

@@ -132,7 +132,14 @@ bool WaitFor(const std::function<bool()>& done)
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(guard);
-    while (!done()) {
+    // What holds is looked at once the events posted so far are dealt with, twice over: a window's layout
+    // posts the requests that show or hide its scroll bars as it is resized.
+    const auto holdsOnceDealtWith = [&done] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return done();
+    };
+    while (!(holdsOnceDealtWith() && holdsOnceDealtWith())) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
