@@ -160,3 +160,28 @@ TEST(TangentStability, ShearsPastTheLimitPointOfTheLoadPathAreUnstable)
         }
     }
 }
+
+// On the curve that stiffens, its slope forty times greater beyond 0.96 in, under half the buckling load on its
+// initial slope, the tangent system of each equilibrium is stiffer than its secant system: every head shear is a
+// stable equilibrium (the dense tangent system positive definite at the independent solution), which the engine
+// solves, within 1e-4 of that solution, and does not find unstable.
+TEST(TangentStability, StiffeningCurvesUnderAThrustAreSolvedWhereStable)
+{
+    const Real ei = 29e6L * 2500, critical = std::sqrt(1000 * ei);
+    for (Real kips : {20.0L, 66.0L, 145.0L, 188.0L}) {
+        SCOPED_TRACE(::testing::Message() << kips << " kips");
+        CurvePile c({{0, 0}, {0.96L, 960}, {6, 960 + 40000 * (6 - 0.96L)}}, HeadCondition::ShearMoment,
+                    0.5L * critical, kips * 1000 * Pound, 0);
+        const DensePath path = FollowLoads(c.loading, 0.05L, 20 * Inch);
+        ASSERT_TRUE(path.reached);
+        const std::vector<Real>& y = path.points.back().y;
+        EXPECT_EQ(TangentNegatives(c.loading, y, 1, c.loading.thrust), 0);
+        EXPECT_FALSE(c.EngineFindsUnstable(y, 1));
+        BeamColumnSolver solver(c.pile.increments());
+        const CaseResult r =
+            solver.Solve(c.pile, {HeadCondition::ShearMoment, c.loading.value1, 0, c.loading.thrust}, nullptr, nullptr);
+        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+        for (std::size_t k = 0; k < r.y.size(); ++k)
+            ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * std::fabs(y[2])) << "node " << k;
+    }
+}
