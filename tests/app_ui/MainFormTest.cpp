@@ -66,8 +66,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -99,6 +101,14 @@ int FillUser(QDialog& dialog)
     return dialog.result();
 }
 
+std::string FixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(KALNO_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class MainFormFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -128,6 +138,16 @@ protected:
         const std::string path = temp.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream(path, std::ios::binary) << text;
         return path;
+    }
+    // An input file and the golden results of its last run beside it. The plot file stands a second after the
+    // input, as a run writes it after saving its input: the file system's clock gives two files written in turn one
+    // time, or a later one to the second only on a busy machine, and an input saved after its results is told.
+    std::string InputWithResults(const std::string& input, const std::string& plot)
+    {
+        const std::string inputPath = File(input);
+        const std::string plotPath = File(plot, FixtureText("golden.kn10p"));
+        std::filesystem::last_write_time(plotPath, std::filesystem::last_write_time(inputPath) + std::chrono::seconds(1));
+        return inputPath;
     }
     FakeDocument& Doc(MainForm& form) { return static_cast<FakeDocument&>(form.Controller().Document()); }
     // A fresh settings object over the same file, as the next run of the program reads it.
@@ -721,20 +741,10 @@ TEST_F(MainFormFixture, AnAmpersandInARecentFileOrAWindowTitleStandsForItself)
 
 namespace {
 
-std::string FixtureText(const std::string& name)
-{
-    std::ifstream in(std::string(KALNO_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(MainFormFixture, ResultsBesideTheOpenedFileEnableTheResultCommands)
 {
     auto form = Form();
-    const std::string input = File("run.kn10d");
-    File("run.kn10p", FixtureText("golden.kn10p"));
-    OpenAnswer(input, 1);
+    OpenAnswer(InputWithResults("run.kn10d", "run.kn10p"), 1);
     form->FileOpenClick();
     EXPECT_TRUE(form->Controller().ShowOutput());
     EXPECT_TRUE(form->Results().Plots().pltDef.HasSomethingToDraw());
@@ -762,8 +772,7 @@ namespace {
 TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurnsTheFontsOff)
 {
     auto form = Form();
-    File("run.kn10p", FixtureText("golden.kn10p"));
-    OpenAnswer(File("run.kn10d"), 1);
+    OpenAnswer(InputWithResults("run.kn10d", "run.kn10p"), 1);
     form->FileOpenClick();
     form->GraphFonts().ApplyFontsToAllGraphs = true;
     modal.script.push_back([](QDialog& dialog) {
@@ -791,8 +800,7 @@ TEST_F(MainFormFixture, PresentationChartsOpenOverTheResultsAndANewDataModelTurn
 TEST_F(MainFormFixture, ResultWindowsNameTheUnitsOfTheRunAfterAChangeOfUnits)
 {
     auto form = Form();
-    File("run.kn10p", FixtureText("golden.kn10p"));
-    OpenAnswer(File("run.kn10d"), 1);
+    OpenAnswer(InputWithResults("run.kn10d", "run.kn10p"), 1);
     form->FileOpenClick();
     Doc(*form).SetUnits(SIUnits);
 
@@ -871,8 +879,7 @@ TEST_F(MainFormFixture, DataMenuItemsOpenTheirTableEditors)
 TEST_F(MainFormFixture, GraphicsCommandsOpenThePlotsOfTheResults)
 {
     auto form = Form();
-    File("run.kn10p", FixtureText("golden.kn10p"));
-    OpenAnswer(File("run.kn10d"), 1);
+    OpenAnswer(InputWithResults("run.kn10d", "run.kn10p"), 1);
     form->FileOpenClick();
     ResultPlots& plots = form->Results().Plots();
     PlotWindows& windows = form->PlotWindowList();
