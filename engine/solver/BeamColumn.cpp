@@ -94,6 +94,18 @@ template <class T>
     return std::max(changeEven, changeOdd);
 }
 
+// The largest distance between the deflections relative to the soil at the nodes and those at which their moduli
+// were taken: a relaxed iteration takes them halfway from the last, and two solves on moduli of the same linear
+// pieces of their curves agree to the last bit although the moduli are not those of the solution.
+template <class T>
+T EvaluationGap(const std::vector<T>& y, const std::vector<T>& ys, const std::vector<T>& evaluated, std::size_t count)
+{
+    T gap = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        gap = std::max(gap, std::fabs(y[i + 2] - ys[i] - evaluated[i]));
+    return gap;
+}
+
 // The largest deflection at the nodes.
 template <class T>
 T LargestDeflection(const std::vector<T>& y, std::size_t count)
@@ -701,9 +713,12 @@ BeamColumnSolver::IterationEnd BeamColumnSolver::Iterate(IterationState<T>& s, c
         run.largestHead = std::max(run.largestHead, static_cast<Real>(std::fabs(s.y[2])));
         const T change = LargestChange(s.y, s.yPrevious, count);
         result.lastChange = change;
-        if (run.changes.Settled(change, iteration, run.tolerance, run.solveRoundOff, [&] {
-                return IterationRun<T>::RoundOffChangeOfT * LargestDeflection(s.y, count);
-            })) {
+        // A relaxed solve that repeats the last to its round-off has settled only where its moduli are those of its
+        // deflections.
+        const auto roundOff = [&] { return IterationRun<T>::RoundOffChangeOfT * LargestDeflection(s.y, count); };
+        if (run.changes.Settled(change, iteration, run.tolerance, run.solveRoundOff, roundOff) &&
+            (!run.relaxed || (change > run.solveRoundOff && change > roundOff()) ||
+             EvaluationGap(s.y, s.ys, s.yEvaluated, count) < run.tolerance)) {
             result.iterations = iteration;
             return IterationEnd::Converged;
         }

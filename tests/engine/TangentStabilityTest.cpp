@@ -164,11 +164,13 @@ TEST(TangentStability, ShearsPastTheLimitPointOfTheLoadPathAreUnstable)
 // On the curve that stiffens, its slope forty times greater beyond 0.96 in, under half the buckling load on its
 // initial slope, the tangent system of each equilibrium is stiffer than its secant system: every head shear is a
 // stable equilibrium (the dense tangent system positive definite at the independent solution), which the engine
-// solves, within 1e-4 of that solution, and does not find unstable.
+// solves, within 1e-4 of that solution, and does not find unstable. At 39 kips the secant iteration swings across
+// the curve's corner, and once relaxed it solved twice to the last bit on moduli taken halfway between its last
+// deflections, on the same linear pieces of the curve, and ended with the head 8 % beyond the solution.
 TEST(TangentStability, StiffeningCurvesUnderAThrustAreSolvedWhereStable)
 {
     const Real ei = 29e6L * 2500, critical = std::sqrt(1000 * ei);
-    for (Real kips : {20.0L, 66.0L, 145.0L, 188.0L}) {
+    for (Real kips : {20.0L, 39.0L, 66.0L, 145.0L, 188.0L}) {
         SCOPED_TRACE(::testing::Message() << kips << " kips");
         CurvePile c({{0, 0}, {0.96L, 960}, {6, 960 + 40000 * (6 - 0.96L)}}, HeadCondition::ShearMoment,
                     0.5L * critical, kips * 1000 * Pound, 0);
