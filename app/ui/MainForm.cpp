@@ -96,6 +96,7 @@ MainForm::MainForm(Context context, std::string programFolder, QWidget* parent)
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     new WorkspaceFitter(*mdi_);
     InstallChildWindowCloseKeys(*mdi_);
+    ReturnFocusWhenChildWindowsClose(*mdi_);
     setCentralWidget(mdi_);
 
     windows_ = std::make_unique<ChildWindows>(ChildWindows::Context{

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaObject>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +29,15 @@ void LeaveTheKeysToTheWorkspace(QMdiSubWindow& child)
                 }
 }
 
+QWidget* FirstTabStop(QWidget& window)
+{
+    for (QWidget* widget = window.nextInFocusChain(); widget && widget != &window; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+            widget->window() == &window)
+            return widget;
+    return nullptr;
+}
+
 } // namespace
 
 void InstallChildWindowCloseKeys(QMdiArea& area)
@@ -43,5 +54,25 @@ void InstallChildWindowCloseKeys(QMdiArea& area)
     QObject::connect(&area, &QMdiArea::subWindowActivated, close, [](QMdiSubWindow* child) {
         if (child)
             LeaveTheKeysToTheWorkspace(*child);
+    });
+}
+
+void ReturnFocusWhenChildWindowsClose(QMdiArea& area)
+{
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [&area](QMdiSubWindow* child) {
+        if (child)
+            return;
+        // The closing child gives up the focus only as it is hidden or deleted, after the workspace tells.
+        QMetaObject::invokeMethod(
+            &area,
+            [&area] {
+                QWidget* window = area.window();
+                const QWidget* focus = window->focusWidget();
+                if (!window->isActiveWindow() || area.activeSubWindow() || (focus && focus->isVisible()))
+                    return;
+                if (QWidget* first = FirstTabStop(*window))
+                    first->setFocus(Qt::TabFocusReason);
+            },
+            Qt::QueuedConnection);
     });
 }

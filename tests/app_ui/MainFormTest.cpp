@@ -1088,4 +1088,37 @@ TEST_F(MainFormFixture, TheSectionCommandOpensOneEditorOverTheDocumentsData)
     EXPECT_EQ(form->Windows().SectionEditor(), nullptr);
 }
 
+// A keyboard user goes on in the main window after its last child window closes: the focus stands on one
+// of its controls, never on the closed window or nowhere, where a key would reach no control.
+TEST_F(MainFormFixture, TheFocusStaysInTheMainWindowWhenItsLastChildWindowCloses)
+{
+    auto form = Form();
+    form->resize(1280, 800);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Cancel in the section editor", [&] { form->Windows().SectionEditor()->CancelButtonClick(); }},
+        {"Ctrl+W", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier); }},
+        {"File New", [&] { form->Frame().Action("FileNew")->trigger(); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        form->RunCommand("DataXsectionDialog1");
+        ASSERT_NE(form->Windows().SectionEditor(), nullptr);
+        auto* box = form->Windows().SectionEditor()->findChild<QComboBox*>("SectionNumberComboBox");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus->isVisible() && focus->window() == form.get());
+    }
+    form->hide();
+}
+
 } // namespace
