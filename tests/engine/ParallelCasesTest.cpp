@@ -3,10 +3,13 @@
 #include "components/Exceptions.h"
 #include "engine/EngineRun.h"
 #include "engine/analyses/LateralAnalysis.h"
+#include "engine/analyses/SectionAnalysis.h"
 #include "engine/common/ParallelCases.h"
+#include "engine/common/SameBits.h"
 #include "engine/report/CaseTexts.h"
 #include "engine/report/PlotFileWriter.h"
 #include "engine/report/ReportWriter.h"
+#include "engine/solver/SectionCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,84 @@ TEST(ParallelCases, CasesSolvedTogetherEqualEachSolvedAlone)
     }
     for (std::size_t c : {0, 4, 8})
         EXPECT_FALSE(together.cases[c].topDeflectionRows.empty());
+}
+
+// Whether two node arrays are the same values to the last bit.
+bool SameBitsOf(const std::vector<Real>& a, const std::vector<Real>& b)
+{
+    return a.size() == b.size() && SameBits(a, b, a.size());
+}
+
+// A solver keeps the storage and several values of the cases it solved, and a run hands it cases in an order that
+// the threads decide: every solve on one solver, in the order of the cases and last first, gives the bits and the
+// iterations that a solver of its own gives. The solves are those a run asks of a solver: the cases, on the full
+// pile and on the pile cut shorter, with a finer tolerance, and at a head deflection beyond the case's own, over
+// inputs of elastic and nonlinear sections, with soil movement, cases the Newton solve ends and cases that fail.
+TEST(ParallelCases, SolvesDoNotDependOnWhatTheSolverSolvedBefore)
+{
+    const std::filesystem::path fixtures(KALNO_FIXTURES);
+    for (const std::filesystem::path& file :
+         {fixtures / "engine" / "settling-iteration-SI.kn10d", fixtures / "unit-pairs" / "hinge-at-plastic-moment-SI.kn10d",
+          fixtures / "unit-pairs" / "diverging-case-reason-SI.kn10d",
+          fixtures / "unit-pairs" / "elastic-plastic-soilmove-SI.kn10d",
+          fixtures / "unit-pairs" / "elastic-plastic-pushover-SI.kn10d",
+          fixtures / "unit-pairs" / "random-two-case-problem-SI.kn10d",
+          fixtures / ".." / ".." / "examples" / "ElasticShaftClayOverSand.kn10d"}) {
+        SCOPED_TRACE(file.filename().string());
+        EngineInput input;
+        std::string message;
+        ASSERT_EQ(ReadEngineInput(file.string(), input, message), 0) << message;
+        const AnalysisData data = BuildAnalysis(input);
+        const SectionCurves curves = ComputeSectionCurves(data, ThrustLevels(input, data));
+        ASSERT_EQ(curves.error, 0);
+        const PileModel pile(data, data.length);
+        const Real cut = data.length * 0.75L;
+        const AnalysisData cutData = CutAt(data, cut);
+        const PileModel cutPile(cutData, cut);
+        struct Solve {
+            const PileModel* pile;
+            LoadCaseSi load;
+            std::size_t c;
+        };
+        std::vector<Solve> solves;
+        BeamColumnSolver first(data.increments);
+        for (std::size_t c = 0; c < data.loads.size(); ++c) {
+            const LoadCaseSi& load = data.loads[c];
+            solves.push_back({&pile, load, c});
+            solves.push_back({&cutPile, load, c});
+            LoadCaseSi finer = load;
+            finer.tolerance = data.tolerance / 100;
+            solves.push_back({&pile, finer, c});
+            const std::vector<const MomentCurvatureCurve*> at = curves.StiffnessCurves(load.axial);
+            const CaseResult r = first.Solve(pile, load, data.DistributedFor(c), data.MovementFor(c), &at);
+            LoadCaseSi pushed = load;
+            pushed.condition = HeadCondition::DeflectionSlope;
+            pushed.value1 = 1.5L * (r.ok() ? r.headDeflection : r.lastHeadDeflection);
+            pushed.value2 = 0;
+            solves.push_back({&pile, pushed, c});
+        }
+        auto solve = [&](BeamColumnSolver& solver, const Solve& s) {
+            const std::vector<const MomentCurvatureCurve*> at = curves.StiffnessCurves(s.load.axial);
+            return solver.Solve(*s.pile, s.load, data.DistributedFor(s.c), data.MovementFor(s.c), &at);
+        };
+        std::vector<CaseResult> alone;
+        for (const Solve& s : solves) {
+            BeamColumnSolver own(data.increments);
+            alone.push_back(solve(own, s));
+        }
+        for (bool lastFirst : {false, true}) {
+            BeamColumnSolver shared(data.increments);
+            for (std::size_t k = 0; k < solves.size(); ++k) {
+                const std::size_t j = lastFirst ? solves.size() - 1 - k : k;
+                SCOPED_TRACE("solve " + std::to_string(j) + (lastFirst ? ", last first" : ", in order"));
+                const CaseResult r = solve(shared, solves[j]);
+                EXPECT_EQ(r.failure, alone[j].failure);
+                EXPECT_EQ(r.iterations, alone[j].iterations);
+                EXPECT_TRUE(SameBitsOf(r.y, alone[j].y) && SameBitsOf(r.moment, alone[j].moment) &&
+                            SameBitsOf(r.modulus, alone[j].modulus) && SameBitsOf(r.ei, alone[j].ei));
+            }
+        }
+    }
 }
 
 // The texts of the cases made on the solving threads as each case is solved are joined where the writers would
