@@ -184,7 +184,18 @@ void NewtonFallback::Linearise(const Problem& problem, const std::vector<Real>& 
             resistanceSlope_[k] = pile.startModuli()[k];
         } else if (tangents) {
             resistanceSlope_[k] = SpringSlope(nodes[k], u, chords_ ? CurveTangentStep : TangentStep);
+            // A spring whose deflection crossed its origin in the last step, on a curve whose slope grows without
+            // bound at the origin (p as y to a power below one half), sends Newton's step across it again and
+            // further, each time: its secant, never below the tangent on a curve that softens, takes the step to
+            // the origin and no further.
+            if (tangentDeflections_.size() == count && tangentDeflections_[k] * u < 0)
+                resistanceSlope_[k] = std::max(resistanceSlope_[k], nodes[k].Modulus(u));
         }
+    }
+    if (tangents) {
+        tangentDeflections_.resize(count);
+        for (std::size_t k = 0; k < count; ++k)
+            tangentDeflections_[k] = y[k + 2] - loadFactor_ * (*problem.movements)[k];
     }
     const Real yn = Y(n);
     tipForce_ = data.useTipSpring ? TipSpringSecant(data.tipSpring, yn) * yn : 0;
@@ -336,6 +347,7 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
     outcome.largestHead = std::fabs(y[2]);
     Real previous = 0, before = 0;
     bool steady = false, polishing = false;
+    tangentDeflections_.clear();
     Evaluate(problem, y, true);
     Real norm = ResidualNorm();
     while (outcome.iterations < iterations) {

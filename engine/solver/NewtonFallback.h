@@ -123,6 +123,9 @@ private:
     // curvature and deflection, rather than the slopes of the segments they stand on.
     bool chords_ = false;
     bool startSlopes_ = false; // the springs' slopes are the moduli of a small deflection, as the first secants
+    // Per node, its deflection relative to the soil where the tangents were last taken; empty at a Newton solve's
+    // first step.
+    std::vector<Real> tangentDeflections_;
 };
 
 } // namespace kalno::engine

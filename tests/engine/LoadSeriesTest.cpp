@@ -86,11 +86,11 @@ RandomProblem MakeProblem(std::mt19937_64& random)
     default: p.ratio = 0; break;
     }
     if (pick(0, 3) == 0) {
-        // Below the buckling load of the pile on a soft soil: the long pile's √(Epy EI), the short pile's rigid
-        // rotation Epy L²/12.
+        // Up to one and a half times the buckling load of the pile on a soft soil, the long pile's √(Epy EI), the
+        // short pile's rigid rotation Epy L²/12: the thrusts a user may well give a pile in a stiffer soil.
         const Real epy = 1e4L * width / 1000; // a soft soil's kN/m2
         const Real ei = modulus * inertia * 1e-12L;
-        p.axial = uniform(0.05, 0.4) * std::min(std::sqrt(epy * ei), epy * length * length / 12);
+        p.axial = uniform(0.05, 1.5) * std::min(std::sqrt(epy * ei), epy * length * length / 12);
     }
     if (pick(0, 2) == 0) {
         const Real ei = modulus * 1000 * inertia * 1e-12L;
