@@ -45,9 +45,16 @@ constexpr Real LongestSnap = 8;
 // The largest factor of the thrust at which the tangent system of a point of the path is tested: a limit point of
 // the path lies where the factor that makes it critical falls to one.
 constexpr Real LargestThrustFactor = 64;
+// How far an unstable state is moved along the direction in which it gives way, before Newton's method looks for a
+// stable equilibrium from there: from this least share of its largest deflection, doubled up to the most.
+constexpr Real LeastGiveWay = 1.0L / 64;
+constexpr Real MostGiveWay = 0.5L;
 // The Newton steps from the secant iteration's last iterate before the path of the loads takes over: from so near
 // a point Newton's method converges in a few, or not at all.
 constexpr int DirectIterations = 15;
+// The Newton steps from each moved state: it lies further from an equilibrium than the secant iterate does, across
+// the corners of the curves that the move passes.
+constexpr int GiveWayIterations = 2 * DirectIterations;
 
 // The moment-curvature curve as the secant iteration follows it: M linear in φ between its points, the secant of
 // the first point below it and of the last beyond it. The moment at |φ| and its slope there.
@@ -527,6 +534,33 @@ bool NewtonFallback::LimitWithinLoads(const Problem& problem, const std::vector<
     return factor + lastStep * (here - 1) / (earlier - here) <= 1;
 }
 
+bool NewtonFallback::GiveWay(const Problem& problem, std::vector<Real>& y, int iterations, Outcome& outcome)
+{
+    std::vector<Real> mode;
+    if (!NegativeMode(TangentSystem(problem, y), mode))
+        return false;
+    Real largest = 0;
+    for (std::size_t k = 0; k < mode.size(); ++k)
+        largest = std::max(largest, std::fabs(y[k + 2]));
+    std::vector<Real> start(y.size());
+    for (Real push = largest * LeastGiveWay; push <= largest * MostGiveWay; push *= 2)
+        for (Real sign : {Real(1), Real(-1)}) {
+            if (outcome.iterations >= iterations)
+                return false;
+            start = y;
+            for (std::size_t k = 0; k < mode.size(); ++k)
+                start[k + 2] += sign * push * mode[k];
+            const Outcome o = Newton(problem, start, std::min(iterations - outcome.iterations, GiveWayIterations));
+            outcome.iterations += o.iterations;
+            if (o.end == End::Converged && !BeyondCriticalThrust(problem, start)) {
+                outcome.lastChange = o.lastChange;
+                y.swap(start);
+                return true;
+            }
+        }
+    return false;
+}
+
 void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)
 {
     startSlopes_ = true;
@@ -628,6 +662,24 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if (step > SmallestLoadStep) {
             step /= 2;
             continue;
+        }
+        // A branch that turns unstable where a node passes a corner of its curve, as where the node beside a
+        // plastic hinge under a thrust yields too, gives way towards a stable equilibrium beside it, not through a
+        // limit point of the whole pile: the path goes on from there.
+        loadFactor_ = factor;
+        const bool stableToTheEnd = !BeyondCriticalThrust(problem, path) &&
+                                    !LimitWithinLoads(problem, path, before, factor, lastStep);
+        loadFactor_ = factor + step;
+        if (stableToTheEnd && std::isfinite(trial[2]) && BeyondCriticalThrust(problem, trial)) {
+            if (GiveWay(problem, trial, iterations, outcome)) {
+                factor = loadFactor_;
+                before.swap(path);
+                path.swap(trial);
+                lastStep = step;
+                outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
+                advanced = true;
+                continue;
+            }
         }
         // The path ends short of the loads: at a thrust that the pile no longer carries, where the step found an
         // unstable equilibrium or the pile under the thrust is past its buckling load where the path leaves it;

@@ -102,6 +102,11 @@ private:
     Real ResidualNorm() const;
     // Newton's method from `y` at the loads times loadFactor_.
     Outcome Newton(const Problem& problem, std::vector<Real>& y, int iterations);
+    // From an unstable state `y` at the loads times loadFactor_, Newton's method from `y` moved either way along the
+    // direction in which it gives way (the tangent system's mode of negative energy), by ever larger shares of its
+    // largest deflection, within `iterations` in all, counted in `outcome`; true, with `y` that equilibrium, where one
+    // is stable.
+    bool GiveWay(const Problem& problem, std::vector<Real>& y, int iterations, Outcome& outcome);
     // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
     // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
     // small deflection; added to `y`, which holds the straight pile's zeros.

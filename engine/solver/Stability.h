@@ -2,6 +2,8 @@
 
 #include "platform/Real.h"
 
+#include <vector>
+
 namespace kalno::engine {
 
 // The system that the beam-column's iteration solves, as the stability test reads it: at nodes 0 .. n with step h,
@@ -33,6 +35,11 @@ struct StabilitySystem {
 int NegativeEigenvalues(const StabilitySystem& system);
 
 inline bool BeyondCriticalThrust(const StabilitySystem& system) { return NegativeEigenvalues(system) > 0; }
+
+// The direction in which an unstable state gives way: per node 0 .. n into `mode`, the v = L⁻ᵀ e_k of the
+// factorisation's first pivot that is not positive, at row k, whose energy vᵀ S v is that pivot; none at the nodes
+// below k and at a given head deflection, its largest entry one. False where every pivot is positive.
+bool NegativeMode(const StabilitySystem& system, std::vector<Real>& mode);
 
 // How closely the critical thrust is located: the largest thrust found stable lies within this fraction below the
 // least found unstable. A series whose every bisection is unstable stops after the given number of halvings.

@@ -43,6 +43,10 @@ struct DenseLoading {
     std::function<void(int node, Real u, Real& p, Real& slope)> spring;
     Real value1 = 0, value2 = 0; // at λ = 1; for a rotational restraint, value2 is pile.rotational and not scaled
     std::vector<Real> load, movement;
+    // Where given, a pile whose bending is nonlinear: node j's secant and tangent stiffness R of M = R c / h² at the
+    // second difference c of its deflections; else the pile's R. The Jacobian is exact where the end nodes bend on a
+    // straight piece of their curves, as under a given moment of zero and at the tip.
+    std::function<void(int node, Real c, Real& secant, Real& tangent)> bending;
 
     std::size_t Size() const { return static_cast<std::size_t>(pile.n) + 5; }
     Real Movement(int i) const { return movement.empty() ? Real(0) : movement[static_cast<std::size_t>(i)]; }
@@ -54,7 +58,12 @@ struct DenseLoading {
     {
         Discrete d = pile;
         d.es.assign(static_cast<std::size_t>(pile.n) + 1, 0);
-        const Matrix bare = FullSystem(d, thrust);
+        Discrete secant = d;
+        for (int j = 0; bending && j <= pile.n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            bending(j, y[k + 1] - 2 * y[k + 2] + y[k + 3], secant.r[k], d.r[k]);
+        }
+        const Matrix bare = FullSystem(secant, thrust);
         const std::size_t size = Size();
         std::vector<Real> f(size, 0), dl(size, 0);
         for (std::size_t r = 0; r < size; ++r)
