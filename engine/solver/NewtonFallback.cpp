@@ -490,9 +490,10 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     if (loaded == 0)
         return false;
     // Where the tangent system is indefinite without the thrust too (a curve past its peak), the thrust has passed
-    // a critical thrust only where it adds a negative eigenvalue.
+    // a critical thrust only where it adds a negative eigenvalue. Where it is singular without the thrust (the soil
+    // has failed along the whole pile), any thrust is beyond the critical one, whatever the sign of the round-off.
     system.thrust = 0;
-    return loaded > NegativeEigenvalues(system);
+    return loaded > ClearlyNegativeEigenvalues(system);
 }
 
 Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y)
@@ -500,7 +501,7 @@ Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vec
     StabilitySystem system = TangentSystem(problem, y);
     const Real thrust = system.thrust;
     system.thrust = 0;
-    const int unloaded = NegativeEigenvalues(system);
+    const int unloaded = ClearlyNegativeEigenvalues(system);
     auto stableAt = [&](Real factor) {
         system.thrust = factor * thrust;
         return NegativeEigenvalues(system) == unloaded;
