@@ -673,9 +673,11 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         loadFactor_ = factor + step;
         if (stableToTheEnd && std::isfinite(trial[2]) && BeyondCriticalThrust(problem, trial)) {
             if (GiveWay(problem, trial, iterations, outcome)) {
+                // The next step starts from the equilibrium given way to: the line through the state before, on the
+                // branch left behind, does not lead along the new one.
                 factor = loadFactor_;
-                before.swap(path);
                 path.swap(trial);
+                before = path;
                 lastStep = step;
                 outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
                 advanced = true;
