@@ -39,6 +39,13 @@ constexpr Real SteadySpread = 0.1L;
 // The path of the loads: its first step, the smallest before it ends, and the Newton steps of each.
 constexpr Real FirstLoadStep = 0.25L;
 constexpr Real SmallestLoadStep = 1.0L / 64;
+// The smallest step of a path without a thrust whose Newton solves still did not converge at SmallestLoadStep:
+// where the hinge of a section spreads along the pile, each step of a few hundredths of the loads carries nodes
+// across the corner of their curve, whose tangents differ by orders of magnitude, and Newton's steps from one side
+// overshoot the other; steps of a few thousandths carry a node or two across at a time. Without a thrust, on curves
+// that never fall, the equations have one solution at each load, so a path that stops there has stopped short of it
+// for want of Newton steps, not at a limit point or a branch.
+constexpr Real FinestLoadStep = 1.0L / 4096;
 constexpr int IterationsPerLoadStep = 10;
 // How many times the path's prediction a snap to the whole loads reaches at most.
 constexpr Real LongestSnap = 8;
@@ -490,10 +497,9 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     if (loaded == 0)
         return false;
     // Where the tangent system is indefinite without the thrust too (a curve past its peak), the thrust has passed
-    // a critical thrust only where it adds a negative eigenvalue. Where it is singular without the thrust (the soil
-    // has failed along the whole pile), any thrust is beyond the critical one, whatever the sign of the round-off.
+    // a critical thrust only where it adds a negative eigenvalue.
     system.thrust = 0;
-    return loaded > ClearlyNegativeEigenvalues(system);
+    return loaded > NegativeEigenvalues(system);
 }
 
 Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y)
@@ -501,7 +507,7 @@ Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vec
     StabilitySystem system = TangentSystem(problem, y);
     const Real thrust = system.thrust;
     system.thrust = 0;
-    const int unloaded = ClearlyNegativeEigenvalues(system);
+    const int unloaded = NegativeEigenvalues(system);
     auto stableAt = [&](Real factor) {
         system.thrust = factor * thrust;
         return NegativeEigenvalues(system) == unloaded;
@@ -660,7 +666,9 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
             step *= 2;
             continue;
         }
-        if (step > SmallestLoadStep) {
+        if (step > SmallestLoadStep ||
+            (step > FinestLoadStep && (o.end == End::NotConverged || o.end == End::StillConverging) &&
+             !(problem.load->axial > 0))) {
             step /= 2;
             continue;
         }
@@ -673,11 +681,9 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         loadFactor_ = factor + step;
         if (stableToTheEnd && std::isfinite(trial[2]) && BeyondCriticalThrust(problem, trial)) {
             if (GiveWay(problem, trial, iterations, outcome)) {
-                // The next step starts from the equilibrium given way to: the line through the state before, on the
-                // branch left behind, does not lead along the new one.
                 factor = loadFactor_;
+                before.swap(path);
                 path.swap(trial);
-                before = path;
                 lastStep = step;
                 outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
                 advanced = true;
