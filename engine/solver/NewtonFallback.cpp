@@ -497,9 +497,10 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     if (loaded == 0)
         return false;
     // Where the tangent system is indefinite without the thrust too (a curve past its peak), the thrust has passed
-    // a critical thrust only where it adds a negative eigenvalue.
+    // a critical thrust only where it adds a negative eigenvalue. Where it is singular without the thrust (the soil
+    // has failed along the whole pile), any thrust is beyond the critical one, whatever the sign of the round-off.
     system.thrust = 0;
-    return loaded > NegativeEigenvalues(system);
+    return loaded > ClearlyNegativeEigenvalues(system);
 }
 
 Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y)
@@ -507,7 +508,7 @@ Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vec
     StabilitySystem system = TangentSystem(problem, y);
     const Real thrust = system.thrust;
     system.thrust = 0;
-    const int unloaded = NegativeEigenvalues(system);
+    const int unloaded = ClearlyNegativeEigenvalues(system);
     auto stableAt = [&](Real factor) {
         system.thrust = factor * thrust;
         return NegativeEigenvalues(system) == unloaded;
@@ -681,9 +682,11 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         loadFactor_ = factor + step;
         if (stableToTheEnd && std::isfinite(trial[2]) && BeyondCriticalThrust(problem, trial)) {
             if (GiveWay(problem, trial, iterations, outcome)) {
+                // The next step starts from the equilibrium given way to: the line through the state before, on the
+                // branch left behind, does not lead along the new one.
                 factor = loadFactor_;
-                before.swap(path);
                 path.swap(trial);
+                before = path;
                 lastStep = step;
                 outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
                 advanced = true;

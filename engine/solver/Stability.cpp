@@ -12,9 +12,10 @@ namespace {
 // Symmetric elimination of S without exchanges, row by row from the first unknown, keeping only the two rows below
 // the pivot that it changes: its pivots have the signs of the eigenvalues in number (Sylvester's law of inertia).
 // `pivotAt(k, pivot)` is told each pivot and ends the elimination where it returns false; `multipliers(k, l1, l2)`
-// is told those of its column, L(k+1, k) and L(k+2, k). Returns the first unknown.
+// is told those of its column, L(k+1, k) and L(k+2, k). `shiftShare` times the largest diagonal entry of S is added
+// to each: the signs of the pivots then count the eigenvalues below minus that. Returns the first unknown.
 template <class PivotAt, class Multipliers>
-int Eliminate(const StabilitySystem& system, PivotAt pivotAt, Multipliers multipliers)
+int Eliminate(const StabilitySystem& system, PivotAt pivotAt, Multipliers multipliers, Real shiftShare = 0)
 {
     const int n = system.increments;
     const Real h = system.step, h2 = h * h, h4 = h2 * h2, qh2 = system.thrust * h2;
@@ -28,7 +29,7 @@ int Eliminate(const StabilitySystem& system, PivotAt pivotAt, Multipliers multip
     const Real turn = r[0] * alpha;
     // The entries of S in row i: on the diagonal, and one and two columns right of it.
     auto curvature = [&](int j) { return j >= 1 && j < n ? r[j] : Real(0); };
-    auto diagonal = [&](int i) {
+    auto unshifted = [&](int i) {
         Real spring = system.springs[i] * h4;
         if (i == 0 || i == n)
             spring /= 2;
@@ -38,6 +39,11 @@ int Eliminate(const StabilitySystem& system, PivotAt pivotAt, Multipliers multip
         return curvature(i - 1) + 4 * curvature(i) + curvature(i + 1) + (i <= 1 ? turn : Real(0)) - edges * qh2 +
                spring;
     };
+    Real shift = 0;
+    for (int i = 0; shiftShare > 0 && i <= n; ++i)
+        shift = std::max(shift, std::fabs(unshifted(i)));
+    shift *= shiftShare;
+    auto diagonal = [&](int i) { return unshifted(i) + shift; };
     auto first = [&](int i) {
         return i + 1 > n ? Real(0) : -2 * (curvature(i) + curvature(i + 1)) - (i == 0 ? turn : Real(0)) + qh2;
     };
@@ -74,6 +80,19 @@ int NegativeEigenvalues(const StabilitySystem& system)
             return pivot != 0;
         },
         [](int, Real, Real) {});
+    return negative;
+}
+
+int ClearlyNegativeEigenvalues(const StabilitySystem& system)
+{
+    int negative = 0;
+    Eliminate(
+        system,
+        [&](int, Real pivot) {
+            negative += pivot > 0 ? 0 : 1;
+            return pivot != 0;
+        },
+        [](int, Real, Real) {}, RoundOffEigenvalue);
     return negative;
 }
 

@@ -36,6 +36,16 @@ int NegativeEigenvalues(const StabilitySystem& system);
 
 inline bool BeyondCriticalThrust(const StabilitySystem& system) { return NegativeEigenvalues(system) > 0; }
 
+// The share of the largest diagonal entry of S within which an eigenvalue is the round-off of a zero: the
+// elimination of a singular S leaves its last pivot some tens of the extended real's round-off from zero, of
+// either sign.
+constexpr Real RoundOffEigenvalue = 1e-14L;
+
+// The number of eigenvalues of the system below −RoundOffEigenvalue times the largest diagonal entry of S. Where S is
+// singular, as without a thrust where the soil has failed all along the pile and nothing holds it from turning, its
+// zero eigenvalue counts as none, whichever sign the round-off gives its pivot.
+int ClearlyNegativeEigenvalues(const StabilitySystem& system);
+
 // The direction in which an unstable state gives way: per node 0 .. n into `mode`, the v = L⁻ᵀ e_k of the
 // factorisation's first pivot that is not positive, at row k, whose energy vᵀ S v is that pivot; none at the nodes
 // below k and at a given head deflection, its largest entry one. False where every pivot is positive.

@@ -3,7 +3,7 @@
 // hinge one node over exists at the same loads. Checked against an independent dense solve of the same difference
 // equations, its tangent system's every eigenvalue.
 
-#include "DenseEnginePile.h"
+#include "DensePile.h"
 #include "EngineTestSupport.h"
 
 #include "engine/section/MomentCurvature.h"
@@ -52,17 +52,12 @@ struct HingedPile {
     HingedPile() : data(Build()), pile(data, data.length)
     {
         curve = ElasticPlasticCurve(data.sections[0].eiTop, 198979.88L);
-        const int n = pile.increments();
-        loading.pile.n = n;
-        loading.pile.h = pile.step();
-        loading.pile.r.assign(pile.equationStiffnesses().begin(), pile.equationStiffnesses().begin() + n + 1);
-        loading.pile.condition = HeadCondition::DeflectionMoment;
-        loading.thrust = Thrust;
+        loading = PileLoading(pile, HeadCondition::DeflectionMoment, Thrust);
         // The stiff clay's resistance grows as the fourth root of the deflection, and a Newton step on its tangent
         // lands three times as far across the origin, again and again, at the nodes of the lower pile, which hardly
         // move: the solve takes the secant there where it is steeper. The stability test reads the tangent.
-        loading.spring = [this](int i, Real u, Real& p, Real& slope) {
-            NodeSpring(pile, i, u, p, slope);
+        loading.spring = [this, soil = loading.spring](int i, Real u, Real& p, Real& slope) {
+            soil(i, u, p, slope);
             if (solving && u != 0)
                 slope = std::max(slope, p / u);
         };
@@ -81,14 +76,7 @@ struct HingedPile {
     // The dense equilibrium at head deflection `head` nearest the deflections of the nodes `y`.
     std::vector<Real> DenseEquilibrium(const std::vector<Real>& y, Real head)
     {
-        const std::size_t n = static_cast<std::size_t>(pile.increments());
-        std::vector<Real> full(n + 5);
-        for (std::size_t k = 0; k <= n; ++k)
-            full[k + 2] = y[k];
-        full[1] = 2 * full[2] - full[3];
-        full[0] = 2 * full[1] - full[2];
-        full[n + 3] = 2 * full[n + 2] - full[n + 1];
-        full[n + 4] = 2 * full[n + 3] - full[n + 2];
+        std::vector<Real> full = WithImaginaryNodes(y);
         loading.value1 = head;
         solving = true;
         EXPECT_TRUE(DenseNewton(loading, full, 1));

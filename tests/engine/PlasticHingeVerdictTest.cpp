@@ -4,7 +4,7 @@
 // against an independent dense solve of the same equations, followed from the straight pile in small steps of the
 // loads, whose section takes M(φ) through the curve's points and beyond its last point along its last piece.
 
-#include "DenseEnginePile.h"
+#include "DensePile.h"
 #include "EngineTestSupport.h"
 
 #include "engine/section/MomentCurvature.h"
@@ -87,14 +87,9 @@ struct HingedPile {
         : data(BuildAnalysis(problem.input)), pile(data, data.length), movement(problem.movement)
     {
         curve = ElasticPlasticCurve(data.sections[0].eiTop, problem.plasticMoment);
-        const int n = pile.increments();
-        loading.pile.n = n;
-        loading.pile.h = pile.step();
-        loading.pile.r.assign(pile.equationStiffnesses().begin(), pile.equationStiffnesses().begin() + n + 1);
-        loading.pile.condition = HeadCondition::DeflectionMoment;
-        for (int i = 0; i <= n && !movement.empty(); ++i)
+        loading = PileLoading(pile, HeadCondition::DeflectionMoment, 0);
+        for (int i = 0; i <= pile.increments() && !movement.empty(); ++i)
             loading.movement.push_back(ProfileValue(movement, pile.nodes()[static_cast<std::size_t>(i)].x, 1e-6L * pile.step()));
-        loading.spring = [this](int i, Real u, Real& p, Real& slope) { NodeSpring(pile, i, u, p, slope); };
         loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
             CurveBending(curve, pile.step(), c, secant, tangent);
         };
