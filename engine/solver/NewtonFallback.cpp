@@ -44,7 +44,8 @@ constexpr Real SmallestLoadStep = 1.0L / 64;
 // across the corner of their curve, whose tangents differ by orders of magnitude, and Newton's steps from one side
 // overshoot the other; steps of a few thousandths carry a node or two across at a time. Without a thrust, on curves
 // that never fall, the equations have one solution at each load, so a path that stops there has stopped short of it
-// for want of Newton steps, not at a limit point or a branch.
+// for want of Newton steps, not at a limit point or a branch. A path under a thrust goes on to it where it stalls
+// short of a limit point.
 constexpr Real FinestLoadStep = 1.0L / 4096;
 constexpr int IterationsPerLoadStep = 10;
 // How many times the path's prediction a snap to the whole loads reaches at most.
@@ -624,6 +625,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
     outcome.iterations = direct.iterations;
     Real factor = 0, step = FirstLoadStep, lastStep = 0;
     bool advanced = false; // the last step was taken
+    bool finer = false;    // the path halves its steps below the smallest
     while (factor < 1) {
         // Out of iterations while the path still advanced: a larger limit would take it further.
         const int left = iterations - outcome.iterations;
@@ -659,6 +661,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         const bool taken = stable && (near || step <= SmallestLoadStep);
         advanced = taken;
         if (taken) {
+            finer = finer && step <= SmallestLoadStep;
             factor = loadFactor_;
             before.swap(path);
             path.swap(trial);
@@ -692,6 +695,15 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
                 advanced = true;
                 continue;
             }
+        }
+        // Newton's method that does not settle at the smallest step, its steps going to and fro over the corner of
+        // a curve that a node passes within it, as where a section under a thrust reaches its plastic moment,
+        // settles over a shorter one: where the path under a thrust stalls short of a limit point, its step is
+        // halved further until it has passed the corner with a step above the smallest.
+        finer = finer || (stableToTheEnd && problem.load->axial > 0);
+        if (finer && o.end == End::NotConverged && step > FinestLoadStep) {
+            step /= 2;
+            continue;
         }
         // The path ends short of the loads: at a thrust that the pile no longer carries, where the step found an
         // unstable equilibrium or the pile under the thrust is past its buckling load where the path leaves it;
