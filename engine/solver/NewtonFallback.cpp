@@ -57,6 +57,10 @@ constexpr Real LargestThrustFactor = 64;
 // stable equilibrium from there: from this least share of its largest deflection, doubled up to the most.
 constexpr Real LeastGiveWay = 1.0L / 64;
 constexpr Real MostGiveWay = 0.5L;
+// How far the path's last point is moved on along its last chord, past a limit point of the soil's resistance, as
+// shares of its largest deflection.
+constexpr Real LeastFarSnap = 0.25L;
+constexpr Real MostFarSnap = 4;
 // The Newton steps from the secant iteration's last iterate before the path of the loads takes over: from so near
 // a point Newton's method converges in a few, or not at all.
 constexpr int DirectIterations = 15;
@@ -546,22 +550,48 @@ bool NewtonFallback::LimitWithinLoads(const Problem& problem, const std::vector<
 bool NewtonFallback::GiveWay(const Problem& problem, std::vector<Real>& y, int iterations, Outcome& outcome)
 {
     std::vector<Real> mode;
-    if (!NegativeMode(TangentSystem(problem, y), mode))
-        return false;
+    return NegativeMode(TangentSystem(problem, y), mode) &&
+           MoveToEquilibrium(problem, y, mode, {LeastGiveWay, MostGiveWay, true, false}, iterations, outcome);
+}
+
+bool NewtonFallback::SnapAlongChord(const Problem& problem, std::vector<Real>& path, const std::vector<Real>& before,
+                                    int iterations, Outcome& outcome)
+{
+    const std::size_t count = path.size() - 4;
+    std::vector<Real> chord(count);
     Real largest = 0;
-    for (std::size_t k = 0; k < mode.size(); ++k)
+    for (std::size_t k = 0; k < count; ++k) {
+        chord[k] = path[k + 2] - before[k + 2];
+        largest = std::max(largest, std::fabs(chord[k]));
+    }
+    if (!(largest > 0) || !std::isfinite(largest))
+        return false;
+    for (Real& c : chord)
+        c /= largest;
+    return MoveToEquilibrium(problem, path, chord, {LeastFarSnap, MostFarSnap, false, true}, iterations, outcome);
+}
+
+bool NewtonFallback::MoveToEquilibrium(const Problem& problem, std::vector<Real>& y, const std::vector<Real>& direction,
+                                       const Moves& moves, int iterations, Outcome& outcome)
+{
+    Real largest = 0;
+    for (std::size_t k = 0; k < direction.size(); ++k)
         largest = std::max(largest, std::fabs(y[k + 2]));
     std::vector<Real> start(y.size());
-    for (Real push = largest * LeastGiveWay; push <= largest * MostGiveWay; push *= 2)
+    for (Real push = largest * moves.least; push <= largest * moves.most; push *= 2)
         for (Real sign : {Real(1), Real(-1)}) {
+            if (sign < 0 && !moves.bothWays)
+                break;
             if (outcome.iterations >= iterations)
                 return false;
             start = y;
-            for (std::size_t k = 0; k < mode.size(); ++k)
-                start[k + 2] += sign * push * mode[k];
+            for (std::size_t k = 0; k < direction.size(); ++k)
+                start[k + 2] += sign * push * direction[k];
             const Outcome o = Newton(problem, start, std::min(iterations - outcome.iterations, GiveWayIterations));
             outcome.iterations += o.iterations;
-            if (o.end == End::Converged && !BeyondCriticalThrust(problem, start)) {
+            const bool converged = o.end == End::Converged;
+            if (converged && (moves.positiveDefinite ? NegativeEigenvalues(TangentSystem(problem, start)) == 0
+                                                     : !BeyondCriticalThrust(problem, start))) {
                 outcome.lastChange = o.lastChange;
                 y.swap(start);
                 return true;
@@ -732,6 +762,17 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
                 outcome.lastChange = snap.lastChange;
                 outcome.largestHead = std::max(outcome.largestHead, std::fabs(trial[2]));
                 path.swap(trial);
+                factor = 1;
+            }
+        }
+        // Past a limit point of the soil's resistance, where deeper soil takes the loads on a branch far beyond the
+        // path's line, Newton's method at the whole loads from the path's last point moved on along its last chord
+        // may find it; an equilibrium on the falling branch between, which no load holds, is not taken.
+        if (!unstable && !foundUnstable && !snapped && iterations > outcome.iterations) {
+            loadFactor_ = 1;
+            snapped = SnapAlongChord(problem, path, before, iterations, outcome);
+            if (snapped) {
+                outcome.largestHead = std::max(outcome.largestHead, std::fabs(path[2]));
                 factor = 1;
             }
         }

@@ -107,6 +107,23 @@ private:
     // largest deflection, within `iterations` in all, counted in `outcome`; true, with `y` that equilibrium, where one
     // is stable.
     bool GiveWay(const Problem& problem, std::vector<Real>& y, int iterations, Outcome& outcome);
+    // From the last point `path` of a path of the loads that stopped short of them, with the point `before` it,
+    // Newton's method at the loads from `path` moved on along the chord between them, by ever larger shares of its
+    // largest deflection; true, with `path` that equilibrium, where one has a positive definite tangent system.
+    bool SnapAlongChord(const Problem& problem, std::vector<Real>& path, const std::vector<Real>& before,
+                        int iterations, Outcome& outcome);
+    // How a state is moved before Newton's method looks for an equilibrium from there: from `least` to `most` of its
+    // largest deflection in doublings, each way where `bothWays`; the equilibrium taken is stable under the thrust,
+    // or where `positiveDefinite`, has no negative eigenvalue of its tangent system at all.
+    struct Moves {
+        Real least, most;
+        bool bothWays, positiveDefinite;
+    };
+    // From `y` at the loads times loadFactor_, moved along `direction` (per node, largest entry one) as `moves`
+    // says, Newton's method within `iterations` in all, counted in `outcome`; true, with `y` that equilibrium, at the
+    // first that is stable.
+    bool MoveToEquilibrium(const Problem& problem, std::vector<Real>& y, const std::vector<Real>& direction,
+                           const Moves& moves, int iterations, Outcome& outcome);
     // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
     // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
     // small deflection; added to `y`, which holds the straight pile's zeros.

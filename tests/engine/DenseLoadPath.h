@@ -109,8 +109,11 @@ inline int TangentNegatives(const DenseLoading& loading, const std::vector<Real>
     return negative;
 }
 
-// Newton's method at a fixed λ from y, the Jacobian exact; true where the change falls to the round-off.
-inline bool DenseNewton(const DenseLoading& loading, std::vector<Real>& y, Real lambda, int most = 60)
+// Newton's method at a fixed λ from y, the Jacobian exact; true where the change falls to the round-off, or to
+// `relative` of the largest deflection where the nodes of a clay whose slope is infinite at its origin keep swinging
+// about it by that much.
+inline bool DenseNewton(const DenseLoading& loading, std::vector<Real>& y, Real lambda, int most = 60,
+                        Real relative = 1e-13L)
 {
     for (int k = 0; k < most; ++k) {
         Matrix j;
@@ -127,7 +130,7 @@ inline bool DenseNewton(const DenseLoading& loading, std::vector<Real>& y, Real 
         }
         if (!std::isfinite(change))
             return false;
-        if (change <= 1e-13L * largest || change == 0)
+        if (change <= relative * largest || change == 0)
             return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "engine/section/MomentCurvature.h"
 #include "engine/solver/BeamColumn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,6 +61,22 @@ inline std::vector<Real> WithImaginaryNodes(const std::vector<Real>& y)
     full[n + 3] = 2 * full[n + 2] - full[n + 1];
     full[n + 4] = 2 * full[n + 3] - full[n + 2];
     return full;
+}
+
+// Newton's method on the dense equations at the whole loads from `y`, each spring's slope the larger of its tangent
+// and its secant: on a curve whose slope is infinite at the origin (a clay's resistance as a low power of the
+// deflection), a tangent step lands three times as far across the origin, again and again, at the nodes that hardly
+// move. The solution is the same; the stability test reads the tangents. True where the change falls to `relative`
+// of the largest deflection.
+inline bool DenseNewtonOnSteeperSlopes(const DenseLoading& loading, std::vector<Real>& y, Real relative = 1e-13L)
+{
+    DenseLoading steeper = loading;
+    steeper.spring = [&loading](int i, Real u, Real& p, Real& slope) {
+        loading.spring(i, u, p, slope);
+        if (u != 0)
+            slope = std::max(slope, p / u);
+    };
+    return DenseNewton(steeper, y, 1, 60, relative);
 }
 
 } // namespace kalno::engine::testing

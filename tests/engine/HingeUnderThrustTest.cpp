@@ -29,7 +29,6 @@ struct HingedPile {
     PileModel pile;
     MomentCurvatureCurve curve;
     DenseLoading loading;
-    bool solving = false;
 
     static AnalysisData Build()
     {
@@ -53,14 +52,6 @@ struct HingedPile {
     {
         curve = ElasticPlasticCurve(data.sections[0].eiTop, 198979.88L);
         loading = PileLoading(pile, HeadCondition::DeflectionMoment, Thrust);
-        // The stiff clay's resistance grows as the fourth root of the deflection, and a Newton step on its tangent
-        // lands three times as far across the origin, again and again, at the nodes of the lower pile, which hardly
-        // move: the solve takes the secant there where it is steeper. The stability test reads the tangent.
-        loading.spring = [this, soil = loading.spring](int i, Real u, Real& p, Real& slope) {
-            soil(i, u, p, slope);
-            if (solving && u != 0)
-                slope = std::max(slope, p / u);
-        };
         loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
             CurveBending(curve, pile.step(), c, secant, tangent);
         };
@@ -78,9 +69,7 @@ struct HingedPile {
     {
         std::vector<Real> full = WithImaginaryNodes(y);
         loading.value1 = head;
-        solving = true;
-        EXPECT_TRUE(DenseNewton(loading, full, 1));
-        solving = false;
+        EXPECT_TRUE(DenseNewtonOnSteeperSlopes(loading, full));
         return full;
     }
 };
