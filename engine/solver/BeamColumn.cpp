@@ -1124,7 +1124,11 @@ CaseResult BeamColumnSolver::Solve(const PileModel& pile, const LoadCaseSi& load
                                    const Profile* movement, const std::vector<const MomentCurvatureCurve*>* curves)
 {
     CaseResult result = SolveOnce(pile, load, distributed, movement, curves);
-    if (result.failure == CaseFailure::BeyondBuckling && result.iterations < pile.data().iterationLimit) {
+    // Under a thrust the equations can hold several equilibria at one load: where the one found is unstable, or
+    // bends a section past its capacity while another bends it less, the loads are followed from the straight pile.
+    const bool otherBranch = result.failure == CaseFailure::BeyondBuckling ||
+                             (result.failure == CaseFailure::SectionCapacity && load.axial > 0);
+    if (otherBranch && result.iterations < pile.data().iterationLimit) {
         alongLoads_ = true;
         alongLoadsAfter_ = result.iterations;
         CaseResult stable = SolveOnce(pile, load, distributed, movement, curves);
