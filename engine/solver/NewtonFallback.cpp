@@ -656,6 +656,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
     Real factor = 0, step = FirstLoadStep, lastStep = 0;
     bool advanced = false; // the last step was taken
     bool finer = false;    // the path halves its steps below the smallest
+    bool limitAhead = false; // where it began to, the path headed for a limit point
     while (factor < 1) {
         // Out of iterations while the path still advanced: a larger limit would take it further.
         const int left = iterations - outcome.iterations;
@@ -692,6 +693,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         advanced = taken;
         if (taken) {
             finer = finer && step <= SmallestLoadStep;
+            limitAhead = limitAhead && finer;
             factor = loadFactor_;
             before.swap(path);
             path.swap(trial);
@@ -728,9 +730,15 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         }
         // Newton's method that does not settle at the smallest step, its steps going to and fro over the corner of
         // a curve that a node passes within it, as where a section under a thrust reaches its plastic moment,
-        // settles over a shorter one: where the path under a thrust stalls short of a limit point, its step is
-        // halved further until it has passed the corner with a step above the smallest.
-        finer = finer || (stableToTheEnd && problem.load->axial > 0);
+        // settles over a shorter one: where the path under a thrust stalls at a stable point, its step is halved
+        // further until it has passed the corner with a step above the smallest. The critical thrust falls where the
+        // section yields, as it does on the way to a limit point; a path that heads for one by its last two points
+        // where it stalls ends there as unstable however far the shorter steps take it.
+        loadFactor_ = factor;
+        if (!finer && problem.load->axial > 0 && !BeyondCriticalThrust(problem, path)) {
+            finer = true;
+            limitAhead = !stableToTheEnd;
+        }
         if (finer && o.end == End::NotConverged && step > FinestLoadStep) {
             step /= 2;
             continue;
@@ -743,7 +751,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
         // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
         // pile's.
-        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) ||
+        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) || limitAhead ||
                               LimitWithinLoads(problem, path, before, factor, lastStep);
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as

@@ -101,3 +101,39 @@ TEST(HingeFormingUnderThrust, ThePathOfTheLoadsPassesTheCornerWhereTheHingeForms
             ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * wanted) << "node " << k;
     }
 }
+
+// Further on, the hinge stands one node higher, at node 13: from the engine's equilibrium at 51.2 mm, a stable
+// equilibrium of the dense equations, they stay stable in steps of the head deflection to 53.2 mm, the hinge's
+// curvature below the end of the section's curve. At 53.2 mm the engine stalled at the corner where the hinge forms
+// on its path of the loads, whose critical thrust fell as the section yielded, and it ended on an equilibrium with
+// the hinge at node 12 beyond the curve's end, the section's capacity exceeded, while 55.3 mm solved: it is now
+// solved on the dense equilibrium, within 1e-4 of the head deflection.
+TEST(HingeFormingUnderThrust, TheHingeOneNodeHigherHoldsWithinTheSectionsCurve)
+{
+    YieldingPile c;
+    const Real first = 0.0512L, wanted = 0.053248L;
+    const CaseResult start = c.Solve(first);
+    ASSERT_TRUE(start.ok()) << CaseFailureText(start.failure);
+    std::vector<Real> y = WithImaginaryNodes(start.y);
+    c.loading.value1 = first;
+    ASSERT_TRUE(DenseNewton(c.loading, y, 1));
+    const Real end = c.curve.points.back().curvature, h2 = c.pile.step() * c.pile.step();
+    for (Real head = first; head < wanted;) {
+        head = std::min(head + 5e-4L, wanted);
+        c.loading.value1 = head;
+        ASSERT_TRUE(DenseNewton(c.loading, y, 1)) << head;
+        ASSERT_EQ(TangentNegatives(c.loading, y, 1, YieldingPile::Thrust), 0) << head;
+    }
+    int hinge = 0;
+    for (std::size_t k = 1; k + 3 < y.size(); ++k) {
+        const Real phi = std::fabs(y[k] - 2 * y[k + 1] + y[k + 2]) / h2;
+        ASSERT_LT(phi, end) << "node " << k - 1;
+        if (phi > std::fabs(y[hinge + 1] - 2 * y[hinge + 2] + y[hinge + 3]) / h2)
+            hinge = static_cast<int>(k) - 1;
+    }
+    EXPECT_EQ(hinge, 13);
+    const CaseResult r = c.Solve(wanted);
+    ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+    for (std::size_t k = 0; k < r.y.size(); ++k)
+        ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * wanted) << "node " << k;
+}
