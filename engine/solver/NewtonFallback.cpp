@@ -748,11 +748,14 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
         // passed its end; else at a load that the soil no longer resists.
         loadFactor_ = factor;
-        // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
-        // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
-        // pile's.
-        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) || limitAhead ||
-                              LimitWithinLoads(problem, path, before, factor, lastStep);
+        // A path whose tangent system was on its way to a critical thrust ends at a limit point: under a head shear
+        // the loads lie past the point where the pile under the thrust snaps, and no equilibrium beyond a snap is
+        // taken for the pile's. A head held at its deflection does not run away there: the pile jumps to another
+        // equilibrium at the same head deflection, which the snaps below look for, and is unstable only where they
+        // find none.
+        const bool limitPoint = limitAhead || LimitWithinLoads(problem, path, before, factor, lastStep);
+        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) ||
+                              (limitPoint && !HeadCondition::GivesDeflection(problem.load->condition));
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.
@@ -787,7 +790,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if (snapped)
             break;
         loadFactor_ = factor;
-        if (unstable || foundUnstable)
+        if (unstable || foundUnstable || limitPoint)
             outcome.end = End::Unstable;
         else if (o.end == End::NonFinite)
             outcome.end = o.end;
