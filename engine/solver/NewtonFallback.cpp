@@ -748,14 +748,11 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // at the capacity of a section whose moment has reached the peak of its curve or whose curvature has
         // passed its end; else at a load that the soil no longer resists.
         loadFactor_ = factor;
-        // A path whose tangent system was on its way to a critical thrust ends at a limit point: under a head shear
-        // the loads lie past the point where the pile under the thrust snaps, and no equilibrium beyond a snap is
-        // taken for the pile's. A head held at its deflection does not run away there: the pile jumps to another
-        // equilibrium at the same head deflection, which the snaps below look for, and is unstable only where they
-        // find none.
-        const bool limitPoint = limitAhead || LimitWithinLoads(problem, path, before, factor, lastStep);
-        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) ||
-                              (limitPoint && !HeadCondition::GivesDeflection(problem.load->condition));
+        // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
+        // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
+        // pile's.
+        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) || limitAhead ||
+                              LimitWithinLoads(problem, path, before, factor, lastStep);
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.
@@ -778,8 +775,10 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         }
         // Past a limit point of the soil's resistance, where deeper soil takes the loads on a branch far beyond the
         // path's line, Newton's method at the whole loads from the path's last point moved on along its last chord
-        // may find it; an equilibrium on the falling branch between, which no load holds, is not taken.
-        if (!unstable && !foundUnstable && !snapped && iterations > outcome.iterations) {
+        // may find it; an equilibrium on the falling branch between, which no load holds, is not taken. Not under a
+        // thrust, where so far a move can land on a stable equilibrium of the pile buckled the other way.
+        if (!unstable && !foundUnstable && !snapped && !(problem.load->axial > 0) &&
+            iterations > outcome.iterations) {
             loadFactor_ = 1;
             snapped = SnapAlongChord(problem, path, before, iterations, outcome);
             if (snapped) {
@@ -790,7 +789,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if (snapped)
             break;
         loadFactor_ = factor;
-        if (unstable || foundUnstable || limitPoint)
+        if (unstable || foundUnstable)
             outcome.end = End::Unstable;
         else if (o.end == End::NonFinite)
             outcome.end = o.end;
