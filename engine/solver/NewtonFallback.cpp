@@ -751,8 +751,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
         // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
         // pile's.
-        const bool unstable = (converged && !stable) || BeyondCriticalThrust(problem, path) || limitAhead ||
-                              LimitWithinLoads(problem, path, before, factor, lastStep);
+        const bool unstable = (converged && !stable) || !stableToTheEnd || limitAhead;
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.
