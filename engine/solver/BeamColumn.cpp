@@ -22,9 +22,6 @@ namespace {
 // Deflections below this fraction of the width have no secant modulus of their own on curves with an
 // infinite initial slope; the modulus of this deflection stands for them.
 constexpr Real TinyDeflectionRatio = 1e-14L;
-// The first iteration uses the secant modulus at one hundredth of the width, within the working range of
-// every curve.
-constexpr Real StartDeflectionRatio = 0.01L;
 constexpr int RelaxAfter = 20;
 // The first solve of an elastic pile keeps a diagonal entry as the pivot unless it is below this fraction of the
 // largest entry beneath it, for at most this many iterations: beyond them the relaxed iteration creeps, and
@@ -236,7 +233,7 @@ PileModel::PileModel(const AnalysisData& data, Real length)
         auto overYm = [&](Real value) { return node.ym == 1 ? value : value / node.ym; };
         node.floorOverYm = overYm(TinyDeflectionRatio * node.width);
         node.pmOverYm = overYm(node.pm);
-        startModuli_.push_back(node.hasSoil ? node.Modulus(StartDeflectionRatio * node.width) : 0);
+        startModuli_.push_back(node.hasSoil ? node.Modulus(PileModel::StartDeflectionRatio * node.width) : 0);
         // A spring of two curves, or of one curve for each direction, takes the general secant.
         secants_.push_back(node.hasSoil && (node.onDiscontinuity || node.asymmetric)
                                ? FoldedSecant()

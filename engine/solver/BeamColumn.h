@@ -86,8 +86,10 @@ public:
     // Per node, its modulus folded for the iteration in double: together in an array of their own, since the
     // iteration reads them at every node in every step.
     const std::vector<FoldedSecant>& secants() const { return secants_; }
-    // Per node, the modulus with which every load case's iteration starts, the same for all of them.
+    // Per node, the modulus with which every load case's iteration starts, the same for all of them: the secant at
+    // StartDeflectionRatio of the width, within the working range of every curve.
     const std::vector<Real>& startModuli() const { return startModuli_; }
+    static constexpr Real StartDeflectionRatio = 0.01L;
     // Per node, the stiffness of its difference equation, R in M = R (y(i-1) − 2 y(i) + y(i+1))/h²: where an
     // elastic section meets another within a step of the node, the one whose flexibility is that of the pile under
     // the node's hat of differences, 1/R = ∫ hat/EI dx / ∫ hat dx, so that the jump costs no more than the

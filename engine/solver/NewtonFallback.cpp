@@ -67,6 +67,9 @@ constexpr int DirectIterations = 15;
 // The Newton steps from each moved state: it lies further from an equilibrium than the secant iterate does, across
 // the corners of the curves that the move passes.
 constexpr int GiveWayIterations = 2 * DirectIterations;
+// How many times the deflection of the first guess's secants is cut by ten, at most, for a pile under a thrust
+// that the secants of the first cannot carry: to a millionth of it, where every curve is near its initial slope.
+constexpr int SofterStartDeflections = 6;
 
 // The moment-curvature curve as the secant iteration follows it: M linear in φ between its points, the secant of
 // the first point below it and of the last beyond it. The moment at |φ| and its slope there.
@@ -200,7 +203,7 @@ void NewtonFallback::Linearise(const Problem& problem, const std::vector<Real>& 
         const Real u = y[k + 2] - loadFactor_ * (*problem.movements)[k];
         resistance_[k] = Resistance(nodes[k], u);
         if (tangents && startSlopes_) {
-            resistanceSlope_[k] = pile.startModuli()[k];
+            resistanceSlope_[k] = startSlopes_[k];
         } else if (tangents) {
             resistanceSlope_[k] = SpringSlope(nodes[k], u, chords_ ? CurveTangentStep : TangentStep);
             // A spring whose deflection crossed its origin in the last step, on a curve whose slope grows without
@@ -602,9 +605,28 @@ bool NewtonFallback::MoveToEquilibrium(const Problem& problem, std::vector<Real>
 
 void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)
 {
-    startSlopes_ = true;
+    // The straight pile under a thrust is stable where its springs' slopes at the origin carry it. The secants of a
+    // hundredth of the width can be too soft for the thrust: the pile on them buckles, and its solve points to an
+    // equilibrium of the pile buckled, not to the one beside the straight pile. The secants of a tenth of that
+    // deflection, and so on, come nearer those slopes.
+    const PileModel& pile = *problem.pile;
+    const auto& nodes = pile.nodes();
+    startModuli_ = pile.startModuli();
+    if (problem.load->axial > 0) {
+        StabilitySystem system = TangentSystem(problem, y);
+        Real share = PileModel::StartDeflectionRatio;
+        for (int k = 0; k < SofterStartDeflections; ++k) {
+            system.springs = startModuli_.data();
+            if (NegativeEigenvalues(system) == 0)
+                break;
+            share /= 10;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                startModuli_[i] = nodes[i].hasSoil ? nodes[i].Modulus(share * nodes[i].width) : 0;
+        }
+    }
+    startSlopes_ = startModuli_.data();
     Evaluate(problem, y, true);
-    startSlopes_ = false;
+    startSlopes_ = nullptr;
     if (system_->Solve(PivotLimit, 1))
         for (std::size_t k = 0; k < y.size(); ++k)
             y[k] += system_->Solution()[k];

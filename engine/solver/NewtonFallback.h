@@ -126,7 +126,8 @@ private:
                            const Moves& moves, int iterations, Outcome& outcome);
     // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
     // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
-    // small deflection; added to `y`, which holds the straight pile's zeros.
+    // small deflection, under a thrust of one small enough that the pile on them is stable; added to `y`, which
+    // holds the straight pile's zeros.
     void FirstGuess(const Problem& problem, std::vector<Real>& y);
     // Whether a node of a nonlinear section bends beyond the last point of its curve at `y`, or to the peak of its
     // moment.
@@ -144,7 +145,9 @@ private:
     // Whether a node's bending and spring tangents are the chords of their curves over a small step about its
     // curvature and deflection, rather than the slopes of the segments they stand on.
     bool chords_ = false;
-    bool startSlopes_ = false; // the springs' slopes are the moduli of a small deflection, as the first secants
+    // Where given, per node, the springs' slopes: the moduli of a small deflection, for the first guess.
+    const Real* startSlopes_ = nullptr;
+    std::vector<Real> startModuli_;
     // Per node, its deflection relative to the soil where the tangents were last taken; empty at a Newton solve's
     // first step.
     std::vector<Real> tangentDeflections_;
