@@ -53,6 +53,9 @@ constexpr Real LongestSnap = 8;
 // The largest factor of the thrust at which the tangent system of a point of the path is tested: a limit point of
 // the path lies where the factor that makes it critical falls to one.
 constexpr Real LargestThrustFactor = 64;
+// How closely the factor of a critical thrust is located where the margin of the path's end is read as at a
+// smooth limit point.
+constexpr Real CloseCriticalThrust = 1e-9L;
 // How far an unstable state is moved along the direction in which it gives way, before Newton's method looks for a
 // stable equilibrium from there: from this least share of its largest deflection, doubled up to the most.
 constexpr Real LeastGiveWay = 1.0L / 64;
@@ -511,7 +514,7 @@ bool NewtonFallback::BeyondCriticalThrust(const Problem& problem, const std::vec
     return loaded > ClearlyNegativeEigenvalues(system);
 }
 
-Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y)
+Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y, Real tolerance)
 {
     StabilitySystem system = TangentSystem(problem, y);
     const Real thrust = system.thrust;
@@ -530,23 +533,30 @@ Real NewtonFallback::CriticalThrustFactor(const Problem& problem, const std::vec
         if (unstable > LargestThrustFactor)
             return std::numeric_limits<Real>::infinity();
     }
-    return LocateCriticalThrust(stable, unstable, stableAt, [](Real) {});
+    return LocateCriticalThrust(stable, unstable, stableAt, [](Real) {}, tolerance);
 }
 
 bool NewtonFallback::LimitWithinLoads(const Problem& problem, const std::vector<Real>& path,
-                                      const std::vector<Real>& before, Real factor, Real lastStep)
+                                      const std::vector<Real>& before, Real factor, Real lastStep, bool rootOfLoad)
 {
     if (!(problem.load->axial > 0) || !(lastStep > 0) || !(factor > lastStep))
         return false;
+    // A margin read as at a smooth limit point is read closely: near one, the square falls by as much as the
+    // margin itself.
+    const Real tolerance = rootOfLoad ? CloseCriticalThrust : CriticalThrustTolerance;
     loadFactor_ = factor;
-    const Real here = CriticalThrustFactor(problem, path);
+    const Real here = CriticalThrustFactor(problem, path, tolerance);
     loadFactor_ = factor - lastStep;
-    const Real earlier = CriticalThrustFactor(problem, before);
+    const Real earlier = CriticalThrustFactor(problem, before, tolerance);
     loadFactor_ = factor;
     if (!(here < earlier) || !std::isfinite(earlier))
         return false;
     // Near a limit point the margin falls as the square root of the load still to go, faster than along its chord,
-    // so that the chord's load at a margin of none lies beyond the limit point.
+    // so that the chord's load at a margin of none lies beyond the limit point; its square falls along its chord.
+    if (rootOfLoad) {
+        const Real squareHere = (here - 1) * (here - 1), squareEarlier = (earlier - 1) * (earlier - 1);
+        return factor + lastStep * squareHere / (squareEarlier - squareHere) <= 1;
+    }
     return factor + lastStep * (here - 1) / (earlier - here) <= 1;
 }
 
@@ -772,8 +782,10 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         loadFactor_ = factor;
         // A path whose tangent system was on its way to a critical thrust ends at a limit point: the loads lie past
         // the point where the pile under the thrust snaps, and no equilibrium beyond a snap is taken for the
-        // pile's.
-        const bool unstable = (converged && !stable) || !stableToTheEnd || limitAhead;
+        // pile's. Where it stops short at its smallest step, its margin read as at a smooth limit point, falling as
+        // the square root of the load still to go, tells whether it stopped at one.
+        const bool unstable = (converged && !stable) || !stableToTheEnd || limitAhead ||
+                              LimitWithinLoads(problem, path, before, factor, lastStep, true);
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.

@@ -88,12 +88,15 @@ private:
     StabilitySystem TangentSystem(const Problem& problem, const std::vector<Real>& y);
     // The factor of the thrust at which the tangent system at `y` passes a critical thrust (1 where it is beyond
     // one already, infinite where it passes none below LargestThrustFactor).
-    Real CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y);
+    Real CriticalThrustFactor(const Problem& problem, const std::vector<Real>& y,
+                              Real tolerance = CriticalThrustTolerance);
     // Whether the path of the loads, whose last points `before` and `path` lie at the loads times factor −
     // lastStep and factor, reaches a limit point before the whole loads: the factor of its critical thrust falls
-    // towards one along it, and the chord through the two points reaches one within the loads.
+    // towards one along it, and the chord through the two points reaches one within the loads; `rootOfLoad`: its
+    // excess over one as the square root of the load still to go, as at a smooth limit point, reaches none within
+    // them.
     bool LimitWithinLoads(const Problem& problem, const std::vector<Real>& path, const std::vector<Real>& before,
-                          Real factor, Real lastStep);
+                          Real factor, Real lastStep, bool rootOfLoad = false);
     // Per node at `y`: the curvature, the secant and tangent of the bending, the moment, the soil resistance and,
     // where `tangents`, its slope; the tip spring's force and, where `tangents`, its slope.
     void Linearise(const Problem& problem, const std::vector<Real>& y, bool tangents);

@@ -57,13 +57,14 @@ constexpr Real CriticalThrustTolerance = 0.002L;
 constexpr int MostBisections = 60;
 
 // The least thrust without a stable solution, located by bisection between `stable`, a thrust with one, and
-// `unstable`, one without, until the two lie within CriticalThrustTolerance of each other. `stableAt(thrust)`
+// `unstable`, one without, until the two lie within `tolerance` of each other. `stableAt(thrust)`
 // solves at a thrust between them and tells whether it is stable; `unstableAt(thrust)` is told each thrust that
 // takes the place of `unstable`.
 template <class StableAt, class UnstableAt>
-Real LocateCriticalThrust(Real stable, Real unstable, StableAt stableAt, UnstableAt unstableAt)
+Real LocateCriticalThrust(Real stable, Real unstable, StableAt stableAt, UnstableAt unstableAt,
+                          Real tolerance = CriticalThrustTolerance)
 {
-    for (int k = 0; k < MostBisections && unstable - stable > CriticalThrustTolerance * unstable; ++k) {
+    for (int k = 0; k < MostBisections && unstable - stable > tolerance * unstable; ++k) {
         const Real middle = stable + (unstable - stable) / 2;
         if (stableAt(middle)) {
             stable = middle;
