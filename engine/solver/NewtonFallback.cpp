@@ -73,6 +73,15 @@ constexpr int GiveWayIterations = 2 * DirectIterations;
 // How many times the deflection of the first guess's secants is cut by ten, at most, for a pile under a thrust
 // that the secants of the first cannot carry: to a millionth of it, where every curve is near its initial slope.
 constexpr int SofterStartDeflections = 6;
+// The moment-curvature curves rounded for a state moved to give way: each moment averaged over this share of its
+// curvature either side at first, the share cut by SmoothingFall at each stage, and none once below the least.
+constexpr Real FirstSmoothing = 0.05L;
+constexpr Real SmoothingFall = 1.3L;
+constexpr Real LeastSmoothing = 1e-4L;
+// The Newton steps that the moves on the curves rounded take in all, each search for a stable equilibrium to give way
+// to; they are made only where twice as many are left, so that a search that finds none, as where the pile has none
+// to give way to, leaves the path enough to end on its own verdict.
+constexpr int RoundedGiveWayIterations = 4 * GiveWayIterations;
 
 // The moment-curvature curve as the secant iteration follows it: M linear in φ between its points, the secant of
 // the first point below it and of the last beyond it. The moment at |φ| and its slope there.
@@ -94,15 +103,46 @@ void OnCurve(const MomentCurvatureCurve& curve, Real phi, Real& moment, Real& sl
     moment = a.moment + slope * (phi - a.curvature);
 }
 
+// The integral of the curve's moment over the curvatures from lo to hi: exact, the moment being linear between the
+// curve's points and through the origin below the first and beyond the last.
+Real CurveIntegral(const MomentCurvatureCurve& curve, Real lo, Real hi)
+{
+    Real total = 0, from = lo, moment = 0, unused = 0;
+    OnCurve(curve, lo, moment, unused);
+    for (const CurvePoint& q : curve.points) {
+        if (q.curvature <= lo)
+            continue;
+        if (q.curvature >= hi)
+            break;
+        total += (q.curvature - from) * (moment + q.moment) / 2;
+        from = q.curvature;
+        moment = q.moment;
+    }
+    Real last = 0;
+    OnCurve(curve, hi, last, unused);
+    return total + (hi - from) * (moment + last) / 2;
+}
+
 // The secant R and tangent T of a node's moment m = R c at the second difference c, on its curve scaled as the
-// node's: M(φ) = a Mr(s φ) with φ = c/h².
+// node's: M(φ) = a Mr(s φ) with φ = c/h². With `smoothing`, M is the curve's mean over φ (1 ± smoothing), whose
+// corners are rounded, and T its exact slope.
 void OnNodeCurve(const PileNode& node, const MomentCurvatureCurve& curve, Real c, Real h2, bool chord, Real& secant,
-                 Real& tangent)
+                 Real& tangent, Real smoothing = 0)
 {
     const Real a = node.momentScale, s = node.curvatureScale;
     const Real phi = s * std::fabs(c) / h2;
     Real m = 0, slope = 0;
     OnCurve(curve, phi, m, slope);
+    if (smoothing > 0 && phi > 0) {
+        const Real lo = (1 - smoothing) * phi, hi = (1 + smoothing) * phi;
+        Real below = 0, above = 0, unused = 0;
+        OnCurve(curve, lo, below, unused);
+        OnCurve(curve, hi, above, unused);
+        const Real mean = CurveIntegral(curve, lo, hi) / (hi - lo);
+        secant = a * s * mean / phi;
+        tangent = a * s * (((1 + smoothing) * above - (1 - smoothing) * below) / (2 * smoothing * phi) - mean / phi);
+        return;
+    }
     secant = phi > 0 ? a * s * m / phi : a * s * slope;
     // The chord's slope, across a kink of the curve within its step the mean of those on either side.
     const Real d = CurveTangentStep * phi;
@@ -195,7 +235,7 @@ void NewtonFallback::Linearise(const Problem& problem, const std::vector<Real>& 
         if (!curve) {
             secant_[k] = tangent_[k] = stiffness[k];
         } else {
-            OnNodeCurve(nodes[k], *curve, C(j), h2, chords_, secant_[k], tangent_[k]);
+            OnNodeCurve(nodes[k], *curve, C(j), h2, chords_, secant_[k], tangent_[k], smoothing_);
         }
     }
     auto M = [&](int j) -> Real& { return moment_[static_cast<std::size_t>(j + 1)]; };
@@ -564,7 +604,7 @@ bool NewtonFallback::GiveWay(const Problem& problem, std::vector<Real>& y, int i
 {
     std::vector<Real> mode;
     return NegativeMode(TangentSystem(problem, y), mode) &&
-           MoveToEquilibrium(problem, y, mode, {LeastGiveWay, MostGiveWay, true, false}, iterations, outcome);
+           MoveToEquilibrium(problem, y, mode, {LeastGiveWay, MostGiveWay, true, false, true}, iterations, outcome);
 }
 
 bool NewtonFallback::SnapAlongChord(const Problem& problem, std::vector<Real>& path, const std::vector<Real>& before,
@@ -581,7 +621,8 @@ bool NewtonFallback::SnapAlongChord(const Problem& problem, std::vector<Real>& p
         return false;
     for (Real& c : chord)
         c /= largest;
-    return MoveToEquilibrium(problem, path, chord, {LeastFarSnap, MostFarSnap, false, true}, iterations, outcome);
+    return MoveToEquilibrium(problem, path, chord, {LeastFarSnap, MostFarSnap, false, true, false}, iterations,
+                             outcome);
 }
 
 bool NewtonFallback::MoveToEquilibrium(const Problem& problem, std::vector<Real>& y, const std::vector<Real>& direction,
@@ -591,26 +632,58 @@ bool NewtonFallback::MoveToEquilibrium(const Problem& problem, std::vector<Real>
     for (std::size_t k = 0; k < direction.size(); ++k)
         largest = std::max(largest, std::fabs(y[k + 2]));
     std::vector<Real> start(y.size());
-    for (Real push = largest * moves.least; push <= largest * moves.most; push *= 2)
-        for (Real sign : {Real(1), Real(-1)}) {
-            if (sign < 0 && !moves.bothWays)
-                break;
-            if (outcome.iterations >= iterations)
-                return false;
-            start = y;
-            for (std::size_t k = 0; k < direction.size(); ++k)
-                start[k + 2] += sign * push * direction[k];
-            const Outcome o = Newton(problem, start, std::min(iterations - outcome.iterations, GiveWayIterations));
-            outcome.iterations += o.iterations;
-            const bool converged = o.end == End::Converged;
-            if (converged && (moves.positiveDefinite ? NegativeEigenvalues(TangentSystem(problem, start)) == 0
-                                                     : !BeyondCriticalThrust(problem, start))) {
-                outcome.lastChange = o.lastChange;
-                y.swap(start);
-                return true;
+    // An equilibrium whose nodes bend within a small share of a corner of their curves draws Newton's method only
+    // from nearer than that share: a step from a node just past the corner, on the plastic side, takes the tangent
+    // of that side and leads away. Where no move finds one, each is tried again on the moment-curvature curves
+    // rounded, whose equilibria draw it from further, each rounding's equilibrium leading to that of the next, less
+    // rounded.
+    const bool rounded = moves.rounded && std::any_of(problem.curves->begin(), problem.curves->end(),
+                                                      [](const MomentCurvatureCurve* curve) { return curve; });
+    for (int pass = 0; pass < (rounded ? 2 : 1); ++pass) {
+        if (pass == 1 && iterations - outcome.iterations < 2 * RoundedGiveWayIterations)
+            break;
+        const int limit = pass == 0 ? iterations : outcome.iterations + RoundedGiveWayIterations;
+        for (Real push = largest * moves.least; push <= largest * moves.most; push *= 2)
+            for (Real sign : {Real(1), Real(-1)}) {
+                if (sign < 0 && !moves.bothWays)
+                    break;
+                if (outcome.iterations >= limit)
+                    break;
+                start = y;
+                for (std::size_t k = 0; k < direction.size(); ++k)
+                    start[k + 2] += sign * push * direction[k];
+                const int left = limit - outcome.iterations;
+                const Outcome o = pass == 0 ? Newton(problem, start, std::min(left, GiveWayIterations))
+                                            : RoundedNewton(problem, start, left);
+                outcome.iterations += o.iterations;
+                const bool converged = o.end == End::Converged;
+                if (converged && (moves.positiveDefinite ? NegativeEigenvalues(TangentSystem(problem, start)) == 0
+                                                         : !BeyondCriticalThrust(problem, start))) {
+                    outcome.lastChange = o.lastChange;
+                    y.swap(start);
+                    return true;
+                }
             }
-        }
+    }
     return false;
+}
+
+NewtonFallback::Outcome NewtonFallback::RoundedNewton(const Problem& problem, std::vector<Real>& y, int iterations)
+{
+    Outcome outcome;
+    for (Real share = FirstSmoothing;; share /= SmoothingFall) {
+        smoothing_ = share < LeastSmoothing ? 0 : share;
+        const Outcome o = Newton(problem, y, std::min(iterations - outcome.iterations, GiveWayIterations));
+        outcome.iterations += o.iterations;
+        outcome.end = o.end;
+        outcome.lastChange = o.lastChange;
+        if (o.end != End::Converged || smoothing_ == 0 || outcome.iterations >= iterations)
+            break;
+    }
+    if (smoothing_ > 0 && outcome.end == End::Converged)
+        outcome.end = End::NotConverged;
+    smoothing_ = 0;
+    return outcome;
 }
 
 void NewtonFallback::FirstGuess(const Problem& problem, std::vector<Real>& y)

@@ -117,16 +117,21 @@ private:
                         int iterations, Outcome& outcome);
     // How a state is moved before Newton's method looks for an equilibrium from there: from `least` to `most` of its
     // largest deflection in doublings, each way where `bothWays`; the equilibrium taken is stable under the thrust,
-    // or where `positiveDefinite`, has no negative eigenvalue of its tangent system at all.
+    // or where `positiveDefinite`, has no negative eigenvalue of its tangent system at all; where `rounded` and no
+    // move finds one, each is tried again on the curves rounded.
     struct Moves {
         Real least, most;
-        bool bothWays, positiveDefinite;
+        bool bothWays, positiveDefinite, rounded;
     };
     // From `y` at the loads times loadFactor_, moved along `direction` (per node, largest entry one) as `moves`
     // says, Newton's method within `iterations` in all, counted in `outcome`; true, with `y` that equilibrium, at the
     // first that is stable.
     bool MoveToEquilibrium(const Problem& problem, std::vector<Real>& y, const std::vector<Real>& direction,
                            const Moves& moves, int iterations, Outcome& outcome);
+    // Newton's method from `y` at the loads times loadFactor_ on the moment-curvature curves rounded, each moment the
+    // curve's mean over a share of its curvature either side, that share falling stage by stage to none, each stage
+    // from the equilibrium of the last; converged only where the last stage, on the curves themselves, converges.
+    Outcome RoundedNewton(const Problem& problem, std::vector<Real>& y, int iterations);
     // From the straight pile, whose springs on curves of infinite initial slope have no tangent, the first guess at
     // the lateral loads times loadFactor_ is the solve of the secant iteration's first system, with the moduli of a
     // small deflection, under a thrust of one small enough that the pile on them is stable; added to `y`, which
@@ -148,6 +153,9 @@ private:
     // Whether a node's bending and spring tangents are the chords of their curves over a small step about its
     // curvature and deflection, rather than the slopes of the segments they stand on.
     bool chords_ = false;
+    // The share of its curvature either side over which each node's moment is the mean of its curve; none but in a
+    // rounded Newton solve.
+    Real smoothing_ = 0;
     // Where given, per node, the springs' slopes: the moduli of a small deflection, for the first guess.
     const Real* startSlopes_ = nullptr;
     std::vector<Real> startModuli_;
