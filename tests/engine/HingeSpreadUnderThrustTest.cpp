@@ -88,9 +88,9 @@ struct SpreadingHinge {
 
 // At 151.6 mm the engine finds the section past its capacity; at 155.6 mm it solves. The dense equilibrium carried
 // down from the engine's solution at 155.6 mm stays stable, its first hinge's node at 0.97 of the curve's last
-// curvature there and past it at 151.6 mm; carried up from the engine's solution at 150.0 mm, where the hinge is at
-// one node, it passes the curve's last curvature by 150.5 mm. Either way the pile at 151.6 mm bends a node beyond
-// its curve, and at 155.6 mm none.
+// curvature there and past it at 151.6 mm; carried up from the engine's solution at 150.0 mm, where the node above
+// the hinge has yet to yield, it passes the curve's last curvature by 150.5 mm. Either way the pile at 151.6 mm bends
+// a node beyond its curve, and at 155.6 mm none.
 TEST(HingeSpreadUnderThrust, ASectionPastItsCapacityAtASmallerHeadDeflectionIsWithinItAtALarger)
 {
     SpreadingHinge c;
