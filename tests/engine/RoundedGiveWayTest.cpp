@@ -30,19 +30,34 @@ struct NearCornerPile {
     MomentCurvatureCurve curve;
     DenseLoading loading;
 
-    static AnalysisData Build()
+    // In SI input units, or where `uscs` in US customary units by the engine's exact factors.
+    static AnalysisData Build(bool uscs)
     {
-        EngineInput in = ElasticPileInput(11.537415774132135L, 496.7740614391596L, 180205369.47205788L,
-                                          2946371178.0451103L, 81);
+        const Real length = 11.537415774132135L, gamma = 9.2640144096503647L;
+        EngineInput in = ElasticPileInput(length, 496.7740614391596L, 180205369.47205788L, 2946371178.0451103L, 81);
         in.tolerance = 2.387361609478209e-08L;
         in.deflectionLimit = 0.45570020104859561L;
-        const SoilProperties sand = Sand(9.2640144096503647L, 39.362745712291478L);
-        in.layers.push_back(Layer(7, 0, 11.537415774132135L, sand, sand));
+        const Real foot = 0.3048L, inch = 0.0254L, pound = 4.4482216152605L;
+        if (uscs) {
+            SectionInput& s = in.sections[0];
+            in.units = 1;
+            in.tolerance /= inch;
+            in.deflectionLimit /= inch;
+            s.length /= foot;
+            s.modulus *= 1000 / (pound / (inch * inch));
+            s.widthTop = s.widthBottom = s.widthTop / 1000 / inch;
+            s.areaTop = s.areaBottom = s.areaTop / 1e6L / (inch * inch);
+            s.inertiaTop = s.inertiaBottom = s.inertiaTop / 1e12L / (inch * inch * inch * inch);
+        }
+        const SoilProperties sand =
+            Sand(uscs ? gamma * 1000 / (pound / (foot * foot * foot)) : gamma, 39.362745712291478L);
+        in.layers.push_back(Layer(7, 0, uscs ? length / foot : length, sand, sand));
         return BuildAnalysis(in);
     }
 
-    NearCornerPile()
-        : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::DeflectionMoment, Thrust))
+    explicit NearCornerPile(bool uscs = false)
+        : data(Build(uscs)), pile(data, data.length),
+          loading(PileLoading(pile, HeadCondition::DeflectionMoment, Thrust))
     {
         curve = ElasticPlasticCurve(data.sections[0].eiTop, PlasticMoment);
         loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
@@ -69,11 +84,36 @@ struct NearCornerPile {
     }
 };
 
+// The deflections that said "no convergence", each with the nodes whose curvatures exceed the yield curvature.
+const struct {
+    Real head;
+    std::vector<int> hinge;
+} Moved[] = {{0.143360L, {24, 25}}, {0.147456L, {24, 25}}, {0.163840L, {23, 24}}, {0.167936L, {23, 24}},
+             {0.176128L, {22, 23}}};
+
+// Each of them solved by `engine` on a stable equilibrium of the dense equations of `dense` within 1e-4 of the head
+// deflection.
+void ExpectSolvedOnTheStableEquilibrium(NearCornerPile& engine, NearCornerPile& dense)
+{
+    for (const auto& [head, hinge] : Moved) {
+        SCOPED_TRACE(::testing::Message() << head * 1000 << " mm");
+        const CaseResult r = engine.Solve(head);
+        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+        std::vector<Real> y = WithImaginaryNodes(r.y);
+        dense.loading.value1 = head;
+        ASSERT_TRUE(DenseNewtonOnSteeperSlopes(dense.loading, y, 1e-11L));
+        EXPECT_EQ(TangentNegatives(dense.loading, y, 1, NearCornerPile::Thrust), 0);
+        EXPECT_EQ(dense.Yielded(y), hinge);
+        for (std::size_t k = 0; k < r.y.size(); ++k)
+            ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * head) << "node " << k;
+    }
+}
+
 } // namespace
 
 // The branch the loads follow has its hinge at nodes 25 and 26 (at 142.0 mm a stable dense equilibrium) and ends at
-// about 142.7 mm, where node 24 yields too. Beside it, the equilibrium with its hinge at
-// nodes 24 and 25 is stable, its node 26 within 0.3 % of its yield curvature. At 143.4, 147.5, 163.8, 167.9 and
+// about 142.7 mm, where node 24 yields too. Beside it, the equilibrium with its hinge at nodes 24 and 25 is stable,
+// its node 26 within 0.3 % of its yield curvature. At 143.4, 147.5, 163.8, 167.9 and
 // 176.1 mm the engine said "no convergence" while 151.6, 155.6, 159.7 and 172.0 mm solved; each is now solved on a
 // stable equilibrium of the dense equations within 1e-4 of the head deflection, its hinge one node up, and further
 // up as the head deflection grows.
@@ -88,21 +128,12 @@ TEST(RoundedGiveWay, AHingeGivesWayToTheStableEquilibriumBesideItWhoseNodesBendN
     EXPECT_EQ(TangentNegatives(c.loading, branch, 1, NearCornerPile::Thrust), 0);
     EXPECT_EQ(c.Yielded(branch), (std::vector<int>{25, 26}));
 
-    const struct {
-        Real head;
-        std::vector<int> hinge;
-    } cases[] = {{0.143360L, {24, 25}}, {0.147456L, {24, 25}}, {0.163840L, {23, 24}}, {0.167936L, {23, 24}},
-                 {0.176128L, {22, 23}}};
-    for (const auto& [head, hinge] : cases) {
-        SCOPED_TRACE(::testing::Message() << head * 1000 << " mm");
-        const CaseResult r = c.Solve(head);
-        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
-        std::vector<Real> y = WithImaginaryNodes(r.y);
-        c.loading.value1 = head;
-        ASSERT_TRUE(DenseNewtonOnSteeperSlopes(c.loading, y, 1e-11L));
-        EXPECT_EQ(TangentNegatives(c.loading, y, 1, NearCornerPile::Thrust), 0);
-        EXPECT_EQ(c.Yielded(y), hinge);
-        for (std::size_t k = 0; k < r.y.size(); ++k)
-            ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * head) << "node " << k;
-    }
+    ExpectSolvedOnTheStableEquilibrium(c, c);
+}
+
+// The same pile in US customary units: the same deflections solved on the same equilibria.
+TEST(RoundedGiveWay, TheSameInUsCustomaryUnits)
+{
+    NearCornerPile uscs(true), si;
+    ExpectSolvedOnTheStableEquilibrium(uscs, si);
 }
