@@ -23,14 +23,10 @@ namespace {
 // A 973 mm elastic-plastic pile, 7.73 m long in 115 increments, in soft clay that moves 18.2 mm at the head and
 // nothing from 3.16 m down, under a thrust of 18970 kN with its head deflection given and its head fixed against
 // turning, its plastic moment 3898 kN m.
-struct MovedPile {
+struct MovedPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 18970.205527124885e3L; // N
     static constexpr Real PlasticMoment = 3898490.1869401459L;
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
     Profile movement{{0, 0.018218575637262705L}, {3.1628584214784811L, 0}};
-    DenseLoading loading;
     bool solving = false;
 
     static AnalysisData Build()
@@ -44,13 +40,8 @@ struct MovedPile {
         return BuildAnalysis(in);
     }
 
-    MovedPile()
-        : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::DeflectionSlope, Thrust))
+    MovedPile() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionSlope, Thrust, PlasticMoment)
     {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, PlasticMoment);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
         // The soft clay's resistance grows as the cube root of the deflection: the solve takes the secant where it
         // is steeper than the tangent, so that Newton's steps at the nodes that hardly move do not land ever further
         // across the origin. The stability test reads the tangent.
@@ -63,12 +54,7 @@ struct MovedPile {
             loading.movement.push_back(std::max(Real(0), movement[0].value * (1 - node.x / movement[1].depth)));
     }
 
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionSlope, head, 0, Thrust}, nullptr, &movement, &curves);
-    }
+    CaseResult Solve(Real head) const { return PlasticPileUnderThrust::Solve(head, &movement); }
 
     // Newton's method on the dense equations from `y` at the loads times λ, the head deflection `head`.
     bool Equilibrium(std::vector<Real>& y, Real lambda, Real head)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace kalno::engine::testing {
@@ -50,6 +51,39 @@ inline void CurveBending(const MomentCurvatureCurve& curve, Real h, Real c, Real
 
 // The deflections y(−2) .. y(n+2) from those of the nodes 0 .. n, the imaginary nodes on the lines through the end
 // nodes: a start for Newton's method on the dense equations.
+// An elastic-plastic pile that the engine models, under a thrust: the engine's solve of one head load, and the dense
+// equations of the same pile, whose section follows its curve through the curve's points and on beyond the last
+// along its last piece. Neither copied nor moved: the dense equations hold references into it.
+struct PlasticPileUnderThrust {
+    AnalysisData data;
+    PileModel pile;
+    MomentCurvatureCurve curve;
+    DenseLoading loading;
+    int condition;
+    Real thrust;
+
+    PlasticPileUnderThrust(AnalysisData analysis, int headCondition, Real axial, Real plasticMoment)
+        : data(std::move(analysis)), pile(data, data.length),
+          curve(ElasticPlasticCurve(data.sections[0].eiTop, plasticMoment)),
+          loading(PileLoading(pile, headCondition, axial)), condition(headCondition), thrust(axial)
+    {
+        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
+            CurveBending(curve, pile.step(), c, secant, tangent);
+        };
+    }
+    PlasticPileUnderThrust(const PlasticPileUnderThrust&) = delete;
+    PlasticPileUnderThrust& operator=(const PlasticPileUnderThrust&) = delete;
+
+    // The engine's solve with the head's first value `value1` and no second, the soil moving by `movement` where
+    // given.
+    CaseResult Solve(Real value1, const Profile* movement = nullptr) const
+    {
+        BeamColumnSolver solver(pile.increments());
+        const std::vector<const MomentCurvatureCurve*> curves{&curve};
+        return solver.Solve(pile, {condition, value1, 0, thrust}, nullptr, movement, &curves);
+    }
+};
+
 inline std::vector<Real> WithImaginaryNodes(const std::vector<Real>& y)
 {
     const std::size_t n = y.size() - 1;

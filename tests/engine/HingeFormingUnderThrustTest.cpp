@@ -23,12 +23,8 @@ namespace {
 
 // A 344 mm elastic-plastic pile, 17.18 m long in 101 increments, in sand, under a thrust of 9870 kN with its head
 // deflection given and no moment, its plastic moment 286 kN m.
-struct YieldingPile {
+struct YieldingPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 9870.1968985977628e3L; // N
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
-    DenseLoading loading;
 
     static AnalysisData Build()
     {
@@ -41,21 +37,7 @@ struct YieldingPile {
         return BuildAnalysis(in);
     }
 
-    YieldingPile()
-        : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::DeflectionMoment, Thrust))
-    {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, 286339.63379621734L);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
-    }
-
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionMoment, head, 0, Thrust}, nullptr, nullptr, &curves);
-    }
+    YieldingPile() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionMoment, Thrust, 286339.63379621734L) {}
 };
 
 } // namespace

@@ -26,13 +26,9 @@ namespace {
 // A 939 mm elastic-plastic pile, 13.67 m long in 60 increments, on springs of 76587 kN/m3, under 93750 kN with its
 // head deflection given and no head moment; its plastic moment 18196 kN m, its curve ending at 20 times the yield
 // curvature.
-struct SpreadingHinge {
+struct SpreadingHinge : PlasticPileUnderThrust {
     static constexpr Real Thrust = 93750.175611031637e3L; // N
     static constexpr Real PlasticMoment = 18196427.016693325L;
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
-    DenseLoading loading;
 
     static AnalysisData Build()
     {
@@ -45,21 +41,7 @@ struct SpreadingHinge {
         return BuildAnalysis(in);
     }
 
-    SpreadingHinge()
-        : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::DeflectionMoment, Thrust))
-    {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, PlasticMoment);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
-    }
-
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionMoment, head, 0, Thrust}, nullptr, nullptr, &curves);
-    }
+    SpreadingHinge() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionMoment, Thrust, PlasticMoment) {}
 
     // The largest curvature of the nodes at y, as a share of the curve's last.
     Real LargestCurvatureShare(const std::vector<Real>& y) const

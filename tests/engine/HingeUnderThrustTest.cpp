@@ -23,12 +23,8 @@ namespace {
 // A 349 mm elastic-plastic pile, 13.45 m long in 73 increments, in stiff clay to 7.47 m over a user curve, under a
 // thrust of 7186 kN with its head deflection given and no moment: the engine's pile and the dense equations of it,
 // whose springs are the engine's p-y curves at the nodes and whose section follows the curve through its points.
-struct HingedPile {
+struct HingedPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 7185.719e3L; // N
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
-    DenseLoading loading;
 
     static AnalysisData Build()
     {
@@ -48,21 +44,7 @@ struct HingedPile {
         return BuildAnalysis(in);
     }
 
-    HingedPile() : data(Build()), pile(data, data.length)
-    {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, 198979.88L);
-        loading = PileLoading(pile, HeadCondition::DeflectionMoment, Thrust);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
-    }
-
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionMoment, head, 0, Thrust}, nullptr, nullptr, &curves);
-    }
+    HingedPile() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionMoment, Thrust, 198979.88L) {}
 
     // The dense equilibrium at head deflection `head` nearest the deflections of the nodes `y`.
     std::vector<Real> DenseEquilibrium(const std::vector<Real>& y, Real head)

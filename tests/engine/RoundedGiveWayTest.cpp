@@ -22,13 +22,9 @@ namespace {
 
 // A 497 mm elastic-plastic pile, 11.54 m long in 81 increments, in sand, under 32450 kN with its head deflection
 // given and no head moment; its plastic moment 3558 kN m.
-struct NearCornerPile {
+struct NearCornerPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 32450.633980321252e3L; // N
     static constexpr Real PlasticMoment = 3558331.6606565327L;
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
-    DenseLoading loading;
 
     // In SI input units, or where `uscs` in US customary units by the engine's exact factors.
     static AnalysisData Build(bool uscs)
@@ -55,22 +51,7 @@ struct NearCornerPile {
         return BuildAnalysis(in);
     }
 
-    explicit NearCornerPile(bool uscs = false)
-        : data(Build(uscs)), pile(data, data.length),
-          loading(PileLoading(pile, HeadCondition::DeflectionMoment, Thrust))
-    {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, PlasticMoment);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
-    }
-
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionMoment, head, 0, Thrust}, nullptr, nullptr, &curves);
-    }
+    explicit NearCornerPile(bool uscs = false) : PlasticPileUnderThrust(Build(uscs), HeadCondition::DeflectionMoment, Thrust, PlasticMoment) {}
 
     // The nodes of the deflections y(−2) .. y(n+2) that bend beyond the yield curvature.
     std::vector<int> Yielded(const std::vector<Real>& y) const

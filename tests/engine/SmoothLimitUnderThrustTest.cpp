@@ -23,13 +23,9 @@ namespace {
 // A 1278 mm elastic-plastic pile, 21.95 m long in 100 increments, in sand over a soil of user curves that stiffen,
 // under a thrust of 276030 kN with its head deflection given and its head fixed against turning, its plastic moment
 // 27606 kN m.
-struct NearlyCriticalPile {
+struct NearlyCriticalPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 276029.61645504897e3L; // N
     static constexpr Real PlasticMoment = 27605919.69432897L;
-    AnalysisData data;
-    PileModel pile;
-    MomentCurvatureCurve curve;
-    DenseLoading loading;
 
     static AnalysisData Build()
     {
@@ -46,21 +42,7 @@ struct NearlyCriticalPile {
         return BuildAnalysis(in);
     }
 
-    NearlyCriticalPile()
-        : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::DeflectionSlope, Thrust))
-    {
-        curve = ElasticPlasticCurve(data.sections[0].eiTop, PlasticMoment);
-        loading.bending = [this](int, Real c, Real& secant, Real& tangent) {
-            CurveBending(curve, pile.step(), c, secant, tangent);
-        };
-    }
-
-    CaseResult Solve(Real head)
-    {
-        BeamColumnSolver solver(pile.increments());
-        const std::vector<const MomentCurvatureCurve*> curves{&curve};
-        return solver.Solve(pile, {HeadCondition::DeflectionSlope, head, 0, Thrust}, nullptr, nullptr, &curves);
-    }
+    NearlyCriticalPile() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionSlope, Thrust, PlasticMoment) {}
 
     Real LowestEigenvalue(const std::vector<Real>& y) const
     {
