@@ -3,6 +3,7 @@
 #include "engine/solver/AnalysisData.h"
 #include "engine/solver/BeamColumn.h"
 #include "engine/common/EngineInput.h"
+#include "engine/common/UnitScale.h"
 #include "engine/section/SectionFibers.h"
 #include "model/BarLayouts.h"
 #include "model/SectionRec.h"
@@ -106,6 +107,41 @@ inline void MakeSteelPipe(EngineInput& in, Real d, Real t, Real fy, Real e)
     pipe->SectPileCasingModulus = e;
     in.sections[0].type = 4;
     in.sections[0].record = pipe;
+}
+
+// An input in SI units (of the elastic sections, layers and soils these tests build) in US customary units, by the
+// engine's own factors of the two systems.
+inline EngineInput InUsCustomaryUnits(EngineInput in)
+{
+    const UnitScale si = UnitScale::ForUnits(2), us = UnitScale::ForUnits(1);
+    auto to = [&](Real& value, Real UnitScale::*unit) { value = value * (si.*unit) / (us.*unit); };
+    in.units = 1;
+    to(in.tolerance, &UnitScale::length);
+    to(in.deflectionLimit, &UnitScale::length);
+    for (SectionInput& s : in.sections) {
+        to(s.length, &UnitScale::pileLength);
+        to(s.modulus, &UnitScale::modulus);
+        for (Real* width : {&s.widthTop, &s.widthBottom})
+            to(*width, &UnitScale::dimension);
+        for (Real* area : {&s.areaTop, &s.areaBottom})
+            to(*area, &UnitScale::area);
+        for (Real* inertia : {&s.inertiaTop, &s.inertiaBottom})
+            to(*inertia, &UnitScale::inertia);
+    }
+    for (SoilLayerInput& l : in.layers) {
+        to(l.top, &UnitScale::pileLength);
+        to(l.bottom, &UnitScale::pileLength);
+        for (SoilProperties* soil : {&l.atTop, &l.atBottom}) {
+            to(soil->unitWeight, &UnitScale::unitWeight);
+            to(soil->cohesion, &UnitScale::cohesion);
+            to(soil->subgradeK, &UnitScale::subgrade);
+            for (PyPoint& q : soil->curve) {
+                to(q.y, &UnitScale::length);
+                to(q.p, &UnitScale::lineLoad);
+            }
+        }
+    }
+    return in;
 }
 
 inline SoilLayerInput Layer(int model, Real top, Real bottom, SoilProperties atTop, SoilProperties atBottom)

@@ -30,7 +30,8 @@ struct SpreadingHinge : PlasticPileUnderThrust {
     static constexpr Real Thrust = 93750.175611031637e3L; // N
     static constexpr Real PlasticMoment = 18196427.016693325L;
 
-    static AnalysisData Build()
+    // In SI input units, or where `uscs` in US customary units.
+    static AnalysisData Build(bool uscs)
     {
         EngineInput in = ElasticPileInput(13.667893087034976L, 939.43896786437074L, 96926788.079172418L,
                                           36120140897.866969L, 60);
@@ -38,10 +39,13 @@ struct SpreadingHinge : PlasticPileUnderThrust {
         in.deflectionLimit = 0.74430615337373679L;
         const SoilProperties soil = Subgrade(76586.570151226915L);
         in.layers.push_back(Layer(16, 0, 13.667893087034976L, soil, soil));
-        return BuildAnalysis(in);
+        return BuildAnalysis(uscs ? InUsCustomaryUnits(in) : in);
     }
 
-    SpreadingHinge() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionMoment, Thrust, PlasticMoment) {}
+    explicit SpreadingHinge(bool uscs = false)
+        : PlasticPileUnderThrust(Build(uscs), HeadCondition::DeflectionMoment, Thrust, PlasticMoment)
+    {
+    }
 
     // The largest curvature of the nodes at y, as a share of the curve's last.
     Real LargestCurvatureShare(const std::vector<Real>& y) const
@@ -66,6 +70,22 @@ struct SpreadingHinge : PlasticPileUnderThrust {
     }
 };
 
+// The engine's solution of `engine` at the head deflection `head`, carried to the dense equilibrium of `dense` there,
+// which it matches within 1e-4 of the head deflection; empty where the engine or the dense solve fails.
+std::vector<Real> DenseOfSolved(const SpreadingHinge& engine, SpreadingHinge& dense, Real head)
+{
+    const CaseResult r = engine.Solve(head);
+    EXPECT_TRUE(r.ok()) << CaseFailureText(r.failure);
+    if (!r.ok())
+        return {};
+    std::vector<Real> y = WithImaginaryNodes(r.y);
+    if (!dense.Carry(y, head, head, 1))
+        return {};
+    for (std::size_t k = 0; k < r.y.size(); ++k)
+        EXPECT_NEAR(r.y[k], y[k + 2], 1e-4L * head) << "node " << k;
+    return y;
+}
+
 } // namespace
 
 // At 151.6 mm the engine finds the section past its capacity; at 155.6 mm it solves. The dense equilibrium carried
@@ -76,12 +96,8 @@ struct SpreadingHinge : PlasticPileUnderThrust {
 TEST(HingeSpreadUnderThrust, ASectionPastItsCapacityAtASmallerHeadDeflectionIsWithinItAtALarger)
 {
     SpreadingHinge c;
-    const CaseResult larger = c.Solve(0.155648L);
-    ASSERT_TRUE(larger.ok()) << CaseFailureText(larger.failure);
-    std::vector<Real> y = WithImaginaryNodes(larger.y);
-    ASSERT_TRUE(c.Carry(y, 0.155648L, 0.155648L, 1));
-    for (std::size_t k = 0; k < larger.y.size(); ++k)
-        EXPECT_NEAR(larger.y[k], y[k + 2], 1e-4L * 0.155648L) << "node " << k;
+    std::vector<Real> y = DenseOfSolved(c, c, 0.155648L);
+    ASSERT_FALSE(y.empty());
     EXPECT_LT(c.LargestCurvatureShare(y), 0.99L);
 
     ASSERT_TRUE(c.Carry(y, 0.155648L, 0.151552L, 0.0001L));
@@ -93,4 +109,13 @@ TEST(HingeSpreadUnderThrust, ASectionPastItsCapacityAtASmallerHeadDeflectionIsWi
     std::vector<Real> one = WithImaginaryNodes(smaller.y);
     ASSERT_TRUE(c.Carry(one, 0.150L, 0.1505L, 0.00005L));
     EXPECT_GT(c.LargestCurvatureShare(one), 1.005L);
+}
+
+// The same pile in US customary units: section capacity at 151.6 mm; at 155.6 mm solved on the dense equilibrium of
+// the pile in SI, within 1e-4 of the head deflection.
+TEST(HingeSpreadUnderThrust, TheSameInUsCustomaryUnits)
+{
+    SpreadingHinge uscs(true), si;
+    EXPECT_EQ(uscs.Solve(0.151552L).failure, CaseFailure::SectionCapacity);
+    EXPECT_FALSE(DenseOfSolved(uscs, si, 0.155648L).empty());
 }

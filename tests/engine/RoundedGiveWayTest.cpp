@@ -26,32 +26,22 @@ struct NearCornerPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 32450.633980321252e3L; // N
     static constexpr Real PlasticMoment = 3558331.6606565327L;
 
-    // In SI input units, or where `uscs` in US customary units by the engine's exact factors.
+    // In SI input units, or where `uscs` in US customary units.
     static AnalysisData Build(bool uscs)
     {
-        const Real length = 11.537415774132135L, gamma = 9.2640144096503647L;
-        EngineInput in = ElasticPileInput(length, 496.7740614391596L, 180205369.47205788L, 2946371178.0451103L, 81);
+        EngineInput in = ElasticPileInput(11.537415774132135L, 496.7740614391596L, 180205369.47205788L,
+                                          2946371178.0451103L, 81);
         in.tolerance = 2.387361609478209e-08L;
         in.deflectionLimit = 0.45570020104859561L;
-        const Real foot = 0.3048L, inch = 0.0254L, pound = 4.4482216152605L;
-        if (uscs) {
-            SectionInput& s = in.sections[0];
-            in.units = 1;
-            in.tolerance /= inch;
-            in.deflectionLimit /= inch;
-            s.length /= foot;
-            s.modulus *= 1000 / (pound / (inch * inch));
-            s.widthTop = s.widthBottom = s.widthTop / 1000 / inch;
-            s.areaTop = s.areaBottom = s.areaTop / 1e6L / (inch * inch);
-            s.inertiaTop = s.inertiaBottom = s.inertiaTop / 1e12L / (inch * inch * inch * inch);
-        }
-        const SoilProperties sand =
-            Sand(uscs ? gamma * 1000 / (pound / (foot * foot * foot)) : gamma, 39.362745712291478L);
-        in.layers.push_back(Layer(7, 0, uscs ? length / foot : length, sand, sand));
-        return BuildAnalysis(in);
+        const SoilProperties sand = Sand(9.2640144096503647L, 39.362745712291478L);
+        in.layers.push_back(Layer(7, 0, 11.537415774132135L, sand, sand));
+        return BuildAnalysis(uscs ? InUsCustomaryUnits(in) : in);
     }
 
-    explicit NearCornerPile(bool uscs = false) : PlasticPileUnderThrust(Build(uscs), HeadCondition::DeflectionMoment, Thrust, PlasticMoment) {}
+    explicit NearCornerPile(bool uscs = false)
+        : PlasticPileUnderThrust(Build(uscs), HeadCondition::DeflectionMoment, Thrust, PlasticMoment)
+    {
+    }
 
     // The nodes of the deflections y(−2) .. y(n+2) that bend beyond the yield curvature.
     std::vector<int> Yielded(const std::vector<Real>& y) const

@@ -27,7 +27,8 @@ struct NearlyCriticalPile : PlasticPileUnderThrust {
     static constexpr Real Thrust = 276029.61645504897e3L; // N
     static constexpr Real PlasticMoment = 27605919.69432897L;
 
-    static AnalysisData Build()
+    // In SI input units, or where `uscs` in US customary units.
+    static AnalysisData Build(bool uscs)
     {
         EngineInput in = ElasticPileInput(21.947304100830962L, 1278.3559110546789L, 66287029.982620127L,
                                           114451278000.77987L, 100);
@@ -39,10 +40,13 @@ struct NearlyCriticalPile : PlasticPileUnderThrust {
         user.unitWeight = 9;
         user.curve = {{0, 0}, {0.26090624190567716L, 1818.5686185585125L}, {0.6459911240030986L, 9482.3854965621793L}};
         in.layers.push_back(Layer(17, 8.8192112481333737L, 21.947304100830962L, user, user));
-        return BuildAnalysis(in);
+        return BuildAnalysis(uscs ? InUsCustomaryUnits(in) : in);
     }
 
-    NearlyCriticalPile() : PlasticPileUnderThrust(Build(), HeadCondition::DeflectionSlope, Thrust, PlasticMoment) {}
+    explicit NearlyCriticalPile(bool uscs = false)
+        : PlasticPileUnderThrust(Build(uscs), HeadCondition::DeflectionSlope, Thrust, PlasticMoment)
+    {
+    }
 
     Real LowestEigenvalue(const std::vector<Real>& y) const
     {
@@ -51,6 +55,17 @@ struct NearlyCriticalPile : PlasticPileUnderThrust {
         return Eigenvalues(Symmetric(Condensed(tangent, Thrust))).front();
     }
 };
+
+// Beyond the limit point unstable, before it solved.
+void ExpectVerdicts(const NearlyCriticalPile& c)
+{
+    for (Real wanted : {0.0309L, 0.0310L, 0.0312L, 0.0313L}) {
+        SCOPED_TRACE(::testing::Message() << wanted * 1000 << " mm");
+        EXPECT_EQ(c.Solve(wanted).failure, CaseFailure::BeyondBuckling);
+    }
+    for (Real wanted : {0.0300L, 0.0305L, 0.0308L})
+        EXPECT_TRUE(c.Solve(wanted).ok()) << wanted;
+}
 
 } // namespace
 
@@ -76,10 +91,12 @@ TEST(SmoothLimitUnderThrust, AHeadDeflectionJustBeyondTheLimitPointIsUnstableNot
     head -= 0.00005L;
     const Real limit = head + 0.00005L * lowest * lowest / (before * before - lowest * lowest);
     ASSERT_LT(limit, 0.0309L);
-    for (Real wanted : {0.0309L, 0.0310L, 0.0312L, 0.0313L}) {
-        SCOPED_TRACE(::testing::Message() << wanted * 1000 << " mm");
-        EXPECT_EQ(c.Solve(wanted).failure, CaseFailure::BeyondBuckling);
-    }
-    for (Real wanted : {0.0300L, 0.0305L, 0.0308L})
-        EXPECT_TRUE(c.Solve(wanted).ok()) << wanted;
+    ExpectVerdicts(c);
+}
+
+// The same pile in US customary units: the same verdicts.
+TEST(SmoothLimitUnderThrust, TheSameInUsCustomaryUnits)
+{
+    NearlyCriticalPile uscs(true);
+    ExpectVerdicts(uscs);
 }
