@@ -29,7 +29,8 @@ struct MovedClayPile {
     Profile movement{{0, 0.004900554120481456L}, {11.238113030472807L, 0}};
     DenseLoading loading;
 
-    static AnalysisData Build()
+    // In SI input units, or where `uscs` in US customary units.
+    static AnalysisData Build(bool uscs)
     {
         EngineInput in = ElasticPileInput(15.65001204041517L, 1244.6054507103872L, 115103165.80242357L,
                                           49377361063.311333L, 45);
@@ -37,16 +38,17 @@ struct MovedClayPile {
         in.deflectionLimit = 2.1895676030822644L;
         const SoilProperties clay = Clay(6.8017349208378812L, 26.347027041784557L);
         in.layers.push_back(Layer(1, 0, 15.65001204041517L, clay, clay));
-        return BuildAnalysis(in);
+        return BuildAnalysis(uscs ? InUsCustomaryUnits(in) : in);
     }
 
-    MovedClayPile() : data(Build()), pile(data, data.length), loading(PileLoading(pile, HeadCondition::ShearSlope, Thrust))
+    explicit MovedClayPile(bool uscs = false)
+        : data(Build(uscs)), pile(data, data.length), loading(PileLoading(pile, HeadCondition::ShearSlope, Thrust))
     {
         for (const PileNode& node : pile.nodes())
             loading.movement.push_back(std::max(Real(0), movement[0].value * (1 - node.x / movement[1].depth)));
     }
 
-    CaseResult Solve(Real shear)
+    CaseResult Solve(Real shear) const
     {
         BeamColumnSolver solver(pile.increments());
         return solver.Solve(pile, {HeadCondition::ShearSlope, shear, 0, Thrust}, nullptr, &movement, nullptr);
@@ -85,6 +87,24 @@ struct MovedClayPile {
     }
 };
 
+// Each of the shears that were found unstable solved by `engine` on the stable equilibrium that `dense` follows from
+// the straight pile, within 1e-4 of the head deflection.
+void ExpectSolvedOnTheDensePath(const MovedClayPile& engine, MovedClayPile& dense)
+{
+    for (Real shear : {34e3L, 40e3L, 48e3L, 56e3L}) {
+        SCOPED_TRACE(::testing::Message() << shear / 1000 << " kN");
+        std::vector<Real> y;
+        ASSERT_TRUE(dense.Follow(shear, y));
+        dense.loading.value1 = shear;
+        ASSERT_EQ(TangentNegatives(dense.loading, y, 1, MovedClayPile::Thrust), 0);
+        ASSERT_GT(y[2], 0);
+        const CaseResult r = engine.Solve(shear);
+        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
+        for (std::size_t k = 0; k < r.y.size(); ++k)
+            ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * y[2]) << "node " << k;
+    }
+}
+
 } // namespace
 
 // The engine solved 32 kN and 58 kN, but from 34 kN to 56 kN its path of the loads started from the pile on the
@@ -94,16 +114,12 @@ struct MovedClayPile {
 TEST(StraightPileUnderThrust, ASoftClayThatCarriesTheThrustNearTheOriginOfItsCurvesHoldsThePileBesideTheStraightOne)
 {
     MovedClayPile c;
-    for (Real shear : {34e3L, 40e3L, 48e3L, 56e3L}) {
-        SCOPED_TRACE(::testing::Message() << shear / 1000 << " kN");
-        std::vector<Real> y;
-        ASSERT_TRUE(c.Follow(shear, y));
-        c.loading.value1 = shear;
-        ASSERT_EQ(TangentNegatives(c.loading, y, 1, MovedClayPile::Thrust), 0);
-        ASSERT_GT(y[2], 0);
-        const CaseResult r = c.Solve(shear);
-        ASSERT_TRUE(r.ok()) << CaseFailureText(r.failure);
-        for (std::size_t k = 0; k < r.y.size(); ++k)
-            ASSERT_NEAR(r.y[k], y[k + 2], 1e-4L * y[2]) << "node " << k;
-    }
+    ExpectSolvedOnTheDensePath(c, c);
+}
+
+// The same pile in US customary units: the same shears solved on the same equilibria.
+TEST(StraightPileUnderThrust, TheSameInUsCustomaryUnits)
+{
+    MovedClayPile uscs(true), si;
+    ExpectSolvedOnTheDensePath(uscs, si);
 }
