@@ -60,6 +60,11 @@ constexpr Real CloseCriticalThrust = 1e-9L;
 // stable equilibrium from there: from this least share of its largest deflection, doubled up to the most.
 constexpr Real LeastGiveWay = 1.0L / 64;
 constexpr Real MostGiveWay = 0.5L;
+// The share of the largest deflection of a path's last point by which the equilibrium past a small fold of the
+// path may lie off the path's line: the stiff soil about the point a short pile turns on, passing a node, folds the
+// path by a fraction of a per cent of the deflections, which the pile passes as if there were no fold; a snap to an
+// equilibrium further off is one through a limit point.
+constexpr Real SmallFoldShare = 0.01L;
 // How far the path's last point is moved on along its last chord, past a limit point of the soil's resistance, as
 // shares of its largest deflection.
 constexpr Real LeastFarSnap = 0.25L;
@@ -607,6 +612,55 @@ bool NewtonFallback::GiveWay(const Problem& problem, std::vector<Real>& y, int i
            MoveToEquilibrium(problem, y, mode, {LeastGiveWay, MostGiveWay, true, false, true}, iterations, outcome);
 }
 
+bool NewtonFallback::PassSmallFold(const Problem& problem, std::vector<Real>& path, std::vector<Real>& before,
+                                   Real& factor, Real& lastStep, int iterations, Outcome& outcome)
+{
+    const std::size_t size = path.size();
+    Real largest = 0;
+    for (std::size_t k = 2; k + 2 < size; ++k)
+        largest = std::max(largest, std::fabs(path[k]));
+    std::vector<Real> trial(size), guess(size);
+    for (Real reach = 2; reach * lastStep <= SmallestLoadStep && factor + lastStep < 1 &&
+                         iterations > outcome.iterations;
+         reach *= 2) {
+        const Real ahead = std::min(reach * lastStep, 1 - factor);
+        const Real along = ahead / lastStep;
+        Real predicted = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            guess[k] = path[k] + along * (path[k] - before[k]);
+            predicted = std::max(predicted, std::fabs(guess[k] - path[k]));
+        }
+        trial = guess;
+        loadFactor_ = factor + ahead;
+        const Outcome o = Newton(problem, trial, std::min(iterations - outcome.iterations, DirectIterations));
+        outcome.iterations += o.iterations;
+        if (o.end != End::Converged || BeyondCriticalThrust(problem, trial))
+            continue;
+        Real corrected = 0;
+        for (std::size_t k = 0; k < size; ++k)
+            corrected = std::max(corrected, std::fabs(trial[k] - guess[k]));
+        if (corrected > predicted + CaseTolerance(problem) || corrected > SmallFoldShare * largest)
+            continue;
+        // Past a fold the pile stands further from a critical thrust than at it; a state nearer one lies on the way
+        // to a limit point that has not been passed.
+        const Real past = CriticalThrustFactor(problem, trial);
+        loadFactor_ = factor;
+        const Real at = CriticalThrustFactor(problem, path);
+        if (!(past > at))
+            continue;
+        outcome.lastChange = o.lastChange;
+        outcome.largestHead = std::max(outcome.largestHead, std::fabs(trial[2]));
+        before.swap(path);
+        path.swap(trial);
+        factor += ahead;
+        lastStep = ahead;
+        loadFactor_ = factor;
+        return true;
+    }
+    loadFactor_ = factor;
+    return false;
+}
+
 bool NewtonFallback::SnapAlongChord(const Problem& problem, std::vector<Real>& path, const std::vector<Real>& before,
                                     int iterations, Outcome& outcome)
 {
@@ -785,7 +839,9 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         const int allowed = step > SmallestLoadStep ? IterationsPerLoadStep : DirectIterations;
         const Outcome o = Newton(problem, trial, std::min(left, allowed));
         outcome.iterations += o.iterations;
-        outcome.lastChange = o.lastChange;
+        // A solve whose first tangent system is singular changes nothing: the last change is the one before.
+        if (o.lastChange > 0)
+            outcome.lastChange = o.lastChange;
         const bool converged = o.end == End::Converged;
         Real corrected = 0;
         for (std::size_t k = 0; converged && k < size; ++k)
@@ -838,13 +894,16 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // settles over a shorter one: where the path under a thrust stalls at a stable point, its step is halved
         // further until it has passed the corner with a step above the smallest. The critical thrust falls where the
         // section yields, as it does on the way to a limit point; a path that heads for one by its last two points
-        // where it stalls ends there as unstable however far the shorter steps take it.
+        // where it stalls ends there as unstable however far the shorter steps take it, unless it passes a small
+        // fold there. On the way to a limit point, the step is halved too where the tangent system turns singular:
+        // the nearer the path ends to the fold, the shorter the line to the other side.
         loadFactor_ = factor;
         if (!finer && problem.load->axial > 0 && !BeyondCriticalThrust(problem, path)) {
             finer = true;
             limitAhead = !stableToTheEnd;
         }
-        if (finer && o.end == End::NotConverged && step > FinestLoadStep) {
+        if (finer && (o.end == End::NotConverged || (o.end == End::Singular && !stableToTheEnd)) &&
+            step > FinestLoadStep) {
             step /= 2;
             continue;
         }
@@ -859,6 +918,14 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         // the square root of the load still to go, tells whether it stopped at one.
         const bool unstable = (converged && !stable) || !stableToTheEnd || limitAhead ||
                               LimitWithinLoads(problem, path, before, factor, lastStep, true);
+        // A fold of a fraction of a per cent of the deflections is no snap of the pile: the path goes on past it.
+        if (problem.load->axial > 0 && !foundUnstable && lastStep > 0 &&
+            PassSmallFold(problem, path, before, factor, lastStep, iterations, outcome)) {
+            step = lastStep;
+            finer = limitAhead = false;
+            advanced = true;
+            continue;
+        }
         // Past a limit point of the path, where stiffening springs take the pile to a stable equilibrium beyond a
         // snap, Newton's method at the whole loads from the path's line carried two, four or eight times as far as
         // it predicts may find it.
