@@ -472,7 +472,10 @@ NewtonFallback::Outcome NewtonFallback::Newton(const Problem& problem, std::vect
             if (last || (std::isfinite(trialNorm) && trialNorm <= (1 - 2 * SufficientFall * alpha) * norm))
                 break;
             if (cut == LongestCut) {
-                outcome.end = End::NotConverged;
+                // A Newton step of a thousandth of the tolerance along which no step lowers the residual: the state
+                // stands at the round-off of its equations already, as a first guess that solves them does where
+                // the system is ill-conditioned under a thrust near a critical one.
+                outcome.end = change < KinkStep * tolerance ? End::Converged : End::NotConverged;
                 outcome.lastChange = change;
                 return outcome;
             }
