@@ -291,6 +291,9 @@ TableEditor::TableEditor(TGridTable& table, bool modal, QWidget* parent) : QDial
     connect(btnAdd_, &QPushButton::clicked, this, [this] { RunGuarded([this] { AddRowClick(); }); });
     connect(btnIns_, &QPushButton::clicked, this, [this] { RunGuarded([this] { InsertRowClick(); }); });
     connect(btnDel_, &QPushButton::clicked, this, [this] { RunGuarded([this] { DeleteRowClick(); }); });
+    // A click on a row's number makes that row current, as a click on one of its cells does: the row that Insert
+    // Row and Delete Row act on.
+    connect(grid_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { RowNumberClicked(row); });
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { CellEdited(item); });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { CurrentCellMoved(row, column); });
@@ -1065,6 +1068,20 @@ void TableEditor::AddRowClick()
             grid_->setFocus(Qt::OtherFocusReason);
             break;
         }
+}
+
+void TableEditor::RowNumberClicked(int row)
+{
+    if (row < 0 || row >= grid_->rowCount())
+        return;
+    int column = grid_->currentColumn();
+    for (int k = 0; column < 0 && k < grid_->columnCount(); ++k)
+        if (!CellControl(k, row))
+            column = k;
+    if (column < 0)
+        column = 0;
+    grid_->setCurrentCell(row, column);
+    grid_->setFocus(Qt::MouseFocusReason);
 }
 
 void TableEditor::InsertRowClick()

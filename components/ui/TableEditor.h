@@ -95,6 +95,7 @@ public:
     void Fill();
 
     void AddRowClick();
+    void RowNumberClicked(int row);
     void InsertRowClick();
     void DeleteRowClick();
 

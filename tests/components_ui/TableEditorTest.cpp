@@ -735,6 +735,26 @@ TEST_F(TableEditorTest, DeleteAndInsertWithoutACurrentRowDoNothing)
     EXPECT_TRUE(services.messages.Texts().empty());
 }
 
+TEST_F(TableEditorTest, AClickOnARowNumberMakesThatRowTheOneDeleteActsOn)
+{
+    TGridTable& loads = Build({LoadsDefinition()}, "Loads");
+    loads.SetRowCount(3);
+    for (int row = 0; row < 3; ++row)
+        loads.SetFloatValue(0, row, row + 1);
+    TableEditor& editor = OpenEditor(loads);
+    EditorGrid& grid = editor.Grid();
+    grid.setCurrentIndex(QModelIndex());
+    QHeaderView* numbers = grid.verticalHeader();
+    const QPoint second(numbers->width() / 2, numbers->sectionViewportPosition(1) + numbers->sectionSize(1) / 2);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    editor.DeleteButton().click();
+    ASSERT_EQ(loads.RowCount(), 2);
+    EXPECT_EQ(loads.GetFloatValue(0, 0), 1);
+    EXPECT_EQ(loads.GetFloatValue(0, 1), 3);
+}
+
 // The editor's guard of its commands, as the windows built on it use it.
 class GuardedEditor : public TableEditor {
 public:
