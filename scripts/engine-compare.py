@@ -284,7 +284,11 @@ def plot_kinds(lines):
 
 def read(path):
     with open(path, encoding='utf-8', errors='surrogateescape', newline='') as f:
-        return f.read()
+        text = f.read()
+    # The time of the run is no result: two runs of one build differ in it.
+    if path.endswith('.kn10o'):
+        text = re.sub(r'(?m)^Run date and time: [^\n]*\n', '', text)
+    return text
 
 
 def compare_case(ref_dir, tight_dir, cur_dir, stem, names, codes, left_out):

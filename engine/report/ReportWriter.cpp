@@ -326,6 +326,10 @@ OutputText ReportText(const ReportContext& c)
         out.Line("User: " + c.files->userName);
         out.Line("Company: " + c.files->company);
         out.Line("Input file: " + c.files->input);
+        out.Line("Report file: " + c.files->report);
+        out.Line("Plot file: " + c.files->plot);
+        if (!c.files->started.empty())
+            out.Line("Run date and time: " + c.files->started);
     }
     out.Line();
     const int units = c.input && c.input->units == 1 ? 1 : 2;

@@ -21,6 +21,8 @@ struct RunFiles {
     std::string notes;
     std::string userName;
     std::string company;
+    // The local date and time at which the run began, as the report's header gives it; none where empty.
+    std::string started;
     // Convergence far beyond the input's own (tolerance / 10,000, not below 1e-12 of the pile length; ten times
     // the iteration limit): a reference solution that a faster or changed engine is judged against.
     bool tightConvergence = false;

@@ -10,6 +10,10 @@
 #include "tests/support/PlantedFiles.h"
 
 #include <cmath>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -102,6 +106,46 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
     EXPECT_TRUE(fs::exists(temp.Path() / "pile.kn10o"));
     EXPECT_FALSE(fs::exists(temp.Path() / NamesFileName));
     EXPECT_EQ(results.session.RunFinishedStatus(), "Analysis completed: 3 of 3 load cases converged");
+}
+
+// The report of the run names its input, report and plot files with their paths, and the date and time of the run,
+// as the project information promises.
+TEST(AnalysisRunEngine, TheReportNamesItsFilesAndWhenItWasRun)
+{
+    TempFolder temp;
+    TestServices services;
+    ModelDocumentFactory documents;
+    const fs::path input = temp.Path() / "pile.kn10d";
+    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
+    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    auto stamp = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return std::string(text);
+    };
+    const std::string before = stamp();
+    ProgramRun program(*document, services);
+    const std::string after = stamp();
+
+    std::ifstream report(temp.Path() / "pile.kn10o");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(report, line) && lines.size() < 12;)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    auto value = [&](const std::string& label) {
+        for (const std::string& line : lines)
+            if (line.rfind(label, 0) == 0)
+                return line.substr(label.size());
+        return std::string("(none)");
+    };
+    EXPECT_EQ(value("Input file: "), input.string());
+    EXPECT_EQ(value("Report file: "), (temp.Path() / "pile.kn10o").string());
+    EXPECT_EQ(value("Plot file: "), (temp.Path() / "pile.kn10p").string());
+    const std::string started = value("Run date and time: ");
+    EXPECT_GE(started, before);
+    EXPECT_LE(started, after);
 }
 
 // Results keep the units they were computed in when the problem goes over to the other system: the summary
