@@ -61,14 +61,27 @@ private:
     DataDocument& document_;
 };
 
-TEST(AnalysisRunEngine, SavedInputKeepsEverySectionForTheEngine)
-{
+// An example copied into a folder of its own under the name given and read as the program reads it.
+struct ExampleCopy {
     TempFolder temp;
     TestServices services;
     ModelDocumentFactory documents;
-    const fs::path input = temp.Path() / "Example1.kn10d";
-    fs::copy_file(Example("Example1.kn10d"), input);
-    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    fs::path input;
+    std::unique_ptr<DataDocument> document;
+
+    explicit ExampleCopy(const std::string& example = "ElasticShaftSoftClayOverApiSand.kn10d",
+                         const std::string& name = "pile.kn10d")
+        : input(temp.Path() / name)
+    {
+        fs::copy_file(Example(example), input);
+        document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    }
+};
+
+TEST(AnalysisRunEngine, SavedInputKeepsEverySectionForTheEngine)
+{
+    ExampleCopy copy("Example1.kn10d", "Example1.kn10d");
+    auto& [temp, services, documents, input, document] = copy;
     document->Save();
     EXPECT_EQ(ReadWholeFile(input), ReadWholeFile(Example("Example1.kn10d")));
 }
@@ -92,12 +105,8 @@ struct ProgramRun {
 
 TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
 {
-    TempFolder temp;
-    TestServices services;
-    ModelDocumentFactory documents;
-    const fs::path input = temp.Path() / "pile.kn10d";
-    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
-    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ExampleCopy copy;
+    auto& [temp, services, documents, input, document] = copy;
 
     ProgramRun program(*document, services);
     SessionResults& results = program.results;
@@ -112,12 +121,8 @@ TEST(AnalysisRunEngine, EngineOfTheProgramRunsAnExampleIntoTheResultPlots)
 // as the project information promises.
 TEST(AnalysisRunEngine, TheReportNamesItsFilesAndWhenItWasRun)
 {
-    TempFolder temp;
-    TestServices services;
-    ModelDocumentFactory documents;
-    const fs::path input = temp.Path() / "pile.kn10d";
-    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
-    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ExampleCopy copy;
+    auto& [temp, services, documents, input, document] = copy;
     auto stamp = [] {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -153,12 +158,8 @@ TEST(AnalysisRunEngine, TheReportNamesItsFilesAndWhenItWasRun)
 // the same curves in metres and kilonewtons under the SI names.
 TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
 {
-    TempFolder temp;
-    TestServices services;
-    ModelDocumentFactory documents;
-    const fs::path input = temp.Path() / "pile.kn10d";
-    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
-    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ExampleCopy copy;
+    auto& [temp, services, documents, input, document] = copy;
     document->Data().b_ComputeFoundationStiffness = true;
     document->Data().i_Num_K_points = 5;
     document->Data().i_Kmatrix_Computation_Method = 2; // up to the given deflection and rotation
@@ -216,12 +217,8 @@ TEST(AnalysisRunEngine, ResultChartsNameTheUnitsOfTheirRun)
 // units, and not at the input file's numbers on the run's axis.
 TEST(AnalysisRunEngine, ResultsOpenedAfterAUnitSwitchDrawTheLayersOfTheRun)
 {
-    TempFolder temp;
-    TestServices services;
-    ModelDocumentFactory documents;
-    const fs::path input = temp.Path() / "pile.kn10d";
-    fs::copy_file(Example("ElasticShaftSoftClayOverApiSand.kn10d"), input);
-    auto document = documents.Read(input.string(), TKalnoVersion::KNvKalno10);
+    ExampleCopy copy;
+    auto& [temp, services, documents, input, document] = copy;
     ASSERT_EQ(document->Data().Units(), USCSUnits);
     const auto layerBottoms = [](const TGraphPlot& plot) {
         std::vector<double> bottoms;
