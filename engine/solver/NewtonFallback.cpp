@@ -209,6 +209,24 @@ Real SpringSlope(const PileNode& node, Real u, Real step)
     return (Resistance(node, u + d) - Resistance(node, u - d)) / (2 * d);
 }
 
+// The largest difference between two states, deflection by deflection.
+Real LargestDifference(const std::vector<Real>& a, const std::vector<Real>& b)
+{
+    Real largest = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        largest = std::max(largest, std::fabs(a[k] - b[k]));
+    return largest;
+}
+
+// Into `guess`, the state on the line through the path's points `before` and `path`, `along` times their distance
+// beyond `path`; the largest change of a deflection that it predicts.
+Real AlongThePath(const std::vector<Real>& path, const std::vector<Real>& before, Real along, std::vector<Real>& guess)
+{
+    for (std::size_t k = 0; k < path.size(); ++k)
+        guess[k] = path[k] + along * (path[k] - before[k]);
+    return LargestDifference(guess, path);
+}
+
 } // namespace
 
 NewtonFallback::NewtonFallback(int maxIncrements) : size_(static_cast<std::size_t>(maxIncrements) + 5) {}
@@ -627,21 +645,14 @@ bool NewtonFallback::PassSmallFold(const Problem& problem, std::vector<Real>& pa
                          iterations > outcome.iterations;
          reach *= 2) {
         const Real ahead = std::min(reach * lastStep, 1 - factor);
-        const Real along = ahead / lastStep;
-        Real predicted = 0;
-        for (std::size_t k = 0; k < size; ++k) {
-            guess[k] = path[k] + along * (path[k] - before[k]);
-            predicted = std::max(predicted, std::fabs(guess[k] - path[k]));
-        }
+        const Real predicted = AlongThePath(path, before, ahead / lastStep, guess);
         trial = guess;
         loadFactor_ = factor + ahead;
         const Outcome o = Newton(problem, trial, std::min(iterations - outcome.iterations, DirectIterations));
         outcome.iterations += o.iterations;
         if (o.end != End::Converged || BeyondCriticalThrust(problem, trial))
             continue;
-        Real corrected = 0;
-        for (std::size_t k = 0; k < size; ++k)
-            corrected = std::max(corrected, std::fabs(trial[k] - guess[k]));
+        const Real corrected = LargestDifference(trial, guess);
         if (corrected > predicted + CaseTolerance(problem) || corrected > SmallFoldShare * largest)
             continue;
         // Past a fold the pile stands further from a critical thrust than at it; a state nearer one lies on the way
@@ -828,12 +839,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         }
         step = std::min(step, 1 - factor);
         loadFactor_ = factor + step;
-        const Real along = lastStep > 0 ? step / lastStep : 0;
-        Real predicted = 0;
-        for (std::size_t k = 0; k < size; ++k) {
-            trial[k] = path[k] + along * (path[k] - before[k]);
-            predicted = std::max(predicted, std::fabs(trial[k] - path[k]));
-        }
+        const Real predicted = AlongThePath(path, before, lastStep > 0 ? step / lastStep : 0, trial);
         if (factor == 0)
             FirstGuess(problem, trial);
         std::vector<Real> guess = trial;
@@ -846,9 +852,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         if (o.lastChange > 0)
             outcome.lastChange = o.lastChange;
         const bool converged = o.end == End::Converged;
-        Real corrected = 0;
-        for (std::size_t k = 0; converged && k < size; ++k)
-            corrected = std::max(corrected, std::fabs(trial[k] - guess[k]));
+        const Real corrected = converged ? LargestDifference(trial, guess) : 0;
         const bool near = lastStep == 0 || corrected <= predicted + CaseTolerance(problem);
         const bool stable = converged && !BeyondCriticalThrust(problem, trial);
         // At the smallest step a stable solution is taken however far it lies: the path snaps through there, as
@@ -936,9 +940,7 @@ NewtonFallback::Outcome NewtonFallback::Solve(const Problem& problem, std::vecto
         for (Real reach = 2; !unstable && !snapped && reach <= LongestSnap && iterations > outcome.iterations;
              reach *= 2) {
             loadFactor_ = 1;
-            const Real along = reach * (1 - factor) / lastStep;
-            for (std::size_t k = 0; k < size; ++k)
-                trial[k] = path[k] + along * (path[k] - before[k]);
+            AlongThePath(path, before, reach * (1 - factor) / lastStep, trial);
             const Outcome snap = Newton(problem, trial, std::min(iterations - outcome.iterations, DirectIterations));
             outcome.iterations += snap.iterations;
             snapped = snap.end == End::Converged && !BeyondCriticalThrust(problem, trial);

@@ -110,9 +110,6 @@ private:
     // largest deflection, within `iterations` in all, counted in `outcome`; true, with `y` that equilibrium, where one
     // is stable.
     bool GiveWay(const Problem& problem, std::vector<Real>& y, int iterations, Outcome& outcome);
-    // From the last point `path` of a path of the loads that stopped short of them, with the point `before` it,
-    // Newton's method at the loads from `path` moved on along the chord between them, by ever larger shares of its
-    // largest deflection; true, with `path` that equilibrium, where one has a positive definite tangent system.
     // Past the last point `path` of a path of the loads that stopped short of them at the loads times `factor`, a
     // small fold of the path, as where the stiff soil about the point a short pile turns on passes a node: Newton's
     // method at the loads times factor plus two, four, ... times `lastStep`, up to SmallestLoadStep, from the line
@@ -121,6 +118,9 @@ private:
     // SmallFoldShare of the largest deflection of it, further from a critical thrust than `path`.
     bool PassSmallFold(const Problem& problem, std::vector<Real>& path, std::vector<Real>& before, Real& factor,
                        Real& lastStep, int iterations, Outcome& outcome);
+    // From the last point `path` of a path of the loads that stopped short of them, with the point `before` it,
+    // Newton's method at the loads from `path` moved on along the chord between them, by ever larger shares of its
+    // largest deflection; true, with `path` that equilibrium, where one has a positive definite tangent system.
     bool SnapAlongChord(const Problem& problem, std::vector<Real>& path, const std::vector<Real>& before,
                         int iterations, Outcome& outcome);
     // How a state is moved before Newton's method looks for an equilibrium from there: from `least` to `most` of its
