@@ -54,7 +54,8 @@ mv "$work/run" "$work/current"
 
 if "$root/scripts/engine-compare.py" "$work/reference" "$work/tight" "$work/current"; then
   echo "as accurate as the reference: $(find "$work/current" -type f | wc -l) files of ${#inputs[@]} inputs," \
-    "$(diff -rq "$work/reference" "$work/current" | wc -l) of them not byte for byte, reference $commit"
+    "$(diff -rq -I '^Run date and time: ' "$work/reference" "$work/current" | wc -l) of them not byte for byte" \
+    "(the time of the run aside), reference $commit"
 else
   echo "outputs differ from the reference $commit (folders $work/reference and $work/current)"
   exit 1
